@@ -5,6 +5,8 @@
 #include <QLine>
 #include <QPoint>
 
+#include <ZEB_math.h>
+
 double Calculation::pvsat(double T)
 {
     if (T < 0)
@@ -15,8 +17,8 @@ double Calculation::pvsat(double T)
 double Calculation::pvsat_new(double T)
 {
     if (T < 0)
-        return 610.5 * std::exp(21.875 * T / (265.5 + T));
-    return 610.5 * std::exp(17.269 * T / (237.3 + T));
+        return 610.5 * ZEB::f_exp(21.875 * T / (265.5 + T));
+    return 610.5 * ZEB::f_exp(17.269 * T / (237.3 + T));
 }
 
 double Calculation::T_pvsat(double p)
