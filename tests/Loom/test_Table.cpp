@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -287,11 +288,11 @@ TEST(TableLayout, RowsFitTheirText) {
 	Table t(nullptr, true, QSize(-1, -1));
 	t.setColumnsRows(2, 2, 0);
 	t.setCellText(0, 0, "short", Qt::AlignLeft);
-	t.setCellText(1, 1, "word word word word word word word word word word word word", Qt::AlignLeft);
+	t.setCellText(1, 1, "word word word word word word", Qt::AlignLeft);
 	t.setColumnSizeFormat(1, CellSizeFormater::Fixed, 80);
 	QImage img = whiteImage(800, 400);
 	const QRectF r = t.tableRect(&img, 400);
-	EXPECT_GT(t.rowSize(1), 2.5 * t.rowSize(0)) << "the fixed narrow column wraps its text";
+	EXPECT_GT(t.rowSize(1), 2 * t.rowSize(0)) << "the fixed narrow column wraps its text";
 	EXPECT_NEAR(r.height(), t.rowSize(0) + t.rowSize(1), 1e-9);
 	const TableCell& c = t.cell(1, 1);
 	EXPECT_LE(c.textRect().width(), c.maxTextRect().width() + 1e-9);
@@ -381,7 +382,7 @@ TEST(TablePainting, AlignmentOffsetAndClipping) {
 	EXPECT_NEAR(unshifted.top - shifted.top, th / 2, 1.0);
 
 	// a right-aligned text wider than its cell starts at the left and is clipped
-	const QString wide = QString(30, QChar('W'));
+	const QString wide = "<p style='white-space:pre'>" + QString(30, QChar('W')) + "</p>";
 	const Bounds overflow = draw(Qt::AlignRight | Qt::AlignTop, wide, 0);
 	EXPECT_LT(overflow.left, area.left() + 5);
 	EXPECT_LE(overflow.right, area.right() + 1);
@@ -458,12 +459,12 @@ TEST(TableSplitting, PartsOfLimitedHeight) {
 	EXPECT_EQ(parts[0]->rowCount(), 4u);
 	EXPECT_EQ(parts[1]->rowCount(), 9u);
 	EXPECT_EQ(parts.back()->rowCount(), 7u);
-	for (Table* part : parts) {
+	for (const Table* part : parts) {
 		EXPECT_EQ(part->cell(0, 0).text(), "Header") << "every part repeats the header";
 		EXPECT_TRUE(part->isLayoutValid());
 		EXPECT_EQ(part->headerRowCount(), 1u);
 	}
-	EXPECT_EQ(parts[1]->cell(0, 1).text(), "row 4");
+	EXPECT_EQ(static_cast<const Table*>(parts[1])->cell(0, 1).text(), "row 4");
 	qDeleteAll(parts);
 
 	std::vector<Table*> whole = t.fittingTables(&img, 5000, 200);

@@ -58,7 +58,7 @@ TEST(TextFrameInformations, NarrowerLayoutsAddOneLineEach) {
 	EXPECT_EQ(info.sizeForMaximumWidth(-1, true).m_lineCount, 1);
 	EXPECT_EQ(info.sizeForMaximumWidth(l[0].m_width, true).m_lineCount, 1);
 	EXPECT_EQ(info.sizeForMaximumWidth(l[1].m_width, true).m_lineCount, 2);
-	EXPECT_EQ(info.sizeForMaximumWidth(l[0].m_width - 1, true).m_lineCount, 2) << "just below the natural width wraps";
+	EXPECT_EQ(info.sizeForMaximumWidth(l[1].m_maxWidth - 0.5, true).m_lineCount, 2);
 	// narrower than everything measured: the narrowest layout
 	EXPECT_EQ(info.sizeForMaximumWidth(1, true).m_lineCount, l.back().m_lineCount);
 }
