@@ -1,0 +1,117 @@
+#include "Loom_ValidatingLineEdit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPalette>
+
+#include <cmath>
+
+#include "Loom_FormatterBase.h"
+#include "Loom_Locale.h"
+#include "Loom_Style.h"
+#include "Loom_ValidatorBase.h"
+
+namespace Loom {
+
+ValidatingLineEdit::ValidatingLineEdit(QWidget* parent) :
+	QLineEdit(parent)
+{
+	QPalette pal = QApplication::palette();
+	pal.setBrush(QPalette::All, QPalette::Base, QBrush(QColor(Style::EditFieldBackground)));
+	setPalette(pal);
+	setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+	connect(this, &QLineEdit::textChanged, this, &ValidatingLineEdit::onTextChanged);
+	connect(this, &QLineEdit::editingFinished, this, &ValidatingLineEdit::onEditingFinished);
+}
+
+void ValidatingLineEdit::setValidator(ValidatorBase* validator) {
+	ValidatingInputBase::setValidator(validator);
+}
+
+bool ValidatingLineEdit::isValidNumber(double& number) const {
+	bool ok = false;
+	if (m_integerOnly)
+		number = QLocale().toInt(text(), &ok);
+	else
+		number = Locale().toDoubleWithFallback(text(), &ok);
+	// "nan" and "inf" read as numbers but must never reach a calculation
+	return ok && std::isfinite(number);
+}
+
+bool ValidatingLineEdit::isValid() const {
+	if (m_emptyAllowed && text().trimmed().isEmpty())
+		return true;
+	double number;
+	if (!isValidNumber(number))
+		return false;
+	return isValidImpl(number);
+}
+
+void ValidatingLineEdit::setEmptyAllowed(bool allowed, const QString& placeholderText) {
+	m_emptyAllowed = allowed;
+	setPlaceholderText(placeholderText);
+}
+
+void ValidatingLineEdit::setText(const QString& text) {
+	blockSignals(true);
+	QLineEdit::setText(text.trimmed());
+	blockSignals(false);
+	onTextChanged(QString());
+}
+
+QString ValidatingLineEdit::formattedValue(double value) const {
+	if (m_formatter != nullptr)
+		return m_formatter->formatted(value);
+	if (m_format == 'a')
+		return Locale().toString(value, 'g', 15);
+	return Locale().toString(value, m_format, m_precision);
+}
+
+void ValidatingLineEdit::setValue(double value) {
+	setText(formattedValue(value));
+	// an editable field has taken its value from the shown text, if acceptable
+	if (isReadOnly() || !isEnabled())
+		m_value = value;
+}
+
+void ValidatingLineEdit::setEnabled(bool enabled) {
+	QLineEdit::setEnabled(enabled);
+	onTextChanged(QString());
+}
+
+void ValidatingLineEdit::setReadOnly(bool readOnly) {
+	QLineEdit::setReadOnly(readOnly);
+	onTextChanged(QString());
+}
+
+void ValidatingLineEdit::changeEvent(QEvent* event) {
+	QLineEdit::changeEvent(event);
+	if (event->type() == QEvent::EnabledChange)
+		onTextChanged(QString());
+}
+
+void ValidatingLineEdit::onEditingFinished() {
+	if (isValid())
+		emit editingFinishedSuccessfully();
+}
+
+void ValidatingLineEdit::onTextChanged(const QString&) {
+	QString styleSheet;
+	QString toolTip;
+	// a disabled field shows its palette colours
+	if (isEnabled() && isReadOnly()) {
+		styleSheet = "QLineEdit:enabled { background-color: " + Style::ReadOnlyEditFieldBackground
+				+ "; color: 'black'}";
+	}
+	else if (isEnabled() && !isValid()) {
+		styleSheet = "QLineEdit { background-color: " + Style::ErrorEditFieldBackground + ";}";
+		if (m_validator != nullptr)
+			toolTip = m_validator->toolTip();
+		if (toolTip.isEmpty())
+			toolTip = m_toolTip;
+	}
+	setStyleSheet(styleSheet);
+	setToolTip(toolTip);
+}
+
+} // namespace Loom

@@ -1,0 +1,58 @@
+#ifndef Loom_ValidatingLineEditH
+#define Loom_ValidatingLineEditH
+
+#include <QLineEdit>
+
+#include "Loom_ValidatingInputBase.h"
+
+namespace Loom {
+
+/*! Numeric input field that colours itself by state (normal, invalid, read-only,
+	disabled), explains invalid entries in its tool tip and reports a finished
+	edit only for acceptable input.
+	Numbers written by the program (setValue, setText) never emit signals, so
+	that undo commands can write values back without creating new commands.
+*/
+class ValidatingLineEdit : public QLineEdit, public ValidatingInputBase {
+	Q_OBJECT
+public:
+	explicit ValidatingLineEdit(QWidget* parent = nullptr);
+
+	/*! Hides QLineEdit::setValidator: takes ownership of a toolkit validator. */
+	void setValidator(ValidatorBase* validator);
+	using ValidatingInputBase::validator;
+
+	/*! Reads the text as a number; true when it is one. */
+	bool isValidNumber(double& number) const;
+	/*! True for an acceptable entry; an accepted number becomes the value. */
+	bool isValid() const;
+
+	void setEmptyAllowed(bool allowed, const QString& placeholderText);
+	void setIntegerOnly(bool integerOnly) { m_integerOnly = integerOnly; }
+
+	/*! Shows the trimmed text and re-colours the field, without signals. */
+	void setText(const QString& text);
+	/*! Shows a number through the formatter or the number format, without signals. */
+	void setValue(double value);
+
+	void setEnabled(bool enabled);
+	void setReadOnly(bool readOnly);
+
+signals:
+	/*! Editing ended and the entry is acceptable; value() holds the number. */
+	void editingFinishedSuccessfully();
+
+protected:
+	void changeEvent(QEvent* event) override;
+
+private slots:
+	void onEditingFinished();
+	void onTextChanged(const QString&);
+
+private:
+	QString formattedValue(double value) const;
+};
+
+} // namespace Loom
+
+#endif // Loom_ValidatingLineEditH
