@@ -44,7 +44,7 @@ std::string delete_chars(const std::string & str, const std::string & chars);
     returns an empty text and leaves str alone. */
 std::string read_until_char_cut(std::string & str, char c);
 
-enum StringReplaceKind {
+enum StringReplaceKind : int {
     REPLACE_NONE,
     REPLACE_ALL,
     REPLACE_FIRST,
