@@ -8,6 +8,8 @@
 
 namespace ZEB {
 
+class MultiLanguageString;
+
 /*! A message text with numbered placeholders %1, %2, ... that are filled
     in order by a chain of arg() calls and rendered by str().
     "%%" is a literal percent sign; a placeholder without argument stays in
@@ -25,6 +27,8 @@ public:
     FormatString() = default;
     /*! Parses the text; throws Exception when a placeholder number does not fit into an unsigned int. */
     FormatString(const std::string & str);
+    /*! Parses the English text of a multi-language text (no fallback to "all"). */
+    FormatString(const MultiLanguageString & str);
 
     /*! Clears and parses the text. */
     FormatString & set(const std::string & str);
@@ -39,6 +43,8 @@ public:
     FormatString & arg(unsigned long val, int width = 0);
     /*! With the defaults a NaN is written as "1.#QNAN". */
     FormatString & arg(double val, int width = 0, char format = 'g', int precision = -1, char fillChar = ' ');
+    /*! The English text of a multi-language text, right-aligned to the width when it is not 0. */
+    FormatString & arg(const MultiLanguageString & str, int width = 0);
 
     /*! The rendered text. */
     std::string str() const;
