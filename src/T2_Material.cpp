@@ -1,10 +1,15 @@
 #include "T2_Material.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QLocale>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <cstdlib>
 #include <iterator>
+
+#include "T2_XMLHelpers.h"
 
 
 namespace {
@@ -50,6 +55,47 @@ QString formatNumber(double value, char notation, int digits) {
     QLocale loc;
     loc.setNumberOptions(QLocale::OmitGroupSeparator);
     return loc.toString(value, notation, digits);
+}
+
+// Components of the colour as stored in files; an invalid colour is stored as black.
+void colorComponents(const QColor& c, int& red, int& green, int& blue) {
+    if (!c.isValid()) {
+        red = green = blue = 0;
+        return;
+    }
+    red = c.red();
+    green = c.green();
+    blue = c.blue();
+}
+
+QString xmlNumber(double value) {
+    return QString::number(value, 'g', 6);
+}
+
+QString xmlFlag(bool flag) {
+    return flag ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString unknownName() {
+    return QCoreApplication::translate("Material", "Unknown");
+}
+
+/*! Parses "red green blue" (single blanks). False on a wrong encoding; components
+    outside 0..255 give an invalid colour. */
+bool parseColor(const QString& text, QColor& color) {
+    const QStringList parts = text.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    if (parts.size() != 3)
+        return false;
+    int rgb[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        rgb[i] = parts[i].toInt(&ok, 10);
+        if (!ok)
+            return false;
+    }
+    const auto inRange = [](int v) { return v >= 0 && v <= 255; };
+    color = (inRange(rgb[0]) && inRange(rgb[1]) && inRange(rgb[2])) ? QColor(rgb[0], rgb[1], rgb[2]) : QColor();
+    return true;
 }
 
 } // namespace
@@ -197,4 +243,134 @@ bool operator==(const Material& a, const Material& b) {
         && a.w_sat == b.w_sat
         && a.productName == b.productName
         && a.producer == b.producer;
+}
+
+
+void Material::writeXML(QXmlStreamWriter& w) const {
+    int red, green, blue;
+    colorComponents(color, red, green, blue);
+    w.writeStartElement("Material");
+    w.writeAttribute("name", name);
+    w.writeAttribute("materialId", QString::number(materialId));
+    w.writeAttribute("cat", QString::number(static_cast<int>(cat.category)));
+    w.writeAttribute("productName", productName);
+    w.writeAttribute("producer", producer);
+    w.writeAttribute("dataSource", dataSource);
+    w.writeAttribute("notes", notes);
+    w.writeAttribute("rho", xmlNumber(rho));
+    w.writeAttribute("lambda", xmlNumber(m_lambda));
+    w.writeAttribute("mu", xmlNumber(m_mu));
+    w.writeAttribute("mu_min", xmlNumber(mu_min));
+    w.writeAttribute("mu_max", xmlNumber(mu_max));
+    w.writeAttribute("w_80", xmlNumber(w_80));
+    w.writeAttribute("w_sat", xmlNumber(w_sat));
+    w.writeAttribute("m_Aw", xmlNumber(m_Aw));
+    w.writeAttribute("sd_value", xmlNumber(sd_value));
+    w.writeAttribute("color", QString("%1 %2 %3").arg(red).arg(green).arg(blue));
+    w.writeAttribute("isAir", xmlFlag(isAir()));
+    w.writeAttribute("isWood", xmlFlag(isWood()));
+    w.writeAttribute("isWoodbased", xmlFlag(isWoodBased()));
+    w.writeAttribute("isFoil", xmlFlag(isFoil()));
+    w.writeEndElement();
+}
+
+
+bool Material::readXML(QXmlStreamReader& r) {
+    // read into a copy, so that an element with a bad value leaves this material untouched
+    Material m(*this);
+    const QXmlStreamAttributes attributes = r.attributes();
+    m.name = attributes.value("name").toString();
+    if (m.name.isEmpty())
+        m.name = unknownName();
+
+    int id = 0;
+    readIntAttribute(r, "materialId", id);
+    m.materialId = static_cast<unsigned int>(id);
+    int category = MaterialCategory::None;
+    readIntAttribute(r, "cat", category);
+    // stored unchecked: a value outside 0..12 just makes the material invalid
+    m.cat.category = MaterialCategory::category_t(category);
+
+    m.productName = attributes.value("productName").toString();
+    m.producer = attributes.value("producer").toString();
+    m.dataSource = attributes.value("dataSource").toString();
+    m.notes = attributes.value("notes").toString();
+
+    readDoubleAttribute(r, "rho", m.rho);
+    readDoubleAttribute(r, "lambda", m.m_lambda);
+    readDoubleAttribute(r, "mu", m.m_mu);
+    readDoubleAttribute(r, "mu_min", m.mu_min);
+    readDoubleAttribute(r, "mu_max", m.mu_max);
+    readDoubleAttribute(r, "w_80", m.w_80);
+    readDoubleAttribute(r, "w_sat", m.w_sat);
+    readDoubleAttribute(r, "sd_value", m.sd_value);
+    readDoubleAttribute(r, "m_Aw", m.m_Aw);
+    const bool valid = m.isValid();
+
+    const QString colorText = attributes.value("color").toString();
+    if (!parseColor(colorText, m.color)) {
+        r.raiseError(QCoreApplication::translate("Material", "Invalid encoding '%1' of material color.", "Material").arg(colorText));
+        return false;
+    }
+
+    int air = 0, wood = 0, woodBased = 0, foil = 0;
+    readIntAttribute(r, "isAir", air);
+    readIntAttribute(r, "isWood", wood);
+    readIntAttribute(r, "isWoodbased", woodBased);
+    readIntAttribute(r, "isFoil", foil);
+    m.setFlags(air != 0, wood != 0, woodBased != 0, foil != 0);
+
+    readUntilEndElement(r);
+    if (r.hasError())
+        return false;
+    *this = m;
+    return valid;
+}
+
+
+void Material::writeMaterial(QDataStream& s, int version) const {
+    int red, green, blue;
+    colorComponents(color, red, green, blue);
+    s << name << static_cast<qint32>(cat.category) << notes << productName << producer << dataSource
+      << rho << m_lambda << m_mu;
+    if (version >= 2)
+        s << mu_min << mu_max << sd_value;
+    s << w_80 << w_sat << m_Aw;
+    s << static_cast<qint32>(red) << static_cast<qint32>(green) << static_cast<qint32>(blue);
+    if (version >= 3)
+        s << isAir() << isWood() << isWoodBased();
+    if (version >= 4)
+        s << isFoil();
+}
+
+
+bool Material::readMaterial(QDataStream& s, int version, unsigned int id) {
+    // read into a copy, so that a damaged record leaves this material untouched
+    Material m(*this);
+    qint32 category = 0;
+    s >> m.name >> category >> m.notes >> m.productName >> m.producer >> m.dataSource
+      >> m.rho >> m.m_lambda >> m.m_mu;
+    if (m.name.isEmpty())
+        m.name = unknownName();
+    m.cat = MaterialCategory(MaterialCategory::category_t(category));
+    if (version > 1)
+        s >> m.mu_min >> m.mu_max >> m.sd_value;
+    s >> m.w_80 >> m.w_sat >> m.m_Aw;
+
+    qint32 red = 0, green = 0, blue = 0;
+    s >> red >> green >> blue;
+    m.color = QColor(qBound(0, int(red), 255), qBound(0, int(green), 255), qBound(0, int(blue), 255));
+
+    bool air = false, wood = false, woodBased = false, foil = false;
+    if (version > 2)
+        s >> air >> wood >> woodBased;
+    if (version > 3)
+        s >> foil;
+    m.setFlags(air, wood, woodBased, foil);
+    m.materialId = id;
+
+    if (s.status() != QDataStream::Ok)
+        return false;
+    *this = m;
+    return true;
 }

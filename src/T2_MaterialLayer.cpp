@@ -1,5 +1,7 @@
 #include "T2_MaterialLayer.h"
 
+#include <QDataStream>
+
 namespace {
 
 double partsPerMetre(LengthUnit::Unit unit) {
@@ -13,6 +15,11 @@ double partsPerMetre(LengthUnit::Unit unit) {
     }
     return 1;
 }
+
+// Version of the material record inside a layer record.
+const qint32 LAYER_MATERIAL_VERSION = 4;
+// Materials read from a layer record do not belong to a database.
+const unsigned int LAYER_MATERIAL_ID = 0x10000;
 
 } // namespace
 
@@ -51,4 +58,21 @@ bool operator==(const MaterialLayer& a, const MaterialLayer& b) {
 
 bool operator<(const MaterialLayer& a, const MaterialLayer& b) {
     return a.material.name < b.material.name;
+}
+
+
+void MaterialLayer::writeLayer(QDataStream& s) const {
+    s << LAYER_MATERIAL_VERSION << m_width;
+    material.writeMaterial(s, LAYER_MATERIAL_VERSION);
+}
+
+
+bool MaterialLayer::readLayer(QDataStream& s) {
+    qint32 version = 0;
+    double width = 0;
+    s >> version >> width;
+    if (s.status() != QDataStream::Ok || !material.readMaterial(s, version, LAYER_MATERIAL_ID))
+        return false;
+    m_width = width;
+    return true;
 }

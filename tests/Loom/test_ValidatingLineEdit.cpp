@@ -12,20 +12,11 @@
 #include "Loom_Locale.h"
 #include "Loom_ValidatingLineEdit.h"
 #include "Loom_ValidatorBase.h"
+#include "LoomTestHelpers.h"
 
 namespace {
 
-// Sets the default locale for the test and restores it afterwards.
-class LocaleScope {
-public:
-	explicit LocaleScope(QLocale::Language language) : m_saved(QLocale()) {
-		QLocale::setDefault(QLocale(language, language == QLocale::German ? QLocale::Germany
-																		  : QLocale::UnitedStates));
-	}
-	~LocaleScope() { QLocale::setDefault(m_saved); }
-private:
-	QLocale m_saved;
-};
+using LoomTest::LocaleScope;
 
 // Accepts only even integers, whatever the field's limits say.
 class EvenValidator : public Loom::ValidatorBase {
@@ -97,12 +88,15 @@ TEST(ValidatingLineEdit, ReadsNumbersInLocaleWithNeutralFallback) {
 	}
 }
 
-TEST(ValidatingLineEdit, LocaleFallbackReportsFailure) {
-	LocaleScope scope(QLocale::English);
+TEST(ValidatingLineEdit, ToolkitLocaleNeverUsesGroupSeparators) {
+	LocaleScope scope(QLocale::English, true);
+	ASSERT_EQ(QLocale().toString(1234567.0, 'f', 0), "1,234,567");
+	EXPECT_EQ(Loom::Locale().toString(1234567.0, 'f', 0), "1234567");
 	bool ok = true;
+	EXPECT_EQ(Loom::Locale().toDoubleWithFallback("1,234", &ok), 0.0);
+	EXPECT_FALSE(ok);
 	EXPECT_EQ(Loom::Locale().toDoubleWithFallback("x1", &ok), 0.0);
 	EXPECT_FALSE(ok);
-	EXPECT_EQ(Loom::Locale().toString(1234567.0, 'f', 0), "1234567");
 }
 
 TEST(ValidatingLineEdit, IntegerOnlyRejectsFractions) {
@@ -325,7 +319,7 @@ TEST(ValidatingLineEdit, SetValueFormats) {
 		{ QLocale::English, 'F', 2, 0.25, "0.25" },   // unknown format: automatic
 	};
 	for (const Case& c : cases) {
-		LocaleScope scope(c.lang);
+		LocaleScope scope(c.lang, true);
 		Loom::ValidatingLineEdit e;
 		e.setFormat(c.format, c.precision);
 		e.setValue(c.number);

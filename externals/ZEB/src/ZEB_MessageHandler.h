@@ -8,7 +8,7 @@
 namespace ZEB {
 
 /*! Message types. */
-enum msg_type_t {
+enum msg_type_t : int {
     MSG_PROGRESS    = 0,    ///< ordinary information
     MSG_CONTINUED   = 1,    ///< raw text appended to the previous output
     MSG_WARNING     = 2,
@@ -26,7 +26,7 @@ enum verbosity_levels_t {
 };
 
 /*! Indexes into TERMINAL_CODES. */
-enum ConsoleColor {
+enum ConsoleColor : int {
     CF_BLACK,
     CF_BLUE,
     CF_GREEN,

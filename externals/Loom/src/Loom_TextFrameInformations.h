@@ -1,0 +1,61 @@
+#ifndef Loom_TextFrameInformationsH
+#define Loom_TextFrameInformationsH
+
+#include <QSizeF>
+#include <QString>
+
+#include <vector>
+
+class QTextDocument;
+
+namespace Loom {
+
+/*! Size of the union of all block rectangles of the laid-out document. */
+QSizeF totalTextSize(QTextDocument* textDocument);
+
+/*! Sizes of one rich text laid out at its natural width and at successively
+	narrower wrapped widths, so that tables can pick a cell size without
+	laying the text out again.
+*/
+class TextFrameInformations {
+public:
+	/*! One layout of the text. */
+	struct TextFrameInfo {
+		int		m_lineCount = 0;
+		double	m_height = 0;
+		/*! Narrowest width found at which the text still has this height. */
+		double	m_width = 0;
+		/*! Exclusive upper bound of the maximum widths this layout serves. */
+		double	m_maxWidth = 0;
+		bool	m_valid = false;
+
+		bool isValid() const { return m_valid; }
+	};
+
+	TextFrameInformations() = default;
+	TextFrameInformations(QTextDocument* textDocument, const QString& html, bool measureAll);
+	TextFrameInformations(const TextFrameInformations& other) = default;
+	TextFrameInformations& operator=(const TextFrameInformations& other);
+
+	/*! Measures the text; does nothing while the text equals the stored one. */
+	void set(QTextDocument* textDocument, const QString& html, bool measureAll);
+
+	/*! The layout that serves the given maximum width (negative: the natural one). */
+	TextFrameInfo sizeForMaximumWidth(double maxWidth, bool measureAll) const;
+
+	const std::vector<TextFrameInfo>& layouts() const { return m_infoVect; }
+
+	void swap(TextFrameInformations& other);
+
+	/*! Width step of the narrowing search in device pixels, shared by all instances. */
+	static int m_pixelStep;
+
+private:
+	QTextDocument*				m_textDocument = nullptr;
+	std::vector<TextFrameInfo>	m_infoVect;
+	QString						m_text;
+};
+
+} // namespace Loom
+
+#endif // Loom_TextFrameInformationsH

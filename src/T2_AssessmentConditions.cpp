@@ -1,0 +1,262 @@
+#include "T2_AssessmentConditions.h"
+
+#include <cmath>
+
+#include "T2_Calculation.h"
+#include "T2_ClimateGroups.h"
+
+namespace {
+
+const double SECONDS_PER_DAY = 3600 * 24;
+
+bool contains(const std::set<BoundaryClimateType>& types, BoundaryClimateType type)
+{
+    return types.count(type) > 0;
+}
+
+// The current preset if the standard allows it, else the smallest allowed one.
+BoundaryClimateType chooseClimateType(BoundaryClimateType current, const std::set<BoundaryClimateType>& allowed)
+{
+    return contains(allowed, current) ? current : *allowed.begin();
+}
+
+void setValue(BoundaryCondition& bc, ValueType valueType, double value)
+{
+    switch (valueType) {
+    case VT_Temperature:        bc.m_temperature = value; break;
+    case VT_RelativeHumidity:   bc.m_relativeHumidity = value; break;
+    case VT_SurfaceResistance:  bc.m_surfaceResistance = value; break;
+    }
+}
+
+// NaN fails every comparison and so every range test below.
+bool climateValuesValid(const BoundaryCondition& bc)
+{
+    return bc.m_temperature >= -40 && bc.m_temperature <= 80
+        && bc.m_relativeHumidity >= 0 && bc.m_relativeHumidity <= 100
+        && std::isfinite(bc.m_surfaceResistance);
+}
+
+bool periodLengthValid(double days)
+{
+    return days > 0 && std::isfinite(days);
+}
+
+bool climateValuesEqual(const BoundaryCondition& a, const BoundaryCondition& b)
+{
+    return climateValuesMatch(a.m_temperature, b.m_temperature)
+        && climateValuesMatch(a.m_relativeHumidity, b.m_relativeHumidity);
+}
+
+} // namespace
+
+AssessmentConditions::AssessmentConditions(StandardType type)
+{
+    setType(type);
+}
+
+QString AssessmentConditions::typeString(StandardType type)
+{
+    switch (type) {
+    case ST_Custom:         return tr("Custom conditions");
+    case ST_DIN4108_2001:   return tr("German Standard DIN 4108-3 from 2001");
+    case ST_DIN4108_2024:   return tr("German Standard DIN 4108-3 from 2014, 2018 and 2024");
+    }
+    return tr("Unknown condition");
+}
+
+const std::set<BoundaryClimateType>& AssessmentConditions::possibleClimateTypes(StandardType type, bool outside)
+{
+    static const std::set<BoundaryClimateType> inside2001 = {
+        BCT_DIN4108_2001_IndoorHorizontalUpwards, BCT_DIN4108_2001_IndoorDownwards};
+    static const std::set<BoundaryClimateType> outside2001 = {
+        BCT_DIN4108_2001_Outdoor, BCT_DIN4108_2001_OutdoorVentilated, BCT_DIN4108_2001_OutdoorGround};
+    static const std::set<BoundaryClimateType> inside2024 = {BCT_DIN4108_2024_Indoor};
+    static const std::set<BoundaryClimateType> outside2024 = {BCT_DIN4108_2024_Outdoor};
+    static const std::set<BoundaryClimateType> insideCustom = {
+        BCT_Custom, BCT_DIN4108_2001_IndoorHorizontalUpwards, BCT_DIN4108_2001_IndoorDownwards,
+        BCT_ISO6946_IndoorHorizontal, BCT_ISO6946_IndoorDownwards, BCT_ISO6946_IndoorUpwards,
+        BCT_ISO13788_IndoorOtherSurfaces, BCT_ISO13788_IndoorGlazings,
+        BCT_DIN4108_8_IndoorBuiltInCupboards, BCT_DIN4108_8_IndoorBehindCupboards, BCT_DIN4108_2024_Indoor};
+    // The 2024 ground preset is in no set.
+    static const std::set<BoundaryClimateType> outsideCustom = {
+        BCT_Custom, BCT_DIN4108_2001_Outdoor, BCT_DIN4108_2001_OutdoorVentilated,
+        BCT_DIN4108_2024_Outdoor, BCT_DIN4108_2001_OutdoorGround, BCT_ISO6946_Outdoor};
+    switch (type) {
+    case ST_DIN4108_2001:   return outside ? outside2001 : inside2001;
+    case ST_DIN4108_2024:   return outside ? outside2024 : inside2024;
+    default:                return outside ? outsideCustom : insideCustom;
+    }
+}
+
+double AssessmentConditions::condensationTime(bool days) const
+{
+    return days ? m_condensationTime : m_condensationTime * SECONDS_PER_DAY;
+}
+
+double AssessmentConditions::evaporationTime(bool days) const
+{
+    return days ? m_evaporationTime : m_evaporationTime * SECONDS_PER_DAY;
+}
+
+AssessmentConditions::StandardType AssessmentConditions::detectType() const
+{
+    if (!climateValuesMatch(m_evaporationTime, 90))
+        return ST_Custom;
+    if (!climateValuesMatch(m_condensationTime, 90) && !climateValuesMatch(m_condensationTime, 60))
+        return ST_Custom;
+    if (!evaporationResistancesMatch())
+        return ST_Custom;
+
+    const ClimateGroups& groups = climateGroups();
+    const BoundaryCondition& in = m_condensationInsideCond;
+    const BoundaryCondition& out = m_condensationOutsideCond;
+    const BoundaryClimateType insideType = groups.type(in.m_temperature, in.m_relativeHumidity, in.m_surfaceResistance);
+    const BoundaryClimateType outsideType = groups.type(out.m_temperature, out.m_relativeHumidity, out.m_surfaceResistance);
+
+    for (StandardType standard : {ST_DIN4108_2001, ST_DIN4108_2024}) {
+        if (!contains(possibleClimateTypes(standard, false), insideType))
+            continue;
+        if (!contains(possibleClimateTypes(standard, true), outsideType))
+            return ST_Custom;
+        const bool evaporationOk = standard == ST_DIN4108_2001
+            ? evaporationClimateMatches(12, 70)
+            : evaporationClimateMatches(Calculation::T_pvsat(m_evaporationVaporPressureKPlane),
+                                        m_evaporationVaporPressureInside / m_evaporationVaporPressureKPlane * 100);
+        return evaporationOk ? standard : ST_Custom;
+    }
+    return ST_Custom;
+}
+
+void AssessmentConditions::setType(StandardType type, BoundaryClimateType preset)
+{
+    m_type = type;
+    const ClimateGroups& groups = climateGroups();
+    const std::set<BoundaryClimateType>& insideTypes = possibleClimateTypes(type, false);
+    const std::set<BoundaryClimateType>& outsideTypes = possibleClimateTypes(type, true);
+    BoundaryClimateType insideChoice = chooseClimateType(groups.type(m_condensationInsideCond), insideTypes);
+    BoundaryClimateType outsideChoice = chooseClimateType(groups.type(m_condensationOutsideCond), outsideTypes);
+    if (preset != BCT_None) {
+        if (contains(ClimateGroups::IndoorBoundaryTypes, preset)) {
+            if (contains(insideTypes, preset))
+                insideChoice = preset;
+        }
+        else if (contains(outsideTypes, preset)) {
+            outsideChoice = preset;
+        }
+    }
+    groups.get(insideChoice, false, m_condensationInsideCond);
+    groups.get(outsideChoice, true, m_condensationOutsideCond);
+
+    switch (type) {
+    case ST_DIN4108_2001:
+        setEvaporationClimate(12, 70, 70);
+        m_condensationTime = 60;
+        m_evaporationTime = 90;
+        break;
+    case ST_DIN4108_2024:
+        setEvaporationClimate(Calculation::T_pvsat(m_evaporationVaporPressureKPlane),
+                              m_evaporationVaporPressureInside / m_evaporationVaporPressureKPlane * 100,
+                              m_evaporationVaporPressureOutside / m_evaporationVaporPressureKPlane * 100);
+        m_condensationTime = 90;
+        m_evaporationTime = 90;
+        break;
+    default:
+        break;
+    }
+}
+
+void AssessmentConditions::setCondensationTime(double days)
+{
+    m_condensationTime = days;
+    m_type = detectType();
+}
+
+void AssessmentConditions::setEvaporationTime(double days)
+{
+    m_evaporationTime = days;
+    m_type = detectType();
+}
+
+void AssessmentConditions::setCondensationInsideCond(const BoundaryCondition& bc)
+{
+    m_condensationInsideCond = bc;
+    m_type = detectType();
+}
+
+void AssessmentConditions::setEvaporationInsideCond(const BoundaryCondition& bc)
+{
+    m_evaporationInsideCond = bc;
+    m_type = detectType();
+}
+
+void AssessmentConditions::setCondensationOutsideCond(const BoundaryCondition& bc)
+{
+    m_condensationOutsideCond = bc;
+    m_type = detectType();
+}
+
+void AssessmentConditions::setEvaporationOutsideCond(const BoundaryCondition& bc)
+{
+    m_evaporationOutsideCond = bc;
+    m_type = detectType();
+}
+
+void AssessmentConditions::setSingleValue(ValueType valueType, PeriodType period, bool inside, double value)
+{
+    if (period == PT_Condensation || period == PT_Both)
+        setValue(inside ? m_condensationInsideCond : m_condensationOutsideCond, valueType, value);
+    if (period == PT_Evaporation || period == PT_Both)
+        setValue(inside ? m_evaporationInsideCond : m_evaporationOutsideCond, valueType, value);
+    m_type = detectType();
+}
+
+bool AssessmentConditions::check() const
+{
+    // An infinite resistance (alpha 0 in a file) or an empty period would
+    // give a verdict for input that has none.
+    return climateValuesValid(m_condensationInsideCond)
+        && climateValuesValid(m_evaporationInsideCond)
+        && climateValuesValid(m_condensationOutsideCond)
+        && climateValuesValid(m_evaporationOutsideCond)
+        && m_condensationInsideCond.m_surfaceResistance > 0
+        && m_condensationOutsideCond.m_surfaceResistance > 0
+        && periodLengthValid(m_condensationTime)
+        && periodLengthValid(m_evaporationTime);
+}
+
+bool AssessmentConditions::isEqual(const AssessmentConditions& other) const
+{
+    return climateValuesEqual(m_condensationInsideCond, other.m_condensationInsideCond)
+        && climateValuesEqual(m_evaporationInsideCond, other.m_evaporationInsideCond)
+        && climateValuesMatch(m_condensationInsideCond.m_surfaceResistance, other.m_condensationInsideCond.m_surfaceResistance)
+        && climateValuesEqual(m_condensationOutsideCond, other.m_condensationOutsideCond)
+        && climateValuesEqual(m_evaporationOutsideCond, other.m_evaporationOutsideCond)
+        && climateValuesMatch(m_condensationOutsideCond.m_surfaceResistance, other.m_condensationOutsideCond.m_surfaceResistance)
+        && climateValuesMatch(m_condensationTime, other.m_condensationTime)
+        && climateValuesMatch(m_evaporationTime, other.m_evaporationTime);
+}
+
+void AssessmentConditions::setEvaporationClimate(double T, double rhInside, double rhOutside)
+{
+    m_evaporationInsideCond.m_temperature = T;
+    m_evaporationInsideCond.m_relativeHumidity = rhInside;
+    m_evaporationOutsideCond.m_temperature = T;
+    m_evaporationOutsideCond.m_relativeHumidity = rhOutside;
+    m_evaporationInsideCond.m_surfaceResistance = m_condensationInsideCond.m_surfaceResistance;
+    m_evaporationOutsideCond.m_surfaceResistance = m_condensationOutsideCond.m_surfaceResistance;
+}
+
+bool AssessmentConditions::evaporationClimateMatches(double T, double rh) const
+{
+    const BoundaryCondition expected(T, rh, 0, PT_Evaporation, false);
+    return climateValuesEqual(m_evaporationInsideCond, expected)
+        && climateValuesEqual(m_evaporationOutsideCond, expected)
+        && evaporationResistancesMatch();
+}
+
+bool AssessmentConditions::evaporationResistancesMatch() const
+{
+    return climateValuesMatch(m_evaporationInsideCond.m_surfaceResistance, m_condensationInsideCond.m_surfaceResistance)
+        && climateValuesMatch(m_evaporationOutsideCond.m_surfaceResistance, m_condensationOutsideCond.m_surfaceResistance);
+}

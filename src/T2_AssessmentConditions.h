@@ -1,0 +1,98 @@
+#ifndef T2_AssessmentConditionsH
+#define T2_AssessmentConditionsH
+
+#include <set>
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "T2_BoundaryCondition.h"
+
+/*! The climate of one assessment: the inside and outside conditions of the
+    condensation and the evaporation period, the period lengths and the
+    standard these values correspond to. Choosing a standard rewrites the
+    climate; every other change re-detects the standard from the values.
+*/
+class AssessmentConditions
+{
+    Q_DECLARE_TR_FUNCTIONS(AssessmentConditions)
+public:
+    enum StandardType {
+        ST_Custom = 0,
+        ST_DIN4108_2001 = 1,
+        ST_DIN4108_2024 = 2     ///< DIN 4108-3 from 2014, 2018 and 2024
+    };
+
+    explicit AssessmentConditions(StandardType type);
+
+    /*! Translated name of a standard. */
+    static QString typeString(StandardType type);
+    /*! The presets that a standard allows on one side. */
+    static const std::set<BoundaryClimateType>& possibleClimateTypes(StandardType type, bool outside);
+
+    const BoundaryCondition& condensationInsideCond() const { return m_condensationInsideCond; }
+    const BoundaryCondition& evaporationInsideCond() const { return m_evaporationInsideCond; }
+    const BoundaryCondition& condensationOutsideCond() const { return m_condensationOutsideCond; }
+    const BoundaryCondition& evaporationOutsideCond() const { return m_evaporationOutsideCond; }
+
+    /*! Length of the condensation period in days (true) or seconds (false). */
+    double condensationTime(bool days) const;
+    /*! Length of the evaporation period in days (true) or seconds (false). */
+    double evaporationTime(bool days) const;
+    /*! Saturation vapour pressure at a condensation plane in the evaporation period (standard 2), Pa. */
+    double evaporationVaporPressureKPlane() const { return m_evaporationVaporPressureKPlane; }
+
+    /*! The stored standard. */
+    StandardType type() const { return m_type; }
+    /*! The standard the current values correspond to (not stored). */
+    StandardType detectType() const;
+
+    /*! Applies a standard; a preset allowed by it may be requested for one side
+        (BCT_None requests none). The stored type is the requested one.
+    */
+    void setType(StandardType type, BoundaryClimateType preset);
+    void setType(StandardType type) { setType(type, BCT_None); }
+
+    void setCondensationTime(double days);
+    void setEvaporationTime(double days);
+    void setCondensationInsideCond(const BoundaryCondition& bc);
+    void setEvaporationInsideCond(const BoundaryCondition& bc);
+    void setCondensationOutsideCond(const BoundaryCondition& bc);
+    void setEvaporationOutsideCond(const BoundaryCondition& bc);
+    /*! Writes one quantity of one side into the condition(s) of the period
+        (PT_Both writes both, PT_None nothing), then re-detects the standard.
+    */
+    void setSingleValue(ValueType valueType, PeriodType period, bool inside, double value);
+
+    /*! True when all values are finite and within their limits and both periods are longer than 0. */
+    bool check() const;
+    /*! Comparison of the values with the climate tolerance; the evaporation
+        surface resistances, the vapour pressures and the type are not compared.
+    */
+    bool isEqual(const AssessmentConditions& other) const;
+
+private:
+    /*! Sets temperature and humidities of both evaporation conditions and
+        gives them the surface resistances of the condensation period.
+    */
+    void setEvaporationClimate(double T, double rhInside, double rhOutside);
+    /*! True when both evaporation conditions have the given temperature and
+        humidity and the surface resistances of the condensation period.
+    */
+    bool evaporationClimateMatches(double T, double rh) const;
+    /*! True when the evaporation surface resistances equal the condensation ones. */
+    bool evaporationResistancesMatch() const;
+
+    BoundaryCondition   m_condensationInsideCond;
+    BoundaryCondition   m_evaporationInsideCond;
+    BoundaryCondition   m_condensationOutsideCond;
+    BoundaryCondition   m_evaporationOutsideCond;
+    double              m_condensationTime = 90;    ///< d
+    double              m_evaporationTime = 90;     ///< d
+    double              m_evaporationVaporPressureInside = 1200;    ///< Pa
+    double              m_evaporationVaporPressureOutside = 1200;   ///< Pa
+    double              m_evaporationVaporPressureKPlane = 1700;    ///< Pa
+    StandardType        m_type = ST_Custom;
+};
+
+#endif // T2_AssessmentConditionsH

@@ -1,0 +1,26 @@
+#ifndef T2_XMLHelpersH
+#define T2_XMLHelpersH
+
+#include <QString>
+
+class QXmlStreamReader;
+
+/*! Skips the element the reader stands on, with all its children; returns on its end tag.
+    Does nothing when the reader is in error. */
+void readUnknownElement(QXmlStreamReader& reader);
+
+/*! Same as readUnknownElement(); used to leave an element whose attributes have been read. */
+void readUntilEndElement(QXmlStreamReader& reader);
+
+/*! Text of the current element; a child element is an error. Empty when the reader is in error. */
+QString readTextElement(QXmlStreamReader& reader);
+
+/*! Reads attribute `name` (decimal point notation) into value. An absent attribute or a reader
+    in error leaves value unchanged; a text that is no number stores 0 and raises the reader's
+    error "Invalid value for attribute '%1'.". */
+void readDoubleAttribute(QXmlStreamReader& reader, const QString& name, double& value);
+
+/*! As readDoubleAttribute() for a base-10 integer. */
+void readIntAttribute(QXmlStreamReader& reader, const QString& name, int& value);
+
+#endif // T2_XMLHelpersH
