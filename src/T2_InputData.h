@@ -1,0 +1,51 @@
+#ifndef T2_InputDataH
+#define T2_InputDataH
+
+#include <utility>
+#include <vector>
+
+#include "T2_AssessmentConditions.h"
+#include "T2_MaterialLayer.h"
+
+/*! Everything the calculation reads: the layers from the inside to the
+    outside, the assessment climate and the validity status of the last check().
+*/
+class InputData
+{
+public:
+    /*! Validity status set by check(). */
+    enum Status {
+        S_Valid = 0,
+        S_InvalidWidth = 1,
+        S_InvalidMaterial = 2,
+        S_InvalidClimate = 3
+    };
+
+    InputData();
+
+    /*! Recomputes and stores the status: the first faulty layer decides
+        (width before material) and wins over a climate fault.
+    */
+    int check();
+    /*! True when every layer is wider than 0 and every layer but air conducts heat. */
+    bool checkThermal() const;
+    /*! (error code of Material::checkMoistStorage, layer index) of the first
+        failing layer; (0, -1) when all pass.
+    */
+    std::pair<int, int> checkMoistureStorage() const;
+    /*! True when a layer is of an air material. */
+    bool hasAir() const;
+
+    /*! Length of the condensation period in days. */
+    void setWinterTime(double days) { m_assessmentConditions.setCondensationTime(days); }
+    /*! Length of the evaporation period in days. */
+    void setSummerTime(double days) { m_assessmentConditions.setEvaporationTime(days); }
+
+    bool isEqual(const InputData& other) const;
+
+    std::vector<MaterialLayer>  m_layers;       ///< index 0 on the inside
+    AssessmentConditions        m_assessmentConditions;
+    int                         m_status = S_Valid;
+};
+
+#endif // T2_InputDataH
