@@ -8,6 +8,10 @@
 
 namespace ZEB {
 
+class MultiLanguageString;
+class Path;
+class Unit;
+
 /*! A message text with numbered placeholders %1, %2, ... that are filled
     in order by a chain of arg() calls and rendered by str().
     "%%" is a literal percent sign; a placeholder without argument stays in
@@ -25,6 +29,8 @@ public:
     FormatString() = default;
     /*! Parses the text; throws Exception when a placeholder number does not fit into an unsigned int. */
     FormatString(const std::string & str);
+    /*! Parses the English text of a multi-language text (no fallback to "all"). */
+    FormatString(const MultiLanguageString & str);
 
     /*! Clears and parses the text. */
     FormatString & set(const std::string & str);
@@ -34,11 +40,22 @@ public:
     FormatString & operator+=(const std::string & str);
 
     FormatString & arg(const std::string & s, int width = 0, std::ios_base::fmtflags flags = std::ios_base::right);
+    /*! Keeps text literals unambiguous next to the path overload. */
+    FormatString & arg(const char * s, int width = 0, std::ios_base::fmtflags flags = std::ios_base::right) {
+        return arg(std::string(s), width, flags);
+    }
     FormatString & arg(unsigned int val, int width = 0);
     FormatString & arg(int val, int width = 0);
     FormatString & arg(unsigned long val, int width = 0);
     /*! With the defaults a NaN is written as "1.#QNAN". */
     FormatString & arg(double val, int width = 0, char format = 'g', int precision = -1, char fillChar = ' ');
+    /*! The English text of a multi-language text, right-aligned to the width when it is not 0
+        (defined with the multi-language type). */
+    FormatString & arg(const MultiLanguageString & str, int width = 0);
+    /*! The path's text (defined with the path type). */
+    FormatString & arg(const Path & path);
+    /*! The unit's name (defined with the unit type). */
+    FormatString & arg(const Unit & unit);
 
     /*! The rendered text. */
     std::string str() const;
