@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
 #include "T2_Calculation.h"
 #include "T2_ClimateGroups.h"
+#include "T2_XMLHelpers.h"
 
 namespace {
 
@@ -30,11 +34,51 @@ void setValue(BoundaryCondition& bc, ValueType valueType, double value)
 }
 
 // NaN fails every comparison and so every range test below.
-bool climateValuesValid(const BoundaryCondition& bc)
+bool temperatureAndHumidityValid(const BoundaryCondition& bc)
 {
     return bc.m_temperature >= -40 && bc.m_temperature <= 80
-        && bc.m_relativeHumidity >= 0 && bc.m_relativeHumidity <= 100
-        && std::isfinite(bc.m_surfaceResistance);
+        && bc.m_relativeHumidity >= 0 && bc.m_relativeHumidity <= 100;
+}
+
+bool climateValuesValid(const BoundaryCondition& bc)
+{
+    return temperatureAndHumidityValid(bc) && std::isfinite(bc.m_surfaceResistance);
+}
+
+// Attributes of the element "Interior" (suffix "i") or "Exterior" (suffix "e").
+// Surface resistances are stored as their reciprocals.
+void writeXMLSide(QXmlStreamWriter& writer, const QString& element, const QString& suffix,
+                  const BoundaryCondition& condensation, const BoundaryCondition& evaporation)
+{
+    writer.writeStartElement(element);
+    writeDoubleAttribute(writer, "T_" + suffix, condensation.m_temperature);
+    writeDoubleAttribute(writer, "rh_" + suffix, condensation.m_relativeHumidity);
+    writeDoubleAttribute(writer, "alpha_" + suffix, 1 / condensation.m_surfaceResistance);
+    writeDoubleAttribute(writer, "T_" + suffix + "_summer", evaporation.m_temperature);
+    writeDoubleAttribute(writer, "rh_" + suffix + "_summer", evaporation.m_relativeHumidity);
+    // Without it a standard whose surface resistances differ from the
+    // default climate's would reopen as custom conditions.
+    writeDoubleAttribute(writer, "alpha_" + suffix + "_summer", 1 / evaporation.m_surfaceResistance);
+    writer.writeEndElement();
+}
+
+// False when a value is out of range; the values are stored as read.
+bool readXMLSide(QXmlStreamReader& reader, const QString& suffix,
+                 BoundaryCondition& condensation, BoundaryCondition& evaporation)
+{
+    double alpha = 1 / condensation.m_surfaceResistance;
+    readDoubleAttribute(reader, "T_" + suffix, condensation.m_temperature);
+    readDoubleAttribute(reader, "rh_" + suffix, condensation.m_relativeHumidity);
+    readDoubleAttribute(reader, "alpha_" + suffix, alpha);
+    condensation.m_surfaceResistance = 1 / alpha;
+    readDoubleAttribute(reader, "T_" + suffix + "_summer", evaporation.m_temperature);
+    readDoubleAttribute(reader, "rh_" + suffix + "_summer", evaporation.m_relativeHumidity);
+    // Files of earlier versions lack it; every standard uses the condensation value then.
+    double alphaSummer = alpha;
+    readDoubleAttribute(reader, "alpha_" + suffix + "_summer", alphaSummer);
+    evaporation.m_surfaceResistance = 1 / alphaSummer;
+    readUntilEndElement(reader);
+    return temperatureAndHumidityValid(condensation) && temperatureAndHumidityValid(evaporation) && alpha > 0;
 }
 
 bool periodLengthValid(double days)
@@ -235,6 +279,42 @@ bool AssessmentConditions::isEqual(const AssessmentConditions& other) const
         && climateValuesMatch(m_condensationOutsideCond.m_surfaceResistance, other.m_condensationOutsideCond.m_surfaceResistance)
         && climateValuesMatch(m_condensationTime, other.m_condensationTime)
         && climateValuesMatch(m_evaporationTime, other.m_evaporationTime);
+}
+
+void AssessmentConditions::writeXML(QXmlStreamWriter& writer) const
+{
+    writer.writeStartElement("Climate");
+    writeXMLSide(writer, "Interior", "i", m_condensationInsideCond, m_evaporationInsideCond);
+    writeXMLSide(writer, "Exterior", "e", m_condensationOutsideCond, m_evaporationOutsideCond);
+    writer.writeEndElement();
+    writer.writeStartElement("Options");
+    writeDoubleAttribute(writer, "tT", m_condensationTime);
+    writeDoubleAttribute(writer, "tT_summer", m_evaporationTime);
+    writer.writeEndElement();
+}
+
+bool AssessmentConditions::readXMLClimate(QXmlStreamReader& reader)
+{
+    bool valid = true;
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("Interior"))
+            valid = readXMLSide(reader, "i", m_condensationInsideCond, m_evaporationInsideCond) && valid;
+        else if (reader.name() == QLatin1String("Exterior"))
+            valid = readXMLSide(reader, "e", m_condensationOutsideCond, m_evaporationOutsideCond) && valid;
+        else
+            readUnknownElement(reader);
+    }
+    m_type = detectType();
+    return valid;
+}
+
+bool AssessmentConditions::readXMLOptions(QXmlStreamReader& reader)
+{
+    readDoubleAttribute(reader, "tT", m_condensationTime);
+    readDoubleAttribute(reader, "tT_summer", m_evaporationTime);
+    readUntilEndElement(reader);
+    m_type = detectType();
+    return m_condensationTime > 0 && m_evaporationTime > 0;
 }
 
 void AssessmentConditions::setEvaporationClimate(double T, double rhInside, double rhOutside)

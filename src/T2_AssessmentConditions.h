@@ -8,6 +8,9 @@
 
 #include "T2_BoundaryCondition.h"
 
+class QXmlStreamReader;
+class QXmlStreamWriter;
+
 /*! The climate of one assessment: the inside and outside conditions of the
     condensation and the evaporation period, the period lengths and the
     standard these values correspond to. Choosing a standard rewrites the
@@ -70,6 +73,17 @@ public:
         surface resistances, the vapour pressures and the type are not compared.
     */
     bool isEqual(const AssessmentConditions& other) const;
+
+    /*! Writes the project file elements "Climate" and "Options". */
+    void writeXML(QXmlStreamWriter& writer) const;
+    /*! Reads the element "Climate" the reader stands on and re-detects the
+        standard; false when a value is out of range (the values are kept).
+    */
+    bool readXMLClimate(QXmlStreamReader& reader);
+    /*! Reads the element "Options" the reader stands on and re-detects the
+        standard; false when a period length is not above 0.
+    */
+    bool readXMLOptions(QXmlStreamReader& reader);
 
 private:
     /*! Sets temperature and humidities of both evaporation conditions and

@@ -1,11 +1,72 @@
 #include "T2_Calculation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QLine>
 #include <QPoint>
 
+#include <ZEB_Exception.h>
+#include <ZEB_FormatString.h>
+#include <ZEB_MessageHandler.h>
 #include <ZEB_math.h>
+
+#include "T2_InputData.h"
+#include "T2_LinearSolver.h"
+
+namespace {
+
+const double W95_FACTOR = 95.0 / 80.0;          ///< moisture content at 95 % RH from the one at 80 %
+const double LIQUID_COEFFICIENT_FACTOR = 5e-8;
+const double CONDUCTIVITY_SLOPE = 0.55;         ///< rise of lambda per m3/m3 moisture
+const double SOLVER_TOLERANCE = 1e-10;
+const double PRESSURE_ACCURACY = 0.001;         ///< Pa; reconstructed pressures are trusted to this
+const double SATURATION_CHECK = -1e-8;          ///< Pa; interfaces may exceed saturation by this
+const int PASSES = 3;
+const double WATER_MASS_FACTOR = 2000.0 / 3.0;  ///< water density times 2/3 (w squared varies linearly)
+const double GLASER_DELTA = 2e-10;              ///< vapour permeability of air used by the Glaser method
+const double HYG_FACTOR = 0.020000000000000018;
+const double MIN_CONDENSATE_SHARE = 1e-17;
+
+/*! v[first] + ... + v[last - 1] */
+double partialSum(const std::vector<double>& v, size_t first, size_t last) {
+    double s = 0;
+    for (size_t i = first; i < last; ++i)
+        s += v[i];
+    return s;
+}
+
+/*! Vapour pressure falling linearly from pvi to pve over the cumulative resistance. */
+void linearProfile(double pvi, double pve, const std::vector<double>& Z, double Zt, std::vector<double>& pvOut) {
+    const size_t n = Z.size();
+    pvOut.resize(n + 1);
+    double Zc = 0;
+    for (size_t i = 0; i < n; ++i) {
+        pvOut[i] = pvi - (pvi - pve) / Zt * Zc;
+        Zc += Z[i];
+    }
+    pvOut[n] = pve;
+}
+
+/*! Drying time of a mass at a drying rate; a rate of zero never dries it. */
+double dryingTime(double mass, double rate) {
+    return rate == 0 ? Calculation::NO_DRYING : mass / rate;
+}
+
+/*! Time for one plane to dry through its own path; infinite for a zero rate, which is
+    what the comparison of two planes needs. */
+double planeDryingTime(double mass, double rate) {
+    return rate == 0 ? std::numeric_limits<double>::infinity() : mass / rate;
+}
+
+/*! (A³ - B³) / (A² - B²) in the form that stays defined for A = B. */
+double fullyWetProfileFactor(double A, double B) {
+    return A + B == 0 ? 0.0 : (A * A + A * B + B * B) / (A + B);
+}
+
+} // namespace
+
 
 double Calculation::pvsat(double T)
 {
@@ -51,4 +112,677 @@ bool Calculation::intersection(const QLine& a, const QLine& b, QPoint& p)
         return false;
     p = QPoint(int(x1 + ua * (x2 - x1)), int(y1 + ua * (y2 - y1)));
     return true;
+}
+
+
+/*! What the extended model derives from the layers once per run. */
+struct Calculation::MoistureModel {
+    size_t n = 0;
+    std::vector<double> d;      ///< widths
+    std::vector<double> w95;
+    std::vector<double> wsat;
+    std::vector<double> r;      ///< per interface
+    std::vector<double> Z;
+    std::vector<double> L;
+    std::vector<double> Zcum;   ///< per interface: Z[0] + ... + Z[i-1]
+    double pvi = 0;
+    double pve = 0;
+};
+
+
+void Calculation::calculateTemperatureField(std::vector<double> R, double Rsi, double Rse,
+                                            double Ti, double Te, std::vector<double>& T) const
+{
+    const size_t n = R.size();
+    const double Rt = Rsi + partialSum(R, 0, n) + Rse;
+    const double q = (Ti - Te) / Rt;
+    T.resize(n + 1);
+    double Rc = Rsi;
+    for (size_t i = 0; i <= n; ++i) {
+        T[i] = Ti - q * Rc;
+        if (i < n)
+            Rc += R[i];
+    }
+}
+
+
+void Calculation::vapor_field(std::vector<double>& pvOut, const std::vector<double>& Z,
+                              double Ti, double rhi, double Te, double rhe) const
+{
+    const double Zt = partialSum(Z, 0, Z.size());
+    if (Zt == 0)
+        throw ZEB::Exception("[vapor_field]  Error: R_vap == 0!", "[Calculation::vapor_field]");
+    linearProfile(pv(Ti, rhi), pv(Te, rhe), Z, Zt, pvOut);
+}
+
+
+bool Calculation::have_condensate(const std::vector<double>& pv, const std::vector<double>& psat) const {
+    for (size_t i = 0; i < pv.size(); ++i)
+        if (pv[i] > psat[i])
+            return true;
+    return false;
+}
+
+
+void Calculation::calc_k_planes(const std::vector<bool>& planes) {
+    std::vector<Results::Zone>& zones = m_results.m_condensationZones;
+    zones.clear();
+    bool inRun = false;
+    size_t start = 0;
+    for (size_t j = 0; j < planes.size(); ++j) {
+        if (planes[j] && !inRun) {
+            start = j - 1;
+            inRun = true;
+        }
+        else if (!planes[j] && inRun) {
+            zones.emplace_back(start, j - 1);
+            inRun = false;
+        }
+    }
+}
+
+
+int Calculation::fail(int code) {
+    m_results.m_messages = m_messages;
+    m_results.m_resultCode = code;
+    return code;
+}
+
+
+int Calculation::calculateGlaser(const InputData& input, HeatFlowDirection heatFlow) {
+    Results& res = m_results;
+    const std::vector<MaterialLayer>& layers = input.m_layers;
+    const AssessmentConditions& climate = input.m_assessmentConditions;
+    const size_t n = layers.size();
+    auto finish = [&res](int code) { res.m_glaserResultCode = code; return code; };
+
+    std::vector<double>& R = res.m_glaserThermalResistances;
+    std::vector<double>& Z = res.m_glaserDiffusionResistances;
+    R.assign(n, 0);
+    Z.assign(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const double width = layers[i].m_width;
+        const double mu = layers[i].mu();
+        if (mu <= 0) {
+            m_messages << tr("Invalid mu %1 of material in <a href=\"layer-%2\">layer #%2</a>.")
+                              .arg(QString::number(mu)).arg(i + 1);
+            return finish(Results::RC_InvalidInput);
+        }
+        Z[i] = mu * width / GLASER_DELTA;
+        const double lambda = layers[i].lambda(heatFlow);
+        if (lambda <= 0) {
+            m_messages << tr("Invalid thermal conductivity %1 of material in <a href=\"layer-%2\">layer #%2</a>.")
+                              .arg(QString::number(lambda)).arg(i + 1);
+            return finish(Results::RC_InvalidInput);
+        }
+        R[i] = width / lambda;
+    }
+
+    const BoundaryCondition& ci = climate.condensationInsideCond();
+    const BoundaryCondition& ce = climate.condensationOutsideCond();
+    const double Rsi = ci.m_surfaceResistance;
+    const double Rse = ce.m_surfaceResistance;
+    res.m_layerResistanceDry = partialSum(R, 0, n);
+    res.m_totalResistanceDry = res.m_layerResistanceDry + Rse + Rsi;
+    calculateTemperatureField(R, Rsi, Rse, ci.m_temperature, ce.m_temperature, res.m_glaserTemperatures);
+
+    const double pvi = pv_new(ci.m_temperature, ci.m_relativeHumidity);
+    const double pve = pv_new(ce.m_temperature, ce.m_relativeHumidity);
+    const double Zt = partialSum(Z, 0, n);
+    std::vector<double>& psat = res.m_glaserSaturationPressures;
+    std::vector<double>& pvs = res.m_glaserVaporPressures;
+    psat.resize(n + 1);
+    for (size_t i = 0; i <= n; ++i)
+        psat[i] = pvsat_new(res.m_glaserTemperatures[i]);
+    linearProfile(pvi, pve, Z, Zt, pvs);
+
+    std::vector<size_t> cond;
+    for (size_t i = 0; i <= n; ++i)
+        if (psat[i] <= pvs[i])
+            cond.push_back(i);
+    res.m_glaserZones.clear();
+    for (size_t k = 0; k < cond.size(); ++k) {
+        if (k == 0 || cond[k] != cond[k - 1] + 1)
+            res.m_glaserZones.emplace_back(cond[k], cond[k]);
+        else
+            res.m_glaserZones.back().second = cond[k];
+    }
+
+    if (cond.empty())
+        return finish(Results::RC_NoCondensate);
+    if (cond.front() == 0)
+        return finish(Results::RC_CondensationInsideSurface);
+    if (cond.back() == n)
+        return finish(Results::RC_CondensationOutsideSurface);
+    if (n == 1)
+        return finish(Results::RC_OneLayer);
+
+    const double tc = climate.condensationTime(false);
+    auto Zi = [&Z](size_t j) { return partialSum(Z, 0, j); };
+    auto Ze = [&Z, n](size_t j) { return partialSum(Z, j, n); };
+
+    size_t j1 = cond.front();
+    size_t j2 = cond.back();
+    int code;
+    double mass;
+    double m1 = 0, m2 = 0, Zm = 0;
+    if (res.m_glaserZones.size() == 1) {
+        code = j1 == j2 ? Results::RC_OneCondensationPlane : Results::RC_OneCondensationZone;
+        mass = tc * ((pvi - psat[j1]) / Zi(j1) - (psat[j2] - pve) / Ze(j2));
+    }
+    else if (cond.size() == 2) {
+        code = Results::RC_SeveralPlanesOrZones;
+        Zm = partialSum(Z, j1, j2);
+        const double gm = (psat[j1] - psat[j2]) / Zm;
+        m1 = tc * ((pvi - psat[j1]) / Zi(j1) - gm);
+        m2 = tc * (gm - (psat[j2] - pve) / Ze(j2));
+        mass = m1 + m2;
+        if (m1 < 0 || m2 < 0) {
+            // a plane that would lose more than it gains holds no condensate: the
+            // other interface is the only condensation plane
+            j1 = j2 = m1 < 0 ? j2 : j1;
+            code = Results::RC_OneCondensationPlane;
+            mass = tc * ((pvi - psat[j1]) / Zi(j1) - (psat[j1] - pve) / Ze(j1));
+            res.m_glaserZones.assign(1, Results::Zone(j1, j1));
+        }
+    }
+    else {
+        res.m_firstCondensationInterface = int(cond.front());
+        res.m_lastCondensationInterface = int(cond.back());
+        return finish(Results::RC_InvalidCondensationInterfaces);
+    }
+    res.m_firstCondensationInterface = int(j1);
+    res.m_lastCondensationInterface = int(j2);
+    res.m_glaserCondensateMass = mass;
+
+    // evaporation period: DIN 4108-3 formula, one saturation pressure for every plane
+    const BoundaryCondition& ei = climate.evaporationInsideCond();
+    const BoundaryCondition& ee = climate.evaporationOutsideCond();
+    const double te = climate.evaporationTime(false);
+    const double ps = pvsat(ei.m_temperature);
+    const double di = ps - pv(ei.m_temperature, ei.m_relativeHumidity);
+    const double de = ps - pv(ee.m_temperature, ee.m_relativeHumidity);
+    if (code != Results::RC_SeveralPlanesOrZones) {
+        const double Zz = partialSum(Z, j1, j2);   // 0 for a single plane
+        const double g = di / (Zi(j1) + Zz / 2) + de / (Ze(j2) + Zz / 2);
+        res.m_glaserEvaporableMass = te * g;
+        res.m_glaserDryingTime = dryingTime(mass, g);
+        return finish(code);
+    }
+    const double gi = di / Zi(j1);
+    const double ge = de / Ze(j2);
+    const double t1 = planeDryingTime(m1, gi);
+    const double t2 = planeDryingTime(m2, ge);
+    if (std::isinf(t1) && std::isinf(t2)) {
+        res.m_glaserEvaporableMass = 0;
+        res.m_glaserDryingTime = NO_DRYING;
+    }
+    else if (t2 <= t1) { // the outer plane dries first
+        const double g = de / (Zm + Ze(j2)) + gi;
+        res.m_glaserEvaporableMass = (te - t2) * g + (gi + ge) * t2;
+        const double rest = dryingTime(m1 - gi * t2, g);
+        res.m_glaserDryingTime = rest == NO_DRYING ? NO_DRYING : rest + t2;
+    }
+    else {
+        const double g = di / (Zi(j1) + Zm) + ge;
+        res.m_glaserEvaporableMass = (te - t1) * g + (gi + ge) * t1;
+        const double rest = dryingTime(m2 - ge * t1, g);
+        res.m_glaserDryingTime = rest == NO_DRYING ? NO_DRYING : rest + t1;
+    }
+    return finish(code);
+}
+
+
+int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
+    m_results.clear();
+    m_messages.clear();
+    const std::vector<MaterialLayer>& layers = input.m_layers;
+    const AssessmentConditions& climate = input.m_assessmentConditions;
+    const size_t n = layers.size();
+    if (n == 0) {
+        m_results.m_resultCode = Results::RC_NoLayers;
+        return Results::RC_NoLayers;
+    }
+    if (input.m_status == 1)
+        return Results::RC_InvalidInput;
+
+    m_results.setSize(n);
+    m_results.m_thickness = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double width = layers[i].m_width;
+        if (width <= 0) {
+            m_messages << tr("Invalid width %1 of <a href=\"layer-%2\">layer #%2</a>.")
+                              .arg(QString::number(width)).arg(i + 1);
+            m_results.m_thickness = 0;
+            return fail(Results::RC_InvalidInput);
+        }
+        m_results.m_thickness += width;
+    }
+
+    const BoundaryCondition& ci = climate.condensationInsideCond();
+    const BoundaryCondition& ce = climate.condensationOutsideCond();
+    if (input.checkThermal()) {
+        for (size_t i = 0; i < n; ++i)
+            m_results.m_layerResistances[i] = layers[i].m_width / layers[i].lambda(heatFlow);
+        m_results.m_layerResistanceDry = partialSum(m_results.m_layerResistances, 0, n);
+        m_results.m_totalResistanceDry = m_results.m_layerResistanceDry + ce.m_surfaceResistance + ci.m_surfaceResistance;
+        calculateTemperatureField(m_results.m_layerResistances, ci.m_surfaceResistance, ce.m_surfaceResistance,
+                                  ci.m_temperature, ce.m_temperature, m_results.m_temperatures);
+    }
+    if (input.m_status == 2 || input.m_status == 3)
+        return Results::RC_InvalidInput;
+
+    const int glaserCode = calculateGlaser(input, heatFlow);
+    if (glaserCode < Results::RC_AlgorithmFailure) {
+        m_messages << tr("Error in Glaser-Calculation.");
+        m_results.m_messages = m_messages;
+        return glaserCode;
+    }
+
+    MoistureModel model;
+    model.n = n;
+    model.d.resize(n);
+    model.w95.resize(n);
+    model.wsat.resize(n);
+    std::vector<double> k(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Material& mat = layers[i].material;
+        model.d[i] = layers[i].m_width;
+        model.w95[i] = mat.w_80 * W95_FACTOR;
+        model.wsat[i] = mat.w_sat;
+        const double free = mat.w_sat - model.w95[i];
+        if (free <= 0) {
+            m_messages << tr("Invalid moisture storage values for <a href=\"layer-%1\">layer #%1</a>.").arg(i + 1);
+            m_messages << tr("Current moisture content at 80%RH leads to an moisture content at 95%RH higher than saturation moisture content.");
+            return fail(Results::RC_InvalidInput);
+        }
+        k[i] = mat.m_Aw * mat.m_Aw * LIQUID_COEFFICIENT_FACTOR / (free * free * free);
+    }
+    model.r.assign(n + 1, 0);
+    for (size_t j = 1; j < n; ++j)
+        model.r[j] = (model.wsat[j - 1] - model.w95[j - 1]) / (model.wsat[j] - model.w95[j]);
+    model.Zcum.assign(n + 1, 0);
+    for (size_t i = 0; i < n; ++i) {
+        // a layer that takes up no liquid water (Aw = 0) has an infinite liquid resistance
+        m_results.m_diffusionResistances[i] = layers[i].mu() * model.d[i] * DELTA_AIR_1;
+        m_results.m_liquidResistances[i] = model.d[i] / k[i] / 1000;
+        model.Zcum[i + 1] = model.Zcum[i] + m_results.m_diffusionResistances[i];
+    }
+    model.Z = m_results.m_diffusionResistances;
+    model.L = m_results.m_liquidResistances;
+    model.pvi = pv(ci.m_temperature, ci.m_relativeHumidity);
+    model.pve = pv(ce.m_temperature, ce.m_relativeHumidity);
+
+    uint32_t remembered = 0;
+    for (int pass = 1;; ++pass) {
+        calculateMoistThermalField(input, heatFlow, model.w95);
+        if (pass > 1)
+            clearCondensateResults(); // an early end of this pass must not show the last pass's zones
+
+        try {
+            vapor_field(m_results.m_vaporPressures, model.Z, ci.m_temperature, ci.m_relativeHumidity,
+                        ce.m_temperature, ce.m_relativeHumidity);
+        }
+        catch (ZEB::Exception& e) {
+            ZEB::MessageHandlerRegistry::instance().messageHandler()->msg(
+                ZEB::FormatString("Error while calculating vapor fiels '%1'").arg(e.what()).str(),
+                ZEB::MSG_ERROR, "[Calculation::calculate]", ZEB::VL_ALWAYS);
+            m_results.m_resultCode = Results::RC_AlgorithmFailure;
+            return Results::RC_AlgorithmFailure;
+        }
+        const std::vector<double>& pvs = m_results.m_vaporPressures;
+        const std::vector<double>& psat = m_results.m_saturationPressures;
+        if (pvs[0] > psat[0])
+            return m_results.m_resultCode = Results::RC_CondensationInsideSurface;
+        if (pvs[n] > psat[n])
+            return m_results.m_resultCode = Results::RC_CondensationOutsideSurface;
+        calculateMoistureContents(model.w95);
+        if (n == 1) {
+            if (pass == 1)
+                continue;
+            return m_results.m_resultCode = Results::RC_OneLayer;
+        }
+        if (!have_condensate(pvs, psat)) {
+            if (pass == 1)
+                continue;
+            return m_results.m_resultCode = Results::RC_NoCondensate;
+        }
+
+        double x0 = 0;
+        std::vector<double> sqrtX;
+        if (!findPlanes(model, remembered, x0, sqrtX))
+            return m_results.m_resultCode;
+        if (!processZones(input, model, x0, sqrtX))
+            return m_results.m_resultCode;
+        if (pass == PASSES) {
+            const std::vector<Results::Zone>& zones = m_results.m_condensationZones;
+            if (zones.size() > 1)
+                m_results.m_resultCode = Results::RC_SeveralPlanesOrZones;
+            else if (zones.front().second == zones.front().first + 1)
+                m_results.m_resultCode = Results::RC_OneCondensationPlane;
+            else
+                m_results.m_resultCode = Results::RC_OneCondensationZone;
+            return m_results.m_resultCode;
+        }
+    }
+}
+
+
+void Calculation::calculateMoistThermalField(const InputData& input, HeatFlowDirection heatFlow,
+                                             const std::vector<double>& w95)
+{
+    const std::vector<MaterialLayer>& layers = input.m_layers;
+    const AssessmentConditions& climate = input.m_assessmentConditions;
+    Results& res = m_results;
+    const size_t n = layers.size();
+    for (size_t i = 0; i < n; ++i) {
+        const double lambda = layers[i].lambda(heatFlow);
+        const double d = layers[i].m_width;
+        const double s = res.sk_Tavo[i];
+        const double a = res.m_innerMoistureContents[i];
+        const double b = res.m_outerMoistureContents[i];
+        if (s == 0)
+            res.m_layerResistances[i] = d / lambda;
+        else if (s == d)
+            res.m_layerResistances[i] = d / ((a + b) / 2 * CONDUCTIVITY_SLOPE + lambda);
+        else {
+            const double c = a > w95[i] ? a : b;
+            res.m_layerResistances[i] = s / ((w95[i] + c) / 2 * CONDUCTIVITY_SLOPE + lambda) + (d - s) / lambda;
+        }
+    }
+    const BoundaryCondition& ci = climate.condensationInsideCond();
+    const BoundaryCondition& ce = climate.condensationOutsideCond();
+    res.m_layerResistanceMoist = partialSum(res.m_layerResistances, 0, n);
+    res.m_totalResistanceMoist = ci.m_surfaceResistance + res.m_layerResistanceMoist + ce.m_surfaceResistance;
+    res.m_uValueMoist = 1 / res.m_totalResistanceMoist;
+    calculateTemperatureField(res.m_layerResistances, ci.m_surfaceResistance, ce.m_surfaceResistance,
+                              ci.m_temperature, ce.m_temperature, res.m_temperatures);
+    for (size_t i = 0; i <= n; ++i)
+        res.m_saturationPressures[i] = pvsat(res.m_temperatures[i]);
+}
+
+
+void Calculation::calculateMoistureContents(const std::vector<double>& w95) {
+    Results& res = m_results;
+    const std::vector<double>& pvs = res.m_vaporPressures;
+    const std::vector<double>& psat = res.m_saturationPressures;
+    for (size_t i = 0; i < w95.size(); ++i) {
+        res.m_innerMoistureContents[i] = pvs[i] / psat[i] * w95[i];
+        res.m_outerMoistureContents[i] = pvs[i + 1] / psat[i + 1] * w95[i];
+    }
+}
+
+
+void Calculation::clearCondensateResults() {
+    Results& res = m_results;
+    res.m_condensationZones.clear();
+    std::fill(res.sk_Tavo.begin(), res.sk_Tavo.end(), 0.0);
+    std::fill(res.m_condensateMasses.begin(), res.m_condensateMasses.end(), 0.0);
+    std::fill(res.m_innerMoistureContents.begin(), res.m_innerMoistureContents.end(), 0.0);
+    std::fill(res.m_outerMoistureContents.begin(), res.m_outerMoistureContents.end(), 0.0);
+    res.m_condensateMassSteady = 0;
+    res.m_condensateMass = 0;
+    res.m_timeConstant = 0;
+    res.m_hygroscopicFillingTime = 0;
+    res.m_dryingTime = 0;
+    res.m_evaporableMass = 0;
+}
+
+
+Calculation::Trial Calculation::tryPlanes(const MoistureModel& model, uint32_t combination,
+                            double& x0, std::vector<double>& sqrtX)
+{
+    m_messages.clear();
+    const size_t n = model.n;
+    const std::vector<double>& Z = model.Z;
+    const std::vector<double>& L = model.L;
+    const std::vector<double>& r = model.r;
+    const std::vector<double>& psat = m_results.m_saturationPressures;
+
+    std::vector<size_t> planes;             // interface of plane q at index q - 1
+    std::vector<size_t> planeAt(n + 1, 0);  // plane number per interface, 0 for none
+    for (size_t j = 1; j < n; ++j)
+        if (combination & (uint32_t(1) << (j - 1))) {
+            planes.push_back(j);
+            planeAt[j] = planes.size();
+        }
+    const size_t m = planes.size();
+
+    simple_matrix<double> A(m + 1, m + 1, 0.0);
+    std::vector<double> rhs(m + 1);
+    for (size_t p = 0; p < m; ++p) {
+        A[p][0] = model.Zcum[planes[p]];
+        rhs[p] = model.pvi - psat[planes[p]];
+    }
+    A[m][0] = model.Zcum[n];
+    rhs[m] = model.pvi - model.pve;
+    for (size_t q = 1; q <= m; ++q) {
+        const size_t j = planes[q - 1];
+        const double inner = Z[j - 1] / (2 * L[j - 1]);
+        const double outer = Z[j] / (2 * L[j] * r[j] * r[j]);
+        for (size_t p = q - 1; p <= m; ++p)
+            A[p][q] += inner;
+        for (size_t p = q; p <= m; ++p)
+            A[p][q] -= outer;
+    }
+    std::vector<double> x;
+    if (!Tavo::solve_LES(A, rhs, x, SOLVER_TOLERANCE))
+        return Trial::Unsolvable;
+    for (size_t q = 1; q <= m; ++q)
+        if (x[q] < 0)
+            return Trial::Rejected;
+
+    std::vector<double> p(n + 1);
+    p[0] = m_results.m_vaporPressures[0];
+    for (size_t i = 0; i < n; ++i) {
+        p[i + 1] = p[i] - x[0] * Z[i];
+        if (planeAt[i] != 0)
+            p[i + 1] += Z[i] * x[planeAt[i]] / (2 * L[i] * r[i] * r[i]);
+        if (planeAt[i + 1] != 0)
+            p[i + 1] -= x[planeAt[i + 1]] * Z[i] / (2 * L[i]);
+    }
+    if (std::fabs(p[n] - m_results.m_vaporPressures[n]) > PRESSURE_ACCURACY) {
+        m_messages << tr("pv_e not correctly calculated! Algorithm error!");
+        return Trial::Rejected;
+    }
+    for (size_t i = 1; i < n; ++i)
+        if (psat[i] - p[i] < SATURATION_CHECK)
+            return Trial::Rejected;
+
+    m_results.m_vaporPressures = p;
+    calculateMoistureContents(model.w95);
+    m_messages.clear();
+    std::vector<bool> flags(n + 1, false);
+    for (size_t j : planes)
+        flags[j] = true;
+    calc_k_planes(flags);
+    x0 = x[0];
+    sqrtX.resize(m);
+    for (size_t q = 1; q <= m; ++q)
+        sqrtX[q - 1] = std::sqrt(x[q]);
+    return Trial::Accepted;
+}
+
+
+bool Calculation::findPlanes(const MoistureModel& model, uint32_t& remembered,
+                             double& x0, std::vector<double>& sqrtX)
+{
+    if (model.n > MAX_PLANE_SEARCH_LAYERS) {
+        m_messages << tr("Condensation planes can only be searched in constructions of up to %1 layers.")
+                          .arg(int(MAX_PLANE_SEARCH_LAYERS));
+        fail(Results::RC_AlgorithmFailure);
+        return false;
+    }
+    // the previous pass's planes usually hold again: try them first
+    if (remembered != 0 && tryPlanes(model, remembered, x0, sqrtX) == Trial::Accepted)
+        return true;
+    const uint32_t last = (uint32_t(1) << (model.n - 1)) - 1;
+    for (uint32_t c = 1; c <= last; ++c) {
+        const Trial trial = tryPlanes(model, c, x0, sqrtX);
+        if (trial == Trial::Accepted) {
+            remembered = c;
+            return true;
+        }
+        if (trial == Trial::Unsolvable && c == last) {
+            m_messages << tr("No Solution found!");
+            fail(Results::RC_AlgorithmFailure);
+            return false;
+        }
+    }
+    m_messages << tr("Could not find valid combination of k-planes! Algorithm error!");
+    fail(Results::RC_AlgorithmFailure);
+    return false;
+}
+
+
+bool Calculation::processZones(const InputData& input, const MoistureModel& model, double x0,
+                               const std::vector<double>& sqrtX)
+{
+    Results& res = m_results;
+    const size_t n = model.n;
+    const std::vector<double>& Z = model.Z;
+    const std::vector<double>& d = model.d;
+    const std::vector<double>& w95 = model.w95;
+    const std::vector<double>& pvs = res.m_vaporPressures;
+    const std::vector<double>& psat = res.m_saturationPressures;
+    std::vector<double>& s = res.sk_Tavo;
+    std::vector<double>& a = res.m_innerMoistureContents;
+    std::vector<double>& b = res.m_outerMoistureContents;
+    std::vector<double>& mass = res.m_condensateMasses;
+    const std::vector<Results::Zone>& zones = res.m_condensationZones;
+    auto zoneError = [this](const char* text, size_t index) {
+        m_messages << tr(text).arg(int(index));
+        fail(Results::RC_AlgorithmFailure);
+        return false;
+    };
+
+    std::fill(s.begin(), s.end(), 0.0);
+    std::fill(mass.begin(), mass.end(), 0.0);
+    size_t q = 0;
+    for (const Results::Zone& zone : zones) {
+        const size_t j1 = zone.first;
+        const size_t j2 = zone.second;
+        // The pressure balances below vanish analytically in a layer without liquid
+        // transport (Aw = 0); within the accuracy of the pressures there is no wet zone.
+        const double den1 = x0 - (psat[j1] - psat[j1 + 1]) / Z[j1];
+        if (den1 == 0)
+            return zoneError(QT_TR_NOOP("Error in calculation m_results.sk_Tavo[%1], denominator == 0!"), j1);
+        const double num1 = x0 - (pvs[j1] - psat[j1 + 1]) / Z[j1];
+        s[j1] = std::fabs(num1 * Z[j1]) <= PRESSURE_ACCURACY ? 0.0 : num1 * d[j1] / den1;
+
+        const double den2 = x0 * Z[j2] - (psat[j2] - psat[j2 + 1]);
+        if (den2 == 0)
+            return zoneError(QT_TR_NOOP("Error in calculation m_results.sk_Tavo[%1], denominator == 0!"), j2);
+        const double num2 = x0 * Z[j2] - (psat[j2] - pvs[j2 + 1]);
+        s[j2] = std::fabs(num2) <= PRESSURE_ACCURACY ? 0.0 : num2 * d[j2] / den2;
+        if (std::fabs(num2) > PRESSURE_ACCURACY && s[j2] <= 0)
+            return zoneError(QT_TR_NOOP("Error in calculation m_results.sk_Tavo[%1], Value < 0!"), j2);
+
+        for (size_t l = j1; l < j2; ++l, ++q) {
+            b[l] = w95[l] + sqrtX[q];
+            a[l + 1] = w95[l + 1] + sqrtX[q] / model.r[l + 1];
+            if (l > j1) {
+                s[l] = d[l];
+                mass[l] = WATER_MASS_FACTOR * s[l] * fullyWetProfileFactor(a[l] - w95[l], b[l] - w95[l]);
+            }
+        }
+        mass[j1] = (b[j1] - w95[j1]) * WATER_MASS_FACTOR * s[j1];
+        mass[j2] = (a[j2] - w95[j2]) * WATER_MASS_FACTOR * s[j2];
+    }
+
+    res.m_condensateMassSteady = partialSum(mass, 0, n);
+    const size_t j1f = zones.front().first;
+    const size_t j2l = zones.back().second;
+    res.m_hygroscopicFillingTime = calc_t_hyg(input, unsigned(j1f), unsigned(j2l), w95);
+    const double Zi = partialSum(Z, 0, j1f + 1);
+    const double Ze = partialSum(Z, j2l, n);
+    const double gin = (pvs[0] - psat[j1f + 1]) / Zi;
+    const double gout = (psat[j2l] - pvs[n]) / Ze;
+    res.m_timeConstant = 3 * res.m_condensateMassSteady / (gin - gout);
+
+    // share of the steady condensate reached at the end of the condensation period
+    const double tc = input.m_assessmentConditions.condensationTime(false);
+    const double x = -3 * (tc - res.m_hygroscopicFillingTime) / res.m_timeConstant;
+    double f = x > 700 ? MIN_CONDENSATE_SHARE : 1 - std::exp(x);
+    if (!(f > 0)) // also a NaN share of an empty zone
+        f = MIN_CONDENSATE_SHARE;
+    const double sf = std::sqrt(f);
+
+    for (const Results::Zone& zone : zones) {
+        const size_t j1 = zone.first;
+        const size_t j2 = zone.second;
+        const double S1 = partialSum(mass, j1 + 1, j2);
+        const double S2 = partialSum(mass, j1, j2 + 1);
+        const double c = S1 != 0 ? S2 * f / ((mass[j1] + mass[j2]) * sf + S1) : sf;
+        s[j1] *= sf;
+        s[j2] *= sf;
+        for (size_t l = j1 + 1; l <= j2; ++l)
+            a[l] = (b[l - 1] - w95[l - 1]) / model.r[l] * c + w95[l];
+        for (size_t l = j1; l < j2; ++l)
+            b[l] = (b[l] - w95[l]) * c + w95[l];
+        mass[j1] *= sf * c;
+        mass[j2] *= sf * c;
+        for (size_t l = j1 + 1; l < j2; ++l)
+            mass[l] *= c;
+    }
+
+    res.m_condensateMass = partialSum(mass, 0, n);
+    res.m_dryingTime = calc_t_ev(input, zones.front(), res.m_condensateMass, res.m_evaporableMass);
+    return true;
+}
+
+
+double Calculation::calc_t_hyg(const InputData& input, unsigned int j1, unsigned int j2,
+                               const std::vector<double>& w95) const
+{
+    const std::vector<MaterialLayer>& layers = input.m_layers;
+    const size_t n = layers.size();
+    const std::vector<double>& Z = m_results.m_diffusionResistances;
+    const std::vector<double>& pvs = m_results.m_vaporPressures;
+    const std::vector<double>& psat = m_results.m_saturationPressures;
+    const double Z1 = partialSum(Z, 0, j1 + 1);
+    const double Z2 = partialSum(Z, j2, n);
+    const double g1 = (pvs[0] - psat[j1 + 1]) / Z1;
+    const double g2 = (psat[j2] - pvs[n]) / Z2;
+
+    // relative humidity weights: linear in the diffusion resistance outside the zones
+    std::vector<double> phi(n + 1, 0.0);
+    for (size_t i = 1; i <= j1; ++i)
+        phi[i] = partialSum(Z, 0, i) / Z1 * psat[j1 + 1] / psat[i];
+    for (size_t i = j1 + 1; i <= j2; ++i)
+        phi[i] = 1;
+    for (size_t i = j2 + 1; i < n; ++i)
+        phi[i] = partialSum(Z, i, n) / Z2 * psat[j2] / psat[i];
+
+    double W = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double d = layers[i].m_width;
+        if (i > j1 && i < j2)
+            W += d * 2 * w95[i];
+        else
+            W += d * (phi[i] + phi[i + 1]) * w95[i];
+    }
+    return W * 1000 * HYG_FACTOR * 0.5 / (g1 - g2);
+}
+
+
+double Calculation::calc_t_ev(const InputData& input, const std::pair<size_t, size_t>& zone, double mass,
+                              double& evaporableMass) const
+{
+    const AssessmentConditions& climate = input.m_assessmentConditions;
+    const std::vector<double>& Z = m_results.m_diffusionResistances;
+    const size_t j1 = zone.first;
+    const double Zi = partialSum(Z, 0, j1 + 1);
+    const double Ze = partialSum(Z, j1 + 1, Z.size());
+    const BoundaryCondition& ei = climate.evaporationInsideCond();
+    const BoundaryCondition& ee = climate.evaporationOutsideCond();
+    std::vector<double> T;
+    calculateTemperatureField(m_results.m_layerResistances, climate.condensationInsideCond().m_surfaceResistance,
+                              climate.condensationOutsideCond().m_surfaceResistance,
+                              ei.m_temperature, ee.m_temperature, T);
+    const double ps = pvsat(T[j1 + 1]);
+    const double g = (ps - pv(ei.m_temperature, ei.m_relativeHumidity)) / Zi
+                   + (ps - pv(ee.m_temperature, ee.m_relativeHumidity)) / Ze;
+    evaporableMass = climate.evaporationTime(false) * g;
+    return dryingTime(mass, g);
 }

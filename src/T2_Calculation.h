@@ -1,8 +1,19 @@
 #ifndef T2_CalculationH
 #define T2_CalculationH
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "T2_Material.h"
+#include "T2_Results.h"
+
 class QLine;
 class QPoint;
+class InputData;
 
 /*! The condensation calculation. The vapour-pressure functions are static
     because the diagrams draw their curves with them as well.
@@ -10,6 +21,7 @@ class QPoint;
 */
 class Calculation
 {
+    Q_DECLARE_TR_FUNCTIONS(Calculation)
 public:
     /*! Saturation vapour pressure by the DIN 4108-3 formula (0 C takes the water branch). */
     static double pvsat(double T);
@@ -28,6 +40,77 @@ public:
         that do not meet.
     */
     static bool intersection(const QLine& a, const QLine& b, QPoint& p);
+
+    /*! Factor of the diffusion resistance mu * width * DELTA_AIR_1 in m2 s Pa/kg. */
+    static constexpr double DELTA_AIR_1 = 5.4e9;
+    /*! Stored as the drying time when the condensate cannot dry out (negative by convention). */
+    static constexpr double NO_DRYING = -1;
+    /*! The plane search numbers its combinations of the n - 1 interior interfaces
+        with 31 bits, which bounds the layers it can handle.
+    */
+    static constexpr size_t MAX_PLANE_SEARCH_LAYERS = 31;
+
+    /*! Runs the whole calculation for the input (which must have been checked
+        with InputData::check()) and the heat-flow direction that selects the
+        conductivity of air layers. Returns the extended model's result code,
+        or the Glaser code when the Glaser method fails.
+    */
+    int calculate(const InputData& input, HeatFlowDirection heatFlow);
+
+    /*! Rebuilds the condensation zones from one flag per interface. */
+    void calc_k_planes(const std::vector<bool>& planes);
+
+    /*! Steady temperatures at the n + 1 interfaces for the layer resistances R. */
+    void calculateTemperatureField(std::vector<double> R, double Rsi, double Rse,
+                                   double Ti, double Te, std::vector<double>& T) const;
+    /*! Vapour pressure falling linearly over the cumulative diffusion resistance Z
+        (DIN 4108-3 formula at the ends). Throws ZEB::Exception when the total is 0.
+    */
+    void vapor_field(std::vector<double>& pvOut, const std::vector<double>& Z,
+                     double Ti, double rhi, double Te, double rhe) const;
+    /*! True when some interface has pv above psat. */
+    bool have_condensate(const std::vector<double>& pv, const std::vector<double>& psat) const;
+
+    /*! Glaser method for the condensation and evaporation periods; stores and returns its code. */
+    int calculateGlaser(const InputData& input, HeatFlowDirection heatFlow);
+
+    /*! Hygroscopic filling time in s between the first plane after layer j1 and the plane at interface j2. */
+    double calc_t_hyg(const InputData& input, unsigned int j1, unsigned int j2,
+                      const std::vector<double>& w95) const;
+    /*! Drying time in s of the mass for the zone's first plane; evaporableMass receives
+        the mass that can evaporate in the evaporation period. NO_DRYING when the
+        condensate cannot dry out through a zero drying rate.
+    */
+    double calc_t_ev(const InputData& input, const std::pair<size_t, size_t>& zone, double mass,
+                     double& evaporableMass) const;
+
+    QStringList m_messages;     ///< translated messages of the current run
+    Results     m_results;
+
+private:
+    struct MoistureModel;
+    enum class Trial { Accepted, Rejected, Unsolvable };
+
+    /*! Moisture-dependent resistances, U-value, temperatures and saturation pressures of one pass. */
+    void calculateMoistThermalField(const InputData& input, HeatFlowDirection heatFlow,
+                                    const std::vector<double>& w95);
+    /*! Moisture contents at the layer boundaries from the vapour pressures (linear storage up to w95). */
+    void calculateMoistureContents(const std::vector<double>& w95);
+    /*! Empties the zones and everything derived from them (wet widths, masses, times, moisture contents). */
+    void clearCondensateResults();
+    /*! Tries one combination of planes; on success stores the profile and zones
+        and returns the flux x0 and the square roots of the plane unknowns.
+    */
+    Trial tryPlanes(const MoistureModel& model, uint32_t combination,
+                   double& x0, std::vector<double>& sqrtX);
+    /*! Searches the admissible combination; remembered is the one of the previous pass (0: none). */
+    bool findPlanes(const MoistureModel& model, uint32_t& remembered,
+                    double& x0, std::vector<double>& sqrtX);
+    /*! Wet widths, moisture contents, masses and times from the accepted planes; false on failure. */
+    bool processZones(const InputData& input, const MoistureModel& model, double x0,
+                      const std::vector<double>& sqrtX);
+    /*! Ends the run with a failure: the messages go into the results. */
+    int fail(int code);
 };
 
 #endif // T2_CalculationH

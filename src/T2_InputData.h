@@ -7,6 +7,9 @@
 #include "T2_AssessmentConditions.h"
 #include "T2_MaterialLayer.h"
 
+class QXmlStreamReader;
+class QXmlStreamWriter;
+
 /*! Everything the calculation reads: the layers from the inside to the
     outside, the assessment climate and the validity status of the last check().
 */
@@ -42,6 +45,17 @@ public:
     void setSummerTime(double days) { m_assessmentConditions.setEvaporationTime(days); }
 
     bool isEqual(const InputData& other) const;
+
+    /*! Writes the project file element "InputData": layers, climate and period lengths. */
+    void writeXML(QXmlStreamWriter& writer) const;
+    /*! Reads the children of the element "InputData" the reader stands on, in
+        any order; out-of-range values are kept and set the status.
+    */
+    void readXML(QXmlStreamReader& reader);
+    /*! Reads the children of the element "Construction" the reader stands on
+        and replaces the layers, ordered by their index.
+    */
+    void readConstructionData(QXmlStreamReader& reader);
 
     std::vector<MaterialLayer>  m_layers;       ///< index 0 on the inside
     AssessmentConditions        m_assessmentConditions;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <fast_float/fast_float.h>
 
@@ -78,4 +79,9 @@ void readDoubleAttribute(QXmlStreamReader& reader, const QString& name, double& 
 
 void readIntAttribute(QXmlStreamReader& reader, const QString& name, int& value) {
     readAttribute(reader, name, value, toInt);
+}
+
+
+void writeDoubleAttribute(QXmlStreamWriter& writer, const QString& name, double value) {
+    writer.writeAttribute(name, QString::number(value, 'g', 6));
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QXmlStreamReader;
+class QXmlStreamWriter;
 
 /*! Skips the element the reader stands on, with all its children; returns on its end tag.
     Does nothing when the reader is in error. */
@@ -22,5 +23,9 @@ void readDoubleAttribute(QXmlStreamReader& reader, const QString& name, double& 
 
 /*! As readDoubleAttribute() for a base-10 integer. */
 void readIntAttribute(QXmlStreamReader& reader, const QString& name, int& value);
+
+/*! Writes a number attribute in the project file's form: locale-independent, 6 significant
+    digits, trailing zeros dropped, exponent form below 1e-4 and from 1e6. */
+void writeDoubleAttribute(QXmlStreamWriter& writer, const QString& name, double value);
 
 #endif // T2_XMLHelpersH

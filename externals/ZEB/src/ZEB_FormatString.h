@@ -8,6 +8,7 @@
 
 namespace ZEB {
 
+class MultiLanguageString;
 class Path;
 class Unit;
 
@@ -28,6 +29,8 @@ public:
     FormatString() = default;
     /*! Parses the text; throws Exception when a placeholder number does not fit into an unsigned int. */
     FormatString(const std::string & str);
+    /*! Parses the English text of a multi-language text (no fallback to "all"). */
+    FormatString(const MultiLanguageString & str);
 
     /*! Clears and parses the text. */
     FormatString & set(const std::string & str);
@@ -46,6 +49,9 @@ public:
     FormatString & arg(unsigned long val, int width = 0);
     /*! With the defaults a NaN is written as "1.#QNAN". */
     FormatString & arg(double val, int width = 0, char format = 'g', int precision = -1, char fillChar = ' ');
+    /*! The English text of a multi-language text, right-aligned to the width when it is not 0
+        (defined with the multi-language type). */
+    FormatString & arg(const MultiLanguageString & str, int width = 0);
     /*! The path's text (defined with the path type). */
     FormatString & arg(const Path & path);
     /*! The unit's name (defined with the unit type). */

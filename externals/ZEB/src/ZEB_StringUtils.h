@@ -1,10 +1,12 @@
 #ifndef ZEB_StringUtilsH
 #define ZEB_StringUtilsH
 
+#include <ios>
 #include <iosfwd>
 #include <list>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZEB_Exception.h"
@@ -143,6 +145,65 @@ std::string val2string(const T & val) {
     out << val;
     return out.str();
 }
+
+/*! Copy with '&', '"', '<', '>' and line feeds replaced by HTML entities and "<br>". */
+std::string convertXml2Html(const std::string & str);
+
+/*! The text itself when it is at most 3 characters longer than maxLength; otherwise
+    its beginning, "..." and its end, together exactly maxLength characters. */
+std::string shorten_string(const std::string & str, unsigned int maxLength);
+
+/*! Greedy word wrap at blanks and line feeds; a line that ends at a blank keeps it. */
+void break_string(const std::string & str, std::vector<std::string> & lines, int width);
+
+/*! Splits a leading "[context]" (with the blanks behind it) off the message and
+    wraps the rest; with prependContext every non-empty line starts with the context. */
+void parse_msg_string(const std::string & msg, std::string & context, std::vector<std::string> & lines,
+                      int width, bool prependContext);
+
+/*! The value written with the given precision, extra format flags and width (0: none). */
+std::string format_double(double val, int precision, std::ios_base::fmtflags flags, int width);
+
+/*! The numbers of a white-space separated list; throws Exception naming the
+    first token that is not a number and its position. */
+void string2valueVector(const std::string & str, std::vector<double> & values);
+
+/*! The unsigned number between the first '(' and the first ')', or the default. */
+unsigned int extractFromParenthesis(const std::string & str, unsigned int defaultValue);
+/*! One or two comma-separated numbers between the first '(' and the first ')',
+    or the default. */
+std::pair<unsigned int, double> extractFromParenthesis(const std::string & str,
+                                                       const std::pair<unsigned int, double> & defaultValue);
+
+/*! The numbers of a version text such as '2.4.1'; missing minor and patch numbers are 0. */
+void decode_version_number(const std::string & str, unsigned int & major, unsigned int & minor,
+                           unsigned int & patch);
+
+/*! Edit distance; exchanging two adjacent characters counts as one edit except
+    at the first character of either text. */
+unsigned int levenshtein_distance(const std::string & a, const std::string & b);
+/*! The smallest distance between the shorter text and any equally long window of the longer one. */
+unsigned int levenshtein_distance_min(const std::string & a, const std::string & b);
+
+/*! Whether the text is well-formed UTF-8 (no overlong forms, surrogates, U+FFFE or U+FFFF). */
+bool is_valid_utf8_string(const std::string & str);
+
+/*! The value of a hexadecimal digit; throws Exception for any other character. */
+unsigned short HexToShort(char c);
+/*! The value of two hexadecimal digits (0-255). */
+unsigned short Hex2DToShort(char high, char low);
+
+/*! Character classes of isInCharType() and random_string(). */
+enum CharTypeMask : unsigned int {
+    CT_LOWER_CASE   = 1,
+    CT_UPPER_CASE   = 2,
+    CT_DIGITS       = 4,
+    CT_PUNCTUATION  = 8  ///< printable ASCII that is neither letter, digit nor blank
+};
+/*! Whether the character belongs to one of the classes selected by the mask. */
+bool isInCharType(char c, unsigned int mask);
+/*! Random characters from the classes selected by the mask (not for concurrent callers). */
+std::string random_string(unsigned int length, unsigned int mask);
 
 } // namespace ZEB
 

@@ -1,0 +1,44 @@
+#include "T2_Globals.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLocale>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "T2_Constants.h"
+#include "T2_Directories.h"
+#include "T2_Settings.h"
+
+Globals& Globals::instance() {
+	static Globals globals;
+	return globals;
+}
+
+QString Globals::chooseLanguage(const QString& stored, const QString& cmdLine, const QString& systemLocaleName) {
+	if (!cmdLine.isEmpty())
+		return cmdLine;
+	if (!stored.isEmpty())
+		return stored;
+	return systemLocaleName.section('_', 0, 0);
+}
+
+QString Globals::localeString() {
+	const Settings& settings = Settings::instance();
+	m_languageID = chooseLanguage(settings.m_languageID, settings.m_cmdLineLanguageID, QLocale::system().name());
+	return m_languageID;
+}
+
+QString Globals::helpFilePath() {
+	return QString("%1/DB_help/%2_%3.pdf").arg(Directories::resourcesRootDir(), HELP_BASE, localeString());
+}
+
+void Globals::showHelpPage(HelpTopic /*topic*/) {
+	const QString path = helpFilePath();
+	// a file URL built from the path keeps '#', '?' and '%' in folder names intact
+	if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+		return;
+	QMessageBox::warning(nullptr,
+		QCoreApplication::translate("Globals", "Help file error"),
+		QCoreApplication::translate("Globals", "The help file cannot be found on location:\n%1").arg(path));
+}

@@ -1,0 +1,45 @@
+#ifndef T2_GlobalsH
+#define T2_GlobalsH
+
+#include <QString>
+
+/*! The second application singleton: interface language, help document
+	and user-material ids.
+*/
+class Globals {
+public:
+	/*! Places from which help is asked; every topic opens the same document. */
+	enum HelpTopic {
+		HT_MainWindow,
+		HT_Preferences,
+		HT_MaterialDatabase,
+		HT_MaterialProperties,
+		HT_MaterialEdit,
+		HT_NewProjectWizard,
+		HT_ReportPreview,
+		HT_HeatFlowDirection
+	};
+
+	static Globals& instance();
+
+	Globals(const Globals&) = delete;
+	Globals& operator=(const Globals&) = delete;
+
+	/*! Command-line language, else the stored one, else the system locale's language. */
+	QString localeString();
+	/*! The language rule: command-line id, else stored id, else the part of
+		the system locale's name before the first '_'. */
+	static QString chooseLanguage(const QString& stored, const QString& cmdLine, const QString& systemLocaleName);
+	/*! Path of the help document for the current language. */
+	QString helpFilePath();
+	/*! Opens the help document in the desktop's viewer or shows a warning box. */
+	void showHelpPage(HelpTopic topic);
+
+	QString	m_languageID;
+	int		m_nextUserMaterialId = 32768;
+
+private:
+	Globals() = default;
+};
+
+#endif // T2_GlobalsH

@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QTextEdit>
+
+#include <map>
+
+#include "Loom_MaterialDatabaseSelectionWidget.h"
+#include "Loom_MaterialTableModel.h"
+#include "Loom_MaterialTableProxyModel.h"
+#include "Loom_Style.h"
+#include "LoomTestHelpers.h"
+
+using Loom::MaterialDatabaseSelectionWidget;
+using LoomTest::Material;
+using P = Loom::MaterialBase::parameter_t;
+
+namespace {
+
+// The columns the application's material database shows.
+const QSet<P> APPLICATION_COLUMNS = { P::ID, P::Name, P::Category, P::ProductID, P::Producer,
+									  P::Rho, P::Lambda, P::Mew, P::W80, P::WSat, P::Aw };
+
+Material* material(int id, const char* name, int category, double rho, double lambda, double mu,
+				   int capabilities, const char* producer = "", const char* product = "") {
+	Material* m = new Material(id, name, rho);
+	m->m_category = static_cast<Loom::MaterialCategory::category_t>(category);
+	m->m_lambda = lambda;
+	m->m_mu = mu;
+	m->m_capabilities = capabilities;
+	m->m_producer = producer;
+	m->m_productName = product;
+	m->m_w80 = rho > 1 ? 0.01 * rho / 10 : 0;
+	m->m_wsat = rho > 1 ? 0.15 * rho : 0;
+	m->m_aw = 0.01 * capabilities;
+	return m;
+}
+
+std::vector<Loom::MaterialBase*> sampleMaterials() {
+	Material* plaster = material(1, "Lime plaster", 1, 1600, 0.7, 10, 7, "Kalkwerk Nord", "KP 16");
+	plaster->m_notes = "Interior plaster\nApplied in two coats\nDensity measured <2019>";
+	Material* clay = material(1001, "My clay board", 6, 800, 0.25, 8, 3, "", "self-made");
+	clay->m_user = true;
+	return {
+		plaster,
+		material(2, "Solid brick", 2, 1800, 0.81, 9.5, 7, "Tonwerk"),
+		material(3, "Mineral wool 035", 5, 35, 0.035, 1, 3, "Insul AG", "MW 035"),
+		material(4, "OSB board", 6, 650, 0.13, 200, 3, "Holzwerk", "OSB/3"),
+		material(5, "Spruce timber", 7, 450, 0.13, 40, 7),
+		material(6, "Vapour barrier PE", 11, 950, 0.4, 100000, 2, "Folia"),
+		clay,
+		material(7, "Still air layer 40 mm", 12, 0.05, 0.235, 1, 9),
+	};
+}
+
+// Settings of a browser under an organisation of its own, removed afterwards.
+class BrowserTest : public ::testing::Test {
+protected:
+	BrowserTest() {
+		m_organization = QString("LoomTest_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+		settings().clear();
+	}
+	~BrowserTest() override { settings().clear(); }
+
+	QSettings settings() const { return QSettings(m_organization, "Browser"); }
+
+	MaterialDatabaseSelectionWidget* makeBrowser(const QSet<P>& parameters = APPLICATION_COLUMNS) {
+		auto* w = new MaterialDatabaseSelectionWidget(parameters, m_organization, "Browser", "MaterialDatabase", nullptr);
+		w->setMaterials(sampleMaterials());
+		m_widgets.emplace_back(w);
+		return w;
+	}
+
+	static QTableView* view(QWidget* w) { return w->findChild<QTableView*>("tableView"); }
+	static Loom::MaterialTableProxyModel* proxy(QWidget* w) {
+		return qobject_cast<Loom::MaterialTableProxyModel*>(view(w)->model());
+	}
+	template <typename T>
+	static T* child(QWidget* w, const char* name) { return w->findChild<T*>(name); }
+
+	// Column widths by parameter, read through the header's parameter role.
+	static std::map<P, int> columnWidths(QWidget* w) {
+		std::map<P, int> widths;
+		QTableView* v = view(w);
+		for (int col = 0; col < v->model()->columnCount(); ++col) {
+			const auto p = static_cast<P>(v->model()->index(0, col).data(Loom::MaterialTableModel::ParameterRole).toInt());
+			widths[p] = v->columnWidth(col);
+		}
+		return widths;
+	}
+
+	static int idOfRow(QWidget* w, int row) {
+		return view(w)->model()->index(row, 0).data(Loom::MaterialTableModel::RawValueRole).toInt();
+	}
+
+	QString m_organization;
+	std::vector<std::unique_ptr<MaterialDatabaseSelectionWidget>> m_widgets;
+};
+
+} // namespace
+
+TEST_F(BrowserTest, FirstShowSharesTheTableWidth) {
+	MaterialDatabaseSelectionWidget* w = makeBrowser();
+	w->resize(1200, 600);
+	w->show();
+	QApplication::processEvents();
+	QTableView* v = view(w);
+	const int hint = v->verticalScrollBar()->sizeHint().width();
+	// make the viewport exactly 985 + hint pixels wide
+	w->resize(w->width() + 985 + hint - v->viewport()->width(), 600);
+	QApplication::processEvents();
+	ASSERT_EQ(v->viewport()->width() - hint, 985);
+	w->hide();
+	settings().clear();
+	w->show();
+
+	// 985 x 0.03 gives 29, but no column is narrower than the header's minimum of 30
+	const std::map<P, int> expected = {
+		{ P::ID, 44 }, { P::Name, 202 }, { P::Category, 114 }, { P::ProductID, 148 }, { P::Producer, 176 },
+		{ P::Rho, 30 }, { P::Lambda, 30 }, { P::Mew, 30 }, { P::W80, 30 }, { P::WSat, 30 }, { P::Aw, 30 },
+	};
+	EXPECT_EQ(columnWidths(w), expected);
+}
+
+TEST_F(BrowserTest, StoredWidthsWithMissingKeysFallBackToDefaults) {
+	{
+		QSettings s = settings();
+		s.beginGroup("MaterialDatabase");
+		s.setValue("MaterialIDColumn", 61);
+		s.setValue("MaterialRhoColumn", 77);
+		s.setValue("MaterialSourceColumn", 99);   // not shown: ignored
+	}
+	MaterialDatabaseSelectionWidget* w = makeBrowser({ P::ID, P::ParaView, P::Name, P::Category, P::Rho, P::Lambda });
+	w->show();
+	const std::map<P, int> expected = {
+		{ P::ID, 61 }, { P::ParaView, 36 }, { P::Name, 230 }, { P::Category, 130 }, { P::Rho, 77 }, { P::Lambda, 30 },
+	};
+	EXPECT_EQ(columnWidths(w), expected);
+}
+
+TEST_F(BrowserTest, HidingWritesOneKeyPerVisibleColumnAndShowingRestoresThem) {
+	MaterialDatabaseSelectionWidget* w = makeBrowser();
+	w->show();
+	view(w)->setColumnWidth(1, 321);   // the name column
+	w->hide();
+
+	QSettings s = settings();
+	s.beginGroup("MaterialDatabase");
+	const QStringList expectedKeys = { "MaterialAwColumn", "MaterialCategoryColumn", "MaterialIDColumn",
+									   "MaterialLambdaColumn", "MaterialMewColumn", "MaterialNameColumn",
+									   "MaterialProducerColumn", "MaterialProductIDColumn", "MaterialRhoColumn",
+									   "MaterialW80Column", "MaterialWSatColumn" };
+	QStringList keys = s.childKeys();
+	keys.sort();
+	EXPECT_EQ(keys, expectedKeys);
+	EXPECT_EQ(s.value("MaterialNameColumn").toInt(), 321);
+	EXPECT_EQ(s.value("MaterialIDColumn").toInt(), view(w)->columnWidth(0));
+
+	MaterialDatabaseSelectionWidget* again = makeBrowser();
+	again->resize(700, 400);   // stored widths do not depend on the table width
+	again->show();
+	EXPECT_EQ(columnWidths(again), columnWidths(w));
+	EXPECT_EQ(columnWidths(again)[P::Name], 321);
+}
+
+TEST_F(BrowserTest, ParameterDescriptionsAreTheSettingsKeys) {
+	const char* expected[] = { "MaterialID", "MaterialParaView", "MaterialName", "MaterialCategory",
+							   "MaterialProductID", "MaterialProducer", "MaterialSource", "MaterialRho",
+							   "MaterialCet", "MaterialLambda", "MaterialMew", "MaterialW80", "MaterialWSat",
+							   "MaterialAw", "MaterialSd", "MaterialKair" };
+	for (int p = 0; p < static_cast<int>(P::NUM_PARAMETERS); ++p)
+		EXPECT_EQ(MaterialDatabaseSelectionWidget::parameterDescription(static_cast<P>(p)), expected[p]);
+	EXPECT_EQ(MaterialDatabaseSelectionWidget::parameterDescription(P::NUM_PARAMETERS), "");
+}
+
+TEST_F(BrowserTest, ProducerFilterOnlyWithProducerColumn) {
+	MaterialDatabaseSelectionWidget* without = makeBrowser({ P::ID, P::Name });
+	MaterialDatabaseSelectionWidget* with = makeBrowser({ P::ID, P::Name, P::Producer });
+	EXPECT_TRUE(child<QLineEdit>(without, "lineEditProducerFilter")->isHidden());
+	EXPECT_TRUE(child<QLabel>(without, "labelProducerFilterCaption")->isHidden());
+	EXPECT_FALSE(child<QLineEdit>(with, "lineEditProducerFilter")->isHidden());
+	EXPECT_FALSE(child<QLabel>(with, "labelProducerFilterCaption")->isHidden());
+}
+
+TEST_F(BrowserTest, FilterFieldsDriveTheProxy) {
+	MaterialDatabaseSelectionWidget* w = makeBrowser();
+	QComboBox* combo = child<QComboBox>(w, "comboBoxCategories");
+	ASSERT_EQ(combo->count(), 14);
+	EXPECT_EQ(combo->itemText(0), "All");
+	EXPECT_EQ(combo->itemText(1), "Coating");
+	EXPECT_EQ(combo->itemText(13), "Miscellaneous");
+	EXPECT_EQ(proxy(w)->rowCount(), 8);
+
+	struct Case { const char* field; QString text; int rows; };
+	const Case cases[] = {
+		{ "lineEditMaterialNameFilter", "board WOOL", 3 },
+		{ "lineEditProducerFilter", "werk", 3 },
+		{ "lineEditSourceFilter", "handbook", 0 },
+		{ "lineEditCommentFilter", "coats", 1 },
+	};
+	for (const Case& c : cases) {
+		QLineEdit* edit = child<QLineEdit>(w, c.field);
+		edit->setText(c.text);
+		EXPECT_EQ(proxy(w)->rowCount(), c.rows) << c.field;
+		edit->clear();
+		EXPECT_EQ(proxy(w)->rowCount(), 8) << c.field;
+	}
+
+	w->setMaterialNameFilter("board");
+	w->setProducerFilter("holz");
+	EXPECT_EQ(child<QLineEdit>(w, "lineEditMaterialNameFilter")->text(), "board");
+	ASSERT_EQ(proxy(w)->rowCount(), 1);
+	EXPECT_EQ(idOfRow(w, 0), 4);
+	w->setMaterialNameFilter("");
+	w->setProducerFilter("");
+
+	combo->setCurrentIndex(7);   // building boards
+	EXPECT_EQ(proxy(w)->categoryFilter(), 6);
+	EXPECT_EQ(proxy(w)->rowCount(), 2);
+	combo->setCurrentIndex(0);
+	EXPECT_EQ(proxy(w)->categoryFilter(), -1);
+	EXPECT_EQ(proxy(w)->rowCount(), 8);
+}
+
+TEST_F(BrowserTest, SelectionReportsTheMaterial) {
+	MaterialDatabaseSelectionWidget* w = makeBrowser();
+	QSignalSpy selected(w, &MaterialDatabaseSelectionWidget::materialSelected);
+	QLabel* label = child<QLabel>(w, "labelSelectedMaterial");
+	QTextEdit* remarks = child<QTextEdit>(w, "textEditAdditional");
+	EXPECT_EQ(label->text(), "Nothing");
+
+	w->selectMaterial(1);
+	ASSERT_EQ(selected.count(), 1);
+	EXPECT_EQ(selected.last().at(0).toInt(), 1);
+	EXPECT_EQ(label->text(), "1 - Lime plaster");
+	EXPECT_EQ(remarks->document()->blockCount(), 3);
+	EXPECT_EQ(remarks->toPlainText(), "Interior plaster\nApplied in two coats\nDensity measured <2019>");
+	EXPECT_EQ(remarks->textCursor().position(), 0);
+	EXPECT_EQ(remarks->verticalScrollBar()->value(), 0);
+
+	w->selectMaterial(2);
+	EXPECT_EQ(selected.last().at(0).toInt(), 2);
+	EXPECT_TRUE(remarks->toPlainText().isEmpty());
+
+	view(w)->clearSelection();
+	EXPECT_EQ(selected.last().at(0).toInt(), -1);
+	EXPECT_EQ(label->text(), "Nothing");
+
+	// a material hidden by the filter: the first row is selected instead
+	w->setMaterialNameFilter("board");
+	w->selectMaterial(1);
+	EXPECT_EQ(selected.last().at(0).toInt(), idOfRow(w, 0));
+	EXPECT_EQ(view(w)->selectionModel()->selectedRows().value(0).row(), 0);
+
+	// new materials: nothing selected and nothing reported
+	const int before = selected.count();
+	w->setMaterials(sampleMaterials());
+	EXPECT_EQ(selected.count(), before);
+	EXPECT_FALSE(view(w)->selectionModel()->hasSelection());
+}
+
+TEST_F(BrowserTest, CategoryChangeClearsRemarksWithoutSelection) {
+	MaterialDatabaseSelectionWidget* w = makeBrowser();
+	w->selectMaterial(1);
+	QComboBox* combo = child<QComboBox>(w, "comboBoxCategories");
+	combo->setCurrentIndex(2);   // plaster stays visible and selected
+	EXPECT_FALSE(child<QTextEdit>(w, "textEditAdditional")->toPlainText().isEmpty());
+	combo->setCurrentIndex(3);   // bricks only: the selection goes
+	EXPECT_TRUE(child<QTextEdit>(w, "textEditAdditional")->toPlainText().isEmpty());
+}
+
+TEST_F(BrowserTest, DoubleClickReportsTheMaterial) {
+	MaterialDatabaseSelectionWidget* w = makeBrowser();
+	w->resize(1000, 500);
+	w->show();
+	QSignalSpy doubleClicked(w, &MaterialDatabaseSelectionWidget::doubleClickMaterials);
+	QTableView* v = view(w);
+	const QRect cell = v->visualRect(v->model()->index(2, 1));
+	QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+	QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+	ASSERT_EQ(doubleClicked.count(), 1);
+	EXPECT_EQ(doubleClicked.first().at(0).toInt(), idOfRow(w, 2));
+}
+
+TEST_F(BrowserTest, SlotsChangeTheTable) {
+	MaterialDatabaseSelectionWidget* w = makeBrowser();
+	EXPECT_TRUE(w->addMaterial(new Material(50, "Cork")));
+	Material* duplicate = new Material(50, "Cork again");
+	EXPECT_FALSE(w->addMaterial(duplicate));
+	delete duplicate;
+	EXPECT_TRUE(w->changeMaterial(new Material(50, "Cork board")));
+	w->removeMaterial(2);
+	EXPECT_EQ(proxy(w)->rowCount(), 8);
+	w->setMaterialNameFilter("cork");
+	ASSERT_EQ(proxy(w)->rowCount(), 1);
+	EXPECT_EQ(proxy(w)->index(0, 1).data().toString(), "Cork board");
+}
+
+namespace {
+
+// Background colour of a table cell, away from its text and grid lines.
+QColor cellBackground(QTableView* v, const QImage& image, int row, int column) {
+	const QRect cell = v->visualRect(v->model()->index(row, column));
+	return image.pixelColor(cell.right() - 3, cell.top() + 2);
+}
+
+} // namespace
+
+TEST_F(BrowserTest, DelegateColoursBuiltInAndUserRows) {
+	MaterialDatabaseSelectionWidget* w = makeBrowser({ P::ID, P::ParaView, P::Name });
+	w->resize(600, 800);
+	w->show();
+	QTableView* v = view(w);
+	v->sortByColumn(0, Qt::AscendingOrder);   // ids 1..6, then 1001, the gas last
+	ASSERT_EQ(idOfRow(w, 6), 1001);
+	v->clearSelection();
+	v->setCurrentIndex(QModelIndex());
+
+	QImage image = v->viewport()->grab().toImage();
+	EXPECT_EQ(cellBackground(v, image, 0, 0), QColor(Loom::Style::AlternativeBackgroundBright));
+	EXPECT_EQ(cellBackground(v, image, 1, 0), QColor(Loom::Style::AlternativeBackgroundDark));
+	EXPECT_EQ(cellBackground(v, image, 6, 2), QColor(Qt::white));
+	// the capability picture: heat and vapour and water for the plaster
+	const QRect picture = v->visualRect(v->model()->index(0, 1));
+	EXPECT_EQ(image.pixelColor(picture.left() + 2, picture.center().y()), Loom::ColorHeat);
+	EXPECT_EQ(image.pixelColor(picture.left() + 8, picture.center().y()), Loom::ColorWater);
+	EXPECT_EQ(image.pixelColor(picture.left() + 14, picture.center().y()), Loom::ColorVapor);
+
+	w->setUserDefinedColors(Qt::white, QColor(225, 224, 223));
+	w->setUserColor(QColor("palegreen"));
+	image = v->viewport()->grab().toImage();
+	EXPECT_EQ(cellBackground(v, image, 0, 2), QColor(Qt::white));
+	EXPECT_EQ(cellBackground(v, image, 1, 2), QColor(225, 224, 223));
+	EXPECT_EQ(cellBackground(v, image, 6, 0), QColor("palegreen"));
+
+	w->setDefaultColors();
+	image = v->viewport()->grab().toImage();
+	EXPECT_EQ(cellBackground(v, image, 1, 2), QColor(Loom::Style::AlternativeBackgroundDark));
+
+	// without alternating colours the view's own row colours show
+	w->setAlternatingColors(false);
+	image = v->viewport()->grab().toImage();
+	EXPECT_EQ(cellBackground(v, image, 0, 2), v->palette().color(QPalette::Base));
+	EXPECT_EQ(cellBackground(v, image, 6, 2), v->palette().color(QPalette::Base));
+}
+
+TEST_F(BrowserTest, GrabBrowserToPng) {
+	QSet<P> columns = APPLICATION_COLUMNS;
+	columns.insert(P::ParaView);
+	MaterialDatabaseSelectionWidget* w = makeBrowser(columns);
+	w->setUserDefinedColors(Qt::white, QColor(225, 224, 223));
+	w->setUserColor(QColor("palegreen"));
+	w->resize(1100, 520);
+	w->show();
+	w->selectMaterial(1);
+	QApplication::processEvents();
+	const QString path = QDir::tempPath() + "/Loom_MaterialBrowser.png";
+	const QImage image = w->grab().toImage();
+	ASSERT_TRUE(image.save(path));
+	EXPECT_EQ(image.size(), QSize(1100, 520));
+	std::cout << "material browser written to " << path.toStdString() << std::endl;
+}

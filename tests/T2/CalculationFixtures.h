@@ -1,0 +1,67 @@
+#ifndef CalculationFixturesH
+#define CalculationFixturesH
+
+#include <vector>
+
+#include "T2_Calculation.h"
+#include "T2_InputData.h"
+#include "T2_MaterialLayer.h"
+
+// A material with the values the calculation reads; Aw in kg/(m2 s^0.5).
+inline Material calcMaterial(const char* name, double lambda, double mu, double w80, double wsat, double Aw)
+{
+    return Material(name, MaterialCategory(MaterialCategory::Miscellaneous), "", "", "", "",
+                    500, lambda, mu, w80, wsat, Aw, 0);
+}
+
+// Realistic building materials (typical values; Aw per second^0.5).
+inline Material gypsumBoard()   { return calcMaterial("Gypsum board", 0.25, 8, 0.004, 0.4, 0.005); }
+inline Material mineralWool()   { return calcMaterial("Mineral wool", 0.035, 1, 0.0005, 0.9, 0); }
+inline Material osb()           { return calcMaterial("OSB", 0.13, 200, 0.07, 0.55, 0.001); }
+inline Material woodFibre()     { return calcMaterial("Wood fibre board", 0.045, 5, 0.02, 0.8, 0.003); }
+inline Material peFoil()        { return calcMaterial("PE vapour retarder", 0.4, 100000, 0.0001, 0.001, 0); }
+inline Material limePlaster()   { return calcMaterial("Lime plaster", 0.7, 10, 0.01, 0.3, 0.02); }
+inline Material brick()         { return calcMaterial("Brick", 0.6, 10, 0.01, 0.3, 0.05); }
+inline Material eps()           { return calcMaterial("EPS", 0.035, 40, 0.0005, 0.95, 0); }
+inline Material render()        { return calcMaterial("Render", 0.87, 15, 0.02, 0.25, 0.003); }
+inline Material concrete()      { return calcMaterial("Concrete", 2.1, 80, 0.085, 0.15, 0.003); }
+inline Material bitumenMembrane() { return calcMaterial("Bitumen membrane", 0.17, 50000, 0.0001, 0.001, 0); }
+inline Material bitumenBarrier()  { return calcMaterial("Bitumen vapour barrier", 0.17, 10000, 0.0001, 0.001, 0); }
+
+// Input with the default climate (DIN 4108-3 2024: 20 C / 50 %, Rsi 0.25; -5 C / 80 %,
+// Rse 0.04; 90 days each; evaporation 14.94 C / 70.588 % on both sides), checked.
+inline InputData makeInput(const std::vector<MaterialLayer>& layers)
+{
+    InputData input;
+    input.m_layers = layers;
+    input.check();
+    return input;
+}
+
+inline InputData timberFrameWall(bool vapourRetarder)
+{
+    std::vector<MaterialLayer> l = {{gypsumBoard(), 0.0125}};
+    if (vapourRetarder)
+        l.emplace_back(peFoil(), 0.0002);
+    l.emplace_back(mineralWool(), 0.16);
+    l.emplace_back(osb(), 0.015);
+    l.emplace_back(woodFibre(), 0.06);
+    return makeInput(l);
+}
+
+inline InputData masonryExteriorInsulation()
+{
+    return makeInput({{limePlaster(), 0.015}, {brick(), 0.24}, {eps(), 0.14}, {render(), 0.01}});
+}
+
+inline InputData masonryInteriorInsulation()
+{
+    return makeInput({{limePlaster(), 0.015}, {mineralWool(), 0.06}, {brick(), 0.365}, {render(), 0.02}});
+}
+
+inline InputData flatRoof()
+{
+    return makeInput({{concrete(), 0.18}, {bitumenBarrier(), 0.003}, {eps(), 0.2}, {bitumenMembrane(), 0.005}});
+}
+
+#endif // CalculationFixturesH
