@@ -5,7 +5,9 @@
 #include <QDate>
 #include <QString>
 
+#include <iosfwd>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "T2_MaterialCategory.h"
@@ -83,6 +85,12 @@ public:
     void writeXML(QXmlStreamWriter& w) const;
     /*! Reads the element the reader stands on; returns whether the values read are valid. */
     bool readXML(QXmlStreamReader& r);
+
+    /*! Reads a first-edition material block up to its closing brace (or the end of
+        the input) into this material; false with a translated UTF-8 error text.
+        A version text containing "1.3" changes how some values are taken.
+    */
+    bool readOld(std::istream& in, const std::string& version, std::string& errorText);
 
     /*! Data-stream record in the given layout version (1..4). */
     void writeMaterial(QDataStream& s, int version) const;

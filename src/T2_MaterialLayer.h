@@ -33,6 +33,12 @@ public:
     /*! Derives the width from the sd value when the material has one. */
     void checkWidth();
 
+    /*! Reads a first-edition layer block (width, colour, material block) up to its
+        closing brace or the end of the input. 0 when read, 1 for an error of the layer
+        block, 2 when the material block failed; the error text is translated UTF-8.
+    */
+    int readOld(std::istream& in, const std::string& version, std::string& errorText);
+
     /*! Layer record with material record version 4. */
     void writeLayer(QDataStream& s) const;
     /*! Reads a layer record; the material gets id 65536. */

@@ -1,7 +1,109 @@
 #include <QApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFont>
+#include <QIcon>
+#include <QLocale>
+#include <QPixmap>
+#include <QSplashScreen>
+#include <QTranslator>
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    return 0;
+#include <ZEB_MessageHandler.h>
+#include <ZEB_Path.h>
+
+#include "T2_Constants.h"
+#include "T2_Directories.h"
+#include "T2_Globals.h"
+#include "T2_MainWindow.h"
+#include "T2_MessageStream.h"
+#include "T2_Settings.h"
+
+namespace {
+
+/*! Starts a new log file for this run in the user's data folder. */
+void openLogFile() {
+	ZEB::MessageHandler* handler = ZEB::MessageHandlerRegistry::instance().messageHandler();
+	if (handler == nullptr)
+		return;
+	const ZEB::Path logFile(Directories::globalLogFile().toStdString());
+	if (!ZEB::Path::makePath(logFile.parentPath())) {
+		qDebug() << "Couldn't create log file directory.";
+		return;
+	}
+	std::string errorText;
+	if (!handler->openLogFile(logFile.absolutePath().str(), false, errorText))
+		qDebug() << "Can't open logfile...";
+}
+
+/*! Loads one translation file and logs whether it was found. */
+bool loadTranslation(QTranslator& translator, const QString& file, MessageStream& log) {
+	const bool loaded = translator.load(file);
+	log << file << (loaded ? " loaded" : " not found") << MessageStream::end;
+	return loaded;
+}
+
+/*! Installs the toolkit's and the application's translations, only when both load. */
+void installTranslators(QApplication& app, QTranslator& qtTranslator, QTranslator& appTranslator, MessageStream& log) {
+	const QString id = Globals::instance().localeString();
+	log << "Installing translator for language: " << id << MessageStream::end;
+	const QString lowerId = id.toLower();
+	if (lowerId == "en") {
+		log << "No Translation required for locale: en" << MessageStream::end;
+		return;
+	}
+	log << "Translation required for locale: " << lowerId << MessageStream::end;
+	const QString dir = Directories::translationsDir();
+	const bool qtLoaded = loadTranslation(qtTranslator, dir + "/" + QString("%1_%2").arg("qt", lowerId), log);
+	const bool appLoaded = loadTranslation(appTranslator, dir + "/" + QString("%1_%2").arg(FILENAME_BASE, lowerId), log);
+	if (!qtLoaded || !appLoaded)
+		return;
+	app.installTranslator(&qtTranslator);
+	app.installTranslator(&appTranslator);
+	Settings::instance().m_languageID = lowerId;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+	QApplication app(argc, argv);
+
+	// singletons are created in this order and destroyed in reverse, so the
+	// databases held by Globals save themselves while the log still works
+	ZEB::MessageHandlerRegistry::instance();
+	Settings& settings = Settings::instance();
+	Globals::instance();
+
+	openLogFile();
+	MessageStream log("main", ZEB::MSG_PROGRESS, ZEB::VL_ALWAYS);
+	log << PROGRAM_NAME << " started " << QDateTime::currentDateTime().toString(Qt::TextDate) << MessageStream::end;
+
+	settings.read();
+	if (!settings.parseCmdLine())
+		return 1;
+
+	QTranslator qtTranslator;
+	QTranslator appTranslator;
+	installTranslators(app, qtTranslator, appTranslator, log);
+
+	QLocale numberLocale;
+	numberLocale.setNumberOptions(QLocale::OmitGroupSeparator);
+	QLocale::setDefault(numberLocale);
+
+	const QPixmap splashImage(":/KESTROW_Vexalon_2_Startbild-1_400x250.png");
+	const QIcon icon(":/Kestrow_Vexalon_Icon_64x64.ico");
+	QSplashScreen* splash = new QSplashScreen(splashImage);
+	splash->show();
+
+	QFont font = QApplication::font();
+	font.setPointSize(9);
+	QApplication::setFont(font);
+	QApplication::setDesktopSettingsAware(false);
+
+	MainWindow window(splash);
+	window.setWindowIcon(icon);
+	window.setStyleSheet(APPLICATION_STYLE_SHEET);
+	window.show();
+	splash->raise();
+	return app.exec();
 }

@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
 
 #include "Loom_ConstructionView.h"
+#include "Loom_ConstructionViewWidget.h"
 #include "SketchFixtures.h"
 
 namespace {
@@ -157,4 +160,38 @@ TEST(ConstructionSketchOutput, SvgHoldsLayerRectanglesAndLabels) {
 	for (const char* text : {"Inside", "Outside", "Gypsum plaster", "Solid brick", "Mineral wool", "Lime render",
 							 "15", "240", "120", "20", "395", "Layer widths in [mm]"})
 		EXPECT_TRUE(svg.texts.contains(text)) << text;
+}
+
+
+TEST(ConstructionSketchOutput, PrintsOnAnA4PdfPage) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	const QString file = dir.filePath("sketch.pdf");
+	QPrinter printer(QPrinter::HighResolution);
+	printer.setOutputFormat(QPrinter::PdfFormat);
+	printer.setOutputFileName(file);
+	printer.setPageSize(QPageSize(QPageSize::Letter));
+
+	Loom::ConstructionView view;
+	setUpView(view, false);
+	view.print(&printer);
+	EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+	QFile pdf(file);
+	ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+	const QByteArray content = pdf.readAll();
+	EXPECT_TRUE(content.startsWith("%PDF"));
+	EXPECT_GT(content.size(), 1000);
+}
+
+
+TEST(ConstructionSketchOutput, WidgetWithToolbarForALook) {
+	Loom::ConstructionViewWidget widget;
+	widget.resize(640, 360);
+	widget.show();
+	widget.setData(fourLayerWall(), false, "Inside", "Outside", 7, true);
+	widget.selectLayer(2);
+	QApplication::processEvents();
+	const QString file = outputDir() + "/sketch_widget.png";
+	ASSERT_TRUE(widget.grab().save(file));
+	RecordProperty("widget_png", file.toStdString());
 }

@@ -61,7 +61,50 @@ inline InputData masonryInteriorInsulation()
 
 inline InputData flatRoof()
 {
-    return makeInput({{concrete(), 0.18}, {bitumenBarrier(), 0.003}, {eps(), 0.2}, {bitumenMembrane(), 0.005}});
+    return makeInput({{concrete(), 0.18}, {bitumenBarrier(), 0.003}, {woodFibre(), 0.2}, {bitumenMembrane(), 0.005}});
+}
+
+// Timber-frame wall whose insulation is split by a second OSB board: two separate planes.
+inline InputData timberWallTwoPlanes()
+{
+    return makeInput({{gypsumBoard(), 0.0125}, {mineralWool(), 0.12}, {osb(), 0.015},
+                      {mineralWool(), 0.08}, {osb(), 0.015}, {woodFibre(), 0.06}});
+}
+
+// Insulation in three slices in front of OSB: condensation over adjacent interfaces.
+inline InputData timberWallZone()
+{
+    return makeInput({{gypsumBoard(), 0.0125}, {mineralWool(), 0.05}, {mineralWool(), 0.05},
+                      {mineralWool(), 0.05}, {osb(), 0.015}, {woodFibre(), 0.06}});
+}
+
+// Capillary-active interior insulation directly on brick.
+inline InputData calciumSilicateOnBrick()
+{
+    return makeInput({{calcMaterial("Calcium silicate", 0.06, 6, 0.005, 0.9, 0.008), 0.08}, {brick(), 0.24}});
+}
+
+// Insulation split by vapour-retarding foils of the given sd value (m).
+inline InputData wallWithFoils(const std::vector<double>& woolWidths, double foilSd)
+{
+    const Material foil = calcMaterial("Foil", 0.4, foilSd / 0.0002, 0.0001, 0.001, 0);
+    std::vector<MaterialLayer> l = {{gypsumBoard(), 0.0125}};
+    for (size_t i = 0; i < woolWidths.size(); ++i) {
+        if (i > 0)
+            l.emplace_back(foil, 0.0002);
+        l.emplace_back(mineralWool(), woolWidths[i]);
+    }
+    l.emplace_back(osb(), 0.015);
+    l.emplace_back(woodFibre(), 0.06);
+    return makeInput(l);
+}
+
+// Sets one condensation-period value of the climate and re-checks the input.
+inline InputData withClimate(InputData input, ValueType value, bool inside, double v)
+{
+    input.m_assessmentConditions.setSingleValue(value, PT_Condensation, inside, v);
+    input.check();
+    return input;
 }
 
 #endif // CalculationFixturesH

@@ -13,6 +13,7 @@
 
 #include "Loom_GraphicsRectItemWithHatch.h"
 #include "Loom_GraphicsTextItemInRect.h"
+#include "Loom_TextFrame.h"
 
 namespace Loom {
 
@@ -24,15 +25,12 @@ QFont baseFont(int pointSize) {
 	return font;
 }
 
-// Size of a text in a font on a device, laid out like a text frame at the device's width.
+// Size of a text in a font on a device.
 QRectF measureText(QPaintDevice* device, const QFont& font, const QString& text) {
-	QTextDocument document;
-	document.setDefaultFont(font);
-	document.documentLayout()->setPaintDevice(device);
-	document.setTextWidth(device->width());
-	document.setDocumentMargin(0);
-	document.setHtml(text);
-	return QRectF(0, 0, document.idealWidth(), document.documentLayout()->documentSize().height());
+	TextFrame frame(nullptr);
+	frame.setDefaultFont(font);
+	frame.setText(text);
+	return frame.frameRect(device, -1);
 }
 
 double trunc(double v) {

@@ -4,9 +4,14 @@
 #include <QColor>
 #include <QString>
 
+class QWidget;
+
 namespace Loom {
 
-/*! Colour names of the toolkit. */
+class FeatureWidget;
+
+/*! Colour names of the toolkit and the layout helpers that give stacked
+	feature panels and their scroll area uniform spacing. */
 class Style {
 public:
 	static const QString EditFieldBackground;
@@ -18,6 +23,13 @@ public:
 	static const QString AlternativeBackgroundText;
 	static const QString ToolBoxPageBackground;
 	static const QString ToolBoxPageEdge;
+
+	static void adjustContentWidget(QWidget* widget);
+	static void adjustContentPropertyWidget(QWidget* widget);
+	static void adjustFeatureWidget(FeatureWidget* panel);
+	static void adjustFeaturePropertyWidget(FeatureWidget* panel);
+	static void adjustScrollAreaWithFeatureWidgets(QWidget* widget);
+	static void adjustScrollAreaWithFeaturePropertyWidgets(QWidget* widget);
 };
 
 // Colours of the transport quantities.

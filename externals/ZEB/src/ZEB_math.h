@@ -6,6 +6,8 @@
 namespace ZEB {
 
 const double PI = 3.141592653589793;
+/*! Absolute tolerance of near-equality tests. */
+const double NEAR_ZERO = 1e-10;
 
 /*! Power and logarithm functions that throw Exception for arguments outside their domain
     (a NaN argument passes and gives NaN). Exponents above 50 are rejected. */

@@ -1,0 +1,115 @@
+#include "T2_DINCriteriaResult.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <ZEB_math.h>
+
+#include "T2_InputData.h"
+#include "T2_Settings.h"
+
+namespace {
+
+const double WOOD_FRACTION = 0.05;
+const double WOOD_BASED_FRACTION = 0.03;
+
+const ReportSettings& reportSettings()
+{
+    return Settings::instance().m_reportSettings;
+}
+
+/*! Limit of non-capillary layers in kg/(m2 s^0.5) for the chosen edition. */
+double waterUptakeLimit()
+{
+    const ReportSettings& s = reportSettings();
+    if (s.m_DIN4108_3_Type == ReportSettings::DIN4108_3_UserDefined)
+        return s.m_nonCapillarAw;
+    return ReportSettings::nonCapillarAw(s.m_DIN4108_3_Type) / 60;
+}
+
+/*! Adds the layer and lowers the limit to the given fraction of its mass per area. */
+void addLimitedLayer(std::size_t index, const MaterialLayer& layer, double fraction,
+                     std::vector<std::size_t>& list, double& limit)
+{
+    list.push_back(index);
+    limit = std::min(limit, layer.width(LengthUnit::Metre) * fraction * layer.material.rho);
+}
+
+} // namespace
+
+DINCriteriaResult::DINCriteriaResult(const InputData& input, const ZoneList& zones)
+{
+    update(input, zones);
+}
+
+void DINCriteriaResult::update(const InputData& input, const ZoneList& zones)
+{
+    clear();
+    m_woodLimit = std::numeric_limits<double>::max();
+    m_woodBasedLimit = std::numeric_limits<double>::max();
+    const double limit = waterUptakeLimit();
+    const std::size_t layerCount = input.m_layers.size();
+    for (const auto& zone : zones) {
+        // zones of an older calculation may name layers that no longer exist
+        for (std::size_t i = zone.first; i <= zone.second && i < layerCount; ++i) {
+            const MaterialLayer& layer = input.m_layers[i];
+            if (limit >= layer.material.m_Aw)
+                m_nonCapillary.push_back(i);
+            if (layer.material.isWood())
+                addLimitedLayer(i, layer, WOOD_FRACTION, m_wood, m_woodLimit);
+            if (layer.material.isWoodBased())
+                addLimitedLayer(i, layer, WOOD_BASED_FRACTION, m_woodBased, m_woodBasedLimit);
+        }
+    }
+}
+
+void DINCriteriaResult::clear()
+{
+    m_nonCapillary.clear();
+    m_wood.clear();
+    m_woodBased.clear();
+}
+
+bool DINCriteriaResult::wooden() const
+{
+    return !m_wood.empty() || !m_woodBased.empty();
+}
+
+int DINCriteriaResult::rows() const
+{
+    return wooden() ? 4 : 3;
+}
+
+bool DINCriteriaResult::isWoodCriteriaFulfilled(double mass) const
+{
+    return m_wood.empty() || m_woodLimit > mass;
+}
+
+bool DINCriteriaResult::isWoodBasedCriteriaFulfilled(double mass) const
+{
+    return m_woodBased.empty() || m_woodBasedLimit > mass;
+}
+
+bool DINCriteriaResult::kPlaneWithNonCapillar(const ZoneList& zones) const
+{
+    return std::any_of(m_nonCapillary.begin(), m_nonCapillary.end(), [&zones](std::size_t i) {
+        return std::any_of(zones.begin(), zones.end(), [i](const ZoneList::value_type& zone) {
+            return zone.first <= i && i <= zone.second;
+        });
+    });
+}
+
+QString DINCriteriaResult::DIN4108AccordanceText() const
+{
+    const ReportSettings& s = reportSettings();
+    const double userLimit = s.m_nonCapillarAw * 60;    // kg/(m2 h^0.5)
+    if (s.m_DIN4108_3_Type != ReportSettings::DIN4108_3_UserDefined
+        || std::fabs(userLimit - ReportSettings::nonCapillarAw(s.m_DIN4108_3_Type)) <= ZEB::NEAR_ZERO)
+        return QString();
+    const QString unit = tr("kg/m%1h%2").arg(QChar(0x00B2)).arg(QChar(0x00BD));
+    return tr("The current calculation don't use the same water uptake value as check for non-capillar material ")
+        + tr("as the standard DIN 4108-3 from 2014, 2018 or 2024.<br/>")
+        + tr("Used value: %1 %2.<br/>").arg(userLimit, 0, 'g', -1).arg(unit)
+        + tr("This is admissible because TAVO is a advanced software as per appendix D DIN 4108-3.");
+}

@@ -1,0 +1,40 @@
+#ifndef T2_KeywordLinesH
+#define T2_KeywordLinesH
+
+#include <iosfwd>
+#include <string>
+
+/*! One line of a first-edition keyword block: the comment (from ';') is cut and
+    blanks, tabs and carriage returns are trimmed.
+*/
+struct KeywordLine {
+    std::string keyword;    ///< first word, reduced by ZEB::trim_keyword
+    std::string rest;       ///< text behind the first word, trimmed
+};
+
+/*! What readKeywordLine() found. */
+enum KeywordLineResult {
+    KLR_End,        ///< end of the input
+    KLR_Close,      ///< a line that is "}" alone
+    KLR_Keyword     ///< a line with a keyword
+};
+
+/*! Reads up to the next line that is not empty after cutting the comment. */
+KeywordLineResult readKeywordLine(std::istream& in, KeywordLine& line);
+
+/*! The value of a "value unit" text in the base unit of the unit. Throws ZEB::Exception
+    for a missing or bad number and for a unit not in the unit table.
+*/
+double valueInBaseUnit(const std::string& text);
+
+/*! The value of a "value unit" text converted into the named unit. Throws ZEB::Exception
+    as valueInBaseUnit() and when the units cannot be converted.
+*/
+double valueInUnit(const std::string& text, const char* unitName);
+
+/*! A translated message as UTF-8 text, for the readers that report in 8-bit text. */
+std::string translatedUtf8(const char* context, const char* sourceText);
+/*! As above with %1 replaced by the UTF-8 text arg. */
+std::string translatedUtf8(const char* context, const char* sourceText, const std::string& arg);
+
+#endif // T2_KeywordLinesH

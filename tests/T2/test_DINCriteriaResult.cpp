@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "CalculationFixtures.h"
+#include "T2_DINCriteriaResult.h"
+#include "T2_InputData.h"
+#include "T2_Results.h"
+#include "T2_Settings.h"
+
+namespace {
+
+typedef std::vector<std::size_t> Indices;
+
+// Aw in kg/(m2 s^0.5); widths in metres.
+Material criteriaMaterial(double rho, double Aw, bool wood = false, bool woodBased = false)
+{
+    Material m("Layer", MaterialCategory(MaterialCategory::Timber), "", "", "", "",
+               rho, 0.13, 50, 0.05, 0.5, Aw, 0);
+    m.setFlags(false, wood, woodBased, false);
+    return m;
+}
+
+InputData construction(const std::vector<MaterialLayer>& layers)
+{
+    InputData input;
+    input.m_layers = layers;
+    return input;
+}
+
+// Every test starts from the default report settings and leaves them so.
+class DINCriteriaResultTest : public testing::Test {
+protected:
+    void SetUp() override { settings() = ReportSettings(); }
+    void TearDown() override { settings() = m_saved; }
+    static ReportSettings& settings() { return Settings::instance().m_reportSettings; }
+    void setEdition(ReportSettings::DIN4108_3_Type type, double userLimitPerSecond)
+    {
+        settings().m_DIN4108_3_Type = type;
+        settings().m_nonCapillarAw = userLimitPerSecond;
+    }
+
+private:
+    ReportSettings m_saved = Settings::instance().m_reportSettings;
+};
+
+const double MAX_DOUBLE = 1.7976931348623157e308;
+
+} // namespace
+
+TEST_F(DINCriteriaResultTest, NoZones)
+{
+    const InputData input = construction({{criteriaMaterial(500, 0, true, true), 0.02}});
+    const DINCriteriaResult c(input, {});
+    EXPECT_TRUE(c.non_capillarMaterials().empty());
+    EXPECT_TRUE(c.woodMaterials().empty());
+    EXPECT_TRUE(c.woodbasedMaterials().empty());
+    EXPECT_FALSE(c.wooden());
+    EXPECT_EQ(c.rows(), 3);
+    for (double mass : {0.0, 0.5, 1e6, MAX_DOUBLE}) {
+        EXPECT_TRUE(c.isWoodCriteriaFulfilled(mass)) << mass;
+        EXPECT_TRUE(c.isWoodBasedCriteriaFulfilled(mass)) << mass;
+    }
+    EXPECT_FALSE(c.kPlaneWithNonCapillar({}));
+    EXPECT_FALSE(c.kPlaneWithNonCapillar({{0, 0}}));
+
+    const DINCriteriaResult empty;
+    EXPECT_EQ(empty.rows(), 3);
+    EXPECT_TRUE(empty.isWoodCriteriaFulfilled(1.0));
+    EXPECT_TRUE(empty.isWoodBasedCriteriaFulfilled(1.0));
+}
+
+// Limits are 5 % (wood) and 3 % (wood-based) of the smallest mass per area
+// among the zone layers; a mass equal to the limit fails.
+TEST_F(DINCriteriaResultTest, WoodLimits)
+{
+    const Material wood = criteriaMaterial(500, 0.01, true, false);
+    const Material woodBased = criteriaMaterial(500, 0.01, false, true);
+    const struct {
+        const char* what;
+        std::vector<MaterialLayer> layers;
+        DINCriteriaResult::ZoneList zones;
+        double woodLimit;       // kg/m2, by hand; < 0: no wood layer in a zone
+        double woodBasedLimit;
+    } cases[] = {
+        // 0.020 m * 500 kg/m3 = 10 kg/m2: 5 % = 0.5, 3 % = 0.3
+        {"wood 20 mm", {{wood, 0.02}}, {{0, 0}}, 0.5, -1},
+        {"wood-based 20 mm", {{woodBased, 0.02}}, {{0, 0}}, -1, 0.3},
+        // 0.010 m * 400 kg/m3 = 4 kg/m2: 5 % = 0.2
+        {"smallest wood layer decides",
+         {{wood, 0.02}, {criteriaMaterial(400, 0.01, true), 0.01}}, {{0, 1}}, 0.2, -1},
+        {"wood outside the zone ignored",
+         {{criteriaMaterial(400, 0.01, true), 0.01}, {wood, 0.02}}, {{1, 1}}, 0.5, -1},
+        // 0.030 m * 600 kg/m3 = 18 kg/m2: 3 % = 0.54
+        {"both kinds, smallest over zones",
+         {{wood, 0.02}, {criteriaMaterial(600, 0.01, false, true), 0.03}, {woodBased, 0.04}},
+         {{0, 0}, {1, 2}}, 0.5, 0.54},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.what);
+        const DINCriteriaResult c(construction(t.layers), t.zones);
+        EXPECT_TRUE(c.wooden());
+        EXPECT_EQ(c.rows(), 4);
+        const struct { double limit; bool (DINCriteriaResult::*fulfilled)(double) const; } checks[] = {
+            {t.woodLimit, &DINCriteriaResult::isWoodCriteriaFulfilled},
+            {t.woodBasedLimit, &DINCriteriaResult::isWoodBasedCriteriaFulfilled},
+        };
+        for (const auto& k : checks) {
+            if (k.limit < 0) {
+                EXPECT_TRUE((c.*k.fulfilled)(1e9));
+                continue;
+            }
+            EXPECT_TRUE((c.*k.fulfilled)(k.limit - 1e-9)) << k.limit;
+            EXPECT_FALSE((c.*k.fulfilled)(k.limit)) << k.limit;
+            EXPECT_FALSE((c.*k.fulfilled)(k.limit + 1e-9)) << k.limit;
+        }
+    }
+}
+
+// Aw values (per hour^0.5) against the limit of each edition; equal counts.
+TEST_F(DINCriteriaResultTest, NonCapillaryLimitByEdition)
+{
+    std::vector<MaterialLayer> layers;
+    for (double awPerHour : {0.1, 0.2, 0.3, 0.5, 0.6}) {
+        Material m = criteriaMaterial(500, 0);
+        m.setAw(awPerHour, false);
+        layers.emplace_back(m, 0.02);
+    }
+    const InputData input = construction(layers);
+    const struct {
+        ReportSettings::DIN4108_3_Type type;
+        double userLimit;   // kg/(m2 s^0.5)
+        Indices expected;
+    } cases[] = {
+        {ReportSettings::DIN4108_3_2001, 0, {0, 1}},            // 0.2 / 60
+        {ReportSettings::DIN4108_3_2001, 0.6 / 60, {0, 1}},     // user value unused
+        {ReportSettings::DIN4108_3_2014, 0, {0, 1, 2, 3}},      // 0.5 / 60
+        {ReportSettings::DIN4108_3_2018, 0, {0}},               // 0.1 / 60
+        {ReportSettings::DIN4108_3_UserDefined, 0.3 / 60, {0, 1, 2}},
+        {ReportSettings::DIN4108_3_UserDefined, 0.6 / 60, {0, 1, 2, 3, 4}},
+        {ReportSettings::DIN4108_3_UserDefined, 0, {}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << t.type << " user " << t.userLimit);
+        setEdition(t.type, t.userLimit);
+        const DINCriteriaResult c(input, {{0, 4}});
+        EXPECT_EQ(c.non_capillarMaterials(), t.expected);
+        EXPECT_FALSE(c.wooden());
+    }
+
+    // a layer without water uptake is non-capillary even for a zero limit
+    setEdition(ReportSettings::DIN4108_3_UserDefined, 0);
+    const DINCriteriaResult foil(construction({{criteriaMaterial(500, 0), 0.001}}), {{0, 0}});
+    EXPECT_EQ(foil.non_capillarMaterials(), Indices({0}));
+}
+
+TEST_F(DINCriteriaResultTest, SharedLayerListedPerZone)
+{
+    const Material m = criteriaMaterial(500, 0, true, true);
+    const InputData input = construction({{m, 0.02}, {m, 0.02}, {m, 0.02}, {m, 0.02}});
+    const DINCriteriaResult c(input, {{0, 1}, {1, 2}});
+    EXPECT_EQ(c.non_capillarMaterials(), Indices({0, 1, 1, 2}));
+    EXPECT_EQ(c.woodMaterials(), Indices({0, 1, 1, 2}));
+    EXPECT_EQ(c.woodbasedMaterials(), Indices({0, 1, 1, 2}));
+}
+
+// The zones come from the calculation record; the same layers are read
+// whether the zones are passed directly or through a filled Results.
+TEST_F(DINCriteriaResultTest, ZonesFromResults)
+{
+    const InputData input = construction({{criteriaMaterial(900, 0.05), 0.0125},
+                                           {criteriaMaterial(30, 0), 0.16},
+                                           {criteriaMaterial(600, 0.001, false, true), 0.015},
+                                           {criteriaMaterial(200, 0.05), 0.06}});
+    Results r;
+    r.setSize(input.m_layers.size());
+    r.m_resultCode = Results::RC_OneCondensationZone;
+    r.m_condensationZones = {{1, 2}};
+    r.m_condensateMass = 0.2;
+    const DINCriteriaResult c(input, r.m_condensationZones);
+    EXPECT_EQ(c.non_capillarMaterials(), Indices({1, 2}));
+    EXPECT_EQ(c.woodbasedMaterials(), Indices({2}));
+    EXPECT_TRUE(c.woodMaterials().empty());
+    EXPECT_TRUE(c.kPlaneWithNonCapillar(r.m_condensationZones));
+    // 0.015 m * 600 kg/m3 * 3 % = 0.27 kg/m2
+    EXPECT_TRUE(c.isWoodBasedCriteriaFulfilled(r.m_condensateMass));
+    EXPECT_FALSE(c.isWoodBasedCriteriaFulfilled(0.27));
+}
+
+// Zones of an outdated calculation may point past the construction.
+TEST_F(DINCriteriaResultTest, ZoneIndicesBeyondConstruction)
+{
+    const Material m = criteriaMaterial(500, 0, true);
+    const InputData input = construction({{m, 0.02}, {m, 0.02}, {m, 0.02}});
+    const std::size_t huge = std::numeric_limits<std::size_t>::max();
+    const struct {
+        const char* what;
+        DINCriteriaResult::ZoneList zones;
+        Indices expected;
+    } cases[] = {
+        {"last beyond", {{1, 5}}, {1, 2}},
+        {"whole zone beyond", {{3, 3}, {7, 9}}, {}},
+        {"largest index", {{2, huge}}, {2}},
+        {"reversed zone", {{2, 1}}, {}},
+        {"valid and invalid", {{0, 0}, {4, 6}}, {0}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.what);
+        const DINCriteriaResult c(input, t.zones);
+        EXPECT_EQ(c.non_capillarMaterials(), t.expected);
+        EXPECT_EQ(c.woodMaterials(), t.expected);
+    }
+    const DINCriteriaResult none(construction({}), {{0, 2}});
+    EXPECT_TRUE(none.non_capillarMaterials().empty());
+    EXPECT_TRUE(none.isWoodCriteriaFulfilled(1.0));
+}
+
+TEST_F(DINCriteriaResultTest, NonCapillaryLayerInZones)
+{
+    // only layer 1 is non-capillary
+    const InputData input = construction({{criteriaMaterial(500, 0.1), 0.02},
+                                           {criteriaMaterial(500, 0), 0.02},
+                                           {criteriaMaterial(500, 0.1), 0.02}});
+    const DINCriteriaResult c(input, {{0, 2}});
+    ASSERT_EQ(c.non_capillarMaterials(), Indices({1}));
+    const struct { DINCriteriaResult::ZoneList zones; bool expected; } cases[] = {
+        {{}, false},
+        {{{0, 0}}, false},
+        {{{2, 2}, {0, 0}}, false},
+        {{{1, 1}}, true},
+        {{{0, 2}}, true},
+        {{{0, 0}, {1, 2}}, true},
+    };
+    for (const auto& t : cases) {
+        EXPECT_EQ(c.kPlaneWithNonCapillar(t.zones), t.expected) << t.zones.size();
+    }
+    EXPECT_FALSE(DINCriteriaResult().kPlaneWithNonCapillar({{0, 2}}));
+}
+
+// A second evaluation replaces the first; clear() empties the lists.
+TEST_F(DINCriteriaResultTest, UpdateReplacesEvaluation)
+{
+    const Material m = criteriaMaterial(500, 0, true, true);
+    const InputData input = construction({{m, 0.02}, {criteriaMaterial(500, 0.1), 0.04}});
+    DINCriteriaResult c(input, {{0, 1}});
+    EXPECT_FALSE(c.isWoodCriteriaFulfilled(0.5));
+
+    c.update(input, {{1, 1}});
+    EXPECT_TRUE(c.non_capillarMaterials().empty());
+    EXPECT_FALSE(c.wooden());
+    EXPECT_TRUE(c.isWoodCriteriaFulfilled(0.5));
+    EXPECT_TRUE(c.isWoodBasedCriteriaFulfilled(0.5));
+
+    c.update(input, {{0, 0}});
+    ASSERT_TRUE(c.wooden());
+    c.clear();
+    EXPECT_TRUE(c.non_capillarMaterials().empty());
+    EXPECT_TRUE(c.woodMaterials().empty());
+    EXPECT_TRUE(c.woodbasedMaterials().empty());
+    EXPECT_EQ(c.rows(), 3);
+}
+
+TEST_F(DINCriteriaResultTest, UserDefinedLimitRemark)
+{
+    const QString expected = QString::fromUtf8(
+        "The current calculation don't use the same water uptake value as check for non-capillar material "
+        "as the standard DIN 4108-3 from 2014, 2018 or 2024.<br/>"
+        "Used value: 0.3 kg/m\u00B2h\u00BD.<br/>"
+        "This is admissible because TAVO is a advanced software as per appendix D DIN 4108-3.");
+    const struct {
+        ReportSettings::DIN4108_3_Type type;
+        double userLimit;   // kg/(m2 s^0.5)
+        bool printed;
+    } cases[] = {
+        {ReportSettings::DIN4108_3_UserDefined, 0, false},
+        {ReportSettings::DIN4108_3_UserDefined, 0.5e-10 / 60, false},  // within the tolerance
+        {ReportSettings::DIN4108_3_UserDefined, 0.3 / 60, true},
+        {ReportSettings::DIN4108_3_2001, 0.3 / 60, false},
+        {ReportSettings::DIN4108_3_2014, 0.3 / 60, false},
+        {ReportSettings::DIN4108_3_2018, 0.3 / 60, false},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << t.type << " user " << t.userLimit);
+        setEdition(t.type, t.userLimit);
+        const QString text = DINCriteriaResult().DIN4108AccordanceText();
+        if (t.printed)
+            EXPECT_EQ(text, expected);
+        else
+            EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+    }
+    setEdition(ReportSettings::DIN4108_3_UserDefined, 1e-9 / 60);
+    EXPECT_TRUE(DINCriteriaResult().DIN4108AccordanceText().contains("Used value: 1e-09 "));
+}
+
+// With the zones the calculation finds: the timber-frame wall without a vapour
+// retarder condenses at the mineral wool / OSB interface (interface 2, checked
+// by hand for the Glaser method), so its zone starts with the mineral wool and
+// holds the OSB, whether or not it reaches into the wood fibre board.
+TEST_F(DINCriteriaResultTest, ZonesOfCalculatedWall)
+{
+    InputData input = timberFrameWall(false);
+    for (std::size_t i : {2, 3})  // OSB, wood fibre board
+        input.m_layers[i].material.setFlags(false, false, true, false);
+    Calculation calc;
+    calc.calculate(input, HeatFlowHorizontal);
+    const Results& r = calc.m_results;
+    ASSERT_GT(r.m_resultCode, Results::RC_FillingTimeExceedsPeriod);
+    ASSERT_EQ(r.m_condensationZones.size(), 1u);
+    const Results::Zone zone = r.m_condensationZones.front();
+    ASSERT_EQ(zone.first, 1u);
+    ASSERT_GE(zone.second, 2u);
+    ASSERT_LT(zone.second, input.m_layers.size());
+
+    const DINCriteriaResult c(input, r.m_condensationZones);
+    // mineral wool Aw 0 and OSB Aw 0.001 <= 0.1 / 60; wood fibre 0.003 is above
+    EXPECT_EQ(c.non_capillarMaterials(), Indices({1, 2}));
+    ASSERT_FALSE(c.woodbasedMaterials().empty());
+    EXPECT_EQ(c.woodbasedMaterials().front(), 2u);
+    EXPECT_TRUE(c.kPlaneWithNonCapillar(r.m_condensationZones));
+    // OSB 0.015 m * 500 kg/m3 * 3 % = 0.225 kg/m2 (wood fibre: 0.9)
+    EXPECT_TRUE(c.isWoodBasedCriteriaFulfilled(0.2249));
+    EXPECT_FALSE(c.isWoodBasedCriteriaFulfilled(0.225));
+}

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "CalculationFixtures.h"
+
+namespace {
+
+const double DAY = 86400;
+
+double magnus(double T) {
+    return T < 0 ? 610.5 * std::exp(21.875 * T / (265.5 + T)) : 610.5 * std::exp(17.269 * T / (237.3 + T));
+}
+
+double dinSaturation(double T) {
+    return T < 0 ? 4.689 * std::pow(1.486 + T / 100, 12.3) : 288.68 * std::pow(1.098 + T / 100, 8.02);
+}
+
+// Glaser condensation worked out independently: temperatures from the series of resistances,
+// saturation by Magnus, and the vapour pressure as the taut string from the inside to the
+// outside pressure under the interface saturation pressures (their lower convex hull over the
+// diffusion-equivalent thickness). The condensation rate is the flux into the first contact
+// minus the flux out of the last one.
+struct Hull {
+    std::vector<size_t> contacts;
+    double rate = 0;            // kg/(m2 s)
+    std::vector<double> Zc;     // cumulative diffusion resistance per interface
+    std::vector<double> p;      // pvi, the interior saturation pressures, pve
+};
+
+Hull glaserByHull(const InputData& in) {
+    const AssessmentConditions& ac = in.m_assessmentConditions;
+    const BoundaryCondition& ci = ac.condensationInsideCond();
+    const BoundaryCondition& ce = ac.condensationOutsideCond();
+    const size_t n = in.m_layers.size();
+    std::vector<double> Rc(n + 1, ci.m_surfaceResistance);
+    Hull h;
+    h.Zc.assign(n + 1, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const MaterialLayer& l = in.m_layers[i];
+        Rc[i + 1] = Rc[i] + l.m_width / l.material.m_lambda;
+        h.Zc[i + 1] = h.Zc[i] + l.material.m_mu * l.m_width / 2e-10;
+    }
+    const double Rt = Rc[n] + ce.m_surfaceResistance;
+    std::vector<double> x = {0}, y = {ci.m_relativeHumidity / 100 * magnus(ci.m_temperature)};
+    std::vector<size_t> id = {0};
+    for (size_t i = 1; i <= n; ++i) {
+        x.push_back(h.Zc[i]);
+        y.push_back(i < n ? magnus(ci.m_temperature - (ci.m_temperature - ce.m_temperature) * Rc[i] / Rt)
+                          : ce.m_relativeHumidity / 100 * magnus(ce.m_temperature));
+        id.push_back(i);
+    }
+    h.p = y;
+    std::vector<size_t> hull; // monotone chain, lower hull
+    for (size_t k = 0; k <= n; ++k) {
+        while (hull.size() >= 2) {
+            const size_t a = hull[hull.size() - 2], b = hull.back();
+            const double cross = (x[b] - x[a]) * (y[k] - y[a]) - (y[b] - y[a]) * (x[k] - x[a]);
+            if (cross > 0)
+                break;
+            hull.pop_back();
+        }
+        hull.push_back(k);
+    }
+    for (size_t k = 1; k + 1 < hull.size(); ++k)
+        h.contacts.push_back(id[hull[k]]);
+    const double gFirst = (y[hull[0]] - y[hull[1]]) / (x[hull[1]] - x[hull[0]]);
+    const size_t e = hull.size() - 1;
+    const double gLast = (y[hull[e - 1]] - y[hull[e]]) / (x[hull[e]] - x[hull[e - 1]]);
+    h.rate = gFirst - gLast;
+    return h;
+}
+
+struct GlaserCase {
+    const char* name;
+    InputData input;
+    int glaserCode;
+    int extendedCode;
+};
+
+std::vector<GlaserCase> constructions() {
+    const InputData brickWall = makeInput({{brick(), 0.24}});
+    // inside colder than outside, outside saturated: the outside surface is below the dew point
+    InputData coldStore = withClimate(withClimate(brickWall, VT_Temperature, true, 5), VT_Temperature, false, 25);
+    coldStore = withClimate(coldStore, VT_RelativeHumidity, false, 100);
+    return {
+        {"timber frame with vapour retarder", timberFrameWall(true), 7, 7},
+        {"masonry with exterior insulation", masonryExteriorInsulation(), 7, 7},
+        {"timber frame without vapour retarder", timberFrameWall(false), 9, 10},
+        {"masonry with interior insulation", masonryInteriorInsulation(), 9, 10},
+        {"capillary-active interior insulation", calciumSilicateOnBrick(), 9, 9},
+        {"flat roof with membrane", flatRoof(), 9, 9},
+        {"insulation in slices", timberWallZone(), 10, 10},
+        {"two separate planes", timberWallTwoPlanes(), 11, 11},
+        {"three separate planes", wallWithFoils({0.12, 0.04, 0.04}, 3.0), 3, 2},
+        {"humid room, bare brick wall", withClimate(brickWall, VT_RelativeHumidity, true, 95), 4, 4},
+        {"cold store", coldStore, 5, 5},
+        {"single layer", brickWall, 7, 6},
+        // a plane between two layers without liquid transport cannot hold water in the model
+        {"concrete roof, EPS under membrane",
+         makeInput({{concrete(), 0.18}, {bitumenBarrier(), 0.003}, {eps(), 0.2}, {bitumenMembrane(), 0.005}}), 9, 2},
+    };
+}
+
+} // namespace
+
+
+TEST(Glaser, ResultCodesOfBothMethods) {
+    for (const GlaserCase& c : constructions()) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.input.m_status, 0);
+        Calculation calc;
+        calc.calculate(c.input, HeatFlowHorizontal);
+        EXPECT_EQ(calc.m_results.m_glaserResultCode, c.glaserCode);
+        EXPECT_EQ(calc.m_results.m_resultCode, c.extendedCode);
+    }
+}
+
+
+TEST(Glaser, CondensationInterfacesAndZones) {
+    using Zones = std::vector<Results::Zone>;
+    struct Case { const char* name; InputData input; int first; int last; Zones zones; };
+    const std::vector<Case> cases = {
+        {"one plane", timberFrameWall(false), 2, 2, {{2, 2}}},
+        {"one zone", timberWallZone(), 3, 4, {{3, 4}}},
+        {"two planes", timberWallTwoPlanes(), 2, 4, {{2, 2}, {4, 4}}},
+        {"three planes", wallWithFoils({0.12, 0.04, 0.04}, 3.0), 2, 6, {{2, 2}, {4, 4}, {6, 6}}},
+        {"plane and zone", wallWithFoils({0.12, 0.04, 0.04}, 0.5), 2, 6, {{2, 2}, {4, 6}}},
+        {"no condensation", timberFrameWall(true), -1, -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calculation calc;
+        calc.calculate(c.input, HeatFlowHorizontal);
+        EXPECT_EQ(calc.m_results.m_firstCondensationInterface, c.first);
+        EXPECT_EQ(calc.m_results.m_lastCondensationInterface, c.last);
+        EXPECT_EQ(calc.m_results.m_glaserZones, c.zones);
+    }
+    // surface condensation: zones listed, but no interfaces inside the construction
+    Calculation calc;
+    calc.calculate(withClimate(makeInput({{brick(), 0.24}}), VT_RelativeHumidity, true, 95), HeatFlowHorizontal);
+    EXPECT_EQ(calc.m_results.m_firstCondensationInterface, -1);
+    EXPECT_EQ(calc.m_results.m_glaserZones.front().first, 0u);
+}
+
+
+TEST(Glaser, CondensateMassMatchesTheTautStringConstruction) {
+    struct Case { const char* name; InputData input; std::vector<size_t> contacts; };
+    const std::vector<Case> cases = {
+        {"timber frame without vapour retarder", timberFrameWall(false), {2}},
+        {"masonry with interior insulation", masonryInteriorInsulation(), {2}},
+        {"capillary-active interior insulation", calciumSilicateOnBrick(), {1}},
+        {"flat roof with membrane", flatRoof(), {3}},
+        {"two separate planes", timberWallTwoPlanes(), {2, 4}},
+        // both interfaces are below the straight line, but the string pulled down to the outer
+        // one no longer touches the inner one (and vice versa): a single plane each
+        {"inner interface lifted off", wallWithFoils({0.08, 0.06}, 1.0), {4}},
+        {"outer interface lifted off", wallWithFoils({0.06, 0.02}, 2.0), {2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Hull hull = glaserByHull(c.input);
+        ASSERT_EQ(hull.contacts, c.contacts);
+        Calculation calc;
+        calc.calculate(c.input, HeatFlowHorizontal);
+        const Results& r = calc.m_results;
+        const double tc = 90 * DAY;
+        EXPECT_NEAR(r.m_glaserCondensateMass, tc * hull.rate, 1e-9 * tc * hull.rate);
+        EXPECT_GT(r.m_glaserCondensateMass, 0);
+        EXPECT_EQ(r.m_firstCondensationInterface, int(c.contacts.front()));
+        EXPECT_EQ(r.m_lastCondensationInterface, int(c.contacts.back()));
+    }
+}
+
+
+TEST(Glaser, HandCheckedTimberFrameWall) {
+    // gypsum 12.5 mm (lambda 0.25, mu 8), mineral wool 160 mm (0.035, 1), OSB 15 mm (0.13, 200),
+    // wood fibre 60 mm (0.045, 5); Rsi 0.25, Rse 0.04; 20 C / 50 %, -5 C / 80 %.
+    // R = 0.05, 4.5714286, 0.1153846, 1.3333333; Rt = 6.3601465; q = 25 / Rt = 3.9307270 W/m2
+    // T2 = 20 - q (0.25 + 0.05 + 4.5714286) = 0.85174 C -> psat2 (Magnus) = 649.39 Pa
+    // pvi = 0.5 * 2336.95 = 1168.48 Pa, pve = 0.8 * 401.18 = 320.94 Pa
+    // sd: 0.1, 0.16, 3.0, 0.3 m; Zi(2) = 0.26 / 2e-10 = 1.3e9, Ze(2) = 3.3 / 2e-10 = 1.65e10
+    // g = (1168.48 - 649.39) / 1.3e9 - (649.39 - 320.94) / 1.65e10 = 3.7939e-7 kg/(m2 s)
+    // mass = 90 d * g = 2.9501 kg/m2
+    Calculation calc;
+    calc.calculate(timberFrameWall(false), HeatFlowHorizontal);
+    const Results& r = calc.m_results;
+    EXPECT_NEAR(r.m_glaserTemperatures[2], 0.85174, 1e-5);
+    EXPECT_NEAR(r.m_glaserSaturationPressures[2], 649.39, 0.01);
+    EXPECT_NEAR(r.m_glaserVaporPressures[0], 1168.48, 0.01);
+    EXPECT_NEAR(r.m_glaserVaporPressures[4], 320.94, 0.01);
+    EXPECT_NEAR(r.m_glaserCondensateMass, 2.9501, 0.0001);
+    EXPECT_NEAR(r.m_totalResistanceDry, 6.3601465, 1e-6);
+    EXPECT_NEAR(r.m_glaserDiffusionResistances[2], 1.5e10, 1);
+
+    // evaporation: 14.94 C and 70.588 % on both sides, one saturation pressure at the plane
+    // ps = pvsat(14.9429) (DIN) = 1700.06 Pa; di = de = ps (1 - 1200/1700) = 500.02 Pa
+    // g = 500.02 / 1.3e9 + 500.02 / 1.65e10 = 4.1493e-7; evaporable = 90 d * g = 3.2265 kg/m2
+    const AssessmentConditions& ac = timberFrameWall(false).m_assessmentConditions;
+    const double ps = dinSaturation(ac.evaporationInsideCond().m_temperature);
+    const double di = ps * (1 - ac.evaporationInsideCond().m_relativeHumidity / 100);
+    const double de = ps * (1 - ac.evaporationOutsideCond().m_relativeHumidity / 100);
+    const double g = di / 1.3e9 + de / 1.65e10;
+    EXPECT_NEAR(g, 4.1493e-7, 0.0001e-7);
+    EXPECT_NEAR(r.m_glaserEvaporableMass, 3.2265, 0.0001);
+    EXPECT_NEAR(r.m_glaserEvaporableMass, 90 * DAY * g, 1e-9);
+    EXPECT_NEAR(r.m_glaserDryingTime, r.m_glaserCondensateMass / g, 1e-3);
+}
+
+
+TEST(Glaser, EvaporationOfZonesAndTwoPlanes) {
+    const InputData zoneInput = timberWallZone();
+    const AssessmentConditions& ac = zoneInput.m_assessmentConditions;
+    const double ps = dinSaturation(ac.evaporationInsideCond().m_temperature);
+    const double di = ps * (1 - ac.evaporationInsideCond().m_relativeHumidity / 100);
+    const double de = ps * (1 - ac.evaporationOutsideCond().m_relativeHumidity / 100);
+    const double te = 90 * DAY;
+    {
+        // zone (3, 4): flux into its first interface minus flux out of its last one;
+        // evaporation from the middle of the zone to both sides
+        const Hull h = glaserByHull(zoneInput);
+        const double Zi = h.Zc[3], Zz = h.Zc[4] - h.Zc[3], Ze = h.Zc.back() - h.Zc[4];
+        const double mass = te * ((h.p[0] - h.p[3]) / Zi - (h.p[4] - h.p.back()) / Ze);
+        const double g = di / (Zi + Zz / 2) + de / (Ze + Zz / 2);
+        Calculation calc;
+        calc.calculate(zoneInput, HeatFlowHorizontal);
+        EXPECT_NEAR(calc.m_results.m_glaserCondensateMass, mass, 1e-9 * mass);
+        EXPECT_NEAR(calc.m_results.m_glaserEvaporableMass, te * g, 1e-9 * te * g);
+        EXPECT_NEAR(calc.m_results.m_glaserDryingTime, calc.m_results.m_glaserCondensateMass / g, 1e-3);
+    }
+    {
+        // planes 2 and 4: each dries on its own until the faster one is dry, then the other
+        // dries to both sides
+        const InputData in = timberWallTwoPlanes();
+        const Hull h = glaserByHull(in);
+        Calculation calc;
+        calc.calculate(in, HeatFlowHorizontal);
+        const Results& r = calc.m_results;
+        const double Zi = h.Zc[2], Zm = h.Zc[4] - h.Zc[2], Ze = h.Zc.back() - h.Zc[4];
+        const double p2 = r.m_glaserSaturationPressures[2], p4 = r.m_glaserSaturationPressures[4];
+        const double pvi = r.m_glaserVaporPressures[0], pve = r.m_glaserVaporPressures.back();
+        const double m1 = 90 * DAY * ((pvi - p2) / Zi - (p2 - p4) / Zm);
+        const double m2 = 90 * DAY * ((p2 - p4) / Zm - (p4 - pve) / Ze);
+        ASSERT_GT(m1, 0);
+        ASSERT_GT(m2, 0);
+        const double gi = di / Zi, ge = de / Ze;
+        const double t1 = m1 / gi, t2 = m2 / ge;
+        double evaporable, drying;
+        if (t2 <= t1) {
+            const double g = de / (Zm + Ze) + gi;
+            evaporable = (te - t2) * g + (gi + ge) * t2;
+            drying = (m1 - gi * t2) / g + t2;
+        }
+        else {
+            const double g = di / (Zi + Zm) + ge;
+            evaporable = (te - t1) * g + (gi + ge) * t1;
+            drying = (m2 - ge * t1) / g + t1;
+        }
+        EXPECT_NEAR(r.m_glaserCondensateMass, m1 + m2, 1e-9);
+        EXPECT_NEAR(r.m_glaserEvaporableMass, evaporable, 1e-9);
+        EXPECT_NEAR(r.m_glaserDryingTime, drying, 1e-3);
+    }
+}
+
+
+TEST(Glaser, ZeroDryingRateMeansNoDrying) {
+    // evaporation climate at the plane's saturation pressure on both sides: nothing can dry
+    InputData in = timberFrameWall(false);
+    BoundaryCondition ei = in.m_assessmentConditions.evaporationInsideCond();
+    BoundaryCondition ee = in.m_assessmentConditions.evaporationOutsideCond();
+    ei.m_relativeHumidity = 100;
+    ee.m_relativeHumidity = 100;
+    ee.m_temperature = ei.m_temperature;
+    in.m_assessmentConditions.setEvaporationInsideCond(ei);
+    in.m_assessmentConditions.setEvaporationOutsideCond(ee);
+    in.check();
+    Calculation calc;
+    calc.calculate(in, HeatFlowHorizontal);
+    const Results& r = calc.m_results;
+    ASSERT_EQ(r.m_glaserResultCode, 9);
+    EXPECT_GT(r.m_glaserCondensateMass, 0);
+    EXPECT_EQ(r.m_glaserEvaporableMass, 0);
+    EXPECT_EQ(r.m_glaserDryingTime, Calculation::NO_DRYING);
+}
+
+
+TEST(Glaser, InvalidLayerValuesEndWithCodeOne) {
+    struct Case { const char* name; Material m; const char* message; };
+    Material noMu = brick();
+    noMu.setMu(0);
+    Material noLambda = brick();
+    noLambda.setLambda(-1);
+    const std::vector<Case> cases = {
+        {"mu", noMu, "Invalid mu 0 of material in <a href=\"layer-2\">layer #2</a>."},
+        {"lambda", noLambda, "Invalid thermal conductivity -1 of material in <a href=\"layer-2\">layer #2</a>."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputData in = makeInput({{limePlaster(), 0.015}, {c.m, 0.24}});
+        Calculation calc;
+        EXPECT_EQ(calc.calculateGlaser(in, HeatFlowHorizontal), 1);
+        EXPECT_EQ(calc.m_results.m_glaserResultCode, 1);
+        ASSERT_EQ(calc.m_messages.size(), 1);
+        EXPECT_EQ(calc.m_messages.front(), QString(c.message));
+    }
+}
