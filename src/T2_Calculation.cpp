@@ -60,11 +60,6 @@ double planeDryingTime(double mass, double rate) {
     return rate == 0 ? std::numeric_limits<double>::infinity() : mass / rate;
 }
 
-/*! (A³ - B³) / (A² - B²) in the form that stays defined for A = B. */
-double fullyWetProfileFactor(double A, double B) {
-    return A + B == 0 ? 0.0 : (A * A + A * B + B * B) / (A + B);
-}
-
 } // namespace
 
 
@@ -128,6 +123,12 @@ struct Calculation::MoistureModel {
     double pvi = 0;
     double pve = 0;
 };
+
+
+double Calculation::fullyWetLayerMass(double width, double A, double B) {
+    // (A³ - B³) / (A² - B²) in the form that stays defined for A = B
+    return A + B == 0 ? 0.0 : WATER_MASS_FACTOR * width * (A * A + A * B + B * B) / (A + B);
+}
 
 
 void Calculation::calculateTemperatureField(std::vector<double> R, double Rsi, double Rse,
@@ -683,7 +684,7 @@ bool Calculation::processZones(const InputData& input, const MoistureModel& mode
             a[l + 1] = w95[l + 1] + sqrtX[q] / model.r[l + 1];
             if (l > j1) {
                 s[l] = d[l];
-                mass[l] = WATER_MASS_FACTOR * s[l] * fullyWetProfileFactor(a[l] - w95[l], b[l] - w95[l]);
+                mass[l] = fullyWetLayerMass(s[l], a[l] - w95[l], b[l] - w95[l]);
             }
         }
         mass[j1] = (b[j1] - w95[j1]) * WATER_MASS_FACTOR * s[j1];
