@@ -120,6 +120,7 @@ struct Calculation::MoistureModel {
     std::vector<double> Z;
     std::vector<double> L;
     std::vector<double> Zcum;   ///< per interface: Z[0] + ... + Z[i-1]
+    uint32_t dryInterfaces = 0; ///< combination bits of interfaces between two layers without liquid transport
     double pvi = 0;
     double pve = 0;
 };
@@ -413,6 +414,9 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
     model.L = m_results.m_liquidResistances;
     model.pvi = pv(ci.m_temperature, ci.m_relativeHumidity);
     model.pve = pv(ce.m_temperature, ce.m_relativeHumidity);
+    for (size_t j = 1; j < n && j <= MAX_PLANE_SEARCH_LAYERS; ++j)
+        if (k[j - 1] == 0 && k[j] == 0)
+            model.dryInterfaces |= uint32_t(1) << (j - 1);
 
     uint32_t remembered = 0;
     for (int pass = 1;; ++pass) {
@@ -534,6 +538,10 @@ Calculation::Trial Calculation::tryPlanes(const MoistureModel& model, uint32_t c
                             double& x0, std::vector<double>& sqrtX)
 {
     m_messages.clear();
+    // A plane between two layers that take up no liquid water has a zero column: its unknown
+    // is arbitrary and the plane can hold no condensate, so the system has no usable solution.
+    if (combination & model.dryInterfaces)
+        return Trial::Unsolvable;
     const size_t n = model.n;
     const std::vector<double>& Z = model.Z;
     const std::vector<double>& L = model.L;

@@ -341,3 +341,16 @@ TEST(MoistureModel, AirLayersFollowTheHeatFlowDirection) {
         EXPECT_NEAR(calc.m_results.m_layerResistanceDry, 0.24 / 0.6 + c.R + 0.115 / 0.6, 1e-12);
     }
 }
+
+
+TEST(MoistureModel, PlaneBetweenLayersWithoutLiquidTransportHasNoSolution) {
+    // EPS under a bitumen membrane on a concrete deck: the saturated interface lies between two
+    // layers that take up no liquid water, so no combination of planes can hold the condensate
+    Calculation calc;
+    calc.calculate(makeInput({{concrete(), 0.18}, {bitumenBarrier(), 0.003}, {eps(), 0.2}, {bitumenMembrane(), 0.005}}),
+                   HeatFlowHorizontal);
+    EXPECT_EQ(calc.m_results.m_resultCode, 2);
+    EXPECT_EQ(calc.m_results.m_messages, QStringList{"No Solution found!"});
+    EXPECT_EQ(calc.m_results.m_glaserResultCode, 9);
+    EXPECT_GT(calc.m_results.m_glaserCondensateMass, 0);
+}
