@@ -5,9 +5,13 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 #include <vector>
 
+#include <ZEB_Exception.h>
+#include <ZEB_StringUtils.h>
 #include <ZEB_crypt.h>
 
 #include "T2_Constants.h"
@@ -16,6 +20,7 @@
 #include "T2_EditionIdentifier.h"
 #include "T2_Globals.h"
 #include "T2_MessageStream.h"
+#include "T2_OldMaterialBlock.h"
 #include "T2_Settings.h"
 
 namespace {
@@ -439,4 +444,104 @@ void MaterialList::createExampleList() {
     for (const Example& e : examples)
         m_databaseMaterials.push_back(std::make_unique<Material>(QString::fromLatin1(e.name), MaterialCategory(e.cat),
             QString(), QString(), QString(), QStringLiteral("Custom"), e.rho, e.lambda, e.mu, e.w80, e.wsat, e.Aw, 0));
+}
+
+
+namespace {
+
+const char* const READ_1_9_MATERIAL = "[T2_MaterialList read_1_9_material]";
+const char* const READ_1_9_LIST = "[T2_MaterialList read_1_9_list]";
+
+// Messages of a version 1.9 material block, by OldMaterialBlock::Result.
+const char* const READ_1_9_ERRORS[] = {
+    "",
+    "Error reading material name!",
+    "Invalid keyword!",
+    "Error reading material parameter 'rho'!",
+    "Error reading material parameter 'lambda'!",
+    "Error reading material parameter 'mew'!",
+    "Error reading material parameter 'w_hyg'!",
+    "Error reading material parameter 'w_h80'!",
+    "Error reading material parameter 'w_sat'!",
+    "Error reading material parameter 'Aw'!",
+};
+
+const OldMaterialBlock::Dialect VERSION_1_9 = {true, true};
+
+/*! Reads one material block, from the line after its MATERIAL_DEFINITION line up to and
+    including its closing line; the material takes the next user id. */
+std::unique_ptr<Material> read_1_9_material(std::istream& in, const std::string& version) {
+    Material values;
+    values.cat = MaterialCategory(MaterialCategory::Miscellaneous);
+    try {
+        KeywordLine line;
+        while (OldMaterialBlock::readLine(in, line)) {
+            const OldMaterialBlock::Result result = OldMaterialBlock::apply(VERSION_1_9, line, version, values);
+            if (result != OldMaterialBlock::Ok)
+                throw ZEB::Exception(READ_1_9_ERRORS[result], READ_1_9_MATERIAL);
+        }
+    }
+    catch (std::exception& ex) {
+        throw ZEB::Exception(ZEB::FormatString("Error reading material data because '%1'!").arg(ex.what()),
+                             READ_1_9_MATERIAL);
+    }
+    const unsigned int id = static_cast<unsigned int>(Globals::instance().m_nextUserMaterialId++);
+    auto m = std::make_unique<Material>(values.name, values.cat, values.notes, values.productName, values.producer,
+                                        values.dataSource, values.rho, values.m_lambda,
+                                        values.m_mu, values.w_80, values.w_sat, values.m_Aw, id);
+    m->setFlags(values.isAir(), values.isWood(), values.isWoodBased(), false);
+    return m;
+}
+
+/*! The list body behind the line of MATERIAL_LIST, up to its closing line or the end of the file. */
+MaterialList::Materials read_1_9_blocks(std::istream& in, const std::string& version) {
+    MaterialList::Materials materials;
+    std::string line;
+    while (std::getline(in, line)) {
+        ZEB::remove_comment(line);
+        if (ZEB::trim_copy(line) == "}")
+            break;
+        if (line.empty())
+            continue;
+        std::istringstream words(line);
+        std::string keyword;
+        std::string blockStart;
+        words >> keyword >> blockStart;
+        if (ZEB::trim_keyword(keyword) != "MATERIAL_DEFINITION")
+            throw ZEB::Exception("Invalid keyword!", READ_1_9_LIST);
+        if (blockStart != "{")
+            throw ZEB::Exception("Block start '{' of material definition missing!", READ_1_9_LIST);
+        materials.push_back(read_1_9_material(in, version));
+    }
+    return materials;
+}
+
+} // namespace
+
+
+MaterialList::Materials MaterialList::read_1_9_list(const std::string& fileName) {
+    std::ifstream in(fileName);
+    if (!in)
+        return Materials();
+    std::string keyword;
+    std::string version;
+    in >> keyword >> version;
+    // a lone "]" is no keyword (trim_keyword cannot reduce it)
+    if (!in || keyword == "]" || ZEB::trim_keyword(keyword).find("FileVersion") == std::string::npos)
+        throw ZEB::Exception("Keyword 'FileVersion' missing!", READ_1_9_LIST);
+    std::string listKeyword;
+    in >> listKeyword;
+    if (listKeyword != "MATERIAL_LIST")
+        throw ZEB::Exception("Keyword 'MATERIAL_LIST' missing!", READ_1_9_LIST);
+    try {
+        std::string rest;
+        std::getline(in, rest);
+        if (ZEB::remove_comment(rest).find('{') == std::string::npos)
+            throw ZEB::Exception("Missing block start!", READ_1_9_LIST);
+        return read_1_9_blocks(in, version);
+    }
+    catch (std::exception& ex) {
+        throw ZEB::Exception(ZEB::FormatString("Error reading material list from file '%1'!\n%2")
+                             .arg(fileName).arg(ex.what()), READ_1_9_LIST);
+    }
 }

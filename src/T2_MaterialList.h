@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "T2_Material.h"
@@ -36,6 +37,10 @@ public:
     bool readUserMaterials();
     /*! The materials of any user material file (also for imports); each takes a new user id. */
     static Materials readUserMaterials(const QString& fileName);
+    /*! The materials of a version 1.9 material database text file (for imports), each with
+        the next user id. Empty when the file cannot be opened; throws ZEB::Exception for a
+        damaged file, and then delivers nothing (the ids taken stay taken). */
+    static Materials read_1_9_list(const std::string& fileName);
     /*! Writes the user file atomically, or moves it aside when there are no user materials.
         False (and an error in the log) when the previous file had to be left as it was. */
     bool saveUserData() const;
