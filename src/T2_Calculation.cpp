@@ -60,6 +60,17 @@ double planeDryingTime(double mass, double rate) {
     return rate == 0 ? std::numeric_limits<double>::infinity() : mass / rate;
 }
 
+/*! Evaporation period of the Glaser method: DIN 4108-3 formula, and one saturation pressure
+    (at the inside evaporation temperature) for every plane. Sets the pressure differences
+    towards the inside and the outside air. */
+void glaserEvaporationClimate(const AssessmentConditions& climate, double& di, double& de) {
+    const BoundaryCondition& ei = climate.evaporationInsideCond();
+    const BoundaryCondition& ee = climate.evaporationOutsideCond();
+    const double ps = Calculation::pvsat(ei.m_temperature);
+    di = ps - Calculation::pv(ei.m_temperature, ei.m_relativeHumidity);
+    de = ps - Calculation::pv(ee.m_temperature, ee.m_relativeHumidity);
+}
+
 } // namespace
 
 
@@ -191,15 +202,11 @@ int Calculation::fail(int code) {
 }
 
 
-int Calculation::calculateGlaser(const InputData& input, HeatFlowDirection heatFlow) {
-    Results& res = m_results;
+bool Calculation::glaserResistances(const InputData& input, HeatFlowDirection heatFlow) {
     const std::vector<MaterialLayer>& layers = input.m_layers;
-    const AssessmentConditions& climate = input.m_assessmentConditions;
     const size_t n = layers.size();
-    auto finish = [&res](int code) { res.m_glaserResultCode = code; return code; };
-
-    std::vector<double>& R = res.m_glaserThermalResistances;
-    std::vector<double>& Z = res.m_glaserDiffusionResistances;
+    std::vector<double>& R = m_results.m_glaserThermalResistances;
+    std::vector<double>& Z = m_results.m_glaserDiffusionResistances;
     R.assign(n, 0);
     Z.assign(n, 0);
     for (size_t i = 0; i < n; ++i) {
@@ -208,18 +215,27 @@ int Calculation::calculateGlaser(const InputData& input, HeatFlowDirection heatF
         if (mu <= 0) {
             m_messages << tr("Invalid mu %1 of material in <a href=\"layer-%2\">layer #%2</a>.")
                               .arg(QString::number(mu)).arg(i + 1);
-            return finish(Results::RC_InvalidInput);
+            return false;
         }
         Z[i] = mu * width / GLASER_DELTA;
         const double lambda = layers[i].lambda(heatFlow);
         if (lambda <= 0) {
             m_messages << tr("Invalid thermal conductivity %1 of material in <a href=\"layer-%2\">layer #%2</a>.")
                               .arg(QString::number(lambda)).arg(i + 1);
-            return finish(Results::RC_InvalidInput);
+            return false;
         }
         R[i] = width / lambda;
     }
+    return true;
+}
 
+
+std::vector<size_t> Calculation::glaserProfiles(const InputData& input) {
+    Results& res = m_results;
+    const AssessmentConditions& climate = input.m_assessmentConditions;
+    const size_t n = input.m_layers.size();
+    const std::vector<double>& R = res.m_glaserThermalResistances;
+    const std::vector<double>& Z = res.m_glaserDiffusionResistances;
     const BoundaryCondition& ci = climate.condensationInsideCond();
     const BoundaryCondition& ce = climate.condensationOutsideCond();
     const double Rsi = ci.m_surfaceResistance;
@@ -228,19 +244,18 @@ int Calculation::calculateGlaser(const InputData& input, HeatFlowDirection heatF
     res.m_totalResistanceDry = res.m_layerResistanceDry + Rse + Rsi;
     calculateTemperatureField(R, Rsi, Rse, ci.m_temperature, ce.m_temperature, res.m_glaserTemperatures);
 
+    // condensation period: Magnus formula
     const double pvi = pv_new(ci.m_temperature, ci.m_relativeHumidity);
     const double pve = pv_new(ce.m_temperature, ce.m_relativeHumidity);
-    const double Zt = partialSum(Z, 0, n);
     std::vector<double>& psat = res.m_glaserSaturationPressures;
-    std::vector<double>& pvs = res.m_glaserVaporPressures;
     psat.resize(n + 1);
     for (size_t i = 0; i <= n; ++i)
         psat[i] = pvsat_new(res.m_glaserTemperatures[i]);
-    linearProfile(pvi, pve, Z, Zt, pvs);
+    linearProfile(pvi, pve, Z, partialSum(Z, 0, n), res.m_glaserVaporPressures);
 
     std::vector<size_t> cond;
     for (size_t i = 0; i <= n; ++i)
-        if (psat[i] <= pvs[i])
+        if (psat[i] <= res.m_glaserVaporPressures[i])
             cond.push_back(i);
     res.m_glaserZones.clear();
     for (size_t k = 0; k < cond.size(); ++k) {
@@ -250,6 +265,23 @@ int Calculation::calculateGlaser(const InputData& input, HeatFlowDirection heatF
             res.m_glaserZones.back().second = cond[k];
     }
 
+    return cond;
+}
+
+
+int Calculation::calculateGlaser(const InputData& input, HeatFlowDirection heatFlow) {
+    Results& res = m_results;
+    const AssessmentConditions& climate = input.m_assessmentConditions;
+    const size_t n = input.m_layers.size();
+    auto finish = [&res](int code) { res.m_glaserResultCode = code; return code; };
+    if (!glaserResistances(input, heatFlow))
+        return finish(Results::RC_InvalidInput);
+
+    const std::vector<size_t> cond = glaserProfiles(input);
+    const std::vector<double>& Z = res.m_glaserDiffusionResistances;
+    const std::vector<double>& psat = res.m_glaserSaturationPressures;
+    const double pvi = res.m_glaserVaporPressures.front();
+    const double pve = res.m_glaserVaporPressures.back();
     if (cond.empty())
         return finish(Results::RC_NoCondensate);
     if (cond.front() == 0)
@@ -258,80 +290,83 @@ int Calculation::calculateGlaser(const InputData& input, HeatFlowDirection heatF
         return finish(Results::RC_CondensationOutsideSurface);
     if (n == 1)
         return finish(Results::RC_OneLayer);
+    res.m_firstCondensationInterface = int(cond.front());
+    res.m_lastCondensationInterface = int(cond.back());
+    if (res.m_glaserZones.size() > 2 || (res.m_glaserZones.size() == 2 && cond.size() > 2))
+        return finish(Results::RC_InvalidCondensationInterfaces);
 
     const double tc = climate.condensationTime(false);
     auto Zi = [&Z](size_t j) { return partialSum(Z, 0, j); };
     auto Ze = [&Z, n](size_t j) { return partialSum(Z, j, n); };
-
-    size_t j1 = cond.front();
-    size_t j2 = cond.back();
-    int code;
-    double mass;
-    double m1 = 0, m2 = 0, Zm = 0;
+    auto planeMass = [&](size_t j1, size_t j2) {
+        return tc * ((pvi - psat[j1]) / Zi(j1) - (psat[j2] - pve) / Ze(j2));
+    };
     if (res.m_glaserZones.size() == 1) {
-        code = j1 == j2 ? Results::RC_OneCondensationPlane : Results::RC_OneCondensationZone;
-        mass = tc * ((pvi - psat[j1]) / Zi(j1) - (psat[j2] - pve) / Ze(j2));
+        res.m_glaserCondensateMass = planeMass(cond.front(), cond.back());
+        glaserEvaporation(input, cond.front(), cond.back(), res.m_glaserCondensateMass);
+        return finish(cond.size() == 1 ? Results::RC_OneCondensationPlane : Results::RC_OneCondensationZone);
     }
-    else if (cond.size() == 2) {
-        code = Results::RC_SeveralPlanesOrZones;
-        Zm = partialSum(Z, j1, j2);
-        const double gm = (psat[j1] - psat[j2]) / Zm;
-        m1 = tc * ((pvi - psat[j1]) / Zi(j1) - gm);
-        m2 = tc * (gm - (psat[j2] - pve) / Ze(j2));
-        mass = m1 + m2;
-        if (m1 < 0 || m2 < 0) {
-            // a plane that would lose more than it gains holds no condensate: the
-            // other interface is the only condensation plane
-            j1 = j2 = m1 < 0 ? j2 : j1;
-            code = Results::RC_OneCondensationPlane;
-            mass = tc * ((pvi - psat[j1]) / Zi(j1) - (psat[j1] - pve) / Ze(j1));
-            res.m_glaserZones.assign(1, Results::Zone(j1, j1));
-        }
-    }
-    else {
-        res.m_firstCondensationInterface = int(cond.front());
-        res.m_lastCondensationInterface = int(cond.back());
-        return finish(Results::RC_InvalidCondensationInterfaces);
-    }
-    res.m_firstCondensationInterface = int(j1);
-    res.m_lastCondensationInterface = int(j2);
-    res.m_glaserCondensateMass = mass;
 
-    // evaporation period: DIN 4108-3 formula, one saturation pressure for every plane
-    const BoundaryCondition& ei = climate.evaporationInsideCond();
-    const BoundaryCondition& ee = climate.evaporationOutsideCond();
-    const double te = climate.evaporationTime(false);
-    const double ps = pvsat(ei.m_temperature);
-    const double di = ps - pv(ei.m_temperature, ei.m_relativeHumidity);
-    const double de = ps - pv(ee.m_temperature, ee.m_relativeHumidity);
-    if (code != Results::RC_SeveralPlanesOrZones) {
-        const double Zz = partialSum(Z, j1, j2);   // 0 for a single plane
-        const double g = di / (Zi(j1) + Zz / 2) + de / (Ze(j2) + Zz / 2);
-        res.m_glaserEvaporableMass = te * g;
-        res.m_glaserDryingTime = dryingTime(mass, g);
-        return finish(code);
+    // two separate planes
+    const size_t j1 = cond.front();
+    const size_t j2 = cond.back();
+    const double gm = (psat[j1] - psat[j2]) / partialSum(Z, j1, j2);
+    const double m1 = tc * ((pvi - psat[j1]) / Zi(j1) - gm);
+    const double m2 = tc * (gm - (psat[j2] - pve) / Ze(j2));
+    if (m1 < 0 || m2 < 0) {
+        // a plane that would lose more than it gains holds no condensate: the
+        // other interface is the only condensation plane
+        const size_t j = m1 < 0 ? j2 : j1;
+        res.m_firstCondensationInterface = res.m_lastCondensationInterface = int(j);
+        res.m_glaserZones.assign(1, Results::Zone(j, j));
+        res.m_glaserCondensateMass = planeMass(j, j);
+        glaserEvaporation(input, j, j, res.m_glaserCondensateMass);
+        return finish(Results::RC_OneCondensationPlane);
     }
-    const double gi = di / Zi(j1);
-    const double ge = de / Ze(j2);
+    res.m_glaserCondensateMass = m1 + m2;
+    glaserEvaporationTwoPlanes(input, j1, j2, m1, m2);
+    return finish(Results::RC_SeveralPlanesOrZones);
+}
+
+
+void Calculation::glaserEvaporation(const InputData& input, size_t j1, size_t j2, double mass) {
+    const std::vector<double>& Z = m_results.m_glaserDiffusionResistances;
+    double di, de;
+    glaserEvaporationClimate(input.m_assessmentConditions, di, de);
+    // a zone evaporates from its middle
+    const double Zz = partialSum(Z, j1, j2);
+    const double g = di / (partialSum(Z, 0, j1) + Zz / 2) + de / (partialSum(Z, j2, Z.size()) + Zz / 2);
+    m_results.m_glaserEvaporableMass = input.m_assessmentConditions.evaporationTime(false) * g;
+    m_results.m_glaserDryingTime = dryingTime(mass, g);
+}
+
+
+void Calculation::glaserEvaporationTwoPlanes(const InputData& input, size_t j1, size_t j2, double m1, double m2) {
+    const std::vector<double>& Z = m_results.m_glaserDiffusionResistances;
+    const double te = input.m_assessmentConditions.evaporationTime(false);
+    double di, de;
+    glaserEvaporationClimate(input.m_assessmentConditions, di, de);
+    const double Zi = partialSum(Z, 0, j1);
+    const double Zm = partialSum(Z, j1, j2);
+    const double Ze = partialSum(Z, j2, Z.size());
+    const double gi = di / Zi;
+    const double ge = de / Ze;
     const double t1 = planeDryingTime(m1, gi);
     const double t2 = planeDryingTime(m2, ge);
+    double& evaporable = m_results.m_glaserEvaporableMass;
+    double& drying = m_results.m_glaserDryingTime;
     if (std::isinf(t1) && std::isinf(t2)) {
-        res.m_glaserEvaporableMass = 0;
-        res.m_glaserDryingTime = NO_DRYING;
+        evaporable = 0;
+        drying = NO_DRYING;
+        return;
     }
-    else if (t2 <= t1) { // the outer plane dries first
-        const double g = de / (Zm + Ze(j2)) + gi;
-        res.m_glaserEvaporableMass = (te - t2) * g + (gi + ge) * t2;
-        const double rest = dryingTime(m1 - gi * t2, g);
-        res.m_glaserDryingTime = rest == NO_DRYING ? NO_DRYING : rest + t2;
-    }
-    else {
-        const double g = di / (Zi(j1) + Zm) + ge;
-        res.m_glaserEvaporableMass = (te - t1) * g + (gi + ge) * t1;
-        const double rest = dryingTime(m2 - ge * t1, g);
-        res.m_glaserDryingTime = rest == NO_DRYING ? NO_DRYING : rest + t1;
-    }
-    return finish(code);
+    // the plane that dries first (the outer one on a tie), then the other to both sides
+    const bool outerFirst = t2 <= t1;
+    const double tFirst = outerFirst ? t2 : t1;
+    const double g = outerFirst ? de / (Zm + Ze) + gi : di / (Zi + Zm) + ge;
+    evaporable = (te - tFirst) * g + (gi + ge) * tFirst;
+    const double rest = dryingTime(outerFirst ? m1 - gi * t2 : m2 - ge * t1, g);
+    drying = rest == NO_DRYING ? NO_DRYING : rest + tFirst;
 }
 
 
@@ -339,40 +374,19 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
     m_results.clear();
     m_results.m_glaserZones.clear(); // a run that ends before the Glaser method must not show the last run's
     m_messages.clear();
-    const std::vector<MaterialLayer>& layers = input.m_layers;
-    const AssessmentConditions& climate = input.m_assessmentConditions;
-    const size_t n = layers.size();
-    if (n == 0) {
+    if (input.m_layers.empty()) {
         m_results.m_resultCode = Results::RC_NoLayers;
         return Results::RC_NoLayers;
     }
-    if (input.m_status == 1)
+    if (input.m_status == InputData::S_InvalidWidth)
         return Results::RC_InvalidInput;
 
-    m_results.setSize(n);
-    m_results.m_thickness = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const double width = layers[i].m_width;
-        if (width <= 0) {
-            m_messages << tr("Invalid width %1 of <a href=\"layer-%2\">layer #%2</a>.")
-                              .arg(QString::number(width)).arg(i + 1);
-            m_results.m_thickness = 0;
-            return fail(Results::RC_InvalidInput);
-        }
-        m_results.m_thickness += width;
-    }
-
-    const BoundaryCondition& ci = climate.condensationInsideCond();
-    const BoundaryCondition& ce = climate.condensationOutsideCond();
-    if (input.checkThermal()) {
-        for (size_t i = 0; i < n; ++i)
-            m_results.m_layerResistances[i] = layers[i].m_width / layers[i].lambda(heatFlow);
-        m_results.m_layerResistanceDry = partialSum(m_results.m_layerResistances, 0, n);
-        m_results.m_totalResistanceDry = m_results.m_layerResistanceDry + ce.m_surfaceResistance + ci.m_surfaceResistance;
-        calculateTemperatureField(m_results.m_layerResistances, ci.m_surfaceResistance, ce.m_surfaceResistance,
-                                  ci.m_temperature, ce.m_temperature, m_results.m_temperatures);
-    }
-    if (input.m_status == 2 || input.m_status == 3)
+    m_results.setSize(input.m_layers.size());
+    if (!calculateThickness(input))
+        return fail(Results::RC_InvalidInput);
+    if (input.checkThermal())
+        calculateDryThermalField(input, heatFlow);
+    if (input.m_status == InputData::S_InvalidMaterial || input.m_status == InputData::S_InvalidClimate)
         return Results::RC_InvalidInput;
 
     const int glaserCode = calculateGlaser(input, heatFlow);
@@ -383,6 +397,47 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
     }
 
     MoistureModel model;
+    if (!setupMoistureModel(input, model))
+        return fail(Results::RC_InvalidInput);
+    return runPasses(input, heatFlow, model);
+}
+
+
+bool Calculation::calculateThickness(const InputData& input) {
+    const std::vector<MaterialLayer>& layers = input.m_layers;
+    m_results.m_thickness = 0;
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const double width = layers[i].m_width;
+        if (width <= 0) {
+            m_messages << tr("Invalid width %1 of <a href=\"layer-%2\">layer #%2</a>.")
+                              .arg(QString::number(width)).arg(i + 1);
+            m_results.m_thickness = 0;
+            return false;
+        }
+        m_results.m_thickness += width;
+    }
+    return true;
+}
+
+
+void Calculation::calculateDryThermalField(const InputData& input, HeatFlowDirection heatFlow) {
+    const std::vector<MaterialLayer>& layers = input.m_layers;
+    const AssessmentConditions& climate = input.m_assessmentConditions;
+    const BoundaryCondition& ci = climate.condensationInsideCond();
+    const BoundaryCondition& ce = climate.condensationOutsideCond();
+    const size_t n = layers.size();
+    for (size_t i = 0; i < n; ++i)
+        m_results.m_layerResistances[i] = layers[i].m_width / layers[i].lambda(heatFlow);
+    m_results.m_layerResistanceDry = partialSum(m_results.m_layerResistances, 0, n);
+    m_results.m_totalResistanceDry = m_results.m_layerResistanceDry + ce.m_surfaceResistance + ci.m_surfaceResistance;
+    calculateTemperatureField(m_results.m_layerResistances, ci.m_surfaceResistance, ce.m_surfaceResistance,
+                              ci.m_temperature, ce.m_temperature, m_results.m_temperatures);
+}
+
+
+bool Calculation::setupMoistureModel(const InputData& input, MoistureModel& model) {
+    const std::vector<MaterialLayer>& layers = input.m_layers;
+    const size_t n = layers.size();
     model.n = n;
     model.d.resize(n);
     model.w95.resize(n);
@@ -393,13 +448,13 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
         model.d[i] = layers[i].m_width;
         model.w95[i] = mat.w_80 * W95_FACTOR;
         model.wsat[i] = mat.w_sat;
-        const double free = mat.w_sat - model.w95[i];
-        if (free <= 0) {
+        const double freeStorage = mat.w_sat - model.w95[i];
+        if (freeStorage <= 0) {
             m_messages << tr("Invalid moisture storage values for <a href=\"layer-%1\">layer #%1</a>.").arg(i + 1);
             m_messages << tr("Current moisture content at 80%RH leads to an moisture content at 95%RH higher than saturation moisture content.");
-            return fail(Results::RC_InvalidInput);
+            return false;
         }
-        k[i] = mat.m_Aw * mat.m_Aw * LIQUID_COEFFICIENT_FACTOR / (free * free * free);
+        k[i] = mat.m_Aw * mat.m_Aw * LIQUID_COEFFICIENT_FACTOR / (freeStorage * freeStorage * freeStorage);
     }
     model.r.assign(n + 1, 0);
     for (size_t j = 1; j < n; ++j)
@@ -413,12 +468,20 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
     }
     model.Z = m_results.m_diffusionResistances;
     model.L = m_results.m_liquidResistances;
-    model.pvi = pv(ci.m_temperature, ci.m_relativeHumidity);
-    model.pve = pv(ce.m_temperature, ce.m_relativeHumidity);
     for (size_t j = 1; j < n && j <= MAX_PLANE_SEARCH_LAYERS; ++j)
         if (k[j - 1] == 0 && k[j] == 0)
             model.dryInterfaces |= uint32_t(1) << (j - 1);
+    const AssessmentConditions& climate = input.m_assessmentConditions;
+    model.pvi = pv(climate.condensationInsideCond().m_temperature, climate.condensationInsideCond().m_relativeHumidity);
+    model.pve = pv(climate.condensationOutsideCond().m_temperature, climate.condensationOutsideCond().m_relativeHumidity);
+    return true;
+}
 
+
+int Calculation::runPasses(const InputData& input, HeatFlowDirection heatFlow, const MoistureModel& model) {
+    const size_t n = model.n;
+    const BoundaryCondition& ci = input.m_assessmentConditions.condensationInsideCond();
+    const BoundaryCondition& ce = input.m_assessmentConditions.condensationOutsideCond();
     uint32_t remembered = 0;
     for (int pass = 1;; ++pass) {
         calculateMoistThermalField(input, heatFlow, model.w95);
@@ -433,8 +496,7 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
             ZEB::MessageHandlerRegistry::instance().messageHandler()->msg(
                 ZEB::FormatString("Error while calculating vapor fiels '%1'").arg(e.what()).str(),
                 ZEB::MSG_ERROR, "[Calculation::calculate]", ZEB::VL_ALWAYS);
-            m_results.m_resultCode = Results::RC_AlgorithmFailure;
-            return Results::RC_AlgorithmFailure;
+            return m_results.m_resultCode = Results::RC_AlgorithmFailure;
         }
         const std::vector<double>& pvs = m_results.m_vaporPressures;
         const std::vector<double>& psat = m_results.m_saturationPressures;
@@ -443,34 +505,29 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
         if (pvs[n] > psat[n])
             return m_results.m_resultCode = Results::RC_CondensationOutsideSurface;
         calculateMoistureContents(model.w95);
-        if (n == 1) {
+        if (n == 1 || !have_condensate(pvs, psat)) {
             if (pass == 1)
                 continue;
-            return m_results.m_resultCode = Results::RC_OneLayer;
-        }
-        if (!have_condensate(pvs, psat)) {
-            if (pass == 1)
-                continue;
-            return m_results.m_resultCode = Results::RC_NoCondensate;
+            return m_results.m_resultCode = n == 1 ? Results::RC_OneLayer : Results::RC_NoCondensate;
         }
 
         double x0 = 0;
         std::vector<double> sqrtX;
-        if (!findPlanes(model, remembered, x0, sqrtX))
+        if (!findPlanes(model, remembered, x0, sqrtX) || !processZones(input, model, x0, sqrtX))
             return m_results.m_resultCode;
-        if (!processZones(input, model, x0, sqrtX))
-            return m_results.m_resultCode;
-        if (pass == PASSES) {
-            const std::vector<Results::Zone>& zones = m_results.m_condensationZones;
-            if (zones.size() > 1)
-                m_results.m_resultCode = Results::RC_SeveralPlanesOrZones;
-            else if (zones.front().second == zones.front().first + 1)
-                m_results.m_resultCode = Results::RC_OneCondensationPlane;
-            else
-                m_results.m_resultCode = Results::RC_OneCondensationZone;
-            return m_results.m_resultCode;
-        }
+        if (pass == PASSES)
+            return m_results.m_resultCode = zoneResultCode();
     }
+}
+
+
+int Calculation::zoneResultCode() const {
+    const std::vector<Results::Zone>& zones = m_results.m_condensationZones;
+    if (zones.size() > 1)
+        return Results::RC_SeveralPlanesOrZones;
+    if (zones.front().second == zones.front().first + 1)
+        return Results::RC_OneCondensationPlane;
+    return Results::RC_OneCondensationZone;
 }
 
 
@@ -544,9 +601,6 @@ Calculation::Trial Calculation::tryPlanes(const MoistureModel& model, uint32_t c
     if (combination & model.dryInterfaces)
         return Trial::Unsolvable;
     const size_t n = model.n;
-    const std::vector<double>& Z = model.Z;
-    const std::vector<double>& L = model.L;
-    const std::vector<double>& r = model.r;
     const std::vector<double>& psat = m_results.m_saturationPressures;
 
     std::vector<size_t> planes;             // interface of plane q at index q - 1
@@ -560,21 +614,7 @@ Calculation::Trial Calculation::tryPlanes(const MoistureModel& model, uint32_t c
 
     simple_matrix<double> A(m + 1, m + 1, 0.0);
     std::vector<double> rhs(m + 1);
-    for (size_t p = 0; p < m; ++p) {
-        A[p][0] = model.Zcum[planes[p]];
-        rhs[p] = model.pvi - psat[planes[p]];
-    }
-    A[m][0] = model.Zcum[n];
-    rhs[m] = model.pvi - model.pve;
-    for (size_t q = 1; q <= m; ++q) {
-        const size_t j = planes[q - 1];
-        const double inner = Z[j - 1] / (2 * L[j - 1]);
-        const double outer = Z[j] / (2 * L[j] * r[j] * r[j]);
-        for (size_t p = q - 1; p <= m; ++p)
-            A[p][q] += inner;
-        for (size_t p = q; p <= m; ++p)
-            A[p][q] -= outer;
-    }
+    buildPlaneSystem(model, planes, A, rhs);
     std::vector<double> x;
     if (!Tavo::solve_LES(A, rhs, x, SOLVER_TOLERANCE))
         return Trial::Unsolvable;
@@ -582,15 +622,8 @@ Calculation::Trial Calculation::tryPlanes(const MoistureModel& model, uint32_t c
         if (x[q] < 0)
             return Trial::Rejected;
 
-    std::vector<double> p(n + 1);
-    p[0] = m_results.m_vaporPressures[0];
-    for (size_t i = 0; i < n; ++i) {
-        p[i + 1] = p[i] - x[0] * Z[i];
-        if (planeAt[i] != 0)
-            p[i + 1] += Z[i] * x[planeAt[i]] / (2 * L[i] * r[i] * r[i]);
-        if (planeAt[i + 1] != 0)
-            p[i + 1] -= x[planeAt[i + 1]] * Z[i] / (2 * L[i]);
-    }
+    std::vector<double> p;
+    planePressures(model, planeAt, x, p);
     if (std::fabs(p[n] - m_results.m_vaporPressures[n]) > PRESSURE_ACCURACY) {
         m_messages << tr("pv_e not correctly calculated! Algorithm error!");
         return Trial::Rejected;
@@ -611,6 +644,51 @@ Calculation::Trial Calculation::tryPlanes(const MoistureModel& model, uint32_t c
     for (size_t q = 1; q <= m; ++q)
         sqrtX[q - 1] = std::sqrt(x[q]);
     return Trial::Accepted;
+}
+
+
+void Calculation::buildPlaneSystem(const MoistureModel& model, const std::vector<size_t>& planes,
+                                   simple_matrix<double>& A, std::vector<double>& rhs) const
+{
+    // x0 is the vapour flux from the inside, x_q the unknown of plane q (its moisture excess squared)
+    const std::vector<double>& Z = model.Z;
+    const std::vector<double>& L = model.L;
+    const std::vector<double>& r = model.r;
+    const size_t m = planes.size();
+    for (size_t p = 0; p < m; ++p) {
+        A[p][0] = model.Zcum[planes[p]];
+        rhs[p] = model.pvi - m_results.m_saturationPressures[planes[p]];
+    }
+    A[m][0] = model.Zcum[model.n];
+    rhs[m] = model.pvi - model.pve;
+    for (size_t q = 1; q <= m; ++q) {
+        const size_t j = planes[q - 1];
+        const double inner = Z[j - 1] / (2 * L[j - 1]);
+        const double outer = Z[j] / (2 * L[j] * r[j] * r[j]);
+        for (size_t p = q - 1; p <= m; ++p)
+            A[p][q] += inner;
+        for (size_t p = q; p <= m; ++p)
+            A[p][q] -= outer;
+    }
+}
+
+
+void Calculation::planePressures(const MoistureModel& model, const std::vector<size_t>& planeAt,
+                                 const std::vector<double>& x, std::vector<double>& p) const
+{
+    const std::vector<double>& Z = model.Z;
+    const std::vector<double>& L = model.L;
+    const std::vector<double>& r = model.r;
+    const size_t n = model.n;
+    p.resize(n + 1);
+    p[0] = m_results.m_vaporPressures[0];
+    for (size_t i = 0; i < n; ++i) {
+        p[i + 1] = p[i] - x[0] * Z[i];
+        if (planeAt[i] != 0)
+            p[i + 1] += Z[i] * x[planeAt[i]] / (2 * L[i] * r[i] * r[i]);
+        if (planeAt[i + 1] != 0)
+            p[i + 1] -= x[planeAt[i + 1]] * Z[i] / (2 * L[i]);
+    }
 }
 
 
@@ -648,8 +726,38 @@ bool Calculation::findPlanes(const MoistureModel& model, uint32_t& remembered,
 bool Calculation::processZones(const InputData& input, const MoistureModel& model, double x0,
                                const std::vector<double>& sqrtX)
 {
+    if (!steadyZones(model, x0, sqrtX))
+        return false;
     Results& res = m_results;
     const size_t n = model.n;
+    const std::vector<double>& Z = model.Z;
+    const std::vector<double>& pvs = res.m_vaporPressures;
+    const std::vector<double>& psat = res.m_saturationPressures;
+    const std::vector<Results::Zone>& zones = res.m_condensationZones;
+    res.m_condensateMassSteady = partialSum(res.m_condensateMasses, 0, n);
+    const size_t j1f = zones.front().first;
+    const size_t j2l = zones.back().second;
+    res.m_hygroscopicFillingTime = calc_t_hyg(input, unsigned(j1f), unsigned(j2l), model.w95);
+    const double gin = (pvs[0] - psat[j1f + 1]) / partialSum(Z, 0, j1f + 1);
+    const double gout = (psat[j2l] - pvs[n]) / partialSum(Z, j2l, n);
+    res.m_timeConstant = 3 * res.m_condensateMassSteady / (gin - gout);
+
+    // share of the steady condensate reached at the end of the condensation period
+    const double tc = input.m_assessmentConditions.condensationTime(false);
+    const double x = -3 * (tc - res.m_hygroscopicFillingTime) / res.m_timeConstant;
+    double f = x > 700 ? MIN_CONDENSATE_SHARE : 1 - std::exp(x);
+    if (!(f > 0)) // also a NaN share of an empty zone
+        f = MIN_CONDENSATE_SHARE;
+    scaleZones(model, f);
+
+    res.m_condensateMass = partialSum(res.m_condensateMasses, 0, n);
+    res.m_dryingTime = calc_t_ev(input, zones.front(), res.m_condensateMass, res.m_evaporableMass);
+    return true;
+}
+
+
+bool Calculation::steadyZones(const MoistureModel& model, double x0, const std::vector<double>& sqrtX) {
+    Results& res = m_results;
     const std::vector<double>& Z = model.Z;
     const std::vector<double>& d = model.d;
     const std::vector<double>& w95 = model.w95;
@@ -659,7 +767,6 @@ bool Calculation::processZones(const InputData& input, const MoistureModel& mode
     std::vector<double>& a = res.m_innerMoistureContents;
     std::vector<double>& b = res.m_outerMoistureContents;
     std::vector<double>& mass = res.m_condensateMasses;
-    const std::vector<Results::Zone>& zones = res.m_condensationZones;
     auto zoneError = [this](const char* text, size_t index) {
         m_messages << tr(text).arg(int(index));
         fail(Results::RC_AlgorithmFailure);
@@ -669,7 +776,7 @@ bool Calculation::processZones(const InputData& input, const MoistureModel& mode
     std::fill(s.begin(), s.end(), 0.0);
     std::fill(mass.begin(), mass.end(), 0.0);
     size_t q = 0;
-    for (const Results::Zone& zone : zones) {
+    for (const Results::Zone& zone : res.m_condensationZones) {
         const size_t j1 = zone.first;
         const size_t j2 = zone.second;
         // The pressure balances below vanish analytically in a layer without liquid
@@ -699,30 +806,23 @@ bool Calculation::processZones(const InputData& input, const MoistureModel& mode
         mass[j1] = (b[j1] - w95[j1]) * WATER_MASS_FACTOR * s[j1];
         mass[j2] = (a[j2] - w95[j2]) * WATER_MASS_FACTOR * s[j2];
     }
+    return true;
+}
 
-    res.m_condensateMassSteady = partialSum(mass, 0, n);
-    const size_t j1f = zones.front().first;
-    const size_t j2l = zones.back().second;
-    res.m_hygroscopicFillingTime = calc_t_hyg(input, unsigned(j1f), unsigned(j2l), w95);
-    const double Zi = partialSum(Z, 0, j1f + 1);
-    const double Ze = partialSum(Z, j2l, n);
-    const double gin = (pvs[0] - psat[j1f + 1]) / Zi;
-    const double gout = (psat[j2l] - pvs[n]) / Ze;
-    res.m_timeConstant = 3 * res.m_condensateMassSteady / (gin - gout);
 
-    // share of the steady condensate reached at the end of the condensation period
-    const double tc = input.m_assessmentConditions.condensationTime(false);
-    const double x = -3 * (tc - res.m_hygroscopicFillingTime) / res.m_timeConstant;
-    double f = x > 700 ? MIN_CONDENSATE_SHARE : 1 - std::exp(x);
-    if (!(f > 0)) // also a NaN share of an empty zone
-        f = MIN_CONDENSATE_SHARE;
+void Calculation::scaleZones(const MoistureModel& model, double f) {
+    const std::vector<double>& w95 = model.w95;
+    std::vector<double>& s = m_results.sk_Tavo;
+    std::vector<double>& a = m_results.m_innerMoistureContents;
+    std::vector<double>& b = m_results.m_outerMoistureContents;
+    std::vector<double>& mass = m_results.m_condensateMasses;
     const double sf = std::sqrt(f);
-
-    for (const Results::Zone& zone : zones) {
+    for (const Results::Zone& zone : m_results.m_condensationZones) {
         const size_t j1 = zone.first;
         const size_t j2 = zone.second;
         const double S1 = partialSum(mass, j1 + 1, j2);
         const double S2 = partialSum(mass, j1, j2 + 1);
+        // the boundary layers grow in width and content, the fully wet ones in content only
         const double c = S1 != 0 ? S2 * f / ((mass[j1] + mass[j2]) * sf + S1) : sf;
         s[j1] *= sf;
         s[j2] *= sf;
@@ -735,10 +835,6 @@ bool Calculation::processZones(const InputData& input, const MoistureModel& mode
         for (size_t l = j1 + 1; l < j2; ++l)
             mass[l] *= c;
     }
-
-    res.m_condensateMass = partialSum(mass, 0, n);
-    res.m_dryingTime = calc_t_ev(input, zones.front(), res.m_condensateMass, res.m_evaporableMass);
-    return true;
 }
 
 

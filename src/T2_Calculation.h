@@ -10,6 +10,7 @@
 
 #include "T2_Material.h"
 #include "T2_Results.h"
+#include "T2_SimpleMatrix.h"
 
 class QLine;
 class QPoint;
@@ -96,6 +97,25 @@ private:
     struct MoistureModel;
     enum class Trial { Accepted, Rejected, Unsolvable };
 
+    /*! Glaser thermal and diffusion resistances; false (with a message) for an invalid value. */
+    bool glaserResistances(const InputData& input, HeatFlowDirection heatFlow);
+    /*! Glaser temperatures, saturation and vapour pressures and zones of the condensation period;
+        returns the condensation interfaces in ascending order. */
+    std::vector<size_t> glaserProfiles(const InputData& input);
+    /*! Glaser evaporation of the mass of one plane or zone (interfaces j1 to j2). */
+    void glaserEvaporation(const InputData& input, size_t j1, size_t j2, double mass);
+    /*! Glaser evaporation of two separate planes with their masses. */
+    void glaserEvaporationTwoPlanes(const InputData& input, size_t j1, size_t j2, double m1, double m2);
+    /*! Sums the layer widths; false (with a message) for a width not above 0. */
+    bool calculateThickness(const InputData& input);
+    /*! Dry layer resistances, their sums and the temperature profile of the condensation period. */
+    void calculateDryThermalField(const InputData& input, HeatFlowDirection heatFlow);
+    /*! Per-layer coefficients of the moisture model; false (with messages) for implausible storage values. */
+    bool setupMoistureModel(const InputData& input, MoistureModel& model);
+    /*! The passes of the moisture model; returns the result code. */
+    int runPasses(const InputData& input, HeatFlowDirection heatFlow, const MoistureModel& model);
+    /*! Final code from the condensation zones. */
+    int zoneResultCode() const;
     /*! Moisture-dependent resistances, U-value, temperatures and saturation pressures of one pass. */
     void calculateMoistThermalField(const InputData& input, HeatFlowDirection heatFlow,
                                     const std::vector<double>& w95);
@@ -108,12 +128,22 @@ private:
     */
     Trial tryPlanes(const MoistureModel& model, uint32_t combination,
                    double& x0, std::vector<double>& sqrtX);
+    /*! The linear system of a combination of planes (interfaces in ascending order). */
+    void buildPlaneSystem(const MoistureModel& model, const std::vector<size_t>& planes,
+                          simple_matrix<double>& A, std::vector<double>& rhs) const;
+    /*! Vapour pressures at the interfaces from the solution; planeAt numbers the plane of each interface (0 none). */
+    void planePressures(const MoistureModel& model, const std::vector<size_t>& planeAt,
+                        const std::vector<double>& x, std::vector<double>& p) const;
     /*! Searches the admissible combination; remembered is the one of the previous pass (0: none). */
     bool findPlanes(const MoistureModel& model, uint32_t& remembered,
                     double& x0, std::vector<double>& sqrtX);
     /*! Wet widths, moisture contents, masses and times from the accepted planes; false on failure. */
     bool processZones(const InputData& input, const MoistureModel& model, double x0,
                       const std::vector<double>& sqrtX);
+    /*! Steady wet widths, moisture contents and masses of the zones; false on failure. */
+    bool steadyZones(const MoistureModel& model, double x0, const std::vector<double>& sqrtX);
+    /*! Scales the zones to the share f of the steady condensate reached in the condensation period. */
+    void scaleZones(const MoistureModel& model, double f);
     /*! Ends the run with a failure: the messages go into the results. */
     int fail(int code);
 };
