@@ -185,10 +185,7 @@ int MaterialLayer::readOld(std::istream& in, const std::string& version, std::st
                 material.color = QColor(QRgb(colorValue & 0xFFFFFF));
             }
             else if (keyword == "MATERIAL_DEFINITION") {
-                std::istringstream words(line.rest);
-                std::string word;
-                words >> word;
-                if (word != "{") {
+                if (firstWord(line.rest) != "{") {
                     errorText = translatedUtf8(LAYER_CONTEXT,
                                                "[MaterialLayer::readOld]  Block start '{' of material definition missing!");
                     return 1;
