@@ -337,6 +337,7 @@ int Calculation::calculateGlaser(const InputData& input, HeatFlowDirection heatF
 
 int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
     m_results.clear();
+    m_results.m_glaserZones.clear(); // a run that ends before the Glaser method must not show the last run's
     m_messages.clear();
     const std::vector<MaterialLayer>& layers = input.m_layers;
     const AssessmentConditions& climate = input.m_assessmentConditions;

@@ -354,3 +354,21 @@ TEST(MoistureModel, PlaneBetweenLayersWithoutLiquidTransportHasNoSolution) {
     EXPECT_EQ(calc.m_results.m_glaserResultCode, 9);
     EXPECT_GT(calc.m_results.m_glaserCondensateMass, 0);
 }
+
+
+TEST(MoistureModel, ARunKeepsNothingOfThePreviousRun) {
+    Calculation calc;
+    calc.calculate(timberFrameWall(false), HeatFlowHorizontal);
+    ASSERT_FALSE(calc.m_results.m_glaserZones.empty());
+    ASSERT_FALSE(calc.m_results.m_condensationZones.empty());
+
+    Material invalid = brick();
+    invalid.setLambda(0);
+    InputData in = makeInput({{brick(), 0.24}, {invalid, 0.1}});
+    ASSERT_EQ(in.m_status, 2);
+    EXPECT_EQ(calc.calculate(in, HeatFlowHorizontal), 1);
+    EXPECT_TRUE(calc.m_results.m_glaserZones.empty());
+    EXPECT_TRUE(calc.m_results.m_condensationZones.empty());
+    EXPECT_EQ(calc.m_results.m_glaserCondensateMass, 0);
+    EXPECT_EQ(calc.m_results.m_condensateMass, 0);
+}
