@@ -60,11 +60,6 @@ double planeDryingTime(double mass, double rate) {
     return rate == 0 ? std::numeric_limits<double>::infinity() : mass / rate;
 }
 
-/*! (A³ - B³) / (A² - B²) in the form that stays defined for A = B. */
-double fullyWetProfileFactor(double A, double B) {
-    return A + B == 0 ? 0.0 : (A * A + A * B + B * B) / (A + B);
-}
-
 } // namespace
 
 
@@ -125,9 +120,16 @@ struct Calculation::MoistureModel {
     std::vector<double> Z;
     std::vector<double> L;
     std::vector<double> Zcum;   ///< per interface: Z[0] + ... + Z[i-1]
+    uint32_t dryInterfaces = 0; ///< combination bits of interfaces between two layers without liquid transport
     double pvi = 0;
     double pve = 0;
 };
+
+
+double Calculation::fullyWetLayerMass(double width, double A, double B) {
+    // (A³ - B³) / (A² - B²) in the form that stays defined for A = B
+    return A + B == 0 ? 0.0 : WATER_MASS_FACTOR * width * (A * A + A * B + B * B) / (A + B);
+}
 
 
 void Calculation::calculateTemperatureField(std::vector<double> R, double Rsi, double Rse,
@@ -335,6 +337,7 @@ int Calculation::calculateGlaser(const InputData& input, HeatFlowDirection heatF
 
 int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
     m_results.clear();
+    m_results.m_glaserZones.clear(); // a run that ends before the Glaser method must not show the last run's
     m_messages.clear();
     const std::vector<MaterialLayer>& layers = input.m_layers;
     const AssessmentConditions& climate = input.m_assessmentConditions;
@@ -412,6 +415,9 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
     model.L = m_results.m_liquidResistances;
     model.pvi = pv(ci.m_temperature, ci.m_relativeHumidity);
     model.pve = pv(ce.m_temperature, ce.m_relativeHumidity);
+    for (size_t j = 1; j < n && j <= MAX_PLANE_SEARCH_LAYERS; ++j)
+        if (k[j - 1] == 0 && k[j] == 0)
+            model.dryInterfaces |= uint32_t(1) << (j - 1);
 
     uint32_t remembered = 0;
     for (int pass = 1;; ++pass) {
@@ -533,6 +539,10 @@ Calculation::Trial Calculation::tryPlanes(const MoistureModel& model, uint32_t c
                             double& x0, std::vector<double>& sqrtX)
 {
     m_messages.clear();
+    // A plane between two layers that take up no liquid water has a zero column: its unknown
+    // is arbitrary and the plane can hold no condensate, so the system has no usable solution.
+    if (combination & model.dryInterfaces)
+        return Trial::Unsolvable;
     const size_t n = model.n;
     const std::vector<double>& Z = model.Z;
     const std::vector<double>& L = model.L;
@@ -683,7 +693,7 @@ bool Calculation::processZones(const InputData& input, const MoistureModel& mode
             a[l + 1] = w95[l + 1] + sqrtX[q] / model.r[l + 1];
             if (l > j1) {
                 s[l] = d[l];
-                mass[l] = WATER_MASS_FACTOR * s[l] * fullyWetProfileFactor(a[l] - w95[l], b[l] - w95[l]);
+                mass[l] = fullyWetLayerMass(s[l], a[l] - w95[l], b[l] - w95[l]);
             }
         }
         mass[j1] = (b[j1] - w95[j1]) * WATER_MASS_FACTOR * s[j1];

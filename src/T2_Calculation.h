@@ -50,6 +50,11 @@ public:
     */
     static constexpr size_t MAX_PLANE_SEARCH_LAYERS = 31;
 
+    /*! Condensate mass in kg/m2 of a layer wet over its whole width between two planes, with the
+        moisture excess over w95 A at its inside and B at its outside (w² linear across the layer).
+    */
+    static double fullyWetLayerMass(double width, double A, double B);
+
     /*! Runs the whole calculation for the input (which must have been checked
         with InputData::check()) and the heat-flow direction that selects the
         conductivity of air layers. Returns the extended model's result code,

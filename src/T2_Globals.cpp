@@ -7,12 +7,38 @@
 #include <QUrl>
 
 #include "T2_Constants.h"
+#include "T2_ConstructionList.h"
 #include "T2_Directories.h"
+#include "T2_MaterialList.h"
 #include "T2_Settings.h"
 
 Globals& Globals::instance() {
 	static Globals globals;
 	return globals;
+}
+
+Globals::~Globals() {
+	m_materialList.reset();
+	m_constructionList.reset();
+}
+
+MaterialList* Globals::materialList() {
+	if (!m_materialList) {
+		// stored before reading, so that a request made while reading gets this object
+		m_materialList.reset(new MaterialList(localeString()));
+		if (!m_materialList->readAll())
+			m_materialList->createExampleList();
+	}
+	return m_materialList.get();
+}
+
+ConstructionList* Globals::constructionList() {
+	if (!m_constructionList) {
+		m_constructionList.reset(new ConstructionList(localeString()));
+		if (!m_constructionList->read())
+			m_constructionList->createExampleList();
+	}
+	return m_constructionList.get();
 }
 
 QString Globals::chooseLanguage(const QString& stored, const QString& cmdLine, const QString& systemLocaleName) {

@@ -3,6 +3,11 @@
 
 #include <QString>
 
+#include <memory>
+
+class ConstructionList;
+class MaterialList;
+
 /*! The second application singleton: interface language, help document
 	and user-material ids.
 */
@@ -35,11 +40,21 @@ public:
 	/*! Opens the help document in the desktop's viewer or shows a warning box. */
 	void showHelpPage(HelpTopic topic);
 
+	/*! The material database, created and read at the first call. */
+	MaterialList* materialList();
+	/*! The construction database, created and read at the first call. */
+	ConstructionList* constructionList();
+
 	QString	m_languageID;
 	int		m_nextUserMaterialId = 32768;
 
+	std::unique_ptr<MaterialList>		m_materialList;
+	std::unique_ptr<ConstructionList>	m_constructionList;
+
 private:
 	Globals() = default;
+	/*! Deletes the material database, then the construction database; both save themselves. */
+	~Globals();
 };
 
 #endif // T2_GlobalsH

@@ -23,7 +23,9 @@ namespace {
 template <class Scene>
 class Probe : public Scene {
 public:
-	explicit Probe(QPaintDevice* device) : Scene(true, device, nullptr) {}
+	explicit Probe(QPaintDevice* device, bool screenMode = true) : Scene(screenMode, device, nullptr) {}
+	const typename Scene::InternalPens& pens() const { return this->m_pens; }
+	QFont dimensionFont() const { return this->m_dimensionFont; }
 	using Scene::dimLabel;
 	const std::vector<double>& positions() const { return this->m_positions; }
 	QRectF wall() const { return QRectF(this->m_wallX, this->m_wallY, this->m_wallWidth, this->m_wallHeight); }
@@ -209,6 +211,30 @@ TEST_F(SketchScene, HorizontalLayerPositionsInScreenFrame) {
 }
 
 
+TEST_F(SketchScene, ScaledModeSizesFollowTheResolution) {
+	HorizontalProbe scene(&m_device, false);
+	scene.setup(QRect(0, 0, 1000, 500), &m_device, 4.0, twoLayers(), "Inside", "Outside", 7);
+	// insets of 5 r at the ends, a side inset of 10 r: 880 pixels for 0.4 m from 60 on
+	EXPECT_EQ(scene.sideInset(), 40);
+	EXPECT_EQ(scene.positions(), std::vector<double>({60, 280, 940}));
+	EXPECT_EQ(layerRect(scene, 0)->rect().top(), 20);
+	EXPECT_EQ(scene.dimensionFont().pointSize(), 6);
+	// black lines with widths scaled by the resolution
+	EXPECT_EQ(scene.pens().m_wallPen.width(), 3);
+	EXPECT_DOUBLE_EQ(scene.pens().m_cutPen.widthF(), 0.8);
+	EXPECT_DOUBLE_EQ(scene.pens().m_dimensionPen.widthF(), 1.0);
+	EXPECT_EQ(scene.pens().m_dimensionPen.color(), QColor(Qt::black));
+	EXPECT_EQ(scene.pens().m_hatchPen.color(), QColor(Qt::black));
+
+	HorizontalProbe screen(&m_device);
+	screen.setup(VIEW_FRAME, &m_device, 4.0, twoLayers(), "Inside", "Outside", 7);
+	EXPECT_EQ(screen.dimensionFont().pointSize(), 8);
+	EXPECT_EQ(screen.pens().m_wallPen.width(), 2);
+	EXPECT_EQ(screen.pens().m_dimensionPen.color(), QColor(Qt::gray));
+	EXPECT_EQ(screen.pens().m_hatchPen.color(), QColor(Qt::white));
+}
+
+
 TEST_F(SketchScene, HorizontalDimensionChainBelowTheWall) {
 	HorizontalProbe scene(&m_device);
 	scene.setup(VIEW_FRAME, &m_device, 1.0, twoLayers(), "Inside", "Outside", 7);
@@ -278,6 +304,23 @@ TEST_F(SketchScene, LabelTooWideForItsLayerMovesBeyondTheLayerLine) {
 	EXPECT_EQ(leaders, 2);
 	EXPECT_EQ(layerRect(scene, 0)->rect().bottom(), std::trunc(layerLine - maxH));
 	EXPECT_LT(p[1] - p[0], first->boundingRect().width());
+}
+
+
+TEST_F(SketchScene, VerticalLabelsTooWideForTheirLayersFollowEachOther) {
+	VerticalProbe scene(&m_device);
+	// drawn from the top: 1 mm, then 1.5 mm (a wider label), then the brick
+	QVector<Loom::ConstructionLayer> layers = {
+		sketchLayer(0.4, "Brick", Qt::red, 3), sketchLayer(0.0015, "Foil 2", Qt::darkBlue, 2),
+		sketchLayer(0.001, "Foil", Qt::blue, 1)};
+	scene.setup(QRect(QPoint(5, 5), QPoint(394, 494)), &m_device, 1.0, layers, "Inside", "Outside", 7);
+	QGraphicsTextItem* upper = textItem(scene, "1");
+	QGraphicsTextItem* lower = textItem(scene, "1.5");
+	ASSERT_TRUE(upper && lower);
+	ASSERT_GT(lower->boundingRect().width(), upper->boundingRect().width());
+	EXPECT_EQ(upper->rotation(), -90);
+	EXPECT_GE(lower->sceneBoundingRect().top(), upper->sceneBoundingRect().bottom() - 1e-9);
+	EXPECT_NEAR(lower->sceneBoundingRect().top(), upper->sceneBoundingRect().bottom(), 1e-9);
 }
 
 

@@ -49,7 +49,7 @@ Material* material(int id, const char* name, int category, double rho, double la
 
 std::vector<Loom::MaterialBase*> sampleMaterials() {
 	Material* plaster = material(1, "Lime plaster", 1, 1600, 0.7, 10, 7, "Kalkwerk Nord", "KP 16");
-	plaster->m_notes = "Interior plaster\nApplied in two coats\nDensity measured <2019>";
+	plaster->m_notes = "Interior plaster\nApplied in two coats\nDensity measured <i>in situ</i>";
 	Material* clay = material(1001, "My clay board", 6, 800, 0.25, 8, 3, "", "self-made");
 	clay->m_user = true;
 	return {
@@ -245,7 +245,7 @@ TEST_F(BrowserTest, SelectionReportsTheMaterial) {
 	EXPECT_EQ(selected.last().at(0).toInt(), 1);
 	EXPECT_EQ(label->text(), "1 - Lime plaster");
 	EXPECT_EQ(remarks->document()->blockCount(), 3);
-	EXPECT_EQ(remarks->toPlainText(), "Interior plaster\nApplied in two coats\nDensity measured <2019>");
+	EXPECT_EQ(remarks->toPlainText(), "Interior plaster\nApplied in two coats\nDensity measured <i>in situ</i>");
 	EXPECT_EQ(remarks->textCursor().position(), 0);
 	EXPECT_EQ(remarks->verticalScrollBar()->value(), 0);
 

@@ -71,7 +71,6 @@ TEST(MaterialTableModel, ColumnsInParameterOrder) {
 	EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "ID");
 	EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "Name");
 	EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), QString::fromUtf8("ρ [kg/m³]"));
-	EXPECT_EQ(model.columnParameter(2), P::Rho);
 	EXPECT_FALSE(model.headerData(0, Qt::Vertical).isValid());
 	EXPECT_FALSE(model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
 }

@@ -8,6 +8,9 @@
 
 #include <limits>
 
+#include <ZEB_Exception.h>
+#include <ZEB_Parameter.h>
+
 #include "Loom_FormatterBase.h"
 #include "Loom_Locale.h"
 #include "Loom_ValidatingLineEdit.h"
@@ -343,4 +346,43 @@ TEST(ValidatingLineEdit, FormatterWritesTheText) {
 	e.setValue(4);
 	EXPECT_EQ(e.text(), "<4>");
 	EXPECT_FALSE(e.isValid());
+}
+
+TEST(ValidatingLineEdit, ShowsParametersInTheRequestedUnit) {
+	LocaleScope scope(QLocale::English);
+	const ZEB::Parameter width("Width", 240, ZEB::Unit("mm"));
+	const ZEB::Parameter unnamed;
+	Loom::ValidatingLineEdit e;
+
+	e.setFromParameter(width, ZEB::Unit("cm"));
+	EXPECT_EQ(e.text(), "24");
+	EXPECT_DOUBLE_EQ(e.value(), 24);
+	e.setFromParameter(width, ZEB::Unit("m"));
+	EXPECT_EQ(e.text(), "0.24");
+	e.setFromParameter(unnamed, ZEB::Unit("s"));
+	EXPECT_EQ(e.text(), "");
+
+	e.setText("7");
+	try {
+		e.setFromParameter(width, ZEB::Unit("s"));
+		FAIL() << "mismatching units accepted";
+	}
+	catch (const ZEB::Exception& ex) {
+		EXPECT_STREQ(ex.what(), "Mismatching units, cannot relate unit if parameter 'mm' to requested target unit 's'.");
+		EXPECT_EQ(ex.location(), "[ValidatingLineEdit::setFromParameter]");
+	}
+	EXPECT_EQ(e.text(), "7");
+
+	e.setFromParameterOrClear(width, ZEB::Unit("s"));
+	EXPECT_EQ(e.text(), "");
+	e.setFromParameterOrClear(width, ZEB::Unit("mm"));
+	EXPECT_EQ(e.text(), "240");
+	e.setFromParameterOrClear(unnamed, ZEB::Unit("mm"));
+	EXPECT_EQ(e.text(), "");
+
+	const ZEB::Parameter defaultWidth("Width", 10, ZEB::Unit("cm"));
+	e.setFromParameterOrDefault(width, defaultWidth);
+	EXPECT_EQ(e.text(), "24");
+	e.setFromParameterOrDefault(unnamed, defaultWidth);
+	EXPECT_EQ(e.text(), "10");
 }

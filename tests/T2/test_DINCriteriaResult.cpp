@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "CalculationFixtures.h"
 #include "T2_DINCriteriaResult.h"
 #include "T2_InputData.h"
 #include "T2_Results.h"
@@ -291,4 +292,34 @@ TEST_F(DINCriteriaResultTest, UserDefinedLimitRemark)
     }
     setEdition(ReportSettings::DIN4108_3_UserDefined, 1e-9 / 60);
     EXPECT_TRUE(DINCriteriaResult().DIN4108AccordanceText().contains("Used value: 1e-09 "));
+}
+
+// With the zones the calculation finds: the timber-frame wall without a vapour
+// retarder condenses at the mineral wool / OSB interface (interface 2, checked
+// by hand for the Glaser method), so its zone starts with the mineral wool and
+// holds the OSB, whether or not it reaches into the wood fibre board.
+TEST_F(DINCriteriaResultTest, ZonesOfCalculatedWall)
+{
+    InputData input = timberFrameWall(false);
+    for (std::size_t i : {2, 3})  // OSB, wood fibre board
+        input.m_layers[i].material.setFlags(false, false, true, false);
+    Calculation calc;
+    calc.calculate(input, HeatFlowHorizontal);
+    const Results& r = calc.m_results;
+    ASSERT_GT(r.m_resultCode, Results::RC_FillingTimeExceedsPeriod);
+    ASSERT_EQ(r.m_condensationZones.size(), 1u);
+    const Results::Zone zone = r.m_condensationZones.front();
+    ASSERT_EQ(zone.first, 1u);
+    ASSERT_GE(zone.second, 2u);
+    ASSERT_LT(zone.second, input.m_layers.size());
+
+    const DINCriteriaResult c(input, r.m_condensationZones);
+    // mineral wool Aw 0 and OSB Aw 0.001 <= 0.1 / 60; wood fibre 0.003 is above
+    EXPECT_EQ(c.non_capillarMaterials(), Indices({1, 2}));
+    ASSERT_FALSE(c.woodbasedMaterials().empty());
+    EXPECT_EQ(c.woodbasedMaterials().front(), 2u);
+    EXPECT_TRUE(c.kPlaneWithNonCapillar(r.m_condensationZones));
+    // OSB 0.015 m * 500 kg/m3 * 3 % = 0.225 kg/m2 (wood fibre: 0.9)
+    EXPECT_TRUE(c.isWoodBasedCriteriaFulfilled(0.2249));
+    EXPECT_FALSE(c.isWoodBasedCriteriaFulfilled(0.225));
 }

@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "ReportFrameHelpers.h"
 #include "T2_ReportSettings.h"
 #include "T2_UserLogoSettings.h"
 
@@ -15,13 +16,6 @@ protected:
 	QTemporaryDir	m_dir;
 	QSettings		m_store{m_dir.filePath("test.ini"), QSettings::IniFormat};
 };
-
-ReportFrameSet frames(std::initializer_list<int> on) {
-	ReportFrameSet set;
-	for (int i : on)
-		set.insert(static_cast<ReportFrame>(i));
-	return set;
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include "CapturingHandler.h"
 #include "T2_Constants.h"
+#include "ReportFrameHelpers.h"
 #include "T2_Settings.h"
 
 namespace {
@@ -33,13 +34,6 @@ protected:
 	}
 	void TearDown() override { store().clear(); }
 };
-
-ReportFrameSet frames(std::initializer_list<int> on) {
-	ReportFrameSet set;
-	for (int i : on)
-		set.insert(static_cast<ReportFrame>(i));
-	return set;
-}
 
 } // namespace
 

@@ -111,6 +111,13 @@ TEST(Parameter, WriteToStream)
     Parameter("", 5, "cm").write(out, 1, 10, true);
     EXPECT_EQ(out.str(), "  Lambda     = 0.04 W/mK\n20 C\n 5 cm\n");
 
+    // what write() produces, read() takes back
+    std::stringstream roundTrip;
+    Parameter("Rho", 1.25, "g/cm3").write(roundTrip, 4, 12, true);
+    Parameter back;
+    back.read(roundTrip);
+    expectParameter(back, "Rho", 1250, "g/cm3");
+
     std::ostringstream failing;
     Parameter broken("X", 1, "s");
     broken.value = -1;

@@ -177,11 +177,6 @@ MaterialBase* MaterialTableModel::materialById(int id) const {
 	return row < 0 ? nullptr : m_materials[static_cast<size_t>(row)];
 }
 
-MaterialBase::parameter_t MaterialTableModel::columnParameter(int column) const {
-	Q_ASSERT((size_t)column < m_columnParameterMapping.size());
-	return m_columnParameterMapping[static_cast<size_t>(column)];
-}
-
 void MaterialTableModel::removeMaterial(int id) {
 	const int row = rowOfId(id);
 	if (row < 0)

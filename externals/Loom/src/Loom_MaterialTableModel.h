@@ -42,8 +42,6 @@ public:
 	void setMaterials(const std::vector<MaterialBase*>& materials);
 	/*! The first material with that id, null when none. */
 	MaterialBase* materialById(int id) const;
-	/*! The parameter shown in a column. */
-	MaterialBase::parameter_t columnParameter(int column) const;
 
 	/*! Height of the capability pictures; the browser uses its row height. */
 	void setPixmapHeight(int height);

@@ -8,12 +8,11 @@
 #include <climits>
 #include <cmath>
 
+#include <ZEB_math.h>
+
 namespace Loom {
 
 namespace {
-
-// Lines of a vanished length count as points (absolute tolerance of the foundation library).
-const double POINT_TOLERANCE = 1e-10;
 
 // Number of whole steps in a quotient. Quotients that are not finite or too
 // large to be drawn give 0, so a degenerate distance draws nothing.
@@ -81,7 +80,7 @@ void drawLinesObliqueRightToLeft(QPainter* painter, const QRectF& rect, double d
 		const double t = i * step;
 		const double dx1 = std::max(t - h, 0.0);
 		const double dx2 = std::min(t, w);
-		if (std::fabs(dx1 - dx2) < POINT_TOLERANCE)
+		if (std::fabs(dx1 - dx2) < ZEB::NEAR_ZERO) // a line of vanished length is a point
 			break; // reached the bottom-right corner
 		drawLine(painter,
 				 rect.x() + dx1, rect.y() + std::min(t, h),

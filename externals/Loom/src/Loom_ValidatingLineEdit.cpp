@@ -6,6 +6,10 @@
 
 #include <cmath>
 
+#include <ZEB_Exception.h>
+#include <ZEB_FormatString.h>
+#include <ZEB_Parameter.h>
+
 #include "Loom_FormatterBase.h"
 #include "Loom_Locale.h"
 #include "Loom_Style.h"
@@ -82,6 +86,37 @@ void ValidatingLineEdit::setEnabled(bool enabled) {
 void ValidatingLineEdit::setReadOnly(bool readOnly) {
 	QLineEdit::setReadOnly(readOnly);
 	onTextChanged(QString());
+}
+
+void ValidatingLineEdit::setFromParameter(const ZEB::Parameter& p, const ZEB::Unit& unit) {
+	const char* const FUNC_ID = "[ValidatingLineEdit::setFromParameter]";
+	if (p.name.empty()) {
+		setText("");
+		return;
+	}
+	if (p.IO_unit.base_id() != unit.base_id()) {
+		throw ZEB::Exception(ZEB::FormatString("Mismatching units, cannot relate unit if parameter '%1' "
+											   "to requested target unit '%2'.").arg(p.IO_unit.name()).arg(unit.name()),
+							 FUNC_ID);
+	}
+	setValue(p.get_value(unit));
+}
+
+void ValidatingLineEdit::setFromParameterOrClear(const ZEB::Parameter& p, const ZEB::Unit& unit) {
+	if (p.name.empty() || p.IO_unit.base_id() != unit.base_id())
+		setText("");
+	else
+		setValue(p.get_value(unit));
+}
+
+void ValidatingLineEdit::setFromParameterOrDefault(const ZEB::Parameter& p, const ZEB::Parameter& defaultParameter) {
+	const ZEB::Unit& targetUnit = defaultParameter.IO_unit;
+	if (p.name.empty()) {
+		setValue(defaultParameter.get_value(targetUnit));
+		return;
+	}
+	Q_ASSERT(p.IO_unit.base_id() == targetUnit.base_id());
+	setValue(p.get_value(targetUnit));
 }
 
 void ValidatingLineEdit::changeEvent(QEvent* event) {

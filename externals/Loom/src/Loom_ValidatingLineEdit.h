@@ -5,6 +5,11 @@
 
 #include "Loom_ValidatingInputBase.h"
 
+namespace ZEB {
+	class Parameter;
+	class Unit;
+}
+
 namespace Loom {
 
 /*! Numeric input field that colours itself by state (normal, invalid, read-only,
@@ -37,6 +42,15 @@ public:
 
 	void setEnabled(bool enabled);
 	void setReadOnly(bool readOnly);
+
+	/*! Shows the parameter's value in the unit; an unnamed parameter empties the field.
+		Throws ZEB::Exception when the units do not share a base unit. */
+	void setFromParameter(const ZEB::Parameter& p, const ZEB::Unit& unit);
+	/*! Like setFromParameter, but empties the field instead of throwing. */
+	void setFromParameterOrClear(const ZEB::Parameter& p, const ZEB::Unit& unit);
+	/*! Shows the parameter in the default's unit, or the default when the parameter
+		has no name. The caller ensures that the units share a base unit. */
+	void setFromParameterOrDefault(const ZEB::Parameter& p, const ZEB::Parameter& defaultParameter);
 
 signals:
 	/*! Editing ended and the entry is acceptable; value() holds the number. */

@@ -1,6 +1,7 @@
 #include "ZEB_Path.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstring>

@@ -1,0 +1,85 @@
+// Speed of the whole calculation, which runs on every edit.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "T2_Calculation.h"
+#include "T2_InputData.h"
+#include "T2_MaterialLayer.h"
+
+namespace {
+
+Material material(const char* name, double lambda, double mu, double w80, double wsat, double Aw) {
+    return Material(name, MaterialCategory(MaterialCategory::Miscellaneous), "", "", "", "",
+                    500, lambda, mu, w80, wsat, Aw, 0);
+}
+
+const Material gypsum = material("Gypsum board", 0.25, 8, 0.004, 0.4, 0.005);
+const Material wool = material("Mineral wool", 0.035, 1, 0.0005, 0.9, 0);
+const Material osb = material("OSB", 0.13, 200, 0.07, 0.55, 0.001);
+const Material fibre = material("Wood fibre board", 0.045, 5, 0.02, 0.8, 0.003);
+const Material foil = material("PE vapour retarder", 0.4, 100000, 0.0001, 0.001, 0);
+
+/*! Timber-frame wall of n layers: gypsum, optional vapour retarder, 160 mm of insulation
+    in slices, then OSB and wood fibre board (or OSB as the last layer for the worst case);
+    the outer boards give way to a slice where n is too small for them. */
+InputData wall(size_t n, bool retarder, bool osbOutside, const Material& insulation = wool) {
+    std::vector<MaterialLayer> inner = {{gypsum, 0.0125}};
+    if (retarder)
+        inner.emplace_back(foil, 0.0002);
+    std::vector<MaterialLayer> outer = {{osb, 0.015}};
+    if (!osbOutside)
+        outer.emplace_back(fibre, 0.06);
+    while (inner.size() + outer.size() >= n)
+        outer.pop_back();
+    const size_t slices = n - inner.size() - outer.size();
+    InputData in;
+    in.m_layers = inner;
+    for (size_t i = 0; i < slices; ++i)
+        in.m_layers.emplace_back(insulation, 0.16 / double(slices));
+    in.m_layers.insert(in.m_layers.end(), outer.begin(), outer.end());
+    in.check();
+    return in;
+}
+
+void run(benchmark::State& state, const InputData& in) {
+    Calculation calc;
+    for (auto _ : state) {
+        calc.calculate(in, HeatFlowHorizontal);
+        benchmark::DoNotOptimize(calc.m_results.m_condensateMass);
+    }
+    const Results& r = calc.m_results;
+    std::string label = "code " + std::to_string(r.m_resultCode);
+    for (const Results::Zone& z : r.m_condensationZones)
+        label += " (" + std::to_string(z.first) + "," + std::to_string(z.second) + ")";
+    state.SetLabel(label);
+}
+
+void BM_NoCondensation(benchmark::State& state) {
+    run(state, wall(size_t(state.range(0)), true, false));
+}
+
+void BM_Condensation(benchmark::State& state) {
+    run(state, wall(size_t(state.range(0)), false, false));
+}
+
+// The only admissible plane is the outermost candidate interface (mineral wool / OSB with OSB
+// outside): the search counts through about half of all combinations before it finds it.
+void BM_OutermostPlane(benchmark::State& state) {
+    run(state, wall(size_t(state.range(0)), false, true));
+}
+
+// The same with an insulation that takes up liquid water: every trial is a full solve.
+void BM_OutermostPlaneAbsorbing(benchmark::State& state) {
+    run(state, wall(size_t(state.range(0)), false, true, fibre));
+}
+
+} // namespace
+
+BENCHMARK(BM_NoCondensation)->Arg(3)->Arg(8)->Arg(12)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Condensation)->Arg(3)->Arg(8)->Arg(12)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OutermostPlane)->Arg(3)->Arg(8)->Arg(12)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OutermostPlaneAbsorbing)->Arg(3)->Arg(8)->Arg(12)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,182 @@
+#include "T2_ConstructionList.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include "T2_DatabaseFile.h"
+#include "T2_Globals.h"
+#include "T2_MaterialList.h"
+#include "T2_MessageStream.h"
+#include "T2_Settings.h"
+
+namespace {
+
+const qint32 FILE_VERSION = 1;
+// version, layer count, name and notes of an empty construction record
+const qint64 MIN_CONSTRUCTION_SIZE = 16;
+
+// materials of the example construction
+const unsigned int EXAMPLE_WALL_ID = 493;
+const unsigned int EXAMPLE_INSULATION_ID = 282;
+
+} // namespace
+
+
+ConstructionList::ConstructionList(const QString& languageId) :
+    m_languageId(languageId),
+    m_dir(Settings::instance().userMaterialsDir()),
+    m_fileName("ConstructionData.constr")
+{
+}
+
+
+ConstructionList::~ConstructionList() {
+    write();
+}
+
+
+unsigned int ConstructionList::maxConstructionSize() const {
+    std::size_t result = 0;
+    for (const Construction& c : m_constructions)
+        result = std::max(result, c.layers.size());
+    return static_cast<unsigned int>(result);
+}
+
+
+void ConstructionList::add(const Construction& c) {
+    const bool stored = std::any_of(m_constructions.begin(), m_constructions.end(),
+                                    [&c](const Construction& other) { return other.equal(c); });
+    if (stored)
+        return;
+    m_constructions.push_back(c);
+    emit constructionAdded(&m_constructions.back());
+}
+
+
+bool ConstructionList::remove(const Construction& c) {
+    auto it = std::find_if(m_constructions.begin(), m_constructions.end(),
+                           [&c](const Construction& other) { return other.equal(c); });
+    if (it == m_constructions.end())
+        return false;
+    m_constructions.erase(it);
+    emit constructionRemoved();
+    return true;
+}
+
+
+QString ConstructionList::filePath() const {
+    return m_dir.absoluteFilePath(m_fileName);
+}
+
+
+bool ConstructionList::read() {
+    MessageStream("ConstructionList::read", ZEB::MSG_PROGRESS, ZEB::VL_ALWAYS)
+        << "Construction directory: " << m_dir.absolutePath() << MessageStream::end;
+    return read(m_fileName);
+}
+
+
+bool ConstructionList::read(const QString& fileName) {
+    const QString path = m_dir.absoluteFilePath(fileName);
+    bool damaged = false;
+    const bool ok = readFile(path, m_constructions, damaged);
+    if (damaged && QFileInfo(path) == QFileInfo(filePath())) {
+        // the file is rewritten at exit: keep the original of a damaged or newer file
+        const QString copy = DatabaseFile::keepDamagedCopy(path);
+        m_protectFile = copy.isEmpty();
+        MessageStream msg("ConstructionList::read2", ZEB::MSG_WARNING, ZEB::VL_ALWAYS);
+        msg << "Construction file '" << path << "' is damaged or from a newer program version; "
+            << m_constructions.size() << " constructions could be read. ";
+        if (m_protectFile)
+            msg << "The file could not be copied aside and will not be overwritten." << MessageStream::end;
+        else
+            msg << "The original file was kept as '" << copy << "'." << MessageStream::end;
+    }
+    return ok;
+}
+
+
+bool ConstructionList::readFile(const QString& path, std::vector<Construction>& constructions, bool& damaged) {
+    damaged = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream s(&file);
+    s.setVersion(QDataStream::Qt_5_12);
+    qint32 version = 0;
+    s >> version;
+    MessageStream("ConstructionList::read2", ZEB::MSG_PROGRESS, ZEB::VL_ALWAYS)
+        << "Read construction file: " << path << " with version: " << version << MessageStream::end;
+    quint32 count = 0;
+    s >> count;
+    constructions.clear();
+    // a count beyond the data present is damage: read what is there
+    const qint64 fitting = std::min<qint64>(count, DatabaseFile::bytesLeft(s) / MIN_CONSTRUCTION_SIZE);
+    bool recordsOk = s.status() == QDataStream::Ok;
+    for (qint64 i = 0; recordsOk && i < fitting; ++i) {
+        Construction c(QCoreApplication::translate("Construction", "Unknown"));
+        recordsOk = c.read(s);
+        if (recordsOk)
+            constructions.push_back(c);
+    }
+    const bool complete = recordsOk && fitting == count;
+    damaged = !complete || version != FILE_VERSION;
+    return complete && !constructions.empty();
+}
+
+
+bool ConstructionList::write() const {
+    if (!m_dir.exists())
+        QDir().mkpath(m_dir.absolutePath());
+    const QString path = filePath();
+    MessageStream("ConstructionList::write", ZEB::MSG_PROGRESS, ZEB::VL_ALWAYS)
+        << "Write construction file: " << path << MessageStream::end;
+    MessageStream error("ConstructionList::write", ZEB::MSG_ERROR, ZEB::VL_ALWAYS);
+    if (m_protectFile) {
+        error << "The damaged construction file '" << path << "' was left unchanged; changes were not saved."
+              << MessageStream::end;
+        return false;
+    }
+    bool ok = false;
+    if (m_constructions.empty()) {
+        ok = DatabaseFile::moveToBackup(path);
+    }
+    else {
+        ok = DatabaseFile::writeAtomically(path, [this](QDataStream& s) {
+            s << FILE_VERSION << static_cast<qint32>(m_constructions.size());
+            for (const Construction& c : m_constructions)
+                c.write(s);
+        });
+    }
+    if (!ok)
+        error << "Cannot save the construction file '" << path << "'; the previous file was left unchanged."
+              << MessageStream::end;
+    return ok;
+}
+
+
+void ConstructionList::createExampleList() {
+    const MaterialList* materials = Globals::instance().materialList();
+    const Material* wall = materials->getFromId(EXAMPLE_WALL_ID);
+    const Material* insulation = materials->getFromId(EXAMPLE_INSULATION_ID);
+    if (!wall || !insulation)
+        return;
+    const std::vector<MaterialLayer> layers = {
+        MaterialLayer(*wall, 0.12), MaterialLayer(*insulation, 0.08), MaterialLayer(*wall, 0.12)
+    };
+    m_constructions.push_back(Construction(tr("test construction 1"), layers));
+}
+
+
+std::vector<Construction> ConstructionList::readConstructions(const QString& fileName, const QString& /*languageId*/) {
+    // a plain list, never a database object, so that nothing is written back
+    std::vector<Construction> constructions;
+    bool damaged = false;
+    if (!readFile(fileName, constructions, damaged))
+        constructions.clear();
+    return constructions;
+}

@@ -1,0 +1,67 @@
+#ifndef T2_ConstructionListH
+#define T2_ConstructionListH
+
+#include <QDir>
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+#include "T2_Construction.h"
+
+/*! The construction database: reusable, named layer sequences, read from the
+    user's construction file at first use and written back at exit.
+*/
+class ConstructionList : public QObject {
+    Q_OBJECT
+public:
+    /*! Reads nothing; the folder is fixed here for the whole run. */
+    explicit ConstructionList(const QString& languageId);
+    /*! Writes the construction file. */
+    ~ConstructionList() override;
+
+    int count() const { return static_cast<int>(m_constructions.size()); }
+    /*! i must be below count(). */
+    const Construction& construction(unsigned int i) const { return m_constructions[i]; }
+    /*! The largest layer count; 0 for an empty list. */
+    unsigned int maxConstructionSize() const;
+
+    /*! Appends a copy unless an equal construction is stored. */
+    void add(const Construction& c);
+    /*! Erases the first equal construction. */
+    bool remove(const Construction& c);
+
+    /*! Reads the user's construction file. */
+    bool read();
+    /*! Replaces the list by the constructions of a file (relative names are taken
+        in the database folder); false for a missing, empty or damaged file. */
+    bool read(const QString& fileName);
+    /*! Writes the construction file atomically, or moves it aside when the list is empty. */
+    bool write() const;
+    /*! Appends the example construction when the material database has its materials. */
+    void createExampleList();
+
+    /*! The constructions of another file, for an import; reads only. */
+    static std::vector<Construction> readConstructions(const QString& fileName, const QString& languageId);
+
+    /*! Path of the construction file. */
+    QString filePath() const;
+
+signals:
+    void constructionAdded(Construction* constr);
+    void constructionRemoved();
+
+private:
+    /*! Reads a construction file into constructions; false as read(fileName).
+        damaged is set for a damaged or truncated file or one of an unknown version. */
+    static bool readFile(const QString& path, std::vector<Construction>& constructions, bool& damaged);
+
+    std::vector<Construction>   m_constructions;
+    QString                     m_languageId;
+    QDir                        m_dir;
+    QString                     m_fileName;
+    /*! Set when a damaged file could not be copied aside: it is then never overwritten. */
+    bool                        m_protectFile = false;
+};
+
+#endif // T2_ConstructionListH

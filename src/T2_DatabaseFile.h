@@ -1,0 +1,31 @@
+#ifndef T2_DatabaseFileH
+#define T2_DatabaseFileH
+
+#include <QString>
+
+#include <functional>
+
+class QDataStream;
+
+/*! File handling shared by the user material database and the construction
+    database: safe replacement, the backup of an emptied database, the copy
+    of a damaged file and the bounds of counts read from a file.
+*/
+class DatabaseFile {
+public:
+    /*! Writes a new file through writer (Qt 5.12 data stream) and replaces path with
+        it only when every write succeeded; otherwise path stays as it was. */
+    static bool writeAtomically(const QString& path, const std::function<void(QDataStream&)>& writer);
+    /*! Renames path to path + ".backup", replacing an older backup. True when there
+        was nothing to move or the move succeeded. */
+    static bool moveToBackup(const QString& path);
+    /*! Copies path to the first free name path + ".damaged", ".damaged-2", ...;
+        the name of the copy, or an empty text when copying failed. */
+    static QString keepDamagedCopy(const QString& path);
+    /*! Bytes left in the stream's device; 0 without a device. */
+    static qint64 bytesLeft(const QDataStream& s);
+    /*! True when count records of at least minRecordSize bytes can fit into what is left. */
+    static bool countFits(const QDataStream& s, qint64 count, qint64 minRecordSize);
+};
+
+#endif // T2_DatabaseFileH

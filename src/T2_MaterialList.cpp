@@ -1,0 +1,547 @@
+#include "T2_MaterialList.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QSettings>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include <ZEB_Exception.h>
+#include <ZEB_StringUtils.h>
+#include <ZEB_crypt.h>
+
+#include "T2_Constants.h"
+#include "T2_DatabaseFile.h"
+#include "T2_Directories.h"
+#include "T2_EditionIdentifier.h"
+#include "T2_Globals.h"
+#include "T2_MessageStream.h"
+#include "T2_OldMaterialBlock.h"
+#include "T2_Settings.h"
+
+namespace {
+
+// built-in files store their version plus this offset
+const int FILE_VERSION_OFFSET = 32;
+const int OLDEST_BUILTIN_VERSION = 5;
+const int NEWEST_BUILTIN_VERSION = 6;
+// the database type of the records that belong to this edition's database
+const int EDITION_DATABASE_TYPE = 7;
+// texts of one language in a built-in record: name, data source, producer, product name, notes
+enum BuiltinText { BT_Name, BT_DataSource, BT_Producer, BT_ProductName, BT_Notes, BT_Count };
+// the smallest serialised QString: its length field
+const qint64 MIN_STRING_SIZE = 4;
+
+const qint32 USER_FILE_VERSION = 4;
+
+/*! The edition identifier: the settings may replace the built-in default. */
+QString editionIdentifier() {
+    QSettings settings(ORGANIZATION_NAME, PROGRAM_VERSION_NAME);
+    return settings.value(EDITION_IDENTIFIER_KEY, QString::fromLatin1(DEFAULT_EDITION_IDENTIFIER)).toString();
+}
+
+/*! One record of a built-in file, as stored. */
+struct BuiltinRecord {
+    qint32                  id = 0;
+    std::vector<QStringList> texts;     // per language, indexed by BuiltinText
+    qint32                  category = 0;
+    double                  rho = 0;
+    double                  lambda = 0;
+    double                  mu = 0;
+    double                  Aw = 0;
+    double                  w80 = 0;
+    double                  wsat = 0;
+    bool                    air = false;
+    bool                    wood = false;
+    bool                    woodBased = false;
+    bool                    foil = false;
+    std::vector<int>        dbTypes;
+    double                  muMin = 0;
+    double                  muMax = 0;
+    double                  sd = 0;
+    QDate                   measuringDate;
+    QDate                   samplingDate;
+    QDate                   productionDate;
+
+    bool kept() const {
+        return !air && std::find(dbTypes.begin(), dbTypes.end(), EDITION_DATABASE_TYPE) != dbTypes.end();
+    }
+};
+
+/*! Reads one record; false when the data ends inside it or a count does not fit the data. */
+bool readBuiltinRecord(QDataStream& s, int languages, int version, BuiltinRecord& r) {
+    s >> r.id;
+    r.texts.assign(languages, QStringList());
+    for (QStringList& texts : r.texts) {
+        for (int i = 0; i < BT_Count; ++i) {
+            QString text;
+            s >> text;
+            texts << text;
+        }
+    }
+    s >> r.category >> r.rho >> r.lambda >> r.mu >> r.Aw >> r.w80 >> r.wsat
+      >> r.air >> r.wood >> r.woodBased >> r.foil;
+    qint32 typeCount = 0;
+    s >> typeCount;
+    if (s.status() != QDataStream::Ok || !DatabaseFile::countFits(s, typeCount, sizeof(qint32)))
+        return false;
+    r.dbTypes.resize(static_cast<std::size_t>(typeCount));
+    for (int& type : r.dbTypes) {
+        qint32 t = 0;
+        s >> t;
+        type = t;
+    }
+    qint32 unused = 0;
+    s >> r.muMin >> r.muMax >> r.sd >> unused;
+    if (version >= 6)
+        s >> r.measuringDate >> r.samplingDate >> r.productionDate;
+    return s.status() == QDataStream::Ok;
+}
+
+/*! The smallest size of a user material record of the given layout version. */
+qint64 minUserRecordSize(int version) {
+    const qint64 base = 5 * MIN_STRING_SIZE + 4 + 6 * 8 + 3 * 4;     // texts, category, 6 doubles, colour
+    if (version <= 1)
+        return base;
+    if (version == 2)
+        return base + 3 * 8;
+    if (version == 3)
+        return base + 3 * 8 + 3;
+    return base + 3 * 8 + 4;
+}
+
+unsigned int nextUserId() {
+    return static_cast<unsigned int>(Globals::instance().m_nextUserMaterialId++);
+}
+
+bool warn(MessageStream& msg, const char* text) {
+    msg.setMessageType(ZEB::MSG_WARNING);
+    msg << text << MessageStream::end;
+    return false;
+}
+
+} // namespace
+
+
+MaterialList::MaterialList(const QString& languageId) :
+    m_languageId(languageId),
+    m_databaseDir(QDir(Directories::resourcesRootDir() + "/DB_materials").absolutePath()),
+    m_userDir(Settings::instance().userMaterialsDir()),
+    m_userFileName("UserData.vmat")
+{
+}
+
+
+MaterialList::~MaterialList() {
+    m_databaseMaterials.clear();
+    saveUserData();
+}
+
+
+bool MaterialList::readAll() {
+    MessageStream("MaterialList::read", ZEB::MSG_PROGRESS, ZEB::VL_ALWAYS)
+        << "Path for material database: " << m_databaseDir.absolutePath() << MessageStream::end;
+    m_databaseMaterials.clear();
+    const QStringList files = m_databaseDir.entryList(QStringList() << "*.t2m",
+        QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& file : files)
+        read(m_databaseDir.absoluteFilePath(file));     // a bad file is skipped
+    m_databaseMaterials.push_back(createAirMaterial());
+    readUserMaterials();
+    return databaseMaterialCount() + userMaterialCount() > 0;
+}
+
+
+bool MaterialList::read(QString fileName) {
+    MessageStream msg("MaterialList::read", ZEB::MSG_PROGRESS, ZEB::VL_ALWAYS);
+    msg << "Read file: " << fileName;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        msg.setMessageType(ZEB::MSG_WARNING);
+        msg << "Cannot open file!";     // sent without a line end when msg goes
+        return false;
+    }
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_5_12);
+    qint32 versionCode = 0;
+    qint32 languageCount = 0;
+    in >> versionCode >> languageCount;
+    const int version = versionCode - FILE_VERSION_OFFSET;
+    msg << " with version: " << version << MessageStream::end;
+    if (version < 0 || version > NEWEST_BUILTIN_VERSION)
+        return warn(msg, "Material file version not valid.");
+    if (version < OLDEST_BUILTIN_VERSION)
+        return warn(msg, "Material file version too old.");
+    if (languageCount < 1 || !DatabaseFile::countFits(in, languageCount, MIN_STRING_SIZE))
+        return warn(msg, "Material file header damaged.");
+
+    QStringList codes;
+    for (int i = 0; i < languageCount; ++i) {
+        QString code;
+        in >> code;
+        codes << code;
+    }
+    const int englishIndex = codes.lastIndexOf("en");
+    const int languageIndex = std::max(0, static_cast<int>(codes.indexOf(m_languageId)));
+
+    const QString identifier = editionIdentifier();
+    QString headerIdentifier;
+    in >> headerIdentifier;
+    if (in.status() != QDataStream::Ok)
+        return warn(msg, "Material file header damaged.");
+    if (headerIdentifier != identifier)
+        return warn(msg, "Material file not valid for this software.");
+
+    qint32 payloadLength = 0;
+    in >> payloadLength;
+    std::vector<unsigned char> plain;
+    if (payloadLength <= 0 || payloadLength % 8 != 0 || payloadLength > DatabaseFile::bytesLeft(in))
+        return warn(msg, "Material data not valid (ECR 1)");
+    std::vector<unsigned char> enciphered(static_cast<std::size_t>(payloadLength));
+    in.readRawData(reinterpret_cast<char*>(enciphered.data()), payloadLength);
+    const QByteArray key = identifier.toLatin1();
+    if (in.status() != QDataStream::Ok
+        || !ZEB::blowfish_decode(std::vector<unsigned char>(key.begin(), key.end()), enciphered, plain))
+        return warn(msg, "Material data not valid (ECR 1)");
+
+    const QByteArray payload(reinterpret_cast<const char*>(plain.data()), static_cast<int>(plain.size()));
+    QDataStream data(payload);
+    data.setVersion(QDataStream::Qt_4_8);     // stream version 12
+    QString payloadIdentifier;
+    data >> payloadIdentifier;
+    if (payloadIdentifier != headerIdentifier) {
+        msg.setMessageType(ZEB::MSG_ERROR);
+        msg << "Key mismatch in material file" << MessageStream::end;
+        return false;
+    }
+
+    // all records of the file or none: a damaged file adds nothing
+    Materials materials;
+    while (!data.atEnd() && DatabaseFile::bytesLeft(data) > 8) {
+        BuiltinRecord r;
+        if (!readBuiltinRecord(data, languageCount, version, r))
+            return warn(msg, "Material file damaged: a record is incomplete.");
+        if (!r.kept())
+            continue;
+        const QStringList& texts = r.texts[languageIndex];
+        QString name = texts[BT_Name];
+        if (name.isEmpty() && englishIndex >= 0)
+            name = r.texts[englishIndex][BT_Name];
+        if (name.isEmpty())
+            name = tr("Unknown");
+        auto m = std::make_unique<Material>(name, MaterialCategory(MaterialCategory::category_t(r.category)),
+            texts[BT_Notes], texts[BT_ProductName], texts[BT_Producer], texts[BT_DataSource],
+            r.rho, r.lambda, r.mu, r.w80, r.wsat, r.Aw, static_cast<unsigned int>(r.id));
+        m->setFlags(r.air, r.wood, r.woodBased, r.foil);
+        m->dbTypes = r.dbTypes;
+        m->mu_min = r.muMin;
+        m->mu_max = r.muMax;
+        m->sd_value = r.sd;
+        m->measuringDate = r.measuringDate;
+        m->samplingDate = r.samplingDate;
+        m->productionDate = r.productionDate;
+        materials.push_back(std::move(m));
+    }
+    std::move(materials.begin(), materials.end(), std::back_inserter(m_databaseMaterials));
+    msg << " finished. " << m_databaseMaterials.size() << " materials read." << MessageStream::end;
+    return true;
+}
+
+
+QString MaterialList::userDataFile() const {
+    return m_userDir.absoluteFilePath(m_userFileName);
+}
+
+
+MaterialList::Materials MaterialList::readUserFile(const QString& fileName, bool& complete) {
+    complete = true;
+    Materials result;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    QDataStream s(&file);
+    s.setVersion(QDataStream::Qt_5_12);
+    qint32 count = 0;
+    s >> count;
+    int version = 1;    // the oldest files start with the count
+    if (count < 0) {
+        version = -count;
+        s >> count;
+    }
+    if (s.status() != QDataStream::Ok || version > USER_FILE_VERSION || count < 0) {
+        complete = false;       // damaged, or written by a newer program
+        return result;
+    }
+    const qint64 fitting = std::min<qint64>(count, DatabaseFile::bytesLeft(s) / minUserRecordSize(version));
+    complete = fitting == count;
+    for (qint64 i = 0; i < fitting; ++i) {
+        auto m = std::make_unique<Material>();
+        if (!m->readMaterial(s, version, nextUserId())) {
+            complete = false;
+            break;
+        }
+        result.push_back(std::move(m));
+    }
+    return result;
+}
+
+
+MaterialList::Materials MaterialList::readUserMaterials(const QString& fileName) {
+    bool complete = true;
+    return readUserFile(fileName, complete);
+}
+
+
+bool MaterialList::readUserMaterials() {
+    const QString path = userDataFile();
+    bool complete = true;
+    Materials materials = readUserFile(path, complete);
+    if (!complete) {
+        // the file is rewritten at exit: keep the original of a damaged or newer file
+        const QString copy = DatabaseFile::keepDamagedCopy(path);
+        m_protectUserFile = copy.isEmpty();
+        MessageStream msg("MaterialList::readUserMaterials", ZEB::MSG_WARNING, ZEB::VL_ALWAYS);
+        msg << "User material file '" << path << "' is damaged or from a newer program version; "
+            << materials.size() << " materials could be read. ";
+        if (m_protectUserFile)
+            msg << "The file could not be copied aside and will not be overwritten." << MessageStream::end;
+        else
+            msg << "The original file was kept as '" << copy << "'." << MessageStream::end;
+    }
+    if (materials.empty())
+        return false;
+    m_userMaterials = std::move(materials);
+    return true;
+}
+
+
+bool MaterialList::saveUserData() const {
+    const QString path = userDataFile();
+    MessageStream msg("MaterialList::saveUserData", ZEB::MSG_ERROR, ZEB::VL_ALWAYS);
+    if (m_protectUserFile) {
+        msg << "The damaged user material file '" << path << "' was left unchanged; changes were not saved."
+            << MessageStream::end;
+        return false;
+    }
+    if (!m_userDir.exists())
+        QDir().mkpath(m_userDir.absolutePath());
+    bool ok = false;
+    if (m_userMaterials.empty()) {
+        ok = DatabaseFile::moveToBackup(path);
+    }
+    else {
+        ok = DatabaseFile::writeAtomically(path, [this](QDataStream& s) {
+            s << -USER_FILE_VERSION << static_cast<qint32>(m_userMaterials.size());
+            for (const auto& m : m_userMaterials)
+                m->writeMaterial(s, USER_FILE_VERSION);
+        });
+    }
+    if (!ok)
+        msg << "Cannot save the user material file '" << path << "'; the previous file was left unchanged."
+            << MessageStream::end;
+    return ok;
+}
+
+
+Material* MaterialList::get(unsigned int index) const {
+    if (index < m_databaseMaterials.size())
+        return m_databaseMaterials[index].get();
+    index -= static_cast<unsigned int>(m_databaseMaterials.size());
+    return index < m_userMaterials.size() ? m_userMaterials[index].get() : nullptr;
+}
+
+
+namespace {
+
+Material* findById(const MaterialList::Materials& materials, unsigned int id) {
+    auto it = std::find_if(materials.begin(), materials.end(),
+                           [id](const std::unique_ptr<Material>& m) { return m->materialId == id; });
+    return it == materials.end() ? nullptr : it->get();
+}
+
+} // namespace
+
+
+Material* MaterialList::getFromId(unsigned int id) const {
+    Material* m = findById(m_databaseMaterials, id);
+    return m ? m : findById(m_userMaterials, id);
+}
+
+
+bool MaterialList::isUserMaterial(unsigned int id) const {
+    return findById(m_userMaterials, id) != nullptr;
+}
+
+
+unsigned int MaterialList::add(const Material& m) {
+    auto copy = std::make_unique<Material>(m);
+    copy->materialId = nextUserId();
+    m_userMaterials.push_back(std::move(copy));
+    return m_userMaterials.back()->materialId;
+}
+
+
+bool MaterialList::changeUserMaterial(const Material& m) {
+    Material* target = findById(m_userMaterials, m.materialId);
+    if (!target)
+        return false;
+    *target = m;
+    return true;
+}
+
+
+bool MaterialList::erase(unsigned int id) {
+    auto it = std::find_if(m_userMaterials.begin(), m_userMaterials.end(),
+                           [id](const std::unique_ptr<Material>& m) { return m->materialId == id; });
+    if (it == m_userMaterials.end())
+        return false;
+    m_userMaterials.erase(it);
+    return true;
+}
+
+
+QStringList MaterialList::getCategories() const {
+    QStringList names;
+    for (const auto& m : m_databaseMaterials) {
+        const QString name = MaterialCategory::name(m->cat.category);
+        if (!names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+
+std::unique_ptr<Material> MaterialList::createAirMaterial() {
+    const QString notes =
+        tr("Thermal conductivity will be calculated from construction and heat flow according DIN EN ISO 6946 5.3.")
+        + tr("Vapor diffusion resistance factor will be calculated from construction according DIN EN ISO 13788 4.1.");
+    auto air = std::make_unique<Material>(tr("Air space (not ventilated)"),
+        MaterialCategory(MaterialCategory::Miscellaneous), notes, QString(), QString(), QString(),
+        1.23, 0.025, 1, 1e-5, 1, 0, 0);
+    air->setFlags(true, false, false, false);
+    air->dbTypes = { 0, 1, 2, 6, 7, 8 };
+    air->mu_min = 1;
+    air->mu_max = 1;
+    return air;
+}
+
+
+void MaterialList::createExampleList() {
+    struct Example {
+        const char*                     name;
+        MaterialCategory::category_t    cat;
+        double                          rho, lambda, mu, w80, wsat, Aw;
+    };
+    const Example examples[] = {
+        { "Ziegel", MaterialCategory::BuildingBrick,    2100, 0.9,  12, 0.06, 0.25, 1.23 },
+        { "Putz",   MaterialCategory::PlasterAndMortar, 1800, 0.9,  12, 0.06, 0.25, 1.23 },
+        { "MiWo",   MaterialCategory::Insulation,        800, 0.06,  3, 0.01, 0.8,  0.45 }
+    };
+    for (const Example& e : examples)
+        m_databaseMaterials.push_back(std::make_unique<Material>(QString::fromLatin1(e.name), MaterialCategory(e.cat),
+            QString(), QString(), QString(), QStringLiteral("Custom"), e.rho, e.lambda, e.mu, e.w80, e.wsat, e.Aw, 0));
+}
+
+
+namespace {
+
+const char* const READ_1_9_MATERIAL = "[T2_MaterialList read_1_9_material]";
+const char* const READ_1_9_LIST = "[T2_MaterialList read_1_9_list]";
+
+// Messages of a version 1.9 material block, by OldMaterialBlock::Result.
+const char* const READ_1_9_ERRORS[] = {
+    "",
+    "Error reading material name!",
+    "Invalid keyword!",
+    "Error reading material parameter 'rho'!",
+    "Error reading material parameter 'lambda'!",
+    "Error reading material parameter 'mew'!",
+    "Error reading material parameter 'w_hyg'!",
+    "Error reading material parameter 'w_h80'!",
+    "Error reading material parameter 'w_sat'!",
+    "Error reading material parameter 'Aw'!",
+};
+
+const OldMaterialBlock::Dialect VERSION_1_9 = {true, true};
+
+/*! Reads one material block, from the line after its MATERIAL_DEFINITION line up to and
+    including its closing line; the material takes the next user id. */
+std::unique_ptr<Material> read_1_9_material(std::istream& in, const std::string& version) {
+    Material values;
+    values.cat = MaterialCategory(MaterialCategory::Miscellaneous);
+    try {
+        KeywordLine line;
+        while (OldMaterialBlock::readLine(in, line)) {
+            const OldMaterialBlock::Result result = OldMaterialBlock::apply(VERSION_1_9, line, version, values);
+            if (result != OldMaterialBlock::Ok)
+                throw ZEB::Exception(READ_1_9_ERRORS[result], READ_1_9_MATERIAL);
+        }
+    }
+    catch (std::exception& ex) {
+        throw ZEB::Exception(ZEB::FormatString("Error reading material data because '%1'!").arg(ex.what()),
+                             READ_1_9_MATERIAL);
+    }
+    const unsigned int id = static_cast<unsigned int>(Globals::instance().m_nextUserMaterialId++);
+    auto m = std::make_unique<Material>(values.name, values.cat, values.notes, values.productName, values.producer,
+                                        values.dataSource, values.rho, values.m_lambda,
+                                        values.m_mu, values.w_80, values.w_sat, values.m_Aw, id);
+    m->setFlags(values.isAir(), values.isWood(), values.isWoodBased(), false);
+    return m;
+}
+
+/*! The list body behind the line of MATERIAL_LIST, up to its closing line or the end of the file. */
+MaterialList::Materials read_1_9_blocks(std::istream& in, const std::string& version) {
+    MaterialList::Materials materials;
+    std::string line;
+    while (std::getline(in, line)) {
+        ZEB::remove_comment(line);
+        if (ZEB::trim_copy(line) == "}")
+            break;
+        if (line.empty())
+            continue;
+        std::istringstream words(line);
+        std::string keyword;
+        std::string blockStart;
+        words >> keyword >> blockStart;
+        if (ZEB::trim_keyword(keyword) != "MATERIAL_DEFINITION")
+            throw ZEB::Exception("Invalid keyword!", READ_1_9_LIST);
+        if (blockStart != "{")
+            throw ZEB::Exception("Block start '{' of material definition missing!", READ_1_9_LIST);
+        materials.push_back(read_1_9_material(in, version));
+    }
+    return materials;
+}
+
+} // namespace
+
+
+MaterialList::Materials MaterialList::read_1_9_list(const std::string& fileName) {
+    std::ifstream in(fileName);
+    if (!in)
+        return Materials();
+    std::string keyword;
+    std::string version;
+    in >> keyword >> version;
+    // a lone "]" is no keyword (trim_keyword cannot reduce it)
+    if (!in || keyword == "]" || ZEB::trim_keyword(keyword).find("FileVersion") == std::string::npos)
+        throw ZEB::Exception("Keyword 'FileVersion' missing!", READ_1_9_LIST);
+    std::string listKeyword;
+    in >> listKeyword;
+    if (listKeyword != "MATERIAL_LIST")
+        throw ZEB::Exception("Keyword 'MATERIAL_LIST' missing!", READ_1_9_LIST);
+    try {
+        std::string rest;
+        std::getline(in, rest);
+        if (ZEB::remove_comment(rest).find('{') == std::string::npos)
+            throw ZEB::Exception("Missing block start!", READ_1_9_LIST);
+        return read_1_9_blocks(in, version);
+    }
+    catch (std::exception& ex) {
+        throw ZEB::Exception(ZEB::FormatString("Error reading material list from file '%1'!\n%2")
+                             .arg(fileName).arg(ex.what()), READ_1_9_LIST);
+    }
+}

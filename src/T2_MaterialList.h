@@ -1,0 +1,85 @@
+#ifndef T2_MaterialListH
+#define T2_MaterialListH
+
+#include <QDir>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "T2_Material.h"
+
+class QDataStream;
+
+/*! The material database: the built-in materials (read-only files plus the
+    air material) and the user's own materials (the user material file).
+    Indexes 0..D-1 of get() address the D database materials, D..D+U-1 the
+    U user materials.
+*/
+class MaterialList : public QObject {
+    Q_OBJECT
+public:
+    using Materials = std::vector<std::unique_ptr<Material>>;
+
+    /*! Reads nothing; the folders are fixed here for the whole run. */
+    explicit MaterialList(const QString& languageId);
+    /*! Saves the user materials. */
+    ~MaterialList() override;
+
+    /*! Built-in files, the air material, then the user file; true when any material is held. */
+    bool readAll();
+    /*! Appends the kept records of one built-in file; true when the file was read to its end. */
+    bool read(QString fileName);
+    /*! Replaces the user materials by those of the user file when it holds any. */
+    bool readUserMaterials();
+    /*! The materials of any user material file (also for imports); each takes a new user id. */
+    static Materials readUserMaterials(const QString& fileName);
+    /*! The materials of a version 1.9 material database text file (for imports), each with
+        the next user id. Empty when the file cannot be opened; throws ZEB::Exception for a
+        damaged file, and then delivers nothing (the ids taken stay taken). */
+    static Materials read_1_9_list(const std::string& fileName);
+    /*! Writes the user file atomically, or moves it aside when there are no user materials.
+        False (and an error in the log) when the previous file had to be left as it was. */
+    bool saveUserData() const;
+
+    Material* get(unsigned int index) const;
+    Material* getFromId(unsigned int id) const;
+    bool isUserMaterial(unsigned int id) const;
+    /*! Appends a copy as user material with the next user id and returns that id. */
+    unsigned int add(const Material& m);
+    bool changeUserMaterial(const Material& m);
+    bool erase(unsigned int id);
+    /*! Distinct translated category names of the database materials. */
+    QStringList getCategories() const;
+
+    static std::unique_ptr<Material> createAirMaterial();
+    void createExampleList();
+
+    int databaseMaterialCount() const { return static_cast<int>(m_databaseMaterials.size()); }
+    int userMaterialCount() const { return static_cast<int>(m_userMaterials.size()); }
+
+    /*! Path of the user material file. */
+    QString userDataFile() const;
+
+signals:
+    void materialAdded(Material* m);
+    void materialRemoved();
+
+private:
+    /*! Reads a user material file; complete is false when it was damaged, truncated or newer. */
+    static Materials readUserFile(const QString& fileName, bool& complete);
+
+    Materials   m_databaseMaterials;
+    Materials   m_userMaterials;
+    QString     m_languageId;
+    QDir        m_databaseDir;
+    QDir        m_userDir;
+    QString     m_userFileName;
+    /*! Set when a damaged user file could not be copied aside: it is then never overwritten. */
+    bool        m_protectUserFile = false;
+};
+
+#endif // T2_MaterialListH

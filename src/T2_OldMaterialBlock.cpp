@@ -1,0 +1,167 @@
+#include "T2_OldMaterialBlock.h"
+
+#include <exception>
+#include <sstream>
+
+#include "T2_Material.h"
+
+namespace {
+
+// Files of version 1.3 store the moisture content at 95 % instead of 80 %
+// and may hold unreadable densities.
+bool isVersion13(const std::string& version)
+{
+    return version.find("1.3") != std::string::npos;
+}
+
+struct TextKeyword {
+    const char*         keyword;
+    QString Material::* field;
+};
+
+const TextKeyword TEXT_KEYWORDS[] = {
+    {"ProduktID",   &Material::productName},
+    {"Produktname", &Material::productName},
+    {"Hersteller",  &Material::producer},
+    {"Anmerkungen", &Material::notes},
+    {"Datenquelle", &Material::dataSource},
+    {"Quelle",      &Material::dataSource},
+};
+
+struct NumberKeyword {
+    const char*              keyword;
+    OldMaterialBlock::Result error;
+    void (*apply)(Material& m, double value, bool version13);
+};
+
+const NumberKeyword NUMBER_KEYWORDS[] = {
+    {"Rho", OldMaterialBlock::BadRho,
+     [](Material& m, double value, bool) { m.rho = value; }},
+    {"Lambda", OldMaterialBlock::BadLambda,
+     [](Material& m, double value, bool) { m.setLambda(value); }},
+    {"Mew", OldMaterialBlock::BadMew,
+     [](Material& m, double value, bool) { m.setMu(value); m.mu_min = value; m.mu_max = value; }},
+    {"W_hyg", OldMaterialBlock::BadWhyg,
+     [](Material& m, double value, bool version13) { m.w_80 = version13 ? value * 0.8 / 0.95 : value; }},
+    {"W_h80", OldMaterialBlock::BadWh80,
+     [](Material& m, double value, bool) { m.w_80 = value; }},
+    {"W_sat", OldMaterialBlock::BadWsat,
+     [](Material& m, double value, bool) { m.w_sat = value; }},
+    {"A_w", OldMaterialBlock::BadAw,
+     [](Material& m, double value, bool) { m.m_Aw = value; }},
+};
+
+struct OldCategoryName {
+    const char*                     name;   // ISO 8859-1 bytes
+    MaterialCategory::category_t    category;
+};
+
+// The category names of version 1.9 databases, compared byte by byte.
+const OldCategoryName OLD_CATEGORY_NAMES[] = {
+    {"Putze/M\xF6rtel/Estriche", MaterialCategory::PlasterAndMortar},
+    {"Putze, M\xF6rtel und Ausfachungen", MaterialCategory::PlasterAndMortar},
+    {"Mauersteine", MaterialCategory::BuildingBrick},
+    {"Mauerwerk", MaterialCategory::BuildingBrick},
+    {"Natursteine", MaterialCategory::NaturalStones},
+    {"Beton/Betonbauteile", MaterialCategory::Concrete},
+    {"Zementhaltige Baustoffe", MaterialCategory::Concrete},
+    {"W\xE4rmed\xE4mmstoffe", MaterialCategory::Insulation},
+    {"D\xE4mmstoffe", MaterialCategory::Insulation},
+    {"Bauplatten", MaterialCategory::BuildingBoards},
+    {"Holz/Holzwerkstoffe", MaterialCategory::Timber},
+    {"Holz", MaterialCategory::Timber},
+    {"Erden und B\xF6" "den", MaterialCategory::Soil},
+    {"Fassadenbekleidungen, Bodenbel\xE4" "ge und Eindeckungen", MaterialCategory::CladdingAndTiles},
+    {"Abdichtungen/Folien", MaterialCategory::FoilsAndWaterproofing},
+    {"Folien und Abdichtungsstoffe", MaterialCategory::FoilsAndWaterproofing},
+    {"Sonstiges", MaterialCategory::Miscellaneous},
+};
+
+MaterialCategory::category_t category(const std::string& text, bool oldNames)
+{
+    if (oldNames) {
+        for (const OldCategoryName& c : OLD_CATEGORY_NAMES) {
+            if (text == c.name)
+                return c.category;
+        }
+    }
+    const int index = MaterialCategory::getIndex(QString::fromStdString(text));
+    return index < 0 ? MaterialCategory::None : MaterialCategory::category_t(index);
+}
+
+void readFlags(const std::string& text, bool keepMissing, Material& m)
+{
+    int air = keepMissing && m.isAir();
+    int wood = keepMissing && m.isWood();
+    int woodBased = keepMissing && m.isWoodBased();
+    std::istringstream words(text);
+    words >> air >> wood >> woodBased;  // a value that is not a number counts as false
+    m.setFlags(air != 0, wood != 0, woodBased != 0, false);
+}
+
+// The water absorption coefficient was written with a unit name the unit table lacks.
+std::string withAwUnitAlias(const std::string& text)
+{
+    std::istringstream words(text);
+    std::string number, unit;
+    words >> number >> unit;
+    if (unit == "kg/m2*s^0.5")
+        unit = "kg/m2s05";
+    return number + " " + unit;
+}
+
+} // namespace
+
+
+bool OldMaterialBlock::readLine(std::istream& in, KeywordLine& line)
+{
+    while (readKeywordLine(in, line) == KLR_Keyword) {
+        if (!line.keyword.empty() && line.keyword.back() == ':')
+            line.keyword.pop_back();
+        if (!line.keyword.empty())
+            return true;
+    }
+    return false;
+}
+
+
+OldMaterialBlock::Result OldMaterialBlock::apply(const Dialect& dialect, const KeywordLine& line,
+                                                 const std::string& version, Material& m)
+{
+    const std::string& keyword = line.keyword;
+    if (keyword == "Name") {
+        if (line.rest.empty())
+            return NameMissing;
+        m.name = QString::fromStdString(line.rest);
+        return Ok;
+    }
+    if (keyword == "Kategorie") {
+        m.cat.category = category(line.rest, dialect.oldCategoryNames);
+        return Ok;
+    }
+    if (keyword == "Flags") {
+        readFlags(line.rest, dialect.flagsKeepMissing, m);
+        return Ok;
+    }
+    for (const TextKeyword& k : TEXT_KEYWORDS) {
+        if (keyword == k.keyword) {
+            m.*k.field = QString::fromStdString(line.rest);
+            return Ok;
+        }
+    }
+    for (const NumberKeyword& k : NUMBER_KEYWORDS) {
+        if (keyword != k.keyword)
+            continue;
+        const bool version13 = isVersion13(version);
+        double value = 0;
+        try {
+            value = valueInBaseUnit(k.error == BadAw ? withAwUnitAlias(line.rest) : line.rest);
+        }
+        catch (const std::exception&) {
+            return k.error == BadRho && version13 ? Ok : k.error;
+        }
+        k.apply(m, value, version13);
+        return Ok;
+    }
+    return InvalidKeyword;
+}

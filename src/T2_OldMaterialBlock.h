@@ -1,0 +1,47 @@
+#ifndef T2_OldMaterialBlockH
+#define T2_OldMaterialBlockH
+
+#include <iosfwd>
+#include <string>
+
+#include "T2_KeywordLines.h"
+
+class Material;
+
+/*! The material keywords of the old keyword-text formats, shared by the first
+    edition's material block and the version 1.9 material database.
+*/
+class OldMaterialBlock {
+public:
+    /*! Where the two formats read the same keyword differently. */
+    struct Dialect {
+        /*! "Kategorie": the German category names of version 1.9 are tried first. */
+        bool oldCategoryNames;
+        /*! "Flags": values that the line does not give keep their state (else false). */
+        bool flagsKeepMissing;
+    };
+
+    /*! Outcome of one keyword line; the failures name the keyword that failed. */
+    enum Result {
+        Ok,
+        NameMissing,
+        InvalidKeyword,
+        BadRho,
+        BadLambda,
+        BadMew,
+        BadWhyg,
+        BadWh80,
+        BadWsat,
+        BadAw
+    };
+
+    /*! readKeywordLine() for material blocks: one trailing ':' is dropped from the keyword
+        and lines without keyword are skipped. False at the end of the input or the block. */
+    static bool readLine(std::istream& in, KeywordLine& line);
+
+    /*! Acts on one keyword line. The version text matters only through whether it
+        contains "1.3". Fields without a line keep their values. */
+    static Result apply(const Dialect& dialect, const KeywordLine& line, const std::string& version, Material& m);
+};
+
+#endif // T2_OldMaterialBlockH

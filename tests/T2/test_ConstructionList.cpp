@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <QDataStream>
+#include <QDir>
+#include <QSignalSpy>
+
+#include "DatabaseTestFixtures.h"
+#include "T2MaterialFixtures.h"
+#include "T2_ConstructionList.h"
+
+namespace {
+
+Construction wall(const QString& name, int layers, double width = 0.1) {
+    std::vector<MaterialLayer> l;
+    for (int i = 0; i < layers; ++i) {
+        Material m = sampleMaterial();
+        m.name = QString("layer %1").arg(i);
+        l.emplace_back(m, width);
+    }
+    Construction c(name, l);
+    c.setNotes("notes of " + name);
+    return c;
+}
+
+// A construction file: version and count, then the records.
+QByteArray constructionFile(qint32 version, quint32 count, const std::vector<Construction>& records) {
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_5_12);
+    s << version << count;
+    for (const Construction& c : records)
+        c.write(s);
+    return bytes;
+}
+
+void expectSame(const Construction& a, const Construction& b) {
+    EXPECT_TRUE(a.equal(b));
+    ASSERT_EQ(a.layers.size(), b.layers.size());
+    for (std::size_t i = 0; i < a.layers.size(); ++i)
+        EXPECT_EQ(a.layers[i].m_width, b.layers[i].m_width);
+}
+
+QStringList filesIn(const QString& dir) {
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Construction*)
+
+
+// Equal constructions (widths ignored) are refused silently; signals follow every change.
+TEST(ConstructionList, AddRemoveAndSignals) {
+    DatabaseFolders folders;
+    qRegisterMetaType<Construction*>();
+    ConstructionList list("de");
+    QSignalSpy added(&list, &ConstructionList::constructionAdded);
+    QSignalSpy removed(&list, &ConstructionList::constructionRemoved);
+    Construction* lastAdded = nullptr;
+    QObject::connect(&list, &ConstructionList::constructionAdded, [&lastAdded](Construction* c) { lastAdded = c; });
+
+    list.add(wall("A", 3));
+    list.add(wall("B", 7));
+    list.add(wall("A", 3, 0.5));        // differs only in the widths
+    ASSERT_EQ(list.count(), 2);
+    ASSERT_EQ(added.count(), 2);
+    EXPECT_EQ(lastAdded, &list.construction(1));
+    EXPECT_EQ(list.construction(0).layers[0].m_width, 0.1);
+
+    Construction other = wall("A", 3);
+    other.setNotes("other notes");
+    list.add(other);
+    list.add(wall("C", 5));
+    EXPECT_EQ(list.count(), 4);
+    EXPECT_EQ(list.maxConstructionSize(), 7u);
+
+    EXPECT_TRUE(list.remove(wall("B", 7, 0.3)));
+    EXPECT_FALSE(list.remove(wall("B", 7)));
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(list.count(), 3);
+    EXPECT_EQ(list.construction(1).notes(), "other notes");
+
+    ConstructionList empty("de");
+    EXPECT_EQ(empty.maxConstructionSize(), 0u);
+}
+
+
+// Written at exit, read back equal; the log names the folder and the files.
+TEST(ConstructionList, WriteAndReadBack) {
+    DatabaseFolders folders;
+    const QString file = folders.userFile("ConstructionData.constr");
+    const std::vector<Construction> stored = { wall("A", 3), wall("B", 1, 0.02), Construction("no layers") };
+    CapturingHandler log;
+    {
+        ConstructionList list("de");
+        for (const Construction& c : stored)
+            list.add(c);
+        EXPECT_FALSE(QFile::exists(file));
+    }
+    EXPECT_EQ(readBytes(file), constructionFile(1, 3, stored));
+
+    ConstructionList list("de");
+    ASSERT_TRUE(list.read());
+    ASSERT_EQ(list.count(), 3);
+    for (int i = 0; i < 3; ++i)
+        expectSame(list.construction(i), stored[i]);
+    EXPECT_EQ(list.construction(0).layers[0].material.materialId, 0x10000u);
+
+    std::vector<CapturedMessage> expected = {
+        { ("Write construction file: " + file + "\n").toStdString(), ZEB::MSG_PROGRESS, "ConstructionList::write", -1 },
+        { ("Construction directory: " + folders.userDir() + "\n").toStdString(), ZEB::MSG_PROGRESS, "ConstructionList::read", -1 },
+        { ("Read construction file: " + file + " with version: 1\n").toStdString(), ZEB::MSG_PROGRESS, "ConstructionList::read2", -1 },
+    };
+    EXPECT_EQ(log.messages, expected);
+}
+
+
+TEST(ConstructionList, MissingOrEmptyFileReadsNothing) {
+    DatabaseFolders folders;
+    ConstructionList list("de");
+    list.add(wall("A", 2));
+    EXPECT_FALSE(list.read());          // no file: the list is left as it was
+    EXPECT_EQ(list.count(), 1);
+
+    writeBytes(folders.userFile("ConstructionData.constr"), constructionFile(1, 0, {}));
+    EXPECT_FALSE(list.read());
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(filesIn(folders.userDir()), QStringList{ "ConstructionData.constr" });
+}
+
+
+// An emptied database moves its file aside, replacing an older backup.
+TEST(ConstructionList, EmptyAtExitMovesTheFileAside) {
+    DatabaseFolders folders;
+    const QString file = folders.userFile("ConstructionData.constr");
+    const QByteArray content = constructionFile(1, 1, { wall("A", 2) });
+    writeBytes(file, content);
+    writeBytes(file + ".backup", "older");
+    {
+        ConstructionList list("de");
+        ASSERT_TRUE(list.read());
+        list.remove(list.construction(0));
+    }
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(readBytes(file + ".backup"), content);
+}
+
+
+// A damaged, truncated or unknown-version file: the constructions before the damage are
+// read, the original is copied aside before anything can overwrite it, the log says so.
+TEST(ConstructionList, DamagedFileIsKept) {
+    const std::vector<Construction> three = { wall("A", 2), wall("B", 3), wall("C", 4) };
+    const QByteArray full = constructionFile(1, 3, three);
+    struct Case {
+        const char*     what;
+        QByteArray      bytes;
+        bool            result;
+        int             readable;
+    };
+    const std::vector<Case> cases = {
+        { "cut inside the third construction", full.left(full.size() - 30), false, 2 },
+        { "count far beyond the data", constructionFile(1, 0xfffffffe, three), false, 3 },
+        { "newer version", constructionFile(2, 3, three), true, 3 },
+        { "header cut short", full.left(6), false, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatabaseFolders folders;
+        const QString file = folders.userFile("ConstructionData.constr");
+        writeBytes(file, c.bytes);
+        CapturingHandler log;
+        {
+            ConstructionList list("de");
+            EXPECT_EQ(list.read(), c.result);
+            ASSERT_EQ(list.count(), c.readable);
+            for (int i = 0; i < c.readable; ++i)
+                expectSame(list.construction(i), three[i]);
+            ASSERT_EQ(log.messages.size(), 3u);
+            const CapturedMessage& m = log.messages[2];
+            EXPECT_EQ(m.type, ZEB::MSG_WARNING);
+            EXPECT_EQ(m.function, "ConstructionList::read2");
+            EXPECT_EQ(m.text, QString("Construction file '%1' is damaged or from a newer program version; "
+                                      "%2 constructions could be read. The original file was kept as '%1.damaged'.\n")
+                                  .arg(file).arg(c.readable).toStdString());
+            list.add(wall("new", 1));
+        }
+        EXPECT_EQ(readBytes(file + ".damaged"), c.bytes);
+        EXPECT_EQ(ConstructionList::readConstructions(file, "de").size(), size_t(c.readable + 1));
+    }
+}
+
+
+// An import reads another file into a plain list: the user's file stays byte for byte,
+// and constructions equal to stored ones are skipped by add().
+TEST(ConstructionList, ImportLeavesTheUserFileAlone) {
+    DatabaseFolders folders;
+    const QString file = folders.userFile("ConstructionData.constr");
+    const QByteArray own = constructionFile(1, 2, { wall("A", 2), wall("B", 3) });
+    writeBytes(file, own);
+    const QString importFile = folders.builtinFile("import.constr");
+    writeBytes(importFile, constructionFile(1, 2, { wall("B", 3, 0.7), wall("X", 4) }));
+
+    ConstructionList list("de");
+    ASSERT_TRUE(list.read());
+    QSignalSpy added(&list, &ConstructionList::constructionAdded);
+    const std::vector<Construction> imported = ConstructionList::readConstructions(importFile, "de");
+    ASSERT_EQ(imported.size(), 2u);
+    for (const Construction& c : imported)
+        list.add(c);
+    EXPECT_EQ(added.count(), 1);
+    EXPECT_EQ(list.count(), 3);
+    EXPECT_EQ(list.construction(2).name(), "X");
+    EXPECT_EQ(readBytes(file), own);
+    EXPECT_EQ(filesIn(folders.userDir()), QStringList{ "ConstructionData.constr" });
+
+    EXPECT_TRUE(ConstructionList::readConstructions(folders.builtinFile("missing.constr"), "de").empty());
+    const QString damaged = folders.builtinFile("damaged.constr");
+    writeBytes(damaged, constructionFile(1, 5, { wall("Y", 1) }));
+    EXPECT_TRUE(ConstructionList::readConstructions(damaged, "de").empty());
+    EXPECT_EQ(filesIn(folders.builtinDir()), (QStringList{ "damaged.constr", "import.constr" }));
+}
+
+
+// A write that cannot be completed keeps the previous file and is reported.
+TEST(ConstructionList, FailedWriteKeepsThePreviousFile) {
+    DatabaseFolders folders;
+    const QString file = folders.userFile("ConstructionData.constr");
+    const QByteArray previous = constructionFile(1, 1, { wall("old", 1) });
+    writeBytes(file, previous);
+    ConstructionList list("de");
+    ASSERT_TRUE(list.read());
+    list.add(wall("long", 100));
+    CapturingHandler log;
+    bool written = true;
+    {
+        FileSizeLimit limit(8192);
+        written = list.write();
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readBytes(file), previous);
+    EXPECT_EQ(filesIn(folders.userDir()), QStringList{ "ConstructionData.constr" });
+    ASSERT_EQ(log.messages.size(), 2u);
+    EXPECT_EQ(log.messages[1].type, ZEB::MSG_ERROR);
+    EXPECT_EQ(log.messages[1].text, ("Cannot save the construction file '" + file
+                                     + "'; the previous file was left unchanged.\n").toStdString());
+
+    // a folder that cannot be created
+    writeBytes(folders.userFile("plain"), "x");
+    Settings::instance().setUserMaterialsDir(folders.userFile("plain/sub"));
+    ConstructionList elsewhere("de");
+    elsewhere.add(wall("A", 1));
+    EXPECT_FALSE(elsewhere.write());
+}
