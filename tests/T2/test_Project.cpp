@@ -206,6 +206,9 @@ TEST_F(ProjectTest, ReadDispatch)
     const QString missing = m_dir.filePath("missing.t2p");
     EXPECT_FALSE(Project::instance().read(missing, error));
     EXPECT_EQ(error, "Cannot open file '" + missing + "' for reading (maybe missing permissions).");
+    error.clear();
+    EXPECT_FALSE(Project::instance().read(m_dir.path(), error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 // Saving and reopening as the main window does: the data, the standard and
