@@ -45,7 +45,7 @@ bool readClimateValue(const KeywordLine& line, BoundaryCondition& bc, std::strin
         return true;
     const bool temperature = keyword == "Temperatur" || keyword == "Temperatur:";
     if (!temperature && keyword != "RelHum" && keyword != "RelHum:") {
-        errorText = translatedUtf8(CONTEXT, "[InputData::readClimateOld]  Illegal keyword '%1'", keyword);
+        errorText = translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  Illegal keyword '%1'"), keyword);
         return false;
     }
     try {
@@ -56,8 +56,8 @@ bool readClimateValue(const KeywordLine& line, BoundaryCondition& bc, std::strin
     }
     catch (const std::exception&) {
         errorText = temperature
-            ? translatedUtf8(CONTEXT, "[InputData::readClimateOld]  Error reading parameter 'Temperatur'!")
-            : translatedUtf8(CONTEXT, "[InputData::readClimateOld]  Error reading parameter 'RelHum'!");
+            ? translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  Error reading parameter 'Temperatur'!"))
+            : translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  Error reading parameter 'RelHum'!"));
         return false;
     }
     return true;
@@ -214,11 +214,11 @@ bool InputData::readClimateOld(std::istream& in, std::string& errorText)
             if (text.empty())
                 continue;
             if (count == 4)
-                return fail(translatedUtf8(CONTEXT, "[InputData::readClimateOld]  More than four climate conditions!"));
+                return fail(translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  More than four climate conditions!")));
             KeywordLine line;
             splitKeywordLine(text, line);
             if (line.keyword != "CLIMATE_DEFINITION")
-                return fail(translatedUtf8(CONTEXT, "[InputData::readClimateOld]  Invalid keyword '%1'", line.keyword));
+                return fail(translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  Invalid keyword '%1'"), line.keyword));
             // values the block does not give keep those of the current condition
             BoundaryCondition bc = (m_assessmentConditions.*OLD_CLIMATE_GETTERS[count])();
             if (!readClimateDefinition(in, bc, errorText))
@@ -228,10 +228,10 @@ bool InputData::readClimateOld(std::istream& in, std::string& errorText)
         }
     }
     catch (const std::exception& e) {
-        return fail(translatedUtf8(CONTEXT, "[InputData::readClimateOld]  Error reading climate condition!") + "\n" + e.what());
+        return fail(translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  Error reading climate condition!")) + "\n" + e.what());
     }
     if (count != 4)
-        return fail(translatedUtf8(CONTEXT, "[InputData::readClimateOld]  Four climate conditions are required!"));
+        return fail(translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  Four climate conditions are required!")));
     return true;
 }
 
@@ -243,7 +243,7 @@ bool InputData::readConstructionOld(std::istream& in, const std::string& version
         if (line.keyword != "LAYER_DEFINITION")
             continue;
         if (firstWord(line.rest) != "{") {
-            errorText = translatedUtf8(CONTEXT, "[InputData::readConstructionOld]  Block start '{' missing!");
+            errorText = translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readConstructionOld]  Block start '{' missing!"));
             m_status = S_InvalidWidth;
             return false;
         }
