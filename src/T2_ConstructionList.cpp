@@ -1,5 +1,6 @@
 #include "T2_ConstructionList.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
@@ -117,7 +118,7 @@ bool ConstructionList::readFile(const QString& path, std::vector<Construction>& 
     const qint64 fitting = std::min<qint64>(count, DatabaseFile::bytesLeft(s) / MIN_CONSTRUCTION_SIZE);
     bool recordsOk = s.status() == QDataStream::Ok;
     for (qint64 i = 0; recordsOk && i < fitting; ++i) {
-        Construction c(tr("Unknown"));
+        Construction c(QCoreApplication::translate("Construction", "Unknown"));
         recordsOk = c.read(s);
         if (recordsOk)
             constructions.push_back(c);

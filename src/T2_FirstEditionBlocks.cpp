@@ -58,7 +58,7 @@ bool Material::readOld(std::istream& in, const std::string& version, std::string
         }
     }
     catch (const std::exception& e) {
-        errorText = translatedUtf8(MATERIAL_CONTEXT, "[Material::readOld]  Error reading material data!") + "\n" + e.what();
+        errorText = translatedUtf8(MATERIAL_CONTEXT, QT_TRANSLATE_NOOP("Material", "[Material::readOld]  Error reading material data!")) + "\n" + e.what();
         return false;
     }
     return true;
@@ -80,7 +80,7 @@ int MaterialLayer::readOld(std::istream& in, const std::string& version, std::st
                     width = valueInBaseUnit(line.rest);
                 }
                 catch (const std::exception&) {
-                    errorText = translatedUtf8(LAYER_CONTEXT, "[MaterialLayer::readOld]  Error reading layer width!");
+                    errorText = translatedUtf8(LAYER_CONTEXT, QT_TRANSLATE_NOOP("MaterialLayer", "[MaterialLayer::readOld]  Error reading layer width!"));
                     return 1;
                 }
                 // written so that NaN gets the default as well
@@ -96,25 +96,21 @@ int MaterialLayer::readOld(std::istream& in, const std::string& version, std::st
                 material.color = QColor(QRgb(colorValue & 0xFFFFFF));
             }
             else if (keyword == "MATERIAL_DEFINITION") {
-                std::istringstream words(line.rest);
-                std::string word;
-                words >> word;
-                if (word != "{") {
-                    errorText = translatedUtf8(LAYER_CONTEXT,
-                                               "[MaterialLayer::readOld]  Block start '{' of material definition missing!");
+                if (firstWord(line.rest) != "{") {
+                    errorText = translatedUtf8(LAYER_CONTEXT, QT_TRANSLATE_NOOP("MaterialLayer", "[MaterialLayer::readOld]  Block start '{' of material definition missing!"));
                     return 1;
                 }
                 if (!material.readOld(in, version, errorText))
                     return 2;
             }
             else {
-                errorText = translatedUtf8(LAYER_CONTEXT, "[MaterialLayer::readOld]  Invalid keyword!");
+                errorText = translatedUtf8(LAYER_CONTEXT, QT_TRANSLATE_NOOP("MaterialLayer", "[MaterialLayer::readOld]  Invalid keyword!"));
                 return 1;
             }
         }
     }
     catch (const std::exception& e) {
-        errorText = translatedUtf8(LAYER_CONTEXT, "[MaterialLayer::readOld]  Error reading layer data!") + "\n" + e.what();
+        errorText = translatedUtf8(LAYER_CONTEXT, QT_TRANSLATE_NOOP("MaterialLayer", "[MaterialLayer::readOld]  Error reading layer data!")) + "\n" + e.what();
         return 1;
     }
     return 0;

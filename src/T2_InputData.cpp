@@ -1,12 +1,16 @@
 #include "T2_InputData.h"
 
 #include <algorithm>
+#include <exception>
+#include <istream>
 #include <map>
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include "T2_KeywordLines.h"
 #include "T2_XMLHelpers.h"
+#include "ZEB_StringUtils.h"
 
 namespace {
 
@@ -18,6 +22,57 @@ double widthInMetres(const MaterialLayer& layer)
 // Layers in file order by index, equal indices by material name; the
 // first of two layers with the same index and name wins.
 using OrderedLayers = std::map<std::pair<int, QString>, MaterialLayer>;
+
+const char* const CONTEXT = "InputData";
+
+// The four conditions of a first-edition climate block, in file order.
+typedef const BoundaryCondition& (AssessmentConditions::*ConditionGetter)() const;
+typedef void (AssessmentConditions::*ConditionSetter)(const BoundaryCondition&);
+const ConditionGetter OLD_CLIMATE_GETTERS[4] = {
+    &AssessmentConditions::condensationInsideCond, &AssessmentConditions::evaporationInsideCond,
+    &AssessmentConditions::condensationOutsideCond, &AssessmentConditions::evaporationOutsideCond
+};
+const ConditionSetter OLD_CLIMATE_SETTERS[4] = {
+    &AssessmentConditions::setCondensationInsideCond, &AssessmentConditions::setEvaporationInsideCond,
+    &AssessmentConditions::setCondensationOutsideCond, &AssessmentConditions::setEvaporationOutsideCond
+};
+
+// One value line of a climate definition; false with the error text set.
+bool readClimateValue(const KeywordLine& line, BoundaryCondition& bc, std::string& errorText)
+{
+    const std::string& keyword = line.keyword;
+    if (keyword == "Name" || keyword == "Name:")
+        return true;
+    const bool temperature = keyword == "Temperatur" || keyword == "Temperatur:";
+    if (!temperature && keyword != "RelHum" && keyword != "RelHum:") {
+        errorText = translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  Illegal keyword '%1'"), keyword);
+        return false;
+    }
+    try {
+        if (temperature)
+            bc.m_temperature = valueInUnit(line.rest, "C");
+        else
+            bc.m_relativeHumidity = valueInUnit(line.rest, "%");
+    }
+    catch (const std::exception&) {
+        errorText = temperature
+            ? translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  Error reading parameter 'Temperatur'!"))
+            : translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  Error reading parameter 'RelHum'!"));
+        return false;
+    }
+    return true;
+}
+
+// The lines of one climate definition up to its closing brace or the end of the input.
+bool readClimateDefinition(std::istream& in, BoundaryCondition& bc, std::string& errorText)
+{
+    KeywordLine line;
+    while (readKeywordLine(in, line) == KLR_Keyword) {
+        if (!readClimateValue(line, bc, errorText))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -138,4 +193,67 @@ void InputData::readConstructionData(QXmlStreamReader& reader)
     m_layers.clear();
     for (const auto& entry : layers)
         m_layers.push_back(entry.second);
+}
+
+bool InputData::readClimateOld(std::istream& in, std::string& errorText)
+{
+    errorText.clear();
+    const auto fail = [&](const std::string& text) {
+        errorText = text;
+        m_status = S_InvalidClimate;
+        return false;
+    };
+    unsigned int count = 0;
+    try {
+        std::string text;
+        while (std::getline(in, text)) {
+            ZEB::remove_comment(text);
+            if (text.find('}') != std::string::npos)
+                break;
+            ZEB::trim(text, " \t\r");
+            if (text.empty())
+                continue;
+            if (count == 4)
+                return fail(translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  More than four climate conditions!")));
+            KeywordLine line;
+            splitKeywordLine(text, line);
+            if (line.keyword != "CLIMATE_DEFINITION")
+                return fail(translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  Invalid keyword '%1'"), line.keyword));
+            // values the block does not give keep those of the current condition
+            BoundaryCondition bc = (m_assessmentConditions.*OLD_CLIMATE_GETTERS[count])();
+            if (!readClimateDefinition(in, bc, errorText))
+                return fail(errorText);
+            (m_assessmentConditions.*OLD_CLIMATE_SETTERS[count])(bc);
+            ++count;
+        }
+    }
+    catch (const std::exception& e) {
+        return fail(translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  Error reading climate condition!")) + "\n" + e.what());
+    }
+    if (count != 4)
+        return fail(translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  Four climate conditions are required!")));
+    return true;
+}
+
+bool InputData::readConstructionOld(std::istream& in, const std::string& version, std::string& errorText)
+{
+    errorText.clear();
+    KeywordLine line;
+    while (readKeywordLine(in, line) == KLR_Keyword) {
+        if (line.keyword != "LAYER_DEFINITION")
+            continue;
+        if (firstWord(line.rest) != "{") {
+            errorText = translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readConstructionOld]  Block start '{' missing!"));
+            m_status = S_InvalidWidth;
+            return false;
+        }
+        MaterialLayer layer;
+        const int result = layer.readOld(in, version, errorText);
+        if (result != 0) {
+            m_status = result == 1 ? S_InvalidWidth : S_InvalidMaterial;
+            return false;
+        }
+        m_layers.push_back(layer);
+    }
+    return true;
 }

@@ -1,6 +1,8 @@
 #ifndef T2_InputDataH
 #define T2_InputDataH
 
+#include <iosfwd>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -56,6 +58,15 @@ public:
         and replaces the layers, ordered by their index.
     */
     void readConstructionData(QXmlStreamReader& reader);
+
+    /*! Reads the four climate definitions of a first-edition climate block up to the
+        block's end; false with a translated UTF-8 error text and status 3.
+    */
+    bool readClimateOld(std::istream& in, std::string& errorText);
+    /*! Appends the layers of a first-edition construction block up to the block's
+        end; false with a translated UTF-8 error text and status 1 or 2.
+    */
+    bool readConstructionOld(std::istream& in, const std::string& version, std::string& errorText);
 
     std::vector<MaterialLayer>  m_layers;       ///< index 0 on the inside
     AssessmentConditions        m_assessmentConditions;

@@ -32,13 +32,26 @@ KeywordLineResult readKeywordLine(std::istream& in, KeywordLine& line)
             return KLR_Close;
         if (text.empty())
             continue;
-        const size_t end = text.find_first_of(" \t");
-        line.keyword = text.substr(0, end);
-        ZEB::trim_keyword(line.keyword);
-        line.rest = end == std::string::npos ? std::string() : ZEB::trim_copy(text.substr(end), BLANKS);
+        splitKeywordLine(text, line);
         return KLR_Keyword;
     }
     return KLR_End;
+}
+
+void splitKeywordLine(const std::string& text, KeywordLine& line)
+{
+    const size_t end = text.find_first_of(" \t");
+    line.keyword = text.substr(0, end);
+    ZEB::trim_keyword(line.keyword);
+    line.rest = end == std::string::npos ? std::string() : ZEB::trim_copy(text.substr(end), BLANKS);
+}
+
+std::string firstWord(const std::string& text)
+{
+    std::istringstream words(text);
+    std::string word;
+    words >> word;
+    return word;
 }
 
 double valueInBaseUnit(const std::string& text)

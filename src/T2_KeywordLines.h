@@ -22,6 +22,12 @@ enum KeywordLineResult {
 /*! Reads up to the next line that is not empty after cutting the comment. */
 KeywordLineResult readKeywordLine(std::istream& in, KeywordLine& line);
 
+/*! Splits a line without comment, trimmed and not empty, into keyword and rest. */
+void splitKeywordLine(const std::string& text, KeywordLine& line);
+
+/*! The first blank-separated word of the text, empty when there is none. */
+std::string firstWord(const std::string& text);
+
 /*! The value of a "value unit" text in the base unit of the unit. Throws ZEB::Exception
     for a missing or bad number and for a unit not in the unit table.
 */

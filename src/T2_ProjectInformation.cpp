@@ -26,6 +26,14 @@ const TextField TEXT_FIELDS[] = {
 	{"DisclaimerText",	&ProjectInformation::m_disclaimerText}
 };
 
+/*! A text element; an empty one is written self-closing like every element without content. */
+void writeText(QXmlStreamWriter& writer, const QString& name, const QString& text) {
+	writer.writeStartElement(name);
+	if (!text.isEmpty())
+		writer.writeCharacters(text);
+	writer.writeEndElement();
+}
+
 } // namespace
 
 void ProjectInformation::readSettings(QSettings& settings) {
@@ -77,8 +85,8 @@ void ProjectInformation::readXML(QXmlStreamReader& reader) {
 void ProjectInformation::writeXML(QXmlStreamWriter& writer) const {
 	writer.writeStartElement("ProjectInformation");
 	for (const TextField& f : TEXT_FIELDS)
-		writer.writeTextElement(f.name, this->*f.member);
-	writer.writeTextElement(DIRECTION_KEY, QString::number(m_heatFlowDirection));
+		writeText(writer, f.name, this->*f.member);
+	writeText(writer, DIRECTION_KEY, QString::number(m_heatFlowDirection));
 	writer.writeEndElement();
 }
 

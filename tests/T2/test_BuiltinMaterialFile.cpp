@@ -323,4 +323,18 @@ TEST(BuiltinMaterialFile, ShippedDatabase) {
     MaterialList english("en");
     english.read(path);
     EXPECT_EQ(english.getFromId(493)->name, "Solid clay brick 1800");
+    MaterialList polish("pl");
+    polish.read(path);
+    EXPECT_EQ(polish.getFromId(493)->name, "Cegła pełna 1800");
+
+    // every row of the data file became a material
+    QFile data(QStringLiteral(T2_SOURCE_DIR "/resources/material_data/builtin_materials.txt"));
+    ASSERT_TRUE(data.open(QIODevice::ReadOnly | QIODevice::Text));
+    int rows = 0;
+    while (!data.atEnd()) {
+        const QByteArray line = data.readLine().trimmed();
+        if (!line.isEmpty() && !line.startsWith('#'))
+            ++rows;
+    }
+    EXPECT_EQ(rows, count);
 }

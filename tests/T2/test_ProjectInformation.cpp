@@ -36,7 +36,7 @@ TEST(ProjectInformation, XmlRoundTrip) {
 		info.writeXML(writer);
 	}
 	EXPECT_TRUE(xml.contains("<HeatFlowDirection>1</HeatFlowDirection>"));
-	EXPECT_TRUE(xml.contains("<ConstructionID></ConstructionID>")) << "empty texts are written too";
+	EXPECT_TRUE(xml.contains("<ConstructionID/>")) << "empty texts are written too, self-closing";
 	ProjectInformation back;
 	readFrom(xml, back);
 	EXPECT_EQ(back, info);

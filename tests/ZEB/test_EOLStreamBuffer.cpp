@@ -99,3 +99,29 @@ TEST(EOLStreamBuffer, RemovalRestoresRawReading)
     std::getline(in, rest);
     EXPECT_EQ(rest, "b\rc");
 }
+
+// Binary data after a line: the rest of the line end is dropped, the data
+// passes unfiltered, and line reading goes on behind it.
+TEST(EOLStreamBuffer, RawReadBetweenLines)
+{
+    for (const std::string &end : { CR + LF, LF, CR, LF + CR }) {
+        std::istringstream in("head" + end + "a\r\n\x1e" "b" + "tail" + end + "next" + end);
+        EOLStreamBuffer eol(in);
+        std::string line;
+        ASSERT_TRUE(std::getline(in, line));
+        EXPECT_EQ(line, "head");
+        char data[5] = {};
+        EXPECT_EQ(eol.readRaw(data, 5), 5);
+        EXPECT_EQ(std::string(data, 5), "a\r\n\x1e" "b");
+        std::vector<std::string> rest;
+        while (std::getline(in, line))
+            rest.push_back(line);
+        EXPECT_EQ(rest, std::vector<std::string>({"tail", "next"}));
+    }
+    std::istringstream shortInput("x\nab");
+    EOLStreamBuffer eol(shortInput);
+    std::string line;
+    std::getline(shortInput, line);
+    char data[8];
+    EXPECT_EQ(eol.readRaw(data, 8), 2);
+}

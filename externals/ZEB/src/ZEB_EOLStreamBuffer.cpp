@@ -34,6 +34,14 @@ bool EOLStreamBuffer::isSecondHalf(int_type c) const {
 }
 
 
+std::streamsize EOLStreamBuffer::readRaw(char * buffer, std::streamsize n) {
+    if (isSecondHalf(m_oldBuffer->sgetc()))
+        m_oldBuffer->sbumpc();
+    m_lastEOL = 0;
+    return m_oldBuffer->sgetn(buffer, n);
+}
+
+
 EOLStreamBuffer::int_type EOLStreamBuffer::uflow() {
     for (;;) {
         const int_type c = m_oldBuffer->sbumpc();

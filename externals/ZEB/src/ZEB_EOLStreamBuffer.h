@@ -19,6 +19,11 @@ public:
     EOLStreamBuffer(const EOLStreamBuffer &) = delete;
     EOLStreamBuffer & operator=(const EOLStreamBuffer &) = delete;
 
+    /*! Reads up to n bytes unfiltered, for binary data embedded in the text; the second
+        half of a line-end pair just delivered is dropped first. Returns the count read.
+    */
+    std::streamsize readRaw(char * buffer, std::streamsize n);
+
 protected:
     int_type underflow() override;
     int_type uflow() override;

@@ -1,0 +1,103 @@
+#include "T2_Project.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+Project& Project::instance()
+{
+    static Project project;
+    return project;
+}
+
+Project::~Project() = default;
+
+void Project::create()
+{
+    m_document.reset(new Document);
+    m_projectFile.clear();
+}
+
+void Project::destroy()
+{
+    m_document.reset();
+}
+
+void Project::setDocument(const Document& document)
+{
+    if (m_document)
+        *m_document = document;
+    else
+        m_document.reset(new Document(document));
+}
+
+void Project::setModified(modification_t kind)
+{
+    m_modified = true;
+    if (kind == MT_Data && m_document) {
+        Document& d = *m_document;
+        d.m_inputData.check();
+        d.m_calculation.calculate(d.m_inputData, HeatFlowDirection(d.m_projectInformation.m_heatFlowDirection));
+    }
+    emit modified(kind);
+}
+
+bool Project::read(const QString& fileName, QString& errorText)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        errorText = tr("Cannot open file '%1' for reading (maybe missing permissions).").arg(fileName);
+        return false;
+    }
+    if (!m_document)
+        m_document.reset(new Document);
+    const QString extension = QFileInfo(fileName).suffix().toLower();
+    bool ok = false;
+    if (extension == QLatin1String("tpj")) {
+        ok = readFirstEdition(fileName, errorText);
+    }
+    else {
+        QXmlStreamReader reader(&file);
+        ok = m_document->readXML(reader);
+        if (!ok) {
+            errorText = reader.errorString();
+            if (extension != QLatin1String("t2p"))
+                ok = readFirstEdition(fileName, errorText);
+        }
+    }
+    if (!ok)
+        return false;
+    if (m_document->m_inputData.m_layers.empty()) {
+        errorText = tr("Project doesn't contain any layers. Please create a new project!");
+        return false;
+    }
+    return true;
+}
+
+bool Project::readFirstEdition(const QString& fileName, QString& errorText)
+{
+    if (m_document->readOld(fileName, errorText))
+        return true;
+    errorText = tr("Error reading file as TAVO 1 version.\n") + errorText;
+    return false;
+}
+
+bool Project::write(const QString& fileName)
+{
+    if (!m_document)
+        return false;
+    // A new file replaces the old one only when it is complete, so that a
+    // full disk never destroys the previous project.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QXmlStreamWriter writer(&file);
+    m_document->writeXML(writer);
+    if (writer.hasError()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "T2_Project.h"
+#include "T2MaterialFixtures.h"
+#include "TestHelpers.h"
+
+namespace {
+
+// Every test starts with a fresh, unmodified project.
+class ProjectTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Project& p = Project::instance();
+        p.destroy();
+        p.create();
+        p.clearModified();
+    }
+    void TearDown() override { Project::instance().destroy(); }
+
+    QString writeFile(const QString& name, const QByteArray& content)
+    {
+        const QString fileName = m_dir.filePath(name);
+        QFile f(fileName);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return fileName;
+    }
+
+    static QByteArray readFile(const QString& fileName)
+    {
+        QFile f(fileName);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+Document wallDocument()
+{
+    Document d;
+    d.m_inputData.m_layers = {MaterialLayer(sampleMaterial(), 0.2), MaterialLayer(sampleMaterial(), 0.05)};
+    d.m_inputData.m_assessmentConditions.setType(AssessmentConditions::ST_DIN4108_2001);
+    d.m_projectInformation.m_projectName = "Wall";
+    return d;
+}
+
+QByteArray projectXml(const QByteArray& inputData)
+{
+    return "<?xml version=\"1.0\"?>\n<TavoProject version=\"2.0\">" + inputData + "</TavoProject>\n";
+}
+
+const QByteArray ONE_LAYER =
+    "<InputData><Construction><Layer index=\"0\" d=\"0.1\"><Material name=\"Brick\" cat=\"2\" rho=\"1800\" "
+    "lambda=\"0.8\" mu=\"10\" w_80=\"0.01\" w_sat=\"0.25\" color=\"1 2 3\"/></Layer></Construction></InputData>";
+
+const QByteArray FIRST_EDITION =
+    "FileVersion 2.0\r\nSTRUCTURE {\r\nLAYER_DEFINITION {\r\nWidth 10 cm\r\n}\r\n}\r\n";
+
+// The XML reader's own message for a text.
+QString xmlError(const QByteArray& content)
+{
+    QXmlStreamReader r(content);
+    while (!r.atEnd())
+        r.readNext();
+    return r.errorString();
+}
+
+// Lowers the file size limit of the process for one scope, so that writing
+// fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_handler);
+    }
+private:
+    rlimit m_previous;
+    void (*m_handler)(int);
+};
+
+} // namespace
+
+TEST_F(ProjectTest, Lifecycle)
+{
+    Project& p = Project::instance();
+    EXPECT_TRUE(p.isValid());
+    ASSERT_NE(p.document(), nullptr);
+    EXPECT_TRUE(p.document()->m_inputData.m_layers.empty());
+    EXPECT_EQ(p.document()->m_projectInformation.m_heatFlowDirection, 2);
+
+    p.m_projectFile = "/somewhere/old.t2p";
+    p.setModified(Project::MT_Display);
+    p.destroy();
+    EXPECT_FALSE(p.isValid());
+    EXPECT_EQ(p.document(), nullptr);
+    EXPECT_EQ(p.m_projectFile, "/somewhere/old.t2p");
+    EXPECT_TRUE(p.isModified());
+
+    p.create();
+    EXPECT_TRUE(p.m_projectFile.isEmpty());
+    EXPECT_TRUE(p.isModified());     // create leaves the flag alone
+    p.setDocument(wallDocument());
+    EXPECT_EQ(p.document()->m_projectInformation.m_projectName, "Wall");
+    p.clearModified();
+    EXPECT_FALSE(p.isModified());
+}
+
+// Kind 0 checks the input and calculates before the signal; kinds 1 and 2
+// only set the flag and signal.
+TEST_F(ProjectTest, SetModifiedKinds)
+{
+    Project& p = Project::instance();
+    p.setDocument(wallDocument());
+    Document& d = *p.document();
+    QSignalSpy spy(&p, &Project::modified);
+    double thicknessSeenBySlot = -1;
+    QObject listener;   // ends the connection with the test
+    QObject::connect(&p, &Project::modified, &listener,
+                     [&](int) { thicknessSeenBySlot = d.m_calculation.m_results.m_thickness; });
+
+    for (Project::modification_t kind : {Project::MT_Display, Project::MT_ProjectInformation}) {
+        p.clearModified();
+        d.m_inputData.m_status = InputData::S_InvalidMaterial;
+        d.m_calculation.m_results.m_resultCode = Results::RC_OneCondensationZone;
+        d.m_calculation.m_results.m_thickness = 7;
+        p.setModified(kind);
+        EXPECT_TRUE(p.isModified());
+        ASSERT_EQ(spy.count(), 1);
+        EXPECT_EQ(spy.takeFirst().at(0).toInt(), int(kind));
+        EXPECT_EQ(d.m_inputData.m_status, InputData::S_InvalidMaterial);
+        EXPECT_EQ(d.m_calculation.m_results.m_resultCode, Results::RC_OneCondensationZone);
+        EXPECT_EQ(d.m_calculation.m_results.m_thickness, 7);
+    }
+
+    p.clearModified();
+    p.setModified(Project::MT_Data);
+    EXPECT_TRUE(p.isModified());
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.takeFirst().at(0).toInt(), 0);
+    EXPECT_EQ(d.m_inputData.m_status, InputData::S_Valid);
+    EXPECT_DOUBLE_EQ(thicknessSeenBySlot, 0.25);
+    // dry layer resistance of 0.25 m mineral wool with lambda 0.035
+    EXPECT_NEAR(d.m_calculation.m_results.m_layerResistanceDry, 0.25 / 0.035, 1e-9);
+    EXPECT_NE(d.m_calculation.m_results.m_resultCode, Results::RC_InvalidInput);
+}
+
+// Dispatch by extension, the fallback to the first-edition reader, and the
+// messages composed for each way of failing.
+TEST_F(ProjectTest, ReadDispatch)
+{
+    const QString tavo1 = "Error reading file as TAVO 1 version.\n";
+    const QString noVersion = "[Document::readOld]  Keyword 'FileVersion' missing!";
+    const QString noLayers = "Project doesn't contain any layers. Please create a new project!";
+    const QByteArray damagedXml = projectXml(ONE_LAYER).left(60);
+    struct Case { QString name; QByteArray content; bool ok; QString error; };
+    const Case cases[] = {
+        {"wall.t2p", projectXml(ONE_LAYER), true, ""},
+        {"wall.XML", projectXml(ONE_LAYER), true, ""},
+        {"wall", projectXml(ONE_LAYER), true, ""},
+        {"old.tpj", FIRST_EDITION, true, ""},
+        {"old.TPJ", FIRST_EDITION, true, ""},
+        {"old.xml", FIRST_EDITION, true, ""},
+        {"old.T2P", FIRST_EDITION, false, xmlError(FIRST_EDITION)},
+        {"damaged.t2p", damagedXml, false, xmlError(damagedXml)},
+        {"damaged.bak", damagedXml, false, tavo1 + noVersion},
+        {"noise", "just some text", false, tavo1 + noVersion},
+        {"xml.tpj", projectXml(ONE_LAYER), false, tavo1 + noVersion},
+        {"empty.t2p", projectXml("<InputData/>"), false, noLayers},
+        {"nothing.t2p", projectXml(""), false, noLayers},
+        {"empty.tpj", "FileVersion 2.0\n", false, noLayers},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        const QString fileName = writeFile(c.name, c.content);
+        QString error;
+        Project& p = Project::instance();
+        EXPECT_EQ(p.read(fileName, error), c.ok) << c.name.toStdString();
+        EXPECT_EQ(error.toStdString(), c.error.toStdString()) << c.name.toStdString();
+        EXPECT_FALSE(p.isModified()) << c.name.toStdString();
+        EXPECT_TRUE(p.m_projectFile.isEmpty()) << c.name.toStdString();
+        if (c.ok) {
+            ASSERT_EQ(p.document()->m_inputData.m_layers.size(), 1u) << c.name.toStdString();
+            EXPECT_DOUBLE_EQ(p.document()->m_inputData.m_layers[0].m_width, 0.1) << c.name.toStdString();
+        }
+    }
+    QString error;
+    const QString missing = m_dir.filePath("missing.t2p");
+    EXPECT_FALSE(Project::instance().read(missing, error));
+    EXPECT_EQ(error, "Cannot open file '" + missing + "' for reading (maybe missing permissions).");
+    error.clear();
+    EXPECT_FALSE(Project::instance().read(m_dir.path(), error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+// Saving and reopening as the main window does: the data, the standard and
+// the results come back.
+TEST_F(ProjectTest, SaveAndReopen)
+{
+    Project& p = Project::instance();
+    p.setDocument(wallDocument());
+    p.setModified(Project::MT_Data);
+    const Document saved = *p.document();
+    const QString fileName = m_dir.filePath("wall.t2p");
+    writeFile("wall.t2p", QByteArray(100000, 'x'));   // an older, longer file is replaced whole
+    ASSERT_TRUE(p.write(fileName));
+    EXPECT_TRUE(readFile(fileName).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE TavoProject>\n"));
+    EXPECT_TRUE(readFile(fileName).endsWith("</TavoProject>\n"));
+
+    p.destroy();
+    p.create();
+    p.setModified(Project::MT_Data);
+    QString error;
+    ASSERT_TRUE(p.read(fileName, error)) << error.toStdString();
+    p.setModified(Project::MT_Data);
+    const Document& back = *p.document();
+    EXPECT_TRUE(back.m_inputData.isEqual(saved.m_inputData));
+    EXPECT_EQ(back.m_inputData.m_assessmentConditions.type(), AssessmentConditions::ST_DIN4108_2001);
+    EXPECT_EQ(back.m_projectInformation, saved.m_projectInformation);
+    // numbers are stored to 6 digits, so the results agree closely, not exactly
+    const Results& r = back.m_calculation.m_results;
+    const Results& expected = saved.m_calculation.m_results;
+    EXPECT_EQ(r.m_resultCode, expected.m_resultCode);
+    EXPECT_EQ(r.m_glaserResultCode, expected.m_glaserResultCode);
+    EXPECT_NEAR(r.m_totalResistanceDry, expected.m_totalResistanceDry, 1e-5);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList({"wall.t2p"}));
+}
+
+// A write that fails leaves the previous file as it was and reports failure.
+TEST_F(ProjectTest, FailedSaveKeepsPreviousFile)
+{
+    Project& p = Project::instance();
+    p.setDocument(wallDocument());
+    EXPECT_FALSE(p.write(m_dir.filePath("no/such/folder/wall.t2p")));
+
+    const QString fileName = m_dir.filePath("wall.t2p");
+    ASSERT_TRUE(p.write(fileName));
+    const QByteArray previous = readFile(fileName);
+    p.document()->m_projectInformation.m_description = QString(200000, 'd');
+    {
+        FileSizeLimit full(50000);
+        EXPECT_FALSE(p.write(fileName));
+    }
+    EXPECT_EQ(readFile(fileName), previous);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList({"wall.t2p"}));
+
+    p.destroy();
+    EXPECT_FALSE(p.write(fileName));
+    EXPECT_EQ(readFile(fileName), previous);
+}
+
+// Values the reader flags stay invalid when the input is checked again after
+// reading, so the calculation gives no verdict for them.
+TEST_F(ProjectTest, InvalidValuesStayInvalidAfterReading)
+{
+    const QByteArray climates[] = {
+        "<Climate><Interior alpha_i=\"0\"/></Climate>",
+        "<Climate><Exterior alpha_e=\"-25\"/></Climate>",
+        "<Options tT=\"0\" tT_summer=\"90\"/>",
+        "<Options tT=\"90\" tT_summer=\"-1\"/>",
+        "<Climate><Interior T_i=\"85\"/></Climate>",
+    };
+    for (const QByteArray& climate : climates) {
+        SetUp();
+        QByteArray inputData = ONE_LAYER;
+        inputData.replace("</InputData>", climate + "</InputData>");
+        QString error;
+        Project& p = Project::instance();
+        ASSERT_TRUE(p.read(writeFile("bad.t2p", projectXml(inputData)), error)) << error.toStdString();
+        EXPECT_EQ(p.document()->m_inputData.m_status, InputData::S_InvalidClimate) << climate.constData();
+        p.setModified(Project::MT_Data);
+        EXPECT_EQ(p.document()->m_inputData.m_status, InputData::S_InvalidClimate) << climate.constData();
+        EXPECT_EQ(p.document()->m_calculation.m_results.m_resultCode, Results::RC_InvalidInput) << climate.constData();
+    }
+}
+
+// A first-edition project of the 2001 standard keeps it after reading.
+TEST_F(ProjectTest, FirstEditionFixtureKeepsStandard)
+{
+    QString error;
+    Project& p = Project::instance();
+    ASSERT_TRUE(p.read(testDataPath("wall2001.tpj"), error)) << error.toStdString();
+    p.setModified(Project::MT_Data);
+    EXPECT_EQ(p.document()->m_inputData.m_assessmentConditions.type(), AssessmentConditions::ST_DIN4108_2001);
+    EXPECT_EQ(p.document()->m_inputData.m_status, InputData::S_Valid);
+    EXPECT_NE(p.document()->m_calculation.m_results.m_resultCode, Results::RC_InvalidInput);
+}
