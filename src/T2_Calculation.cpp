@@ -60,6 +60,38 @@ double planeDryingTime(double mass, double rate) {
     return rate == 0 ? std::numeric_limits<double>::infinity() : mass / rate;
 }
 
+/*! First and last interface of the zone j1..j2 that lie on the vapour-pressure curve pulled taut
+    from the inside to the outside pressure under the saturation pressures (the lower convex hull
+    over the diffusion resistance). An end interface above that curve stays below saturation and
+    holds no condensate; interfaces outside the zone lie above the straight line and never touch. */
+std::pair<size_t, size_t> zoneOnTautCurve(const std::vector<double>& Z, const std::vector<double>& psat,
+                                          double pvi, double pve, size_t j1, size_t j2)
+{
+    std::vector<double> x = {0}, y = {pvi};
+    std::vector<size_t> id = {0};
+    for (size_t j = j1; j <= j2; ++j) {
+        x.push_back(partialSum(Z, 0, j));
+        y.push_back(psat[j]);
+        id.push_back(j);
+    }
+    x.push_back(partialSum(Z, 0, Z.size()));
+    y.push_back(pve);
+    id.push_back(Z.size());
+    std::vector<size_t> hull;
+    for (size_t k = 0; k < x.size(); ++k) {
+        while (hull.size() >= 2) {
+            const size_t a = hull[hull.size() - 2], b = hull.back();
+            if ((x[b] - x[a]) * (y[k] - y[a]) - (y[b] - y[a]) * (x[k] - x[a]) >= 0)
+                break; // keeps points on a straight piece of the curve
+            hull.pop_back();
+        }
+        hull.push_back(k);
+    }
+    if (hull.size() < 3)
+        return {j1, j2};
+    return {id[hull[1]], id[hull[hull.size() - 2]]};
+}
+
 /*! Evaporation period of the Glaser method: DIN 4108-3 formula, and one saturation pressure
     (at the inside evaporation temperature) for every plane. Sets the pressure differences
     towards the inside and the outside air. */
@@ -302,9 +334,15 @@ int Calculation::calculateGlaser(const InputData& input, HeatFlowDirection heatF
         return tc * ((pvi - psat[j1]) / Zi(j1) - (psat[j2] - pve) / Ze(j2));
     };
     if (res.m_glaserZones.size() == 1) {
-        res.m_glaserCondensateMass = planeMass(cond.front(), cond.back());
-        glaserEvaporation(input, cond.front(), cond.back(), res.m_glaserCondensateMass);
-        return finish(cond.size() == 1 ? Results::RC_OneCondensationPlane : Results::RC_OneCondensationZone);
+        // the zone's mass is the flux into its first interface minus the flux out of its last:
+        // both must be on the taut curve, or the mass depends on how a layer is sliced
+        const std::pair<size_t, size_t> zone = zoneOnTautCurve(Z, psat, pvi, pve, cond.front(), cond.back());
+        res.m_firstCondensationInterface = int(zone.first);
+        res.m_lastCondensationInterface = int(zone.second);
+        res.m_glaserZones.assign(1, zone);
+        res.m_glaserCondensateMass = planeMass(zone.first, zone.second);
+        glaserEvaporation(input, zone.first, zone.second, res.m_glaserCondensateMass);
+        return finish(zone.first == zone.second ? Results::RC_OneCondensationPlane : Results::RC_OneCondensationZone);
     }
 
     // two separate planes

@@ -71,11 +71,22 @@ inline InputData timberWallTwoPlanes()
                       {mineralWool(), 0.08}, {osb(), 0.015}, {woodFibre(), 0.06}});
 }
 
-// Insulation in three slices in front of OSB: condensation over adjacent interfaces.
+// Two gypsum boards behind thin insulation: condensation over adjacent interfaces.
 inline InputData timberWallZone()
 {
-    return makeInput({{gypsumBoard(), 0.0125}, {mineralWool(), 0.05}, {mineralWool(), 0.05},
-                      {mineralWool(), 0.05}, {osb(), 0.015}, {woodFibre(), 0.06}});
+    return makeInput({{gypsumBoard(), 0.0125}, {mineralWool(), 0.04}, {gypsumBoard(), 0.015},
+                      {gypsumBoard(), 0.01}, {osb(), 0.015}, {woodFibre(), 0.06}});
+}
+
+// 150 mm of insulation in front of OSB, in one layer or in slices.
+inline InputData timberWallSlicedInsulation(int slices)
+{
+    std::vector<MaterialLayer> l = {{gypsumBoard(), 0.0125}};
+    for (int i = 0; i < slices; ++i)
+        l.emplace_back(mineralWool(), 0.15 / slices);
+    l.emplace_back(osb(), 0.015);
+    l.emplace_back(woodFibre(), 0.06);
+    return makeInput(l);
 }
 
 // Capillary-active interior insulation directly on brick.

@@ -91,7 +91,8 @@ std::vector<GlaserCase> constructions() {
         {"masonry with interior insulation", masonryInteriorInsulation(), 9, 10},
         {"capillary-active interior insulation", calciumSilicateOnBrick(), 9, 9},
         {"flat roof with membrane", flatRoof(), 9, 9},
-        {"insulation in slices", timberWallZone(), 10, 10},
+        {"zone over two boards", timberWallZone(), 10, 10},
+        {"insulation in slices", timberWallSlicedInsulation(3), 9, 10},
         {"two separate planes", timberWallTwoPlanes(), 11, 11},
         {"three separate planes", wallWithFoils({0.12, 0.04, 0.04}, 3.0), 3, 2},
         {"humid room, bare brick wall", withClimate(brickWall, VT_RelativeHumidity, true, 95), 4, 4},
@@ -123,7 +124,10 @@ TEST(Glaser, CondensationInterfacesAndZones) {
     struct Case { const char* name; InputData input; int first; int last; Zones zones; };
     const std::vector<Case> cases = {
         {"one plane", timberFrameWall(false), 2, 2, {{2, 2}}},
-        {"one zone", timberWallZone(), 3, 4, {{3, 4}}},
+        {"one zone", timberWallZone(), 2, 4, {{2, 4}}},
+        // inside the insulation the straight line is above saturation, but the curve pulled
+        // down to the OSB leaves those interfaces below it: only the OSB interface condenses
+        {"insulation in slices", timberWallSlicedInsulation(3), 4, 4, {{4, 4}}},
         {"two planes", timberWallTwoPlanes(), 2, 4, {{2, 2}, {4, 4}}},
         {"three planes", wallWithFoils({0.12, 0.04, 0.04}, 3.0), 2, 6, {{2, 2}, {4, 4}, {6, 6}}},
         {"plane and zone", wallWithFoils({0.12, 0.04, 0.04}, 0.5), 2, 6, {{2, 2}, {4, 6}}},
@@ -152,6 +156,8 @@ TEST(Glaser, CondensateMassMatchesTheTautStringConstruction) {
         {"masonry with interior insulation", masonryInteriorInsulation(), {2}},
         {"capillary-active interior insulation", calciumSilicateOnBrick(), {1}},
         {"flat roof with membrane", flatRoof(), {3}},
+        {"zone over two boards", timberWallZone(), {2, 3, 4}},
+        {"insulation in slices", timberWallSlicedInsulation(3), {4}},
         {"two separate planes", timberWallTwoPlanes(), {2, 4}},
         // both interfaces are below the straight line, but the string pulled down to the outer
         // one no longer touches the inner one (and vice versa): a single plane each
@@ -170,6 +176,24 @@ TEST(Glaser, CondensateMassMatchesTheTautStringConstruction) {
         EXPECT_GT(r.m_glaserCondensateMass, 0);
         EXPECT_EQ(r.m_firstCondensationInterface, int(c.contacts.front()));
         EXPECT_EQ(r.m_lastCondensationInterface, int(c.contacts.back()));
+    }
+}
+
+
+TEST(Glaser, SlicingALayerChangesNothing) {
+    Calculation whole;
+    whole.calculate(timberWallSlicedInsulation(1), HeatFlowHorizontal);
+    ASSERT_EQ(whole.m_results.m_glaserResultCode, 9);
+    for (int slices : {2, 3, 5}) {
+        SCOPED_TRACE(slices);
+        Calculation sliced;
+        sliced.calculate(timberWallSlicedInsulation(slices), HeatFlowHorizontal);
+        const Results& r = sliced.m_results;
+        EXPECT_EQ(r.m_glaserResultCode, 9);
+        EXPECT_EQ(r.m_firstCondensationInterface, slices + 1);
+        EXPECT_NEAR(r.m_glaserCondensateMass, whole.m_results.m_glaserCondensateMass, 1e-9);
+        EXPECT_NEAR(r.m_glaserEvaporableMass, whole.m_results.m_glaserEvaporableMass, 1e-9);
+        EXPECT_NEAR(r.m_glaserDryingTime, whole.m_results.m_glaserDryingTime, 1e-3);
     }
 }
 
@@ -217,11 +241,11 @@ TEST(Glaser, EvaporationOfZonesAndTwoPlanes) {
     const double de = ps * (1 - ac.evaporationOutsideCond().m_relativeHumidity / 100);
     const double te = 90 * DAY;
     {
-        // zone (3, 4): flux into its first interface minus flux out of its last one;
+        // zone (2, 4): flux into its first interface minus flux out of its last one;
         // evaporation from the middle of the zone to both sides
         const Hull h = glaserByHull(zoneInput);
-        const double Zi = h.Zc[3], Zz = h.Zc[4] - h.Zc[3], Ze = h.Zc.back() - h.Zc[4];
-        const double mass = te * ((h.p[0] - h.p[3]) / Zi - (h.p[4] - h.p.back()) / Ze);
+        const double Zi = h.Zc[2], Zz = h.Zc[4] - h.Zc[2], Ze = h.Zc.back() - h.Zc[4];
+        const double mass = te * ((h.p[0] - h.p[2]) / Zi - (h.p[4] - h.p.back()) / Ze);
         const double g = di / (Zi + Zz / 2) + de / (Ze + Zz / 2);
         Calculation calc;
         calc.calculate(zoneInput, HeatFlowHorizontal);
