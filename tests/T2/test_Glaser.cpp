@@ -245,7 +245,7 @@ TEST(Glaser, EvaporationOfZonesAndTwoPlanes) {
         // evaporation from the middle of the zone to both sides
         const Hull h = glaserByHull(zoneInput);
         const double Zi = h.Zc[2], Zz = h.Zc[4] - h.Zc[2], Ze = h.Zc.back() - h.Zc[4];
-        const double mass = te * ((h.p[0] - h.p[2]) / Zi - (h.p[4] - h.p.back()) / Ze);
+        const double mass = 90 * DAY * ((h.p[0] - h.p[2]) / Zi - (h.p[4] - h.p.back()) / Ze);
         const double g = di / (Zi + Zz / 2) + de / (Ze + Zz / 2);
         Calculation calc;
         calc.calculate(zoneInput, HeatFlowHorizontal);
