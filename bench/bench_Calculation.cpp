@@ -78,8 +78,8 @@ void BM_OutermostPlaneAbsorbing(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_NoCondensation)->Arg(3)->Arg(8)->Arg(12)->Arg(16)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Condensation)->Arg(3)->Arg(8)->Arg(12)->Arg(16)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OutermostPlane)->Arg(3)->Arg(8)->Arg(12)->Arg(16)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OutermostPlaneAbsorbing)->Arg(3)->Arg(8)->Arg(12)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Condensation)->Arg(3)->Arg(8)->Arg(12)->Arg(16)->Arg(24)->Arg(31)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OutermostPlane)->Arg(3)->Arg(8)->Arg(12)->Arg(16)->Arg(24)->Arg(31)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OutermostPlaneAbsorbing)->Arg(3)->Arg(8)->Arg(12)->Arg(16)->Arg(24)->Arg(31)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -23,6 +23,7 @@ const double CONDUCTIVITY_SLOPE = 0.55;         ///< rise of lambda per m3/m3 mo
 const double SOLVER_TOLERANCE = 1e-10;
 const double PRESSURE_ACCURACY = 0.001;         ///< Pa; reconstructed pressures are trusted to this
 const double SATURATION_CHECK = -1e-8;          ///< Pa; interfaces may exceed saturation by this
+const double PLANE_BOUND_SLACK = 0.01;          ///< Pa; more than the accuracies above together
 const int PASSES = 3;
 const double WATER_MASS_FACTOR = 2000.0 / 3.0;  ///< water density times 2/3 (w squared varies linearly)
 const double GLASER_DELTA = 2e-10;              ///< vapour permeability of air used by the Glaser method
@@ -730,6 +731,56 @@ void Calculation::planePressures(const MoistureModel& model, const std::vector<s
 }
 
 
+/*! Necessary conditions of an admissible combination, so that the search can pass over
+    combinations that cannot hold without solving them.
+
+    Inside the first plane j1 the pressure falls linearly with the inside flux x0:
+    p[i] = pvi - x0 * Zcum[i]. Staying at or below saturation there needs x0 >= lowIn[j1], and
+    row 0 of the system with its plane unknown >= 0 gives x0 <= upIn[j1]. Outside the last
+    plane jm the pressure rises linearly from the outside: p[i] = pve + x0 * Ze(i); saturation
+    there needs x0 <= upOut[jm], and the plane's own pressure psat[jm] gives x0 >= lowOut[jm].
+    Each bound is widened by PLANE_BOUND_SLACK, more than the accuracies the trial accepts.
+*/
+struct Calculation::PlaneBounds {
+    std::vector<double> lowIn, upIn, lowOut, upOut; // per interface 1 ... n-1
+
+    /*! False only when no inside flux can meet the bounds; a NaN bound never excludes. */
+    bool possible(size_t j1, size_t jm) const {
+        const double low = std::max(lowIn[j1], lowOut[jm]);
+        const double up = std::min(upIn[j1], upOut[jm]);
+        return !(low > up);
+    }
+    bool possibleLast(size_t jm) const { return !(lowOut[jm] > upOut[jm]); }
+};
+
+
+Calculation::PlaneBounds Calculation::planeBounds(const MoistureModel& model) const {
+    const size_t n = model.n;
+    const std::vector<double>& psat = m_results.m_saturationPressures;
+    const std::vector<double>& Zcum = model.Zcum;
+    const double inf = std::numeric_limits<double>::infinity();
+    PlaneBounds b;
+    b.lowIn.assign(n, -inf);
+    b.upIn.assign(n, inf);
+    b.lowOut.assign(n, -inf);
+    b.upOut.assign(n, inf);
+    double low = -inf;
+    for (size_t j = 1; j < n; ++j) {
+        b.lowIn[j] = low;
+        b.upIn[j] = (model.pvi - psat[j] + PLANE_BOUND_SLACK) / Zcum[j];
+        low = std::max(low, (model.pvi - psat[j] - PLANE_BOUND_SLACK) / Zcum[j]);
+    }
+    double up = inf;
+    for (size_t j = n - 1; j >= 1; --j) {
+        const double Ze = Zcum[n] - Zcum[j];
+        b.upOut[j] = up;
+        b.lowOut[j] = (psat[j] - model.pve - PLANE_BOUND_SLACK) / Ze;
+        up = std::min(up, (psat[j] - model.pve + PLANE_BOUND_SLACK) / Ze);
+    }
+    return b;
+}
+
+
 bool Calculation::findPlanes(const MoistureModel& model, uint32_t& remembered,
                              double& x0, std::vector<double>& sqrtX)
 {
@@ -743,7 +794,20 @@ bool Calculation::findPlanes(const MoistureModel& model, uint32_t& remembered,
     if (remembered != 0 && tryPlanes(model, remembered, x0, sqrtX) == Trial::Accepted)
         return true;
     const uint32_t last = (uint32_t(1) << (model.n - 1)) - 1;
+    const PlaneBounds bounds = planeBounds(model);
     for (uint32_t c = 1; c <= last; ++c) {
+        // the last combination is always tried: its failure decides the message
+        if (!m_exhaustivePlaneSearch && c != last) {
+            const size_t j1 = size_t(__builtin_ctz(c)) + 1;
+            const size_t jm = size_t(32 - __builtin_clz(c));
+            if (!bounds.possibleLast(jm)) {
+                // every combination up to the next higher last plane shares this one
+                c = std::min(last, uint32_t(1) << jm) - 1;
+                continue;
+            }
+            if (!bounds.possible(j1, jm))
+                continue;
+        }
         const Trial trial = tryPlanes(model, c, x0, sqrtX);
         if (trial == Trial::Accepted) {
             remembered = c;

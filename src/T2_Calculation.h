@@ -92,9 +92,13 @@ public:
 
     QStringList m_messages;     ///< translated messages of the current run
     Results     m_results;
+    /*! Tries every combination of planes instead of skipping those that cannot be admissible;
+        the result is the same, only slower (used to verify the skipping). */
+    bool        m_exhaustivePlaneSearch = false;
 
 private:
     struct MoistureModel;
+    struct PlaneBounds;
     enum class Trial { Accepted, Rejected, Unsolvable };
 
     /*! Glaser thermal and diffusion resistances; false (with a message) for an invalid value. */
@@ -134,6 +138,8 @@ private:
     /*! Vapour pressures at the interfaces from the solution; planeAt numbers the plane of each interface (0 none). */
     void planePressures(const MoistureModel& model, const std::vector<size_t>& planeAt,
                         const std::vector<double>& x, std::vector<double>& p) const;
+    /*! Bounds on the inside flux that an admissible combination must meet, per first and last plane. */
+    PlaneBounds planeBounds(const MoistureModel& model) const;
     /*! Searches the admissible combination; remembered is the one of the previous pass (0: none). */
     bool findPlanes(const MoistureModel& model, uint32_t& remembered,
                     double& x0, std::vector<double>& sqrtX);
