@@ -731,54 +731,72 @@ void Calculation::planePressures(const MoistureModel& model, const std::vector<s
 }
 
 
-/*! Necessary conditions of an admissible combination, so that the search can pass over
-    combinations that cannot hold without solving them.
+/*! Depth-first search for the first admissible combination in counting order.
 
-    Inside the first plane j1 the pressure falls linearly with the inside flux x0:
-    p[i] = pvi - x0 * Zcum[i]. Staying at or below saturation there needs x0 >= lowIn[j1], and
-    row 0 of the system with its plane unknown >= 0 gives x0 <= upIn[j1]. Outside the last
-    plane jm the pressure rises linearly from the outside: p[i] = pve + x0 * Ze(i); saturation
-    there needs x0 <= upOut[jm], and the plane's own pressure psat[jm] gives x0 >= lowOut[jm].
-    Each bound is widened by PLANE_BOUND_SLACK, more than the accuracies the trial accepts.
+    Counting order is the order of the interfaces from the outside in, "no plane" before
+    "plane", so a depth-first walk from interface n-1 down to 1 reaches the combinations in
+    that order. A walk is cut short where no inside vapour flux x0 can meet the bounds that
+    every admissible completion must meet:
+    - between two neighbouring planes a < b (interface 0 stands for the inside air with pvi,
+      interface n for the outside air with pve) the pressure changes linearly with slope x0,
+      apart from the plane terms, which are not negative; so each interface i between them,
+      which must stay at or below saturation, gives x0 >= (P(a) - psat[i]) / (Zcum[i] - Zcum[a])
+      and x0 <= (psat[i] - P(b)) / (Zcum[b] - Zcum[i]);
+    - the last plane jm gives x0 >= (psat[jm] - pve) / Ze(jm), the first plane j1
+      x0 <= (pvi - psat[j1]) / Zcum[j1].
+    Every bound is widened by PLANE_BOUND_SLACK, more than the accuracies a trial accepts, so
+    only combinations that would fail their trial are passed over. A NaN bound never cuts.
 */
-struct Calculation::PlaneBounds {
-    std::vector<double> lowIn, upIn, lowOut, upOut; // per interface 1 ... n-1
+struct Calculation::PlaneSearch {
+    Calculation& calc;
+    const MoistureModel& model;
+    const std::vector<double>& psat;
+    uint32_t last;
+    double& x0;
+    std::vector<double>& sqrtX;
 
-    /*! False only when no inside flux can meet the bounds; a NaN bound never excludes. */
-    bool possible(size_t j1, size_t jm) const {
-        const double low = std::max(lowIn[j1], lowOut[jm]);
-        const double up = std::min(upIn[j1], upOut[jm]);
-        return !(low > up);
+    /*! Pressure of a plane or of the air at interface 0 or n. */
+    double planePressure(size_t j) const {
+        return j == 0 ? model.pvi : j == model.n ? model.pve : psat[j];
     }
-    bool possibleLast(size_t jm) const { return !(lowOut[jm] > upOut[jm]); }
+    double dZ(size_t from, size_t to) const { return model.Zcum[to] - model.Zcum[from]; }
+    /*! Lower bound from interface i on the outside of plane a. */
+    double lowerBound(size_t a, size_t i) const {
+        return (planePressure(a) - psat[i] - PLANE_BOUND_SLACK) / dZ(a, i);
+    }
+    /*! Upper bound from interface i on the inside of plane b. */
+    double upperBound(size_t i, size_t b) const {
+        return (psat[i] - planePressure(b) + PLANE_BOUND_SLACK) / dZ(i, b);
+    }
+
+    /*! Interfaces above k are decided with the planes in c; b is the lowest of them (n: none).
+        Returns the accepted combination or 0. */
+    uint32_t visit(size_t k, uint32_t c, size_t b, double lower, double upper) {
+        if (lower > upper)
+            return 0;
+        if (k == 0)
+            return leaf(c, b, lower, upper);
+        if (uint32_t r = visit(k - 1, c, b, lower, std::min(upper, upperBound(k, b))))
+            return r;
+        double low = lower;
+        for (size_t i = k + 1; i < b; ++i)
+            low = std::max(low, lowerBound(k, i));
+        if (b == model.n)
+            low = std::max(low, (psat[k] - model.pve - PLANE_BOUND_SLACK) / dZ(k, model.n));
+        return visit(k - 1, c | (uint32_t(1) << (k - 1)), k, low, upper);
+    }
+
+    uint32_t leaf(uint32_t c, size_t j1, double lower, double upper) {
+        if (c == 0 || c == last) // the last combination is tried by the caller
+            return 0;
+        upper = std::min(upper, (model.pvi - psat[j1] + PLANE_BOUND_SLACK) / dZ(0, j1));
+        for (size_t i = 1; i < j1; ++i)
+            lower = std::max(lower, lowerBound(0, i));
+        if (lower > upper)
+            return 0;
+        return calc.tryPlanes(model, c, x0, sqrtX) == Trial::Accepted ? c : 0;
+    }
 };
-
-
-Calculation::PlaneBounds Calculation::planeBounds(const MoistureModel& model) const {
-    const size_t n = model.n;
-    const std::vector<double>& psat = m_results.m_saturationPressures;
-    const std::vector<double>& Zcum = model.Zcum;
-    const double inf = std::numeric_limits<double>::infinity();
-    PlaneBounds b;
-    b.lowIn.assign(n, -inf);
-    b.upIn.assign(n, inf);
-    b.lowOut.assign(n, -inf);
-    b.upOut.assign(n, inf);
-    double low = -inf;
-    for (size_t j = 1; j < n; ++j) {
-        b.lowIn[j] = low;
-        b.upIn[j] = (model.pvi - psat[j] + PLANE_BOUND_SLACK) / Zcum[j];
-        low = std::max(low, (model.pvi - psat[j] - PLANE_BOUND_SLACK) / Zcum[j]);
-    }
-    double up = inf;
-    for (size_t j = n - 1; j >= 1; --j) {
-        const double Ze = Zcum[n] - Zcum[j];
-        b.upOut[j] = up;
-        b.lowOut[j] = (psat[j] - model.pve - PLANE_BOUND_SLACK) / Ze;
-        up = std::min(up, (psat[j] - model.pve + PLANE_BOUND_SLACK) / Ze);
-    }
-    return b;
-}
 
 
 bool Calculation::findPlanes(const MoistureModel& model, uint32_t& remembered,
@@ -794,32 +812,31 @@ bool Calculation::findPlanes(const MoistureModel& model, uint32_t& remembered,
     if (remembered != 0 && tryPlanes(model, remembered, x0, sqrtX) == Trial::Accepted)
         return true;
     const uint32_t last = (uint32_t(1) << (model.n - 1)) - 1;
-    const PlaneBounds bounds = planeBounds(model);
-    for (uint32_t c = 1; c <= last; ++c) {
-        // the last combination is always tried: its failure decides the message
-        if (!m_exhaustivePlaneSearch && c != last) {
-            const size_t j1 = size_t(__builtin_ctz(c)) + 1;
-            const size_t jm = size_t(32 - __builtin_clz(c));
-            if (!bounds.possibleLast(jm)) {
-                // every combination up to the next higher last plane shares this one
-                c = std::min(last, uint32_t(1) << jm) - 1;
-                continue;
-            }
-            if (!bounds.possible(j1, jm))
-                continue;
-        }
-        const Trial trial = tryPlanes(model, c, x0, sqrtX);
-        if (trial == Trial::Accepted) {
-            remembered = c;
-            return true;
-        }
-        if (trial == Trial::Unsolvable && c == last) {
-            m_messages << tr("No Solution found!");
-            fail(Results::RC_AlgorithmFailure);
-            return false;
-        }
+    uint32_t accepted = 0;
+    if (m_exhaustivePlaneSearch) {
+        for (uint32_t c = 1; c < last && accepted == 0; ++c)
+            if (tryPlanes(model, c, x0, sqrtX) == Trial::Accepted)
+                accepted = c;
     }
-    m_messages << tr("Could not find valid combination of k-planes! Algorithm error!");
+    else {
+        const double inf = std::numeric_limits<double>::infinity();
+        PlaneSearch search{*this, model, m_results.m_saturationPressures, last, x0, sqrtX};
+        accepted = search.visit(model.n - 1, 0, model.n, -inf, inf);
+    }
+    if (accepted != 0) {
+        remembered = accepted;
+        return true;
+    }
+    // the last combination decides the message of a failed search
+    const Trial trial = tryPlanes(model, last, x0, sqrtX);
+    if (trial == Trial::Accepted) {
+        remembered = last;
+        return true;
+    }
+    if (trial == Trial::Unsolvable)
+        m_messages << tr("No Solution found!");
+    else
+        m_messages << tr("Could not find valid combination of k-planes! Algorithm error!");
     fail(Results::RC_AlgorithmFailure);
     return false;
 }

@@ -98,7 +98,7 @@ public:
 
 private:
     struct MoistureModel;
-    struct PlaneBounds;
+    struct PlaneSearch;
     enum class Trial { Accepted, Rejected, Unsolvable };
 
     /*! Glaser thermal and diffusion resistances; false (with a message) for an invalid value. */
@@ -138,8 +138,6 @@ private:
     /*! Vapour pressures at the interfaces from the solution; planeAt numbers the plane of each interface (0 none). */
     void planePressures(const MoistureModel& model, const std::vector<size_t>& planeAt,
                         const std::vector<double>& x, std::vector<double>& p) const;
-    /*! Bounds on the inside flux that an admissible combination must meet, per first and last plane. */
-    PlaneBounds planeBounds(const MoistureModel& model) const;
     /*! Searches the admissible combination; remembered is the one of the previous pass (0: none). */
     bool findPlanes(const MoistureModel& model, uint32_t& remembered,
                     double& x0, std::vector<double>& sqrtX);

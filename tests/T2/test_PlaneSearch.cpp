@@ -46,7 +46,7 @@ TEST(PlaneSearch, SkippingKeepsTheResultOfRandomConstructions) {
 	std::mt19937 random(4108);
 	int withPlanes = 0;
 	for (int k = 0; k < 300; ++k) {
-		const size_t n = 2 + random() % 9;
+		const size_t n = 2 + random() % 13;
 		std::vector<MaterialLayer> layers;
 		for (size_t i = 0; i < n; ++i) {
 			const Material& m = pool[random() % (sizeof(pool) / sizeof(pool[0]))];
