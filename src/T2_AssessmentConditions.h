@@ -20,7 +20,8 @@ class AssessmentConditions
 {
     Q_DECLARE_TR_FUNCTIONS(AssessmentConditions)
 public:
-    enum StandardType {
+    /*! Fixed underlying type: values outside the named ones reach the functions as ints. */
+    enum StandardType : int {
         ST_Custom = 0,
         ST_DIN4108_2001 = 1,
         ST_DIN4108_2024 = 2     ///< DIN 4108-3 from 2014, 2018 and 2024

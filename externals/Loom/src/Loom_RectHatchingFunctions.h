@@ -6,8 +6,9 @@ class QRectF;
 
 namespace Loom {
 
-/*! Hatch pattern of a layer; the numbers are stored in layer records. */
-enum HatchingType {
+/*! Hatch pattern of a layer; the numbers are stored in layer records, so any int
+	read from a record must be a defined value of the type. */
+enum HatchingType : int {
 	HT_NoHatch                  = 0,
 	HT_LinesHorizontal          = 1,
 	HT_LinesVertical            = 2,
