@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ExceptionHelpers.h"
+
 #include <ZEB_Exception.h>
 #include <ZEB_InputOutput.h>
 
@@ -17,17 +19,6 @@ std::string bin(std::initializer_list<int> bytes) {
     return s;
 }
 
-// Runs f and returns the message and location of the Exception it throws.
-template <typename F>
-std::pair<std::string, std::string> thrownError(F f) {
-    try {
-        f();
-    }
-    catch (ZEB::Exception & e) {
-        return {e.what(), e.location()};
-    }
-    return {"no error", ""};
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ExceptionHelpers.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -14,18 +16,6 @@ using ZEB::Unit;
 
 namespace {
 
-template <typename F>
-ZEB::Exception catchException(F f)
-{
-    try {
-        f();
-    }
-    catch (ZEB::Exception &ex) {
-        return ex;
-    }
-    ADD_FAILURE() << "no exception";
-    return ZEB::Exception();
-}
 
 void expectParameter(const Parameter &p, const std::string &name, double value, const char *unit)
 {

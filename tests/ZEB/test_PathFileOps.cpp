@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ExceptionHelpers.h"
+
 #include <QDate>
 #include <QDir>
 #include <QDateTime>
@@ -35,18 +37,6 @@ std::string readFile(const Path &path)
     return s.str();
 }
 
-template <typename F>
-ZEB::Exception catchException(F f)
-{
-    try {
-        f();
-    }
-    catch (ZEB::Exception &ex) {
-        return ex;
-    }
-    ADD_FAILURE() << "no exception";
-    return ZEB::Exception();
-}
 
 // Works in a temporary folder; the working directory is restored afterwards.
 class PathFileOps : public ::testing::Test {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ExceptionHelpers.h"
+
 #include <ZEB_Exception.h>
 #include <ZEB_StringUtils.h>
 
@@ -11,17 +13,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Message and location of the Exception thrown by f.
-template <typename F>
-std::pair<std::string, std::string> thrownError(F f) {
-    try {
-        f();
-    }
-    catch (ZEB::Exception & e) {
-        return {e.what(), e.location()};
-    }
-    return {"no error", ""};
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ExceptionHelpers.h"
+
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -18,18 +20,6 @@ using ZEB::UnitList;
 
 namespace {
 
-template <typename F>
-ZEB::Exception catchException(F f)
-{
-    try {
-        f();
-    }
-    catch (ZEB::Exception &ex) {
-        return ex;
-    }
-    ADD_FAILURE() << "no exception";
-    return ZEB::Exception();
-}
 
 double converted(const char *from, const char *to, double value)
 {
