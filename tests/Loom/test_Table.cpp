@@ -152,6 +152,13 @@ TEST(TableCell, BorderFlags) {
 	EXPECT_EQ(c.borderWidth(TableCell::TopBorder), 0.5);
 	EXPECT_EQ(c.borderWidth(TableCell::CellBorder(TableCell::LeftBorder | TableCell::TopBorder)), 0) << "a combination names no edge";
 	EXPECT_EQ(c.borderWidth(TableCell::CellBorder(0)), 0);
+
+	// edges combine into one mask
+	c.setBorderWidth(TableCell::LeftBorder | TableCell::TopBorder, 2);
+	EXPECT_EQ(c.borderWidth(TableCell::LeftBorder), 2);
+	EXPECT_EQ(c.borderWidth(TableCell::TopBorder), 2);
+	EXPECT_EQ(c.borderWidth(TableCell::RightBorder), 0.5);
+	EXPECT_EQ(c.borderWidth(TableCell::BottomBorder), 0);
 }
 
 TEST(TableMerge, BlocksAndLookups) {
