@@ -411,6 +411,23 @@ TEST(TablePainting, VerticalTextRunsUpwards) {
 	EXPECT_GE(t.rowSize(0), t.cell(0, 0).textRect().height()) << "the row fits the run of the text";
 }
 
+TEST(TablePainting, PainterStateIsKept) {
+	// the outer frame is drawn as an outline; the caller's brush and pen must survive it
+	Table t(nullptr, true, QSize(-1, -1));
+	t.setColumnsRows(2, 2, 0);
+	t.setCellText(0, 0, "A", Qt::AlignLeft);
+	t.setOuterFrameWidth(1.5);
+	QImage img = whiteImage(300, 100);
+	QPainter p(&img);
+	const QBrush brush(Qt::red, Qt::Dense4Pattern);
+	const QPen pen(Qt::blue, 3, Qt::DashLine);
+	p.setBrush(brush);
+	p.setPen(pen);
+	t.drawTable(&p, QPointF(5, 5));
+	EXPECT_EQ(p.brush(), brush);
+	EXPECT_EQ(p.pen(), pen);
+}
+
 TEST(TablePainting, PdfTextInCellOrder) {
 	const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
 	if (pdftotext.isEmpty())

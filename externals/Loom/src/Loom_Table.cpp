@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "Loom_PainterSaver.h"
 #include "Loom_TextFrame.h"
 
 namespace Loom {
@@ -668,14 +669,14 @@ void Table::drawTable(QPainter* painter, const QPointF& topLeft) {
 			paintCellText(col, row, painter, topLeft);
 
 	if (m_outerFrameWidth > 0) {
-		const QPen previous = painter->pen();
-		QPen pen(previous);
+		// an outline only, in the caller's pen colour and style; the caller's brush stays
+		PainterSaver saver(painter);
+		QPen pen(painter->pen());
 		pen.setWidthF(m_outerFrameWidth * m_resolution);
 		painter->setPen(pen);
 		const QRectF outline(m_cells[0][0].cellRect().topLeft(), m_cells[m_cols - 1][m_rows - 1].cellRect().bottomRight());
 		painter->setBrush(Qt::NoBrush);
 		painter->drawRect(outline.translated(topLeft));
-		painter->setPen(previous);
 	}
 }
 
