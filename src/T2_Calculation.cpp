@@ -22,7 +22,7 @@ const double LIQUID_COEFFICIENT_FACTOR = 5e-8;
 const double CONDUCTIVITY_SLOPE = 0.55;         ///< rise of lambda per m3/m3 moisture
 const double SOLVER_TOLERANCE = 1e-10;
 const double PRESSURE_ACCURACY = 0.001;         ///< Pa; reconstructed pressures are trusted to this
-const double SATURATION_CHECK = -1e-8;          ///< Pa; interfaces may exceed saturation by this
+const double SATURATION_CHECK = -1e-8;          ///< Pa; interfaces off the planes may exceed saturation by this
 const double PLANE_BOUND_SLACK = 0.01;          ///< Pa; more than the accuracies above together
 const int PASSES = 3;
 const double WATER_MASS_FACTOR = 2000.0 / 3.0;  ///< water density times 2/3 (w squared varies linearly)
@@ -667,8 +667,11 @@ Calculation::Trial Calculation::tryPlanes(const MoistureModel& model, uint32_t c
         m_messages << tr("pv_e not correctly calculated! Algorithm error!");
         return Trial::Rejected;
     }
+    // A plane lies at saturation by its own equation: there the reconstruction can only miss it by
+    // the solver's rounding, which is judged like the outside pressure, not by the tight check of
+    // the interfaces between planes.
     for (size_t i = 1; i < n; ++i)
-        if (psat[i] - p[i] < SATURATION_CHECK)
+        if (psat[i] - p[i] < (planeAt[i] != 0 ? -PRESSURE_ACCURACY : SATURATION_CHECK))
             return Trial::Rejected;
 
     m_results.m_vaporPressures = p;

@@ -16,6 +16,14 @@
 */
 class Settings {
 public:
+	/*! The picture a diagram draws. */
+	enum DiagramType {
+		DT_None,
+		DT_ConstructionSketch,
+		DT_VapourPressure,		///< temperature and vapour pressure
+		DT_WaterContent			///< temperature and water content
+	};
+
 	static Settings& instance();
 
 	Settings(const Settings&) = delete;

@@ -372,3 +372,28 @@ TEST(MoistureModel, ARunKeepsNothingOfThePreviousRun) {
     EXPECT_EQ(calc.m_results.m_glaserCondensateMass, 0);
     EXPECT_EQ(calc.m_results.m_condensateMass, 0);
 }
+
+
+TEST(MoistureModel, PlanesAtSaturationAreNotJudgedByRounding) {
+    // Every interface of these constructions is a condensation plane. The system puts each plane
+    // exactly at saturation; the reconstructed pressures there miss it only by the solver's
+    // rounding (some 1e-8 Pa), which must not reject the zone as exceeding saturation.
+    struct Case { const char* name; InputData input; Results::Zone zone; };
+    const std::vector<Case> cases = {
+        {"wool, brick, two OSB boards", makeInput({{mineralWool(), 0.16}, {brick(), 0.06}, {osb(), 0.06}, {osb(), 0.16}}),
+         {0, 3}},
+        {"wool, two bricks, two OSB boards",
+         makeInput({{mineralWool(), 0.06}, {brick(), 0.0125}, {brick(), 0.015}, {osb(), 0.015}, {osb(), 0.08}}), {0, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Results r = run(c.input);
+        ASSERT_EQ(r.m_glaserResultCode, 10);
+        EXPECT_EQ(r.m_resultCode, 10);
+        EXPECT_TRUE(r.m_messages.isEmpty());
+        ASSERT_EQ(r.m_condensationZones, std::vector<Results::Zone>{c.zone});
+        for (size_t j = c.zone.first + 1; j <= c.zone.second; ++j)
+            EXPECT_NEAR(r.m_vaporPressures[j], r.m_saturationPressures[j], 0.001) << "interface " << j;
+        EXPECT_GT(r.m_condensateMass, 0);
+    }
+}

@@ -13,6 +13,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "ZEB_Exception.h"
@@ -308,6 +309,7 @@ TEST_F(PathFileOps, CopyRefusals)
 {
     const Path tree = makeTree("tree");
     writeFile(root / "file", "x");
+    ASSERT_EQ(::mkfifo((root / "pipe").str().c_str(), 0644), 0);
     const struct { Path source, target; } cases[] = {
         { root / "missing", root / "t" },
         { tree, tree / "b/inside" },          // into its own tree
@@ -315,6 +317,8 @@ TEST_F(PathFileOps, CopyRefusals)
         { tree, root / "file" },              // a directory onto a file
         { tree, root / "no/parent" },         // the target's parent is missing
         { root / "file", root / "no/parent" },
+        { root / "pipe", root / "from-pipe" },   // a stream that may never end is no file to copy
+        { Path("/dev/null"), root / "from-device" },
     };
     for (const auto &c : cases)
         EXPECT_FALSE(Path::copy(c.source, c.target)) << c.source.str() << " -> " << c.target.str();
@@ -359,4 +363,69 @@ TEST_F(PathFileOps, SetCurrent)
     EXPECT_EQ(Path::current().str(), root.str());
     EXPECT_TRUE(Path::isRootPath(root / "child"));
     EXPECT_FALSE(Path::isRootPath(Path("/elsewhere-not-below")));
+}
+
+TEST_F(PathFileOps, CopyOntoItselfKeepsTheSource)
+{
+    writeFile(root / "f.txt", "precious");
+    ASSERT_EQ(::link((root / "f.txt").str().c_str(), (root / "hard.txt").str().c_str()), 0);
+    ASSERT_EQ(::symlink((root / "f.txt").str().c_str(), (root / "soft.txt").str().c_str()), 0);
+    const Path tree = makeTree("tree");
+    ASSERT_TRUE(Path::setCurrent(root));
+    const struct { Path source, target; } cases[] = {
+        { root / "f.txt", Path("f.txt") },      // the same file, spelt relative
+        { Path("f.txt"), root },                // into its own directory
+        { root / "f.txt", root / "hard.txt" },  // a second name of the file
+        { root / "f.txt", root / "soft.txt" },  // a link to it
+        { tree, Path("tree/b/inside") },        // into its own tree, spelt relative
+    };
+    for (const auto &c : cases)
+        EXPECT_FALSE(Path::copy(c.source, c.target)) << c.source.str() << " -> " << c.target.str();
+    EXPECT_EQ(readFile(root / "f.txt"), "precious");
+    EXPECT_FALSE((tree / "b/inside").exists());
+}
+
+TEST_F(PathFileOps, MoveOntoATargetWithALongName)
+{
+    // a name beside the target with a suffix would be longer than a file name may be
+    const Path target = root / std::string(250, 'x');
+    ASSERT_TRUE(Path::makePath(target));
+    writeFile(target / "old", "old");
+    const Path source = makeTree("src");
+    CapturingHandler handler;
+    EXPECT_TRUE(Path::move(source, target));
+    EXPECT_EQ(readFile(target / "x.txt"), "x content");
+    EXPECT_FALSE((target / "old").exists());
+    EXPECT_TRUE(handler.messages.empty());
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList({ QString::fromStdString(std::string(250, 'x')) }));
+}
+
+TEST_F(PathFileOps, TheRootIsNeverRemoved)
+{
+    // Run in a child whose root is the temporary folder, so that a failing guard costs nothing else.
+    makeTree("a");
+    const pid_t pid = ::fork();
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+        if (::chroot(root.str().c_str()) != 0 || ::chdir("/") != 0)
+            ::_exit(2);
+        int removed = 0;
+        try {
+            for (const char *p : { "/", "/..", "/a/..", "/a/b/../../.", "." })
+                removed += Path::remove(Path(p)) ? 1 : 0;
+        }
+        catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(removed == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "changing the root needs privileges";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readFile(root / "a/x.txt"), "x content");
+    EXPECT_TRUE((root / "a/empty").isDirectory());
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "Loom_PainterSaver.h"
 #include "Loom_TextFrame.h"
 
 namespace Loom {
@@ -668,14 +669,14 @@ void Table::drawTable(QPainter* painter, const QPointF& topLeft) {
 			paintCellText(col, row, painter, topLeft);
 
 	if (m_outerFrameWidth > 0) {
-		const QPen previous = painter->pen();
-		QPen pen(previous);
+		// an outline only, in the caller's pen colour and style; the caller's brush stays
+		PainterSaver saver(painter);
+		QPen pen(painter->pen());
 		pen.setWidthF(m_outerFrameWidth * m_resolution);
 		painter->setPen(pen);
 		const QRectF outline(m_cells[0][0].cellRect().topLeft(), m_cells[m_cols - 1][m_rows - 1].cellRect().bottomRight());
 		painter->setBrush(Qt::NoBrush);
 		painter->drawRect(outline.translated(topLeft));
-		painter->setPen(previous);
 	}
 }
 
@@ -814,6 +815,18 @@ Table* Table::createSubTable(unsigned int firstRow, unsigned int lastRow) const 
 			sub->m_cells[col][target++] = m_cells[col][row];
 		for (unsigned int row = firstRow; row <= lastRow; ++row)
 			sub->m_cells[col][target++] = m_cells[col][row];
+	}
+	// blocks that lie wholly inside the copied rows come along; cut ones fall apart into single cells
+	for (std::vector<TableCell>& column : sub->m_cells)
+		for (TableCell& c : column)
+			c.setMerged(false);
+	for (const MergedCells& block : m_mergedCells) {
+		const unsigned int cols = block.m_lastCol - block.m_firstCol + 1;
+		const unsigned int rows = block.m_lastRow - block.m_firstRow + 1;
+		if (block.m_lastRow < headerRows)
+			sub->mergeCells(block.m_firstCol, block.m_firstRow, cols, rows);
+		else if (block.m_firstRow >= std::max(firstRow, headerRows) && block.m_lastRow <= lastRow)
+			sub->mergeCells(block.m_firstCol, headerRows + block.m_firstRow - firstRow, cols, rows);
 	}
 	sub->m_layoutValid = false;
 	return sub;

@@ -62,22 +62,39 @@ bool copyFile(const Path & source, const Path & target) {
     return !in.bad() && out.good();
 }
 
-// A name beside the path that names nothing yet.
+// A short name in the path's folder that names nothing yet; empty when none can be had.
 std::string unusedSiblingName(const std::string & path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     struct stat st;
     for (unsigned int i = 0; ; ++i) {
-        std::string candidate = path + ".moving-" + std::to_string(::getpid()) + "-" + std::to_string(i);
-        if (::lstat(candidate.c_str(), &st) != 0 && errno == ENOENT)
-            return candidate;
+        std::string candidate = folder + ".moving-" + std::to_string(::getpid()) + "-" + std::to_string(i);
+        if (::lstat(candidate.c_str(), &st) == 0)
+            continue;
+        return errno == ENOENT ? candidate : std::string();
     }
+}
+
+bool isRegularFile(const std::string & path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// True when both paths name one existing file system object.
+bool sameObject(const std::string & a, const std::string & b) {
+    struct stat sa, sb;
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 } // namespace
 
 
 bool Path::remove(const Path & path, bool /*unused*/) {
-    if (!path.m_path.empty() && path.m_path[0] == '/' && components(path.m_path, false).empty())
-        return false; // the root
+    // the root by any spelling ("/", "/..", "/a/..")
+    struct stat st, rootStat;
+    if (::lstat(path.m_path.c_str(), &st) == 0 && ::stat("/", &rootStat) == 0
+        && st.st_dev == rootStat.st_dev && st.st_ino == rootStat.st_ino)
+        return false;
     if (isRootPath(current(), path))
         setCurrent(path.parentPath());
     return removeTree(path.m_path);
@@ -97,7 +114,7 @@ bool Path::move(const Path & source, const Path & target) {
         bool sameObject = srcStat.st_dev == tgtStat.st_dev && srcStat.st_ino == tgtStat.st_ino;
         if (!sameObject && (S_ISDIR(tgtStat.st_mode) || S_ISDIR(srcStat.st_mode))) {
             aside = unusedSiblingName(target.m_path);
-            if (::rename(target.m_path.c_str(), aside.c_str()) != 0) {
+            if (aside.empty() || ::rename(target.m_path.c_str(), aside.c_str()) != 0) {
                 reportPathError(FormatString("Cannot remove override target %1, probably access denied!").arg(target.m_path).str(), "[Path::move]");
                 aside.clear();
             }
@@ -122,10 +139,19 @@ bool Path::move(const Path & source, const Path & target) {
 }
 
 bool Path::copy(const Path & source, const Path & target) {
-    if (!source.exists() || isRootPath(target, source))
+    // compared in absolute form, so that no spelling of the source's own tree slips through
+    if (!source.exists() || isRootPath(target.absolutePath(), source.absolutePath()))
         return false;
-    if (source.isFile())
-        return copyFile(source, target.isDirectory() ? target / source.filename() : target);
+    if (source.isFile()) {
+        // a device or pipe may deliver without end, or block
+        if (!isRegularFile(source.m_path))
+            return false;
+        const Path fileTarget = target.isDirectory() ? target / source.filename() : target;
+        // writing onto the source through a second name would empty it before it is read
+        if (sameObject(source.m_path, fileTarget.m_path))
+            return false;
+        return copyFile(source, fileTarget);
+    }
 
     if (target.exists() && !target.isDirectory())
         return false;
