@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#include <memory>
+
 #include "Loom_Table.h"
 
 using Loom::CellSizeFormater;
@@ -152,6 +154,13 @@ TEST(TableCell, BorderFlags) {
 	EXPECT_EQ(c.borderWidth(TableCell::TopBorder), 0.5);
 	EXPECT_EQ(c.borderWidth(TableCell::CellBorder(TableCell::LeftBorder | TableCell::TopBorder)), 0) << "a combination names no edge";
 	EXPECT_EQ(c.borderWidth(TableCell::CellBorder(0)), 0);
+
+	// edges combine into one mask
+	c.setBorderWidth(TableCell::LeftBorder | TableCell::TopBorder, 2);
+	EXPECT_EQ(c.borderWidth(TableCell::LeftBorder), 2);
+	EXPECT_EQ(c.borderWidth(TableCell::TopBorder), 2);
+	EXPECT_EQ(c.borderWidth(TableCell::RightBorder), 0.5);
+	EXPECT_EQ(c.borderWidth(TableCell::BottomBorder), 0);
 }
 
 TEST(TableMerge, BlocksAndLookups) {
@@ -492,4 +501,38 @@ TEST(TableSplitting, PartsOfLimitedHeight) {
 	EXPECT_EQ(t.createSubTable(0, 50), nullptr);
 	Table empty(nullptr, true, QSize(-1, -1));
 	EXPECT_EQ(empty.fittingTableRows(&img, 10, 10), std::vector<unsigned int>{0});
+}
+
+TEST(TableSplitting, PartsKeepTheMergedBlocksTheyHold) {
+	// header row 0 merged across both columns; rows 2-3 merged; rows 4-5 merged
+	// but split between two parts
+	Table t(nullptr, true, QSize(-1, -1));
+	t.setColumnsRows(2, 7, 1);
+	t.setCellText(0, 0, "H", Qt::AlignLeft);
+	ASSERT_TRUE(t.mergeCells(0, 0, 2, 1));
+	ASSERT_TRUE(t.mergeCells(0, 2, 2, 2));
+	ASSERT_TRUE(t.mergeCells(0, 4, 1, 2));
+	t.setCellText(0, 4, "Straddling", Qt::AlignLeft);
+	t.setColumnSizeFormat(0, CellSizeFormater::FitContent, 0);
+	t.setColumnSizeFormat(1, CellSizeFormater::FitContent, 0);
+
+	std::unique_ptr<Table> inside(t.createSubTable(2, 3));
+	ASSERT_NE(inside, nullptr);
+	ASSERT_EQ(inside->mergedCells().size(), 2u);
+	EXPECT_EQ(inside->mergeIndex(1, 0), 0) << "the header block";
+	const Loom::MergedCells& block = inside->mergedCells()[1];
+	EXPECT_EQ(block.m_firstCol, 0u);
+	EXPECT_EQ(block.m_firstRow, 1u);
+	EXPECT_EQ(block.m_lastCol, 1u);
+	EXPECT_EQ(block.m_lastRow, 2u);
+
+	// a block cut by the part's end is no block there: its cells are measured and drawn on their own
+	std::unique_ptr<Table> cut(t.createSubTable(3, 4));
+	ASSERT_NE(cut, nullptr);
+	EXPECT_EQ(cut->mergedCells().size(), 1u);
+	for (unsigned int row = 1; row < cut->rowCount(); ++row)
+		EXPECT_FALSE(static_cast<const Table&>(*cut).cell(0, row).isMerged()) << row;
+	QImage img = whiteImage(400, 200);
+	cut->tableRect(&img, 400);
+	EXPECT_GT(cut->columnSize(0), cut->textRect("Straddling", -1).width()) << "the cut cell's text sizes its column";
 }

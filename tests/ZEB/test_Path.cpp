@@ -226,6 +226,7 @@ TEST_F(PathInTempDir, StatusQueries)
     ASSERT_EQ(::mkdir((root / "sub").str().c_str(), 0755), 0);
     ASSERT_EQ(::symlink("f.txt", (root / "link").str().c_str()), 0);
     ASSERT_EQ(::symlink("missing", (root / "dangling").str().c_str()), 0);
+    ASSERT_EQ(::mkfifo((root / "pipe").str().c_str(), 0644), 0);
 
     const struct { Path path; bool exists, isFile, isDir; int64_t size; } cases[] = {
         { root / "f.txt", true, true, false, 5 },
@@ -236,6 +237,7 @@ TEST_F(PathInTempDir, StatusQueries)
         { root / "missing", false, false, false, -1 },
         { Path("/"), true, false, true, -1 },
         { Path("/dev/null"), true, true, false, 0 },
+        { root / "pipe", true, true, false, 0 }, // without a writer: must not wait for one
     };
     CapturingHandler handler;
     for (const auto &c : cases) {

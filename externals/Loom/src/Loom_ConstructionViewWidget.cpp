@@ -5,10 +5,7 @@
 #include <QScreen>
 #include <QToolBar>
 
-// Loom is a static library: its resources must be registered explicitly.
-static void initSketchResources() {
-	Q_INIT_RESOURCE(Loom_sketch);
-}
+#include "Loom_Resources.h"
 
 namespace Loom {
 
@@ -16,7 +13,7 @@ ConstructionViewWidget::ConstructionViewWidget(QWidget* parent) :
 	QWidget(parent),
 	m_ui(new Ui::ConstructionViewWidget)
 {
-	initSketchResources();
+	initResources();
 	m_ui->setupUi(this);
 	m_toolBar = new QToolBar(this);
 	m_ui->verticalLayout->insertWidget(0, m_toolBar);

@@ -7,13 +7,8 @@
 
 #include "Loom_ActiveLabel.h"
 #include "Loom_IconButton.h"
+#include "Loom_Resources.h"
 #include "Loom_Style.h"
-
-// The toolkit is a static library: its resources must be registered by hand.
-static void initFeatureWidgetResources() {
-	static const bool done = [] { Q_INIT_RESOURCE(Loom_featureWidget); return true; }();
-	Q_UNUSED(done);
-}
 
 namespace Loom {
 
@@ -44,7 +39,7 @@ QWidget* createPlaceholder() {
 FeatureWidget::FeatureWidget(QWidget* parent, QWidget* content, int visibleButtons) :
 	QWidget(parent)
 {
-	initFeatureWidgetResources();
+	initResources();
 
 	m_shadeButton = new IconButton(this);
 	m_shadeButton->setCheckable(true);

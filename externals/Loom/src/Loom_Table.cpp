@@ -816,6 +816,18 @@ Table* Table::createSubTable(unsigned int firstRow, unsigned int lastRow) const 
 		for (unsigned int row = firstRow; row <= lastRow; ++row)
 			sub->m_cells[col][target++] = m_cells[col][row];
 	}
+	// blocks that lie wholly inside the copied rows come along; cut ones fall apart into single cells
+	for (std::vector<TableCell>& column : sub->m_cells)
+		for (TableCell& c : column)
+			c.setMerged(false);
+	for (const MergedCells& block : m_mergedCells) {
+		const unsigned int cols = block.m_lastCol - block.m_firstCol + 1;
+		const unsigned int rows = block.m_lastRow - block.m_firstRow + 1;
+		if (block.m_lastRow < headerRows)
+			sub->mergeCells(block.m_firstCol, block.m_firstRow, cols, rows);
+		else if (block.m_firstRow >= std::max(firstRow, headerRows) && block.m_lastRow <= lastRow)
+			sub->mergeCells(block.m_firstCol, headerRows + block.m_firstRow - firstRow, cols, rows);
+	}
 	sub->m_layoutValid = false;
 	return sub;
 }

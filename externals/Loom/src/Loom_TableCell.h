@@ -93,6 +93,11 @@ private:
 	bool			m_verticalText = false;
 };
 
+/*! Edges combine into one mask, as setBorderWidth takes them. */
+inline TableCell::CellBorder operator|(TableCell::CellBorder a, TableCell::CellBorder b) {
+	return static_cast<TableCell::CellBorder>(static_cast<int>(a) | static_cast<int>(b));
+}
+
 } // namespace Loom
 
 #endif // Loom_TableCellH

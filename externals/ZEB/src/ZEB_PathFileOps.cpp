@@ -75,6 +75,11 @@ std::string unusedSiblingName(const std::string & path) {
     }
 }
 
+bool isRegularFile(const std::string & path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // True when both paths name one existing file system object.
 bool sameObject(const std::string & a, const std::string & b) {
     struct stat sa, sb;
@@ -138,6 +143,9 @@ bool Path::copy(const Path & source, const Path & target) {
     if (!source.exists() || isRootPath(target.absolutePath(), source.absolutePath()))
         return false;
     if (source.isFile()) {
+        // a device or pipe may deliver without end, or block
+        if (!isRegularFile(source.m_path))
+            return false;
         const Path fileTarget = target.isDirectory() ? target / source.filename() : target;
         // writing onto the source through a second name would empty it before it is read
         if (sameObject(source.m_path, fileTarget.m_path))
