@@ -300,18 +300,9 @@ bool MaterialList::readUserMaterials() {
     const QString path = userDataFile();
     bool complete = true;
     Materials materials = readUserFile(path, complete);
-    if (!complete) {
-        // the file is rewritten at exit: keep the original of a damaged or newer file
-        const QString copy = DatabaseFile::keepDamagedCopy(path);
-        m_protectUserFile = copy.isEmpty();
-        MessageStream msg("MaterialList::readUserMaterials", ZEB::MSG_WARNING, ZEB::VL_ALWAYS);
-        msg << "User material file '" << path << "' is damaged or from a newer program version; "
-            << materials.size() << " materials could be read. ";
-        if (m_protectUserFile)
-            msg << "The file could not be copied aside and will not be overwritten." << MessageStream::end;
-        else
-            msg << "The original file was kept as '" << copy << "'." << MessageStream::end;
-    }
+    if (!complete)
+        m_protectUserFile = DatabaseFile::setAsideDamaged(path, "MaterialList::readUserMaterials",
+                                                          "user material file", materials.size(), "materials");
     if (materials.empty())
         return false;
     m_userMaterials = std::move(materials);
@@ -320,30 +311,11 @@ bool MaterialList::readUserMaterials() {
 
 
 bool MaterialList::saveUserData() const {
-    const QString path = userDataFile();
-    MessageStream msg("MaterialList::saveUserData", ZEB::MSG_ERROR, ZEB::VL_ALWAYS);
-    if (m_protectUserFile) {
-        msg << "The damaged user material file '" << path << "' was left unchanged; changes were not saved."
-            << MessageStream::end;
-        return false;
-    }
-    if (!m_userDir.exists())
-        QDir().mkpath(m_userDir.absolutePath());
-    bool ok = false;
-    if (m_userMaterials.empty()) {
-        ok = DatabaseFile::moveToBackup(path);
-    }
-    else {
-        ok = DatabaseFile::writeAtomically(path, [this](QDataStream& s) {
-            s << -USER_FILE_VERSION << static_cast<qint32>(m_userMaterials.size());
-            for (const auto& m : m_userMaterials)
-                m->writeMaterial(s, USER_FILE_VERSION);
-        });
-    }
-    if (!ok)
-        msg << "Cannot save the user material file '" << path << "'; the previous file was left unchanged."
-            << MessageStream::end;
-    return ok;
+    return DatabaseFile::save(userDataFile(), m_protectUserFile, m_userMaterials.empty(), [this](QDataStream& s) {
+        s << -USER_FILE_VERSION << static_cast<qint32>(m_userMaterials.size());
+        for (const auto& m : m_userMaterials)
+            m->writeMaterial(s, USER_FILE_VERSION);
+    }, "MaterialList::saveUserData", "user material file");
 }
 
 
@@ -485,7 +457,7 @@ std::unique_ptr<Material> read_1_9_material(std::istream& in, const std::string&
         throw ZEB::Exception(ZEB::FormatString("Error reading material data because '%1'!").arg(ex.what()),
                              READ_1_9_MATERIAL);
     }
-    const unsigned int id = static_cast<unsigned int>(Globals::instance().m_nextUserMaterialId++);
+    const unsigned int id = nextUserId();
     auto m = std::make_unique<Material>(values.name, values.cat, values.notes, values.productName, values.producer,
                                         values.dataSource, values.rho, values.m_lambda,
                                         values.m_mu, values.w_80, values.w_sat, values.m_Aw, id);
