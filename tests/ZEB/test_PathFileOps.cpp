@@ -418,6 +418,9 @@ TEST_F(PathFileOps, TheRootIsNeverRemoved)
         catch (...) {
             ::_exit(3);
         }
+        // a link to the root is removed as a link
+        if (::symlink("/", "/rootlink") != 0 || !Path::remove(Path("/rootlink")))
+            ::_exit(4);
         ::_exit(removed == 0 ? 0 : 1);
     }
     int status = 0;
@@ -428,4 +431,5 @@ TEST_F(PathFileOps, TheRootIsNeverRemoved)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(readFile(root / "a/x.txt"), "x content");
     EXPECT_TRUE((root / "a/empty").isDirectory());
+    EXPECT_FALSE((root / "rootlink").exists());
 }
