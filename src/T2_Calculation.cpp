@@ -412,6 +412,7 @@ void Calculation::glaserEvaporationTwoPlanes(const InputData& input, size_t j1, 
 int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
     m_results.clear();
     m_results.m_glaserZones.clear(); // a run that ends before the Glaser method must not show the last run's
+    m_results.m_thickness = 0;       // nor, before the widths are summed, the last construction's thickness
     m_messages.clear();
     if (input.m_layers.empty()) {
         m_results.m_resultCode = Results::RC_NoLayers;

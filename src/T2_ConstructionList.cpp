@@ -84,18 +84,10 @@ bool ConstructionList::read(const QString& fileName) {
     const QString path = m_dir.absoluteFilePath(fileName);
     bool damaged = false;
     const bool ok = readFile(path, m_constructions, damaged);
-    if (damaged && QFileInfo(path) == QFileInfo(filePath())) {
-        // the file is rewritten at exit: keep the original of a damaged or newer file
-        const QString copy = DatabaseFile::keepDamagedCopy(path);
-        m_protectFile = copy.isEmpty();
-        MessageStream msg("ConstructionList::read2", ZEB::MSG_WARNING, ZEB::VL_ALWAYS);
-        msg << "Construction file '" << path << "' is damaged or from a newer program version; "
-            << m_constructions.size() << " constructions could be read. ";
-        if (m_protectFile)
-            msg << "The file could not be copied aside and will not be overwritten." << MessageStream::end;
-        else
-            msg << "The original file was kept as '" << copy << "'." << MessageStream::end;
-    }
+    // the file is rewritten at exit: keep the original of a damaged or newer file
+    if (damaged && QFileInfo(path) == QFileInfo(filePath()))
+        m_protectFile = DatabaseFile::setAsideDamaged(path, "ConstructionList::read2", "construction file",
+                                                      m_constructions.size(), "constructions");
     return ok;
 }
 
@@ -130,32 +122,14 @@ bool ConstructionList::readFile(const QString& path, std::vector<Construction>& 
 
 
 bool ConstructionList::write() const {
-    if (!m_dir.exists())
-        QDir().mkpath(m_dir.absolutePath());
     const QString path = filePath();
     MessageStream("ConstructionList::write", ZEB::MSG_PROGRESS, ZEB::VL_ALWAYS)
         << "Write construction file: " << path << MessageStream::end;
-    MessageStream error("ConstructionList::write", ZEB::MSG_ERROR, ZEB::VL_ALWAYS);
-    if (m_protectFile) {
-        error << "The damaged construction file '" << path << "' was left unchanged; changes were not saved."
-              << MessageStream::end;
-        return false;
-    }
-    bool ok = false;
-    if (m_constructions.empty()) {
-        ok = DatabaseFile::moveToBackup(path);
-    }
-    else {
-        ok = DatabaseFile::writeAtomically(path, [this](QDataStream& s) {
-            s << FILE_VERSION << static_cast<qint32>(m_constructions.size());
-            for (const Construction& c : m_constructions)
-                c.write(s);
-        });
-    }
-    if (!ok)
-        error << "Cannot save the construction file '" << path << "'; the previous file was left unchanged."
-              << MessageStream::end;
-    return ok;
+    return DatabaseFile::save(path, m_protectFile, m_constructions.empty(), [this](QDataStream& s) {
+        s << FILE_VERSION << static_cast<qint32>(m_constructions.size());
+        for (const Construction& c : m_constructions)
+            c.write(s);
+    }, "ConstructionList::write", "construction file");
 }
 
 

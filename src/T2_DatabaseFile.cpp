@@ -1,8 +1,12 @@
 #include "T2_DatabaseFile.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include "T2_MessageStream.h"
 
 
 bool DatabaseFile::writeAtomically(const QString& path, const std::function<void(QDataStream&)>& writer) {
@@ -46,4 +50,38 @@ qint64 DatabaseFile::bytesLeft(const QDataStream& s) {
 
 bool DatabaseFile::countFits(const QDataStream& s, qint64 count, qint64 minRecordSize) {
     return count >= 0 && count <= bytesLeft(s) / minRecordSize;
+}
+
+
+bool DatabaseFile::setAsideDamaged(const QString& path, const char* functionName, const char* fileKind,
+                                   std::size_t recordsRead, const char* recordKind) {
+    const QString copy = keepDamagedCopy(path);
+    QString kind = QString::fromUtf8(fileKind);
+    kind[0] = kind[0].toUpper();
+    MessageStream msg(functionName, ZEB::MSG_WARNING, ZEB::VL_ALWAYS);
+    msg << kind << " '" << path << "' is damaged or from a newer program version; "
+        << recordsRead << " " << recordKind << " could be read. ";
+    if (copy.isEmpty())
+        msg << "The file could not be copied aside and will not be overwritten." << MessageStream::end;
+    else
+        msg << "The original file was kept as '" << copy << "'." << MessageStream::end;
+    return copy.isEmpty();
+}
+
+
+bool DatabaseFile::save(const QString& path, bool isProtected, bool empty,
+                        const std::function<void(QDataStream&)>& writer,
+                        const char* functionName, const char* fileKind) {
+    MessageStream msg(functionName, ZEB::MSG_ERROR, ZEB::VL_ALWAYS);
+    if (isProtected) {
+        msg << "The damaged " << fileKind << " '" << path << "' was left unchanged; changes were not saved."
+            << MessageStream::end;
+        return false;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const bool ok = empty ? moveToBackup(path) : writeAtomically(path, writer);
+    if (!ok)
+        msg << "Cannot save the " << fileKind << " '" << path << "'; the previous file was left unchanged."
+            << MessageStream::end;
+    return ok;
 }

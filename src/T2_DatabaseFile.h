@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 
 class QDataStream;
@@ -26,6 +27,19 @@ public:
     static qint64 bytesLeft(const QDataStream& s);
     /*! True when count records of at least minRecordSize bytes can fit into what is left. */
     static bool countFits(const QDataStream& s, qint64 count, qint64 minRecordSize);
+
+    /*! A database file that was read damaged (or from a newer program) is rewritten at
+        exit: keeps a copy of the original first and logs a warning for functionName,
+        naming fileKind (such as "construction file") and the records read.
+        True when no copy could be made: the file must then never be overwritten. */
+    static bool setAsideDamaged(const QString& path, const char* functionName, const char* fileKind,
+                                std::size_t recordsRead, const char* recordKind);
+    /*! Saves a database file: a protected file is left alone, an empty database moves its
+        file aside (moveToBackup), any other is written atomically into a folder created
+        when missing. Every failure is logged as an error for functionName; false then. */
+    static bool save(const QString& path, bool isProtected, bool empty,
+                     const std::function<void(QDataStream&)>& writer,
+                     const char* functionName, const char* fileKind);
 };
 
 #endif // T2_DatabaseFileH

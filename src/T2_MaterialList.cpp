@@ -170,7 +170,8 @@ bool MaterialList::read(QString fileName) {
     qint32 versionCode = 0;
     qint32 languageCount = 0;
     in >> versionCode >> languageCount;
-    const int version = versionCode - FILE_VERSION_OFFSET;
+    // wide enough for every code read, so that subtracting cannot overflow
+    const qint64 version = qint64(versionCode) - FILE_VERSION_OFFSET;
     msg << " with version: " << version << MessageStream::end;
     if (version < 0 || version > NEWEST_BUILTIN_VERSION)
         return warn(msg, "Material file version not valid.");
@@ -223,7 +224,7 @@ bool MaterialList::read(QString fileName) {
     Materials materials;
     while (!data.atEnd() && DatabaseFile::bytesLeft(data) > 8) {
         BuiltinRecord r;
-        if (!readBuiltinRecord(data, languageCount, version, r))
+        if (!readBuiltinRecord(data, languageCount, static_cast<int>(version), r))
             return warn(msg, "Material file damaged: a record is incomplete.");
         if (!r.kept())
             continue;
@@ -269,7 +270,8 @@ MaterialList::Materials MaterialList::readUserFile(const QString& fileName, bool
     s >> count;
     int version = 1;    // the oldest files start with the count
     if (count < 0) {
-        version = -count;
+        // compared before negating: the lowest qint32 has no positive counterpart
+        version = count < -USER_FILE_VERSION ? USER_FILE_VERSION + 1 : -count;
         s >> count;
     }
     if (s.status() != QDataStream::Ok || version > USER_FILE_VERSION || count < 0) {
@@ -300,18 +302,9 @@ bool MaterialList::readUserMaterials() {
     const QString path = userDataFile();
     bool complete = true;
     Materials materials = readUserFile(path, complete);
-    if (!complete) {
-        // the file is rewritten at exit: keep the original of a damaged or newer file
-        const QString copy = DatabaseFile::keepDamagedCopy(path);
-        m_protectUserFile = copy.isEmpty();
-        MessageStream msg("MaterialList::readUserMaterials", ZEB::MSG_WARNING, ZEB::VL_ALWAYS);
-        msg << "User material file '" << path << "' is damaged or from a newer program version; "
-            << materials.size() << " materials could be read. ";
-        if (m_protectUserFile)
-            msg << "The file could not be copied aside and will not be overwritten." << MessageStream::end;
-        else
-            msg << "The original file was kept as '" << copy << "'." << MessageStream::end;
-    }
+    if (!complete)
+        m_protectUserFile = DatabaseFile::setAsideDamaged(path, "MaterialList::readUserMaterials",
+                                                          "user material file", materials.size(), "materials");
     if (materials.empty())
         return false;
     m_userMaterials = std::move(materials);
@@ -320,30 +313,11 @@ bool MaterialList::readUserMaterials() {
 
 
 bool MaterialList::saveUserData() const {
-    const QString path = userDataFile();
-    MessageStream msg("MaterialList::saveUserData", ZEB::MSG_ERROR, ZEB::VL_ALWAYS);
-    if (m_protectUserFile) {
-        msg << "The damaged user material file '" << path << "' was left unchanged; changes were not saved."
-            << MessageStream::end;
-        return false;
-    }
-    if (!m_userDir.exists())
-        QDir().mkpath(m_userDir.absolutePath());
-    bool ok = false;
-    if (m_userMaterials.empty()) {
-        ok = DatabaseFile::moveToBackup(path);
-    }
-    else {
-        ok = DatabaseFile::writeAtomically(path, [this](QDataStream& s) {
-            s << -USER_FILE_VERSION << static_cast<qint32>(m_userMaterials.size());
-            for (const auto& m : m_userMaterials)
-                m->writeMaterial(s, USER_FILE_VERSION);
-        });
-    }
-    if (!ok)
-        msg << "Cannot save the user material file '" << path << "'; the previous file was left unchanged."
-            << MessageStream::end;
-    return ok;
+    return DatabaseFile::save(userDataFile(), m_protectUserFile, m_userMaterials.empty(), [this](QDataStream& s) {
+        s << -USER_FILE_VERSION << static_cast<qint32>(m_userMaterials.size());
+        for (const auto& m : m_userMaterials)
+            m->writeMaterial(s, USER_FILE_VERSION);
+    }, "MaterialList::saveUserData", "user material file");
 }
 
 
@@ -485,7 +459,7 @@ std::unique_ptr<Material> read_1_9_material(std::istream& in, const std::string&
         throw ZEB::Exception(ZEB::FormatString("Error reading material data because '%1'!").arg(ex.what()),
                              READ_1_9_MATERIAL);
     }
-    const unsigned int id = static_cast<unsigned int>(Globals::instance().m_nextUserMaterialId++);
+    const unsigned int id = nextUserId();
     auto m = std::make_unique<Material>(values.name, values.cat, values.notes, values.productName, values.producer,
                                         values.dataSource, values.rho, values.m_lambda,
                                         values.m_mu, values.w_80, values.w_sat, values.m_Aw, id);

@@ -397,3 +397,21 @@ TEST(MoistureModel, PlanesAtSaturationAreNotJudgedByRounding) {
         EXPECT_GT(r.m_condensateMass, 0);
     }
 }
+
+
+TEST(MoistureModel, RunsEndingBeforeTheWidthsShowNoOldThickness) {
+    // the results panel shows the thickness beside "No input!"; it must not be the last construction's
+    struct Case { const char* name; InputData input; int code; };
+    const std::vector<Case> cases = {
+        {"no layers", makeInput({}), 0},
+        {"a layer of width 0", makeInput({{brick(), 0.24}, {render(), 0}}), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calculation calc;
+        calc.calculate(timberFrameWall(false), HeatFlowHorizontal);
+        ASSERT_NEAR(calc.m_results.m_thickness, 0.0125 + 0.16 + 0.015 + 0.06, 1e-12);
+        EXPECT_EQ(calc.calculate(c.input, HeatFlowHorizontal), c.code);
+        EXPECT_EQ(calc.m_results.m_thickness, 0);
+    }
+}

@@ -125,3 +125,16 @@ TEST(EOLStreamBuffer, RawReadBetweenLines)
     char data[8];
     EXPECT_EQ(eol.readRaw(data, 8), 2);
 }
+
+TEST(EOLStreamBuffer, InstallsOnTheStreamBase)
+{
+    std::istringstream in("a\rb");
+    std::basic_ios<char> &base = in;
+    {
+        EOLStreamBuffer eol(base);
+        std::string line;
+        EXPECT_TRUE(std::getline(in, line));
+        EXPECT_EQ(line, "a");
+    }
+    EXPECT_EQ(in.get(), 'b');
+}

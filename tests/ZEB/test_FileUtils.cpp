@@ -102,7 +102,7 @@ TEST(FileNames, NumbersInFileNames)
 {
     const struct { const char *path; unsigned int id; } ids[] = {
         { "/d/result_12.txt", 12 }, { "/d/run_7a.txt", 7 }, { "/d/run.txt", 0 }, { "/d/run_x.txt", 0 },
-        { "/d/run_ 3", 3 },
+        { "/d/run_ 3", 3 }, { "/d/run_-3.txt", 0 },
     };
     for (const auto &c : ids)
         EXPECT_EQ(ZEB::extract_ID_from_filename(Path(c.path)), c.id) << c.path;

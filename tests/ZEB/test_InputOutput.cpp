@@ -208,6 +208,7 @@ TEST(InputOutput, ReadVector) {
         {"1 2 x", false, {1, 2}, INVALID},
         {"1 2x", false, {1, 2}, INVALID},
         {"1,5 2", false, {1}, INVALID},
+        {"1 +-2 3", false, {1}, INVALID},   // one sign only, as a text stream reads it
     };
     for (const Case & c : cases) {
         SCOPED_TRACE(c.text);

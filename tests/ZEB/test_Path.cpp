@@ -6,6 +6,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "ZEB_Exception.h"
@@ -226,6 +227,7 @@ TEST_F(PathInTempDir, StatusQueries)
     ASSERT_EQ(::mkdir((root / "sub").str().c_str(), 0755), 0);
     ASSERT_EQ(::symlink("f.txt", (root / "link").str().c_str()), 0);
     ASSERT_EQ(::symlink("missing", (root / "dangling").str().c_str()), 0);
+    ASSERT_EQ(::mkfifo((root / "pipe").str().c_str(), 0644), 0);
 
     const struct { Path path; bool exists, isFile, isDir; int64_t size; } cases[] = {
         { root / "f.txt", true, true, false, 5 },
@@ -236,6 +238,7 @@ TEST_F(PathInTempDir, StatusQueries)
         { root / "missing", false, false, false, -1 },
         { Path("/"), true, false, true, -1 },
         { Path("/dev/null"), true, true, false, 0 },
+        { root / "pipe", true, true, false, 0 }, // without a writer: must not wait for one
     };
     CapturingHandler handler;
     for (const auto &c : cases) {
@@ -249,18 +252,36 @@ TEST_F(PathInTempDir, StatusQueries)
 
 TEST_F(PathInTempDir, DeniedAccessIsReported)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions are not enforced for root";
     ASSERT_EQ(::mkdir((root / "locked").str().c_str(), 0755), 0);
     writeFile((root / "locked/f").str(), "x");
     ::chmod((root / "locked").str().c_str(), 0);
-    CapturingHandler handler;
     const Path inside = root / "locked/f";
-    EXPECT_FALSE(inside.exists());
+    const CapturedMessage expected{ "Cannot access file/directory '" + inside.str() + "'!", ZEB::MSG_ERROR, "", -1 };
+    const auto check = [&]() {
+        CapturingHandler handler;
+        const bool exists = inside.exists();
+        return !exists && handler.messages.size() == 1u && handler.messages[0] == expected;
+    };
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(check());
+        ::chmod((root / "locked").str().c_str(), 0755);
+        return;
+    }
+    // root passes every permission check: ask as an unprivileged user in a child
+    const pid_t pid = ::fork();
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ::chmod((root / "locked").str().c_str(), 0755);
-    ASSERT_EQ(handler.messages.size(), 1u);
-    EXPECT_EQ(handler.messages[0],
-              (CapturedMessage{ "Cannot access file/directory '" + inside.str() + "'!", ZEB::MSG_ERROR, "", -1 }));
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "cannot drop privileges";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(PathInTempDir, CurrentAndAbsolutePath)

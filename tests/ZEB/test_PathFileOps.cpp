@@ -309,6 +309,7 @@ TEST_F(PathFileOps, CopyRefusals)
 {
     const Path tree = makeTree("tree");
     writeFile(root / "file", "x");
+    ASSERT_EQ(::mkfifo((root / "pipe").str().c_str(), 0644), 0);
     const struct { Path source, target; } cases[] = {
         { root / "missing", root / "t" },
         { tree, tree / "b/inside" },          // into its own tree
@@ -316,6 +317,8 @@ TEST_F(PathFileOps, CopyRefusals)
         { tree, root / "file" },              // a directory onto a file
         { tree, root / "no/parent" },         // the target's parent is missing
         { root / "file", root / "no/parent" },
+        { root / "pipe", root / "from-pipe" },   // a stream that may never end is no file to copy
+        { Path("/dev/null"), root / "from-device" },
     };
     for (const auto &c : cases)
         EXPECT_FALSE(Path::copy(c.source, c.target)) << c.source.str() << " -> " << c.target.str();
@@ -415,6 +418,9 @@ TEST_F(PathFileOps, TheRootIsNeverRemoved)
         catch (...) {
             ::_exit(3);
         }
+        // a link to the root is removed as a link
+        if (::symlink("/", "/rootlink") != 0 || !Path::remove(Path("/rootlink")))
+            ::_exit(4);
         ::_exit(removed == 0 ? 0 : 1);
     }
     int status = 0;
@@ -425,4 +431,5 @@ TEST_F(PathFileOps, TheRootIsNeverRemoved)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(readFile(root / "a/x.txt"), "x content");
     EXPECT_TRUE((root / "a/empty").isDirectory());
+    EXPECT_FALSE((root / "rootlink").exists());
 }

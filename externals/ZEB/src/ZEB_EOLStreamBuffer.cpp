@@ -15,7 +15,7 @@ bool isLineEnd(int c) {
 } // namespace
 
 
-EOLStreamBuffer::EOLStreamBuffer(std::istream & stream) :
+EOLStreamBuffer::EOLStreamBuffer(std::basic_ios<char> & stream) :
     m_stream(stream),
     m_oldBuffer(stream.rdbuf()),
     m_lastEOL(0)

@@ -1,7 +1,7 @@
 #ifndef ZEB_EOLStreamBufferH
 #define ZEB_EOLStreamBufferH
 
-#include <istream>
+#include <ios>
 #include <streambuf>
 
 namespace ZEB {
@@ -13,7 +13,7 @@ namespace ZEB {
 */
 class EOLStreamBuffer : public std::streambuf {
 public:
-    explicit EOLStreamBuffer(std::istream & stream);
+    explicit EOLStreamBuffer(std::basic_ios<char> & stream);
     ~EOLStreamBuffer() override;
 
     EOLStreamBuffer(const EOLStreamBuffer &) = delete;
@@ -32,7 +32,7 @@ private:
     /*! True when c is the second half of a line-end pair whose first half was delivered last. */
     bool isSecondHalf(int_type c) const;
 
-    std::istream &      m_stream;
+    std::basic_ios<char> & m_stream;
     std::streambuf *    m_oldBuffer;
     int                 m_lastEOL;
 };

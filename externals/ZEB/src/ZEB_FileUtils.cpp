@@ -90,11 +90,7 @@ unsigned int extract_ID_from_filename(const Path & path) {
     std::size_t pos = text.rfind('_');
     if (pos == std::string::npos)
         return 0;
-    std::istringstream in(text.substr(pos + 1));
-    unsigned int id = 0;
-    if (!(in >> id))
-        return 0;
-    return id;
+    return string2valDef<unsigned int>(text.substr(pos + 1), 0);
 }
 
 Path replace_ID_in_filename(const Path & path, unsigned int id) {

@@ -8,10 +8,9 @@
 #include <istream>
 #include <ostream>
 
-#include <fast_float/fast_float.h>
-
 #include "ZEB_Exception.h"
 #include "ZEB_FormatString.h"
+#include "ZEB_StreamNumber.h"
 
 namespace ZEB {
 
@@ -205,21 +204,20 @@ bool read_vector(const std::string & str, std::vector<double> & vec, std::string
     const char * pos = str.data();
     const char * const last = pos + str.size();
     for (;;) {
-        // white space and an optional '+' as a text stream accepts them
+        // white space as a text stream skips it
         while (pos != last && std::isspace(static_cast<unsigned char>(*pos)))
             ++pos;
         if (pos == last)
             break;
-        const char * numStart = (*pos == '+') ? pos + 1 : pos;
         double val;
-        const fast_float::from_chars_result res = fast_float::from_chars(numStart, last, val);
-        if (res.ec != std::errc()) {
+        const char * end = parse_number(pos, last, val);
+        if (end == nullptr) {
             if (errmsg != nullptr)
                 *errmsg = FormatString("Couldn't read a vector from string '%1': string contains invalid data.").arg(str).str();
             return false;
         }
         vec.push_back(val);
-        pos = res.ptr;
+        pos = end;
     }
     if (vec.size() < 2) {
         if (errmsg != nullptr)

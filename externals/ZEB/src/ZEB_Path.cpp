@@ -7,9 +7,9 @@
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
-#include <fstream>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -213,14 +213,13 @@ bool Path::isDirectory() const {
 int64_t Path::fileSize() const {
     if (!isFile())
         return -1;
-    std::ifstream in(m_path, std::ios_base::in | std::ios_base::binary);
-    if (!in)
+    // not blocking: opening a pipe that has no writer would wait for one
+    const int fd = ::open(m_path.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
         return 0;
-    in.seekg(0, std::ios_base::end);
-    std::streamoff size = in.tellg();
-    if (!in || size < 0)
-        return 0;
-    return static_cast<int64_t>(size);
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    ::close(fd);
+    return size < 0 ? 0 : static_cast<int64_t>(size);
 }
 
 Path Path::absolutePath() const {

@@ -83,7 +83,8 @@ public:
     // *** File operations ***
 
     /*! Copies a file or a directory tree. A file copied onto an existing directory
-        goes into it under its own name. False when anything failed. */
+        goes into it under its own name. False when anything failed, and for devices,
+        pipes and a target that is the source itself. */
     static bool copy(const Path & source, const Path & target);
     /*! Renames source to target, replacing an existing target. A failed move never
         loses the target. Refuses to move the working directory or anything on

@@ -75,10 +75,17 @@ std::string unusedSiblingName(const std::string & path) {
     }
 }
 
-// True when both paths name one existing file system object.
-bool sameObject(const std::string & a, const std::string & b) {
+bool isRegularFile(const std::string & path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// True when both paths name one existing file system object; without followFirstLink
+// a link named by the first path is an object of its own.
+bool sameObject(const std::string & a, const std::string & b, bool followFirstLink = true) {
     struct stat sa, sb;
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    const int res = followFirstLink ? ::stat(a.c_str(), &sa) : ::lstat(a.c_str(), &sa);
+    return res == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 } // namespace
@@ -86,9 +93,7 @@ bool sameObject(const std::string & a, const std::string & b) {
 
 bool Path::remove(const Path & path, bool /*unused*/) {
     // the root by any spelling ("/", "/..", "/a/..")
-    struct stat st, rootStat;
-    if (::lstat(path.m_path.c_str(), &st) == 0 && ::stat("/", &rootStat) == 0
-        && st.st_dev == rootStat.st_dev && st.st_ino == rootStat.st_ino)
+    if (sameObject(path.m_path, "/", false))
         return false;
     if (isRootPath(current(), path))
         setCurrent(path.parentPath());
@@ -138,6 +143,9 @@ bool Path::copy(const Path & source, const Path & target) {
     if (!source.exists() || isRootPath(target.absolutePath(), source.absolutePath()))
         return false;
     if (source.isFile()) {
+        // a device or pipe may deliver without end, or block
+        if (!isRegularFile(source.m_path))
+            return false;
         const Path fileTarget = target.isDirectory() ? target / source.filename() : target;
         // writing onto the source through a second name would empty it before it is read
         if (sameObject(source.m_path, fileTarget.m_path))

@@ -7,18 +7,23 @@
 
 namespace ZEB {
 
+const char * parse_number(const char * first, const char * last, double & value) {
+    // streams accept a leading plus, fast_float does not; a second sign stays an error
+    if (last - first > 1 && *first == '+' && first[1] != '-')
+        ++first;
+    const fast_float::from_chars_result res = fast_float::from_chars(first, last, value);
+    return res.ec == std::errc() ? res.ptr : nullptr;
+}
+
+
 std::istream & read_number_word(std::istream & in, double & value) {
     std::string word;
     if (!(in >> word)) {
         value = 0;
         return in;
     }
-    const char * first = word.data();
-    const char * last = first + word.size();
-    if (word.size() > 1 && word[0] == '+' && word[1] != '-')
-        ++first; // streams accept a leading plus, fast_float does not
-    fast_float::from_chars_result res = fast_float::from_chars(first, last, value);
-    if (res.ec != std::errc() || res.ptr != last) {
+    const char * last = word.data() + word.size();
+    if (parse_number(word.data(), last, value) != last) {
         value = 0;
         in.setstate(std::ios_base::failbit);
     }

@@ -104,15 +104,10 @@ void explode_sections(const std::string & str, const std::vector<std::string> & 
 void explode_sections(const std::vector<std::string> & lines, const std::vector<std::string> & titles,
                       std::vector<std::vector<std::string> > & bodies, const std::string & commentChars);
 
-/*! Reads a value as a text stream does; throws Exception when no value can be read. */
+/*! Converts a text into a value; throws Exception when it holds none. Defined for
+    bool, unsigned int and double only. */
 template <typename T>
-T string2val(const std::string & str) {
-    T val;
-    std::istringstream in(str);
-    if (!(in >> val))
-        throw Exception(FormatString("Could not convert '%1' into value.").arg(str), "[string2val]");
-    return val;
-}
+T string2val(const std::string & str);
 
 /*! Exactly "true"/"1" or "false"/"0". */
 template <>
