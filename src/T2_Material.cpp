@@ -306,6 +306,9 @@ bool Material::readXML(QXmlStreamReader& r) {
     readDoubleAttribute(r, "sd_value", m.sd_value);
     readDoubleAttribute(r, "m_Aw", m.m_Aw);
     const bool valid = m.isValid();
+    // a reader already in error keeps its first error
+    if (r.hasError())
+        return false;
 
     const QString colorText = attributes.value("color").toString();
     if (!parseColor(colorText, m.color)) {

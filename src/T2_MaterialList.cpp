@@ -170,7 +170,8 @@ bool MaterialList::read(QString fileName) {
     qint32 versionCode = 0;
     qint32 languageCount = 0;
     in >> versionCode >> languageCount;
-    const int version = versionCode - FILE_VERSION_OFFSET;
+    // wide enough for every code read, so that subtracting cannot overflow
+    const qint64 version = qint64(versionCode) - FILE_VERSION_OFFSET;
     msg << " with version: " << version << MessageStream::end;
     if (version < 0 || version > NEWEST_BUILTIN_VERSION)
         return warn(msg, "Material file version not valid.");
@@ -223,7 +224,7 @@ bool MaterialList::read(QString fileName) {
     Materials materials;
     while (!data.atEnd() && DatabaseFile::bytesLeft(data) > 8) {
         BuiltinRecord r;
-        if (!readBuiltinRecord(data, languageCount, version, r))
+        if (!readBuiltinRecord(data, languageCount, static_cast<int>(version), r))
             return warn(msg, "Material file damaged: a record is incomplete.");
         if (!r.kept())
             continue;
@@ -269,7 +270,8 @@ MaterialList::Materials MaterialList::readUserFile(const QString& fileName, bool
     s >> count;
     int version = 1;    // the oldest files start with the count
     if (count < 0) {
-        version = -count;
+        // compared before negating: the lowest qint32 has no positive counterpart
+        version = count < -USER_FILE_VERSION ? USER_FILE_VERSION + 1 : -count;
         s >> count;
     }
     if (s.status() != QDataStream::Ok || version > USER_FILE_VERSION || count < 0) {

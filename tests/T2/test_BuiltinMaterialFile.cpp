@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include <functional>
+#include <limits>
 
 #include "DatabaseTestFixtures.h"
 #include "T2_Directories.h"
@@ -20,7 +21,7 @@ struct OutcomeCase {
     const char*                     what;
     std::function<void(T2mFile&)>   change;
     bool                            ok;
-    int                             versionLogged;
+    long long                       versionLogged;
     CapturedMessage                 last;       // the message after "Read file: ... with version: ..."
     int                             materials;
 };
@@ -37,6 +38,8 @@ TEST(BuiltinMaterialFile, OutcomesAndLogLines) {
         { "version 0", [](T2mFile& f) { f.versionCode = 32; }, false, 0, warning("Material file version too old.\n"), 0 },
         { "version 7", [](T2mFile& f) { f.versionCode = 39; }, false, 7, warning("Material file version not valid.\n"), 0 },
         { "version -1", [](T2mFile& f) { f.versionCode = 31; }, false, -1, warning("Material file version not valid.\n"), 0 },
+        { "lowest version code", [](T2mFile& f) { f.versionCode = std::numeric_limits<qint32>::min(); }, false,
+          -2147483680LL, warning("Material file version not valid.\n"), 0 },
         { "other edition", [](T2mFile& f) { f.headerId = "ABCDEFGHIJK"; }, false, 6,
           warning("Material file not valid for this software.\n"), 0 },
         { "payload of another edition", [](T2mFile& f) { f.payloadId = "ABCDEFGHIJK"; }, false, 6,

@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include <functional>
+#include <limits>
 
 #include "DatabaseTestFixtures.h"
 #include "T2MaterialFixtures.h"
@@ -221,6 +222,7 @@ TEST(MaterialList, DamagedUserFileIsKept) {
         { "count far beyond the data", userFile({ -4, 0x7fffffff }, 4, three), 3 },
         { "negative count", userFile({ -4, -2 }, 4, three), 0 },
         { "newer version", userFile({ -5, 3 }, 4, three), 0 },
+        { "lowest marker", userFile({ std::numeric_limits<qint32>::min(), 3 }, 1, three), 0 },
         { "empty file", QByteArray(), 0 },
         { "only the marker", QByteArray::fromHex("fffffffc"), 0 },
     };

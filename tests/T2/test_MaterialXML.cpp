@@ -134,6 +134,9 @@ TEST(MaterialXML, BadAttributeRaisesErrorAndKeepsNothing)
         {QString(sample).replace("10 20 30", "10,20,30"), "Invalid encoding '10,20,30' of material color."},
         {QString(sample).replace("10 20 30", "10 20 x"), "Invalid encoding '10 20 x' of material color."},
         {QString(sample).replace("10 20 30", "10 20"), "Invalid encoding '10 20' of material color."},
+        // the first error raised is the one reported
+        {QString(sample).replace("rho=\"50\"", "rho=\"abc\"").replace("10 20 30", "10,20,30"),
+         "Invalid value for attribute 'rho'."},
     };
     for (const auto& c : cases) {
         Material m = airMaterial();
