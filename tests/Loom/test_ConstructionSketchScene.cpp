@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "Loom_ConstructionGraphicsSceneHorizontal.h"
 #include "Loom_ConstructionGraphicsSceneVertical.h"
@@ -514,12 +516,18 @@ TEST_F(SketchScene, LabelsAloneWaitForTheNextRebuildWhileMarkersForceOne) {
 TEST_F(SketchScene, LayerWithoutWidthLeavesTheSceneEmpty) {
 	HorizontalProbe scene(&m_device);
 	scene.setup(VIEW_FRAME, &m_device, 1.0, twoLayers(), "Inside", "Outside", 7);
-	for (double width : {0.0, -0.1}) {
+	// widths from a damaged file: not a number, infinite, or a sum that overflows
+	const double inf = std::numeric_limits<double>::infinity();
+	const std::pair<double, double> widths[] = {
+		{0.1, 0.0}, {0.1, -0.1}, {0.1, std::nan("")}, {0.1, inf}, {0.1, -inf}, {1.7e308, 1.7e308}
+	};
+	for (const auto& w : widths) {
 		QVector<Loom::ConstructionLayer> layers = twoLayers();
-		layers[1].m_width = width;
+		layers[0].m_width = w.first;
+		layers[1].m_width = w.second;
 		scene.setup(QRect(0, 0, 300, 200), &m_device, 1.0, layers, "Inside", "Outside", 7);
-		EXPECT_EQ(visibleItemCount(scene), 0) << width;
-		EXPECT_EQ(scene.sceneRect(), QRectF(VIEW_FRAME)) << width;
+		EXPECT_EQ(visibleItemCount(scene), 0) << w.first << " " << w.second;
+		EXPECT_EQ(scene.sceneRect(), QRectF(VIEW_FRAME)) << w.first << " " << w.second;
 	}
 	scene.setup(QRect(0, 0, 300, 200), &m_device, 1.0, {}, "Inside", "Outside", 7);
 	EXPECT_EQ(visibleItemCount(scene), 0);

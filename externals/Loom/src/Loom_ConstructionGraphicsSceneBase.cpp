@@ -122,11 +122,13 @@ void ConstructionGraphicsSceneBase::setup(QRect frame, QPaintDevice* device, dou
 
 	m_totalWidth = 0;
 	for (const ConstructionLayer& layer : m_layers) {
-		if (layer.m_width <= 0)
+		// also not a number or infinite (a damaged file): such a drawing would be
+		// billions of pixels long and its hatching would never end
+		if (!(layer.m_width > 0) || !std::isfinite(layer.m_width))
 			return; // nothing sensible to draw
 		m_totalWidth += layer.m_width;
 	}
-	if (m_layers.isEmpty())
+	if (m_layers.isEmpty() || !std::isfinite(m_totalWidth))
 		return;
 
 	calculatePositions();

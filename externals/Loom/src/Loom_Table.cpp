@@ -751,10 +751,7 @@ void Table::paintCellText(unsigned int col, unsigned int row, QPainter* painter,
 	}
 	y += c.verticalOffset() * th;
 
-	m_textDocument->setTextWidth(vertical ? th : tw);
-	m_textDocument->setDocumentMargin(0);
-	m_textDocument->setHtml("<meta charset=\"utf-8\"/>" + c.text());
-	m_textDocument->idealWidth(); // completes the layout
+	layOutHtml(m_textDocument, "<meta charset=\"utf-8\"/>" + c.text(), vertical ? th : tw);
 
 	painter->save();
 	painter->translate(QPointF(x, y) + topLeft);

@@ -6,12 +6,17 @@
 
 namespace Loom {
 
-QRectF measureHtml(QTextDocument* textDocument, const QString& html, double width) {
-	if (html.isEmpty())
-		return QRectF();
+void layOutHtml(QTextDocument* textDocument, const QString& html, double width) {
 	textDocument->setTextWidth(width);
 	textDocument->setDocumentMargin(0);
 	textDocument->setHtml(html);
+	textDocument->idealWidth(); // completes the layout
+}
+
+QRectF measureHtml(QTextDocument* textDocument, const QString& html, double width) {
+	if (html.isEmpty())
+		return QRectF();
+	layOutHtml(textDocument, html, width);
 	return QRectF(0, 0, textDocument->idealWidth(), textDocument->documentLayout()->documentSize().height());
 }
 
@@ -67,10 +72,7 @@ void TextFrame::drawFrame(QPainter* painter, const QPointF& topLeft, double widt
 	if (device == nullptr)
 		return;
 	m_textDocument->documentLayout()->setPaintDevice(device);
-	m_textDocument->setTextWidth(width);
-	m_textDocument->setDocumentMargin(0);
-	m_textDocument->setHtml(m_text);
-	m_textDocument->idealWidth(); // completes the layout
+	layOutHtml(m_textDocument, m_text, width);
 
 	painter->save();
 	painter->setBackgroundMode(Qt::OpaqueMode);

@@ -64,6 +64,10 @@ private:
 	QColor			m_fontColor = Qt::black;
 };
 
+/*! Loads the HTML into the document, laid out at the width (-1: unwrapped) without
+	document margin. Every user of a shared document lays its own text out first. */
+void layOutHtml(QTextDocument* textDocument, const QString& html, double width);
+
 /*! Rectangle of an HTML text laid out on the document at the given width:
 	ideal width and layout height; empty for an empty text. Shared by text
 	frames and tables.

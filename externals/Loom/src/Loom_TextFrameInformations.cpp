@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "Loom_TextFrame.h"
+
 namespace Loom {
 
 int TextFrameInformations::m_pixelStep = 5;
@@ -44,9 +46,7 @@ void TextFrameInformations::set(QTextDocument* textDocument, const QString& html
 	if (html.isEmpty())
 		return;
 
-	m_textDocument->setDocumentMargin(0);
-	m_textDocument->setTextWidth(-1);
-	m_textDocument->setHtml(html);
+	layOutHtml(m_textDocument, html, -1); // unwrapped: the natural layout
 	double lastIdeal = m_textDocument->idealWidth();
 	const QSizeF natural = totalTextSize(m_textDocument);
 	int lines = m_textDocument->lineCount();
