@@ -16,7 +16,8 @@ bool DatabaseFile::writeAtomically(const QString& path, const std::function<void
     QDataStream s(&file);
     s.setVersion(QDataStream::Qt_5_12);
     writer(s);
-    if (s.status() != QDataStream::Ok) {
+    // commit() would replace the old file even after a failed final flush
+    if (s.status() != QDataStream::Ok || !file.flush()) {
         file.cancelWriting();   // the new file is discarded, the old one stays
         return false;
     }

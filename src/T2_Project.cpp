@@ -88,14 +88,19 @@ bool Project::write(const QString& fileName)
 {
     if (!m_document)
         return false;
+    // Written in memory first: there the writer's only error is a character that
+    // XML cannot hold, which it leaves out and which must not make the project
+    // unsaveable. A short write to the file is then a real failure.
+    QByteArray xml;
+    QXmlStreamWriter writer(&xml);
+    m_document->writeXML(writer);
     // A new file replaces the old one only when it is complete, so that a
     // full disk never destroys the previous project.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    QXmlStreamWriter writer(&file);
-    m_document->writeXML(writer);
-    if (writer.hasError()) {
+    // commit() would replace the old file even after a failed final flush
+    if (file.write(xml) != xml.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

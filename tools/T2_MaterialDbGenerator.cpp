@@ -179,7 +179,7 @@ void writeDatabase(const char* fileName, const std::vector<Row>& rows) {
         s << code;
     s << identifier << qint32(payload.size());
     s.writeRawData(payload.constData(), payload.size());
-    if (s.status() != QDataStream::Ok || !file.commit())
+    if (s.status() != QDataStream::Ok || !file.flush() || !file.commit())
         throw ZEB::Exception(ZEB::FormatString("Writing '%1' failed.").arg(fileName), "[writeDatabase]");
 }
 

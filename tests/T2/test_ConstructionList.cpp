@@ -244,6 +244,16 @@ TEST(ConstructionList, FailedWriteKeepsThePreviousFile) {
     EXPECT_EQ(log.messages[1].text, ("Cannot save the construction file '" + file
                                      + "'; the previous file was left unchanged.\n").toStdString());
 
+    {
+        // a file small enough for the write buffer fails only when it is flushed
+        // (the limit outlives the list, whose destructor saves once more)
+        FileSizeLimit limit(100);
+        ConstructionList small("de");
+        small.add(wall("small", 1));
+        EXPECT_FALSE(small.write());
+    }
+    EXPECT_EQ(readBytes(file), previous);
+
     // a folder that cannot be created
     writeBytes(folders.userFile("plain"), "x");
     Settings::instance().setUserMaterialsDir(folders.userFile("plain/sub"));

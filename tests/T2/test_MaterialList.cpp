@@ -287,6 +287,15 @@ TEST(MaterialList, FailedSaveKeepsThePreviousFile) {
     EXPECT_EQ(log.messages[0].type, ZEB::MSG_ERROR);
     EXPECT_EQ(log.messages[0].text, ("Cannot save the user material file '" + file
                                      + "'; the previous file was left unchanged.\n").toStdString());
+    {
+        // a file small enough for the write buffer fails only when it is flushed
+        // (the limit outlives the list, whose destructor saves once more)
+        FileSizeLimit limit(100);
+        MaterialList small("de");
+        small.add(namedMaterial("small"));
+        EXPECT_FALSE(small.saveUserData());
+    }
+    EXPECT_EQ(readBytes(file), previous);
     EXPECT_TRUE(list.saveUserData());
     EXPECT_EQ(MaterialList::readUserMaterials(file).at(0)->notes, big.notes);
 }

@@ -262,9 +262,37 @@ TEST_F(ProjectTest, FailedSaveKeepsPreviousFile)
     EXPECT_EQ(readFile(fileName), previous);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList({"wall.t2p"}));
 
+    {
+        // the whole project fits into the file's buffer: the failure shows when it is flushed
+        p.document()->m_projectInformation.m_description = QString(3000, 'd');
+        FileSizeLimit full(2000);
+        EXPECT_FALSE(p.write(fileName));
+    }
+    EXPECT_EQ(readFile(fileName), previous);
+
     p.destroy();
     EXPECT_FALSE(p.write(fileName));
     EXPECT_EQ(readFile(fileName), previous);
+}
+
+// Characters that XML cannot hold (control characters, as a damaged import may
+// bring) are left out of the file; they do not make the project unsaveable.
+TEST_F(ProjectTest, CharactersXmlCannotHoldAreLeftOut)
+{
+    Project& p = Project::instance();
+    Document d = wallDocument();
+    d.m_inputData.m_layers[0].material.name = QString("Brick") + QChar(0x01);
+    d.m_projectInformation.m_description = QString("first") + QChar(0x0B) + "second";
+    p.setDocument(d);
+    const QString fileName = m_dir.filePath("wall.t2p");
+    ASSERT_TRUE(p.write(fileName));
+
+    p.destroy();
+    p.create();
+    QString error;
+    ASSERT_TRUE(p.read(fileName, error)) << error.toStdString();
+    EXPECT_EQ(p.document()->m_inputData.m_layers[0].material.name, "Brick");
+    EXPECT_EQ(p.document()->m_projectInformation.m_description, "firstsecond");
 }
 
 // Values the reader flags stay invalid when the input is checked again after

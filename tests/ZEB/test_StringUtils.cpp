@@ -354,3 +354,20 @@ TEST(StringUtils, Val2String)
     EXPECT_EQ(val2string(0), "0");
     EXPECT_EQ(string2val<unsigned int>(val2string(4294967295u)), 4294967295u);
 }
+
+TEST(StringUtils, SectionReadersTakeALoneBracketAsAnOrdinaryLine)
+{
+    // its keyword form does not exist; the readers must still answer with their own results and errors
+    Strings bodies;
+    explode_section("[S]\n]\n", "S", bodies);
+    EXPECT_EQ(bodies, (Strings{ "]\n" }));
+    std::vector<Strings> lineBodies;
+    explode_section(Strings{ "[S]", "]" }, "S", lineBodies);
+    EXPECT_EQ(lineBodies, (std::vector<Strings>{ { "]" } }));
+    explode_sections("[S]\n ]\n", Strings{ "S" }, bodies);
+    EXPECT_EQ(bodies, (Strings{ " ]\n" }));
+
+    EXPECT_EQ(caught([&] { explode_section("]\n[S]", "S", bodies); }).first, "Expected keyword/section title!");
+    EXPECT_EQ(caught([&] { explode_sections("]\n[S]", Strings{ "S" }, bodies); }).first,
+              "Expected section header in first non-empty line:\n']'");
+}

@@ -21,9 +21,12 @@ char lowerChar(char c) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
-// A line's title form: trimmed and reduced to its keyword.
+// A line's title form: trimmed and reduced to its keyword; a lone "]", for which
+// trim_keyword throws, stays as it is.
 std::string keywordForm(const std::string & line) {
     std::string s = trim_copy(line);
+    if (s == "]")
+        return s;
     return trim_keyword(s);
 }
 
