@@ -9,7 +9,8 @@ namespace Loom {
 /*! Material category of the toolkit, numbered like the application's categories. */
 class MaterialCategory {
 public:
-	enum category_t {
+	/*! Fixed underlying type: out-of-range values reach the constructor and name() and must stay defined. */
+	enum category_t : int {
 		Coating,
 		PlasterAndMortar,
 		BuildingBrick,
