@@ -108,6 +108,24 @@ TEST(TableStructure, SizeFormatRules) {
 	EXPECT_DOUBLE_EQ(t.columnSize(0), 90) << "the second fixed value counts";
 }
 
+TEST(TableStructure, FixedColumnSharesOfTheTableWidth) {
+	Table t(nullptr, true, QSize(400, -1));
+	t.setColumnsRows(4, 1, 0);
+	QSignalSpy spy(&t, &Table::changed);
+	// a missing or non-positive share makes the column fit its content
+	t.setFixedColumnSizes({50, 0, 25});
+	EXPECT_EQ(spy.count(), 1);
+	EXPECT_EQ(t.columnSizeFormat(0), CellSizeFormater::Fixed);
+	EXPECT_EQ(t.columnSizeFormat(1), CellSizeFormater::FitContent);
+	EXPECT_EQ(t.columnSizeFormat(2), CellSizeFormater::Fixed);
+	EXPECT_EQ(t.columnSizeFormat(3), CellSizeFormater::FitContent);
+
+	QImage img = whiteImage(500, 200);
+	t.tableRect(&img, 400);
+	EXPECT_DOUBLE_EQ(t.columnSize(0), 200);
+	EXPECT_DOUBLE_EQ(t.columnSize(2), 100);
+}
+
 TEST(TableStructure, PropertiesSignalOnlyOnChange) {
 	Table t(nullptr, true, QSize(-1, -1));
 	t.setColumnsRows(2, 2, 0);

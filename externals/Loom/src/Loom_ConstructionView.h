@@ -45,7 +45,6 @@ public:
 
 	int selectedLayer() const { return m_selectedLayer; }
 	const QVector<ConstructionLayer>& layers() const { return m_layers; }
-	ConstructionGraphicsSceneBase* constructionScene() const { return m_scene; }
 
 	/*! Side labels, set by the owner before setData(). */
 	QString	m_firstLabel;
