@@ -4,7 +4,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include <fast_float/fast_float.h>
+#include <ZEB_StreamNumber.h>
 
 namespace {
 
@@ -12,8 +12,7 @@ namespace {
 bool toDouble(const QString& text, double& value) {
     const QByteArray bytes = text.toLatin1();
     const char* end = bytes.constData() + bytes.size();
-    const fast_float::from_chars_result res = fast_float::from_chars(bytes.constData(), end, value);
-    return !bytes.isEmpty() && res.ec == std::errc() && res.ptr == end;
+    return !bytes.isEmpty() && ZEB::parse_number(bytes.constData(), end, value) == end;
 }
 
 bool toInt(const QString& text, int& value) {
