@@ -93,8 +93,9 @@ bool ConstructionList::read(const QString& fileName) {
 
 
 bool ConstructionList::readFile(const QString& path, std::vector<Construction>& constructions, bool& damaged) {
-    damaged = false;
     QFile file(path);
+    // a file that is there but cannot be read must not be replaced at exit
+    damaged = file.exists();
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QDataStream s(&file);

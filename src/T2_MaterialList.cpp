@@ -262,8 +262,11 @@ MaterialList::Materials MaterialList::readUserFile(const QString& fileName, bool
     complete = true;
     Materials result;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        // a file that is there but cannot be read must not be replaced at exit
+        complete = !file.exists();
         return result;
+    }
     QDataStream s(&file);
     s.setVersion(QDataStream::Qt_5_12);
     qint32 count = 0;
