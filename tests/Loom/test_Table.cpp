@@ -196,6 +196,15 @@ TEST(TableMerge, BlocksAndLookups) {
 	EXPECT_FALSE(t.multiRowMerge(0, 0));
 	EXPECT_TRUE(t.multiRowMerge(2, 1));
 	EXPECT_FALSE(t.multiColMerge(0, 2));
+
+	// a new row count keeps the blocks that still fit; their cells stay merged,
+	// so no second block can overlap them
+	t.setColumnsRows(3, 2, 0);
+	ASSERT_EQ(t.mergedCells().size(), 1u) << "the block reaching row 2 is gone";
+	EXPECT_TRUE(static_cast<const Table&>(t).cell(1, 0).isMerged());
+	EXPECT_FALSE(static_cast<const Table&>(t).cell(2, 1).isMerged());
+	EXPECT_FALSE(t.mergeCells(0, 0, 1, 2)) << "cell (0, 0) is in the kept block";
+	EXPECT_TRUE(t.mergeCells(2, 0, 1, 2));
 }
 
 TEST(TableLayout, ColumnDistribution) {

@@ -67,6 +67,9 @@ void Table::setColumnsRows(unsigned int cols, unsigned int rows, unsigned int he
 	m_mergedCells.erase(std::remove_if(m_mergedCells.begin(), m_mergedCells.end(),
 		[cols, rows](const MergedCells& b) { return b.m_lastCol >= cols || b.m_lastRow >= rows; }),
 		m_mergedCells.end());
+	// the kept blocks hold the new cells as they held the old ones
+	for (const MergedCells& b : m_mergedCells)
+		markMerged(b);
 	m_layoutValid = false;
 }
 
@@ -285,18 +288,22 @@ bool Table::mergeCells(unsigned int col, unsigned int row, unsigned int numCols,
 		for (unsigned int r = row; r <= lastRow; ++r)
 			if (m_cells[c][r].isMerged())
 				return false;
-	for (unsigned int c = col; c <= lastCol; ++c)
-		for (unsigned int r = row; r <= lastRow; ++r)
-			m_cells[c][r].setMerged(true);
 	MergedCells block;
 	block.m_firstCol = col;
 	block.m_firstRow = row;
 	block.m_lastCol = lastCol;
 	block.m_lastRow = lastRow;
 	block.m_verticalText = m_cells[col][row].isVerticalText();
+	markMerged(block);
 	m_mergedCells.push_back(block);
 	m_layoutValid = false;
 	return true;
+}
+
+void Table::markMerged(const MergedCells& block) {
+	for (unsigned int c = block.m_firstCol; c <= block.m_lastCol; ++c)
+		for (unsigned int r = block.m_firstRow; r <= block.m_lastRow; ++r)
+			m_cells[c][r].setMerged(true);
 }
 
 int Table::mergeIndex(unsigned int col, unsigned int row) const {

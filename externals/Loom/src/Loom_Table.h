@@ -159,6 +159,8 @@ private:
 		double left, right, top, bottom;
 	};
 
+	/*! Flags every cell of the block as merged. */
+	void markMerged(const MergedCells& block);
 	Margins blockMargins(const MergedCells& block) const;
 	double horizontalSpace(double left, double right) const;
 	double verticalSpace(double top, double bottom) const;
