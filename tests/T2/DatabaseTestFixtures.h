@@ -1,7 +1,11 @@
 #ifndef DatabaseTestFixturesH
 #define DatabaseTestFixturesH
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QDataStream>
 #include <QFile>
 #include <QSettings>
@@ -10,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -159,5 +164,20 @@ private:
     rlimit  m_previous;
     void    (*m_previousHandler)(int);
 };
+
+// A database whose file is there but cannot be read (a folder stands in its
+// place) must leave it alone, also when it ends empty and would otherwise move
+// its file aside at exit. useDatabase creates, reads and destroys the database.
+inline void expectUnreadableFileKept(const QString& file, const std::function<void()>& useDatabase) {
+    ASSERT_TRUE(QDir().mkpath(file + "/inside"));
+    CapturingHandler log;
+    useDatabase();
+    EXPECT_TRUE(QFileInfo(file).isDir());
+    EXPECT_TRUE(QDir(file + "/inside").exists());
+    EXPECT_FALSE(QFile::exists(file + ".backup"));
+    ASSERT_FALSE(log.messages.empty());
+    EXPECT_EQ(log.messages.back().type, ZEB::MSG_ERROR);
+    EXPECT_NE(log.messages.back().text.find("was left unchanged"), std::string::npos);
+}
 
 #endif // DatabaseTestFixturesH

@@ -190,23 +190,12 @@ TEST(ConstructionList, DamagedFileIsKept) {
 }
 
 
-// A file that is there but cannot be read (here a folder in its place) is never replaced.
 TEST(ConstructionList, UnreadableFileIsNeverReplaced) {
     DatabaseFolders folders;
-    const QString file = folders.userFile("ConstructionData.constr");
-    ASSERT_TRUE(QDir().mkpath(file + "/inside"));
-    CapturingHandler log;
-    {
+    expectUnreadableFileKept(folders.userFile("ConstructionData.constr"), [] {
         ConstructionList list("de");
         EXPECT_FALSE(list.read());
-    }
-    // an empty database would otherwise move the file aside at exit
-    EXPECT_TRUE(QFileInfo(file).isDir());
-    EXPECT_TRUE(QDir(file + "/inside").exists());
-    EXPECT_FALSE(QFile::exists(file + ".backup"));
-    ASSERT_FALSE(log.messages.empty());
-    EXPECT_EQ(log.messages.back().type, ZEB::MSG_ERROR);
-    EXPECT_NE(log.messages.back().text.find("was left unchanged"), std::string::npos);
+    });
 }
 
 
