@@ -7,7 +7,7 @@ PACKAGES=(
     g++ cmake make
     qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools
     libfast-float-dev libgtest-dev libgmock-dev libbenchmark-dev
-    poppler-utils fonts-dejavu-core
+    poppler-utils fonts-dejavu-core xvfb xauth
 )
 
 missing=()
