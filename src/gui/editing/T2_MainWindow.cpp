@@ -72,11 +72,6 @@ QString filterExtension(const QString& filter) {
 	return filter.mid(start + 3, filter.length() - start - 4);
 }
 
-/*! Undo and redo act on the document they were made for: a replaced document starts a new history. */
-void clearUndoHistory() {
-	Settings::instance().m_undoStack.clear();
-}
-
 } // namespace
 
 MainWindow::MainWindow(QSplashScreen* splash) :
@@ -421,7 +416,6 @@ int MainWindow::closeProject() {
 		}
 	}
 	project.destroy();
-	clearUndoHistory();
 	updateActions();
 	return 1;
 }
@@ -429,7 +423,6 @@ int MainWindow::closeProject() {
 
 void MainWindow::createNewProject() {
 	try {
-		clearUndoHistory();
 		Project::instance().create();
 		Project::instance().setModified(Project::MT_Data);
 		Settings::instance().m_lastProjectFile.clear();
