@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +38,26 @@ inline std::vector<MaterialLayer> windowTestWall() {
 	return {{windowTestGypsum(), 0.0125}, {windowTestWool(), 0.16}, {windowTestOsb(), 0.015}};
 }
 
+/*! Answers a file dialog as a user does: checks its title, goes to the file's folder,
+	types the file name and accepts; an empty name cancels the dialog.
+*/
+inline std::function<void(QWidget*)> typeFileName(const QString& title, const QString& fileName) {
+	return [title, fileName](QWidget* widget) {
+		QFileDialog* dialog = static_cast<QFileDialog*>(widget);
+		EXPECT_EQ(dialog->windowTitle(), title);
+		if (fileName.isEmpty()) {
+			dialog->reject();
+			return;
+		}
+		const QFileInfo info(fileName);
+		dialog->setDirectory(info.absolutePath());
+		dialog->findChild<QLineEdit*>("fileNameEdit")->setText(info.fileName());
+		// accepted once the script's answer has returned, so that it can answer
+		// the dialog's own overwrite question too
+		QTimer::singleShot(0, dialog, [dialog]() { static_cast<QDialog*>(dialog)->accept(); });
+	};
+}
+
 /*! A main window on a clean project and settings state, with a folder for files. */
 class MainWindowFixture : public ::testing::Test {
 protected:
@@ -46,6 +72,7 @@ protected:
 		resetProject();
 		m_window.reset(new MainWindow(nullptr));
 		m_window->resize(1280, 800);
+		m_window->show();
 	}
 
 	void TearDown() override {

@@ -39,7 +39,7 @@ protected:
 	QStringList layerNames() const {
 		QStringList names;
 		for (const MaterialLayer& layer : Project::instance().document()->m_inputData.m_layers)
-			names << layer.material.name();
+			names << layer.material.name;
 		return names;
 	}
 };
@@ -110,13 +110,13 @@ TEST_F(MainWindowEditing, LayerActionsPushOneUndoableCommandEach) {
 		SCOPED_TRACE(c.action);
 		table()->setCurrentCell(0, c.column);
 		action(c.action)->trigger();
+		EXPECT_EQ(Settings::instance().m_undoStack.count(), 1);
 		EXPECT_EQ(layerNames(), c.layers);
 		EXPECT_EQ(undoText(), c.undoText);
 		EXPECT_EQ(m_window->windowTitle(), "Vexalon 2 Pro - unnamed.t2p*");
 		Settings::instance().m_undoStack.undo();
 		EXPECT_EQ(layerNames(), wall);
 	}
-	EXPECT_EQ(Settings::instance().m_undoStack.count(), 3);
 }
 
 // The heat-flow toolbar shows only with an air layer; a direction is one undo entry
@@ -158,9 +158,9 @@ TEST_F(MainWindowEditing, NewDocumentStartsWithoutUndoHistory) {
 	action("actionMoveLeft")->trigger();
 	ASSERT_TRUE(Settings::instance().m_undoStack.canUndo());
 	DialogScript script;
-	script.messageBox("Save project before closing", "Would you like to save the project before closing it?",
-					  QMessageBox::Discard)
-		  .fileDialog("Select Vexalon 2 Pro project file", file);
+	script.dialog("QFileDialog", typeFileName("Select Vexalon 2 Pro project file", file))
+		  .messageBox("Save project before closing", "Would you like to save the project before closing it?",
+					  QMessageBox::Discard);
 	action("actionOpen")->trigger();
 	script.verify();
 	EXPECT_FALSE(Settings::instance().m_undoStack.canUndo());
