@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QFileDialog>
 #include <QGraphicsItem>
 #include <QGraphicsTextItem>
 #include <QPrinter>
@@ -221,4 +222,60 @@ TEST(DiagramView, SmallResizeStepsRedrawOnceTheyAddUpToTheMargin)
     for (int step = 1; step <= 6; ++step)
         v.view.resize(600 + step, 400);
     EXPECT_EQ(changed.count(), 1);
+}
+
+TEST(DiagramView, SaveSvgProposesANameAfterTheProjectOrTheLastExport)
+{
+    Settings& settings = Settings::instance();
+    struct Case {
+        const char* name;
+        QString project, lastExport;
+        Settings::DiagramType type;
+        QString proposed;
+    };
+    QTemporaryDir dir;     // the file dialog proposes names in folders that exist
+    QDir(dir.path()).mkdir("out");
+    const QString project = dir.filePath("Roof.t2p");
+    const std::vector<Case> cases = {
+        {"water content", project, "", Settings::DT_WaterContent, dir.filePath("Roof_tw.svg")},
+        {"vapour pressure", project, "", Settings::DT_VapourPressure, dir.filePath("Roof_tp.svg")},
+        {"sketch", project, "", Settings::DT_ConstructionSketch, dir.filePath("Roof.svg")},
+        {"last export first", project, dir.filePath("out/Wall_tw.svg"), Settings::DT_WaterContent,
+         dir.filePath("out/Wall_tw.svg")},
+        {"no project", "", "", Settings::DT_WaterContent, "/unamedProject_tw.svg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.m_lastProjectFile = c.project;
+        settings.m_lastExportFile = c.lastExport;
+        ViewWithData v;
+        v.view.setDiagrammType(c.type);
+        QString proposed;
+        T2Test::DialogScript script;
+        script.dialog("QFileDialog", [&proposed](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            proposed = dialog->selectedFiles().value(0);
+            dialog->reject();
+        });
+        v.view.saveSvg(QPoint());
+        script.verify();
+        EXPECT_TRUE(proposed.endsWith(c.proposed)) << proposed.toStdString();
+        EXPECT_EQ(settings.m_lastExportFile, c.lastExport);   // cancelled: nothing stored
+    }
+    settings.m_lastProjectFile.clear();
+    settings.m_lastExportFile.clear();
+}
+
+TEST(DiagramView, PixmapSavesAsPngAndJpg)
+{
+    QTemporaryDir dir;
+    ViewWithData v;
+    const QPixmap pixmap = v.view.createPixmap();
+    for (const char* format : {"PNG", "JPG"}) {
+        SCOPED_TRACE(format);
+        const QString file = dir.filePath(QString("diagram.%1").arg(QString(format).toLower()));
+        ASSERT_TRUE(pixmap.save(file, format));
+        const QImage back(file);
+        EXPECT_EQ(back.size(), pixmap.size());
+    }
 }

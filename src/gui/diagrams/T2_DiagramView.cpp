@@ -155,10 +155,11 @@ void DiagramView::saveSvg(QPoint) {
 		const QFileInfo info(base);
 		base = info.path() + "/" + info.completeBaseName();
 	}
-	if (m_diagramType == Settings::DT_VapourPressure)
-		base += "_tp";
-	else if (m_diagramType == Settings::DT_WaterContent)
-		base += "_tw";
+	const QString suffix = m_diagramType == Settings::DT_VapourPressure ? "_tp"
+						 : m_diagramType == Settings::DT_WaterContent ? "_tw" : "";
+	// a name proposed before keeps its suffix only once
+	if (!base.endsWith(suffix))
+		base += suffix;
 	const QString fileName = QFileDialog::getSaveFileName(this, tr("Save SVG"), base + ".svg", tr("SVG files (*.svg)"));
 	if (fileName.isEmpty())
 		return;
