@@ -470,3 +470,16 @@ TEST(DiagramScene, WaterContentAxisTooShortForTicksKeepsItsTopLabel)
         moistureLabels += t.startsWith("0,") && t.size() == 5;
     EXPECT_EQ(moistureLabels, 1);
 }
+
+TEST(DiagramScene, UnusableResolutionDrawsAsOnScreen)
+{
+    const DiagramCase zone = diagramCase("zone", timberWallZone(), Results::RC_OneCondensationZone);
+    for (double res : {std::numeric_limits<double>::quiet_NaN(), 0.0, -3.0}) {
+        SCOPED_TRACE(res);
+        QImage image = whiteImage(QSize(800, 520), 96);
+        DiagramScene scene("SansSerif", false, &image, nullptr);
+        scene.setup(QRect(0, 0, 800, 520), &image, res, zone.results, zone.input, Settings::DT_WaterContent);
+        EXPECT_TRUE(allItemsFinite(scene));
+        EXPECT_EQ(scene.wallLeft(), std::trunc(scene.plotArea().left() + 5));   // margin 5 * 1.0
+    }
+}

@@ -395,9 +395,7 @@ void DiagramScene::drawWall() {
 	const double first = m_positions.front(), last = m_positions.back();
 	if (m_diagramType == Settings::DT_ConstructionSketch && m_positions.size() >= 2) {
 		for (size_t i = 0; i + 1 < m_positions.size(); ++i) {
-			QColor color = m_inputData->m_layers[i].material.color;
-			if (!color.isValid())
-				color = Qt::lightGray;
+			const QColor color = m_inputData->m_layers[i].material.color;
 			addRect(QRectF(m_positions[i], top, m_positions[i + 1] - m_positions[i], bottom - top),
 					QPen(color), QBrush(color, Qt::SolidPattern));
 		}
