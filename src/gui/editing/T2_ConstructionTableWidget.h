@@ -7,6 +7,8 @@
 
 #include "T2_Construction.h"
 
+class QPainter;
+class QPaintDevice;
 class QPrinter;
 class QIODevice;
 
@@ -41,6 +43,11 @@ protected:
 	void resizeEvent(QResizeEvent* event) override;
 
 private:
+	/*! Sets the printer to A4; the frame is the page width by 0.4 times it. */
+	static QRect sketchFrame(QPrinter& printer);
+	/*! Draws the current project's sketch into the frame on the target and ends the painter. */
+	static void renderSketch(QPaintDevice* target, QPainter& painter, const QRect& frame, bool screenMode);
+
 	Construction	m_construction;
 	bool			m_constructionMode = false;
 };
