@@ -5,6 +5,7 @@
 
 #include "T2_AssessmentConditions.h"
 #include "T2_ClimateEditWidget.h"
+#include "T2_GridColumnWidth.h"
 #include "T2_Project.h"
 #include "T2_UndoAssessmentType.h"
 
@@ -67,8 +68,7 @@ std::pair<double, double> AssessmentTypeWidget::times() const {
 }
 
 int AssessmentTypeWidget::column0Width() const {
-	QLayoutItem* item = m_ui->gridLayout->itemAtPosition(0, 0);
-	return item != nullptr ? item->sizeHint().width() : 0;
+	return widestColumn0Item(m_ui->gridLayout);
 }
 
 void AssessmentTypeWidget::setColumn0Width(int width) {

@@ -33,6 +33,7 @@ public:
 	/*! (condensation, drying) period lengths in days. */
 	std::pair<double, double> times() const;
 
+	/*! The width the captions of the value grid need. */
 	int column0Width() const;
 	void setColumn0Width(int width);
 

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "T2_ClimateGroups.h"
+#include "T2_GridColumnWidth.h"
 #include "T2_Project.h"
 #include "T2_UndoClimate.h"
 #include "T2_UndoClimateAll.h"
@@ -128,8 +129,7 @@ BoundaryCondition ClimateEditWidget::currentAssessmentCondition() const {
 }
 
 int ClimateEditWidget::column0Width() const {
-	QLayoutItem* item = m_ui->gridLayout->itemAtPosition(0, 0);
-	return item != nullptr ? item->sizeHint().width() : 0;
+	return widestColumn0Item(m_ui->gridLayout);
 }
 
 void ClimateEditWidget::setColumn0Width(int width) {

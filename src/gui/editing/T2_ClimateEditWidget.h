@@ -43,6 +43,7 @@ public:
 	/*! The document's climate of the shown side and period. */
 	BoundaryCondition currentAssessmentCondition() const;
 
+	/*! The width the captions of the value grid need. */
 	int column0Width() const;
 	void setColumn0Width(int width);
 

@@ -13,6 +13,10 @@ DryingReserveSettings::DryingReserveSettings(QWidget* parent) :
 	m_ui(new Ui::DryingReserveSettings)
 {
 	m_ui->setupUi(this);
+	// the message keeps its room while hidden, so that showing it moves nothing
+	QSizePolicy policy = m_ui->label_MessageNoCondensate->sizePolicy();
+	policy.setRetainSizeWhenHidden(true);
+	m_ui->label_MessageNoCondensate->setSizePolicy(policy);
 	m_ui->label_MessageNoCondensate->hide();
 	m_ui->lineEdit_dryingReserve->setup(0, std::numeric_limits<double>::max(),
 										tr("The drying reserve cannot be < 0."), false, true);
