@@ -384,10 +384,12 @@ TEST_F(ClimatePanelTest, PeriodLengthKeepsTheCustomClimate) {
 	EXPECT_DOUBLE_EQ(climate().condensationInsideCond().m_temperature, 22);
 	EXPECT_EQ(stack().count(), 2);
 
-	// lengths within 1e-4 days of the current ones change nothing
+	// lengths within 1e-4 days of the current ones change nothing and leave no entry
 	QSignalSpy modified(&Project::instance(), &Project::modified);
 	enter(field("lineEditCondensationTime"), "90.00005");
+	enter(field("lineEditDryingTime"), "90");
 	EXPECT_EQ(modified.count(), 0);
+	EXPECT_EQ(stack().count(), 2);
 	EXPECT_DOUBLE_EQ(climate().condensationTime(true), 90);
 }
 
@@ -437,4 +439,22 @@ TEST_F(ClimatePanelTest, HeatFlowDirectionCommandChecksTheActionOfTheDirection) 
 
 	EXPECT_EQ(T2_UndoHeatFlowDirection::actionById(group.actions(), 1), actions[1]);
 	EXPECT_EQ(T2_UndoHeatFlowDirection::actionById(group.actions(), 7), nullptr);
+}
+
+TEST_F(ClimatePanelTest, RefusedHumidityTakesTheFocusBack) {
+	useStandard(AssessmentConditions::ST_Custom);
+	QApplication::setActiveWindow(&panel);
+	ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+	for (const char* name : { "lineEditClimateRH", "lineEditClimateRT" }) {
+		SCOPED_TRACE(name);
+		Loom::ValidatingLineEdit* f = field(name);
+		f->setFocus();
+		f->selectAll();
+		QTest::keyClicks(f, "-1");
+		// leaving the field ends the edit
+		QTest::keyClick(f, Qt::Key_Tab);
+		EXPECT_TRUE(f->hasFocus());
+		EXPECT_EQ(stack().count(), 0);
+		f->setText("50");	// leave it valid for the next field
+	}
 }

@@ -34,8 +34,7 @@ AssessmentTypeWidget::AssessmentTypeWidget(QWidget* parent) :
 	m_ui->comboBoxAssessmentType->setCurrentIndex(-1);
 	m_enableUndo = true;
 
-	m_ui->lineEditCondensationTime->setup(0.1, 300, tr("The condensation time must be > 0d and < 300d."), false, false);
-	m_ui->lineEditDryingTime->setup(0.1, 300, tr("The drying time must be > 0d and < 300d."), false, false);
+	setFieldLimits();
 	connect(m_ui->lineEditCondensationTime, &QLineEdit::editingFinished, this, &AssessmentTypeWidget::doubleEditingFinished);
 	connect(m_ui->lineEditDryingTime, &QLineEdit::editingFinished, this, &AssessmentTypeWidget::doubleEditingFinished);
 }
@@ -114,8 +113,15 @@ void AssessmentTypeWidget::doubleEditingFinished() {
 void AssessmentTypeWidget::changeEvent(QEvent* event) {
 	QWidget::changeEvent(event);
 	// the standards keep their names: the form holds no combo entries
-	if (event->type() == QEvent::LanguageChange)
+	if (event->type() == QEvent::LanguageChange) {
 		m_ui->retranslateUi(this);
+		setFieldLimits();
+	}
+}
+
+void AssessmentTypeWidget::setFieldLimits() {
+	m_ui->lineEditCondensationTime->setup(0.1, 300, tr("The condensation time must be > 0d and < 300d."), false, false);
+	m_ui->lineEditDryingTime->setup(0.1, 300, tr("The drying time must be > 0d and < 300d."), false, false);
 }
 
 void AssessmentTypeWidget::enablePeriodFields(int standard) {

@@ -48,6 +48,8 @@ protected:
 	void changeEvent(QEvent* event) override;
 
 private:
+	/*! Limits and messages of the period fields, also after a language change. */
+	void setFieldLimits();
 	void enablePeriodFields(int standard);
 
 	Ui::AssessmentTypeWidget*	m_ui;

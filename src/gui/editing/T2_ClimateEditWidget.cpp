@@ -18,12 +18,7 @@ ClimateEditWidget::ClimateEditWidget(QWidget* parent) :
 	m_ui(new Ui::ClimateEditWidget)
 {
 	m_ui->setupUi(this);
-	m_ui->lineEditClimateT->setup(WinterTemperatureValidator::MinimumTemperature,
-								  WinterTemperatureValidator::MaximumTemperature,
-								  tr("The temperature must be > -40%1C and < 80%1C.").arg(QChar(0x00B0)), false, false);
-	m_ui->lineEditClimateRH->setup(0, 100, tr("The relative humidity must be > 0% and < 100%."), false, false);
-	m_ui->lineEditClimateRT->setup(0, std::numeric_limits<double>::max(),
-								   tr("The surface resistance must be >= 0."), false, true);
+	setFieldLimits();
 
 	connect(m_ui->lineEditClimateT, &Loom::ValidatingLineEdit::editingFinishedSuccessfully,
 			this, &ClimateEditWidget::doubleEditingFinishedTemperature);
@@ -186,8 +181,19 @@ void ClimateEditWidget::radioButtonPeriod_clicked() {
 void ClimateEditWidget::changeEvent(QEvent* event) {
 	QWidget::changeEvent(event);
 	// the preset names are rebuilt with the next standard update
-	if (event->type() == QEvent::LanguageChange)
+	if (event->type() == QEvent::LanguageChange) {
 		m_ui->retranslateUi(this);
+		setFieldLimits();
+	}
+}
+
+void ClimateEditWidget::setFieldLimits() {
+	m_ui->lineEditClimateT->setup(WinterTemperatureValidator::MinimumTemperature,
+								  WinterTemperatureValidator::MaximumTemperature,
+								  tr("The temperature must be > -40%1C and < 80%1C.").arg(QChar(0x00B0)), false, false);
+	m_ui->lineEditClimateRH->setup(0, 100, tr("The relative humidity must be > 0% and < 100%."), false, false);
+	m_ui->lineEditClimateRT->setup(0, std::numeric_limits<double>::max(),
+								   tr("The surface resistance must be >= 0."), false, true);
 }
 
 QString ClimateEditWidget::sideText() const {

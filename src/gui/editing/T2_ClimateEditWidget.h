@@ -60,6 +60,8 @@ protected:
 	void changeEvent(QEvent* event) override;
 
 private:
+	/*! Limits and messages of the value fields, also after a language change. */
+	void setFieldLimits();
 	/*! Translated "warm side" or "cold side". */
 	QString sideText() const;
 	void pushClimateCommand(Loom::ValidatingLineEdit* field, const QString& text, int type);
