@@ -6,6 +6,7 @@
 
 #include "T2_ClimateGroups.h"
 #include "T2_UndoHeatFlowDirection.h"
+#include "T2_WinterTemperatureValidator.h"
 
 namespace {
 
@@ -189,6 +190,16 @@ TEST_F(ClimatePanelTest, StandardChoiceIsOneCommandWhoseRunsUpdateThePanel) {
 	EXPECT_EQ(climate().type(), AssessmentConditions::ST_Custom);
 	EXPECT_TRUE(field("lineEditCondensationTime")->isEnabled());
 	EXPECT_EQ(stack().count(), 2);
+
+	// from custom conditions to a standard and back by undo: editable again
+	standards->setCurrentIndex(standards->findData(int(AssessmentConditions::ST_DIN4108_2024)));
+	ASSERT_EQ(stack().count(), 3);
+	EXPECT_FALSE(field("lineEditDryingTime")->isEnabled());
+	stack().undo();
+	EXPECT_EQ(standards->currentData().toInt(), int(AssessmentConditions::ST_Custom));
+	EXPECT_TRUE(field("lineEditDryingTime")->isEnabled());
+	EXPECT_TRUE(field("lineEditClimateRH")->isEnabled());
+	EXPECT_EQ(stack().count(), 3);
 }
 
 TEST_F(ClimatePanelTest, ValueCommandsWriteTheirPeriodAndUndoRestoresFieldAndDocument) {
@@ -457,4 +468,39 @@ TEST_F(ClimatePanelTest, RefusedHumidityTakesTheFocusBack) {
 		EXPECT_EQ(stack().count(), 0);
 		f->setText("50");	// leave it valid for the next field
 	}
+}
+
+TEST(WinterTemperatureValidator, WithoutInputDataComparesWithThePartnerField) {
+	Loom::ValidatingLineEdit inside;
+	Loom::ValidatingLineEdit outside;
+	outside.setup(-40, 80, "limits", false, false);
+	WinterTemperatureValidator noPartner(nullptr, true, nullptr);
+	EXPECT_FALSE(noPartner.isValid(20));
+	EXPECT_EQ(noPartner.toolTip(), "Cannot retrieve input data.");
+
+	inside.setValidator(new WinterTemperatureValidator(nullptr, true, &outside));
+	outside.setText("abc");
+	inside.setText("20");
+	EXPECT_FALSE(inside.isValid());		// nothing valid to compare with
+	EXPECT_EQ(inside.toolTip(), "Cannot retrieve input data.");
+
+	const struct { const char* inside; const char* outside; bool valid; } cases[] = {
+		{ "20", "-10", true }, { "5", "5", true }, { "4.9", "5", false }, { "85", "-10", false },
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(std::string(c.inside) + " / " + c.outside);
+		outside.setText(c.outside);
+		inside.setText(c.inside);
+		EXPECT_EQ(inside.isValid(), c.valid);
+	}
+	// the warm-side validator re-colours its partner without signals
+	inside.setValidator(new WinterTemperatureValidator(nullptr, true, &outside));
+	outside.setText("85");
+	EXPECT_FALSE(outside.toolTip().isEmpty());
+	outside.blockSignals(true);
+	QLineEdit& plain = outside;
+	plain.setText("0");		// changed behind the field's back: colouring stale
+	outside.blockSignals(false);
+	inside.setText("20");
+	EXPECT_TRUE(outside.toolTip().isEmpty());
 }
