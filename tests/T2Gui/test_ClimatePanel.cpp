@@ -142,7 +142,7 @@ TEST_F(ClimatePanelTest, WinterAndSummerShowTheirPeriod) {
 
 		showPeriod(false);
 		EXPECT_NEAR(number(field("lineEditClimateT")->text()), c.summerT, 0.01);
-		EXPECT_NEAR(number(field("lineEditClimateRH")->text()), c.summerRH, 1e-6);
+		EXPECT_NEAR(number(field("lineEditClimateRH")->text()), c.summerRH, 1e-4);
 		EXPECT_DOUBLE_EQ(number(field("lineEditClimateRT")->text()), c.rs);
 		EXPECT_FALSE(presets->isEnabled());
 		showPeriod(true);
@@ -339,6 +339,7 @@ TEST_F(ClimatePanelTest, PresetOnOneSideKeepsTheOtherSideAndUndoRestoresValuesWi
 	stack().redo();
 	EXPECT_DOUBLE_EQ(number(field("lineEditClimateT")->text()), -10);
 	EXPECT_EQ(presets->currentText(), "DIN 4108-3 2001 Outdoor, boundary to ventilated air space");
+	EXPECT_EQ(presets->toolTip(), presets->currentText());	// names too long for the box
 	EXPECT_EQ(stack().count(), 1);
 
 	// the indoor custom entry, of the same type as custom values, changes the inside only
@@ -503,4 +504,17 @@ TEST(WinterTemperatureValidator, WithoutInputDataComparesWithThePartnerField) {
 	outside.blockSignals(false);
 	inside.setText("20");
 	EXPECT_TRUE(outside.toolTip().isEmpty());
+}
+
+TEST_F(ClimatePanelTest, LeavingARoundedValueUnchangedKeepsTheStoredValue) {
+	useStandard(AssessmentConditions::ST_Custom);
+	// 1200 Pa of 1700 Pa: 70.588235... %, shown with six digits
+	const double humidity = climate().evaporationInsideCond().m_relativeHumidity;
+	ASSERT_NEAR(humidity, 1200.0 / 1700 * 100, 1e-9);
+	showPeriod(false);
+	Loom::ValidatingLineEdit* f = field("lineEditClimateRH");
+	EXPECT_EQ(f->text(), "70.5882");
+	QTest::keyClick(f, Qt::Key_Return);
+	EXPECT_EQ(stack().count(), 0);
+	EXPECT_DOUBLE_EQ(climate().evaporationInsideCond().m_relativeHumidity, humidity);
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 
 #include "T2_DINCriteriaSettings.h"
 #include "T2_DryingReserveSettings.h"
@@ -32,6 +33,14 @@ void expectNoLabelCutOff(const QWidget& w) {
 	}
 }
 
+// Every value field is wide enough for the number it shows.
+void expectNumbersFit(const QWidget& w) {
+	for (const QLineEdit* field : w.findChildren<QLineEdit*>()) {
+		const int textWidth = field->fontMetrics().horizontalAdvance(field->text());
+		EXPECT_GE(field->width(), textWidth + 12) << qPrintable(field->objectName() + " " + field->text());
+	}
+}
+
 } // namespace
 
 TEST_F(ClimatePanelTest, PanelsOfEveryStandardAlignTheirFieldsAndCutNothingOff) {
@@ -53,6 +62,7 @@ TEST_F(ClimatePanelTest, PanelsOfEveryStandardAlignTheirFieldsAndCutNothingOff) 
 				SCOPED_TRACE(name.toStdString());
 				saveGrab(panel, name);
 				expectNoLabelCutOff(panel);
+				expectNumbersFit(panel);
 				// the value fields of both parts start at the same x position
 				const int periodX = field("lineEditCondensationTime")->mapTo(&panel, QPoint()).x();
 				EXPECT_EQ(field("lineEditClimateT")->mapTo(&panel, QPoint()).x(), periodX);

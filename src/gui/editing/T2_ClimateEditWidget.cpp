@@ -2,7 +2,6 @@
 #include "ui_T2_ClimateEditWidget.h"
 
 #include <QEvent>
-#include <QSignalBlocker>
 
 #include <limits>
 
@@ -19,13 +18,21 @@ ClimateEditWidget::ClimateEditWidget(QWidget* parent) :
 {
 	m_ui->setupUi(this);
 	setFieldLimits();
+	// long preset names must not widen the editor column: the list and the
+	// tool tip show them whole
+	m_ui->comboBoxClimatePresets->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+	m_ui->comboBoxClimatePresets->setMinimumContentsLength(24);
+	connect(m_ui->comboBoxClimatePresets, &QComboBox::currentTextChanged,
+			m_ui->comboBoxClimatePresets, &QComboBox::setToolTip);
+	// six significant digits: within the 1e-4 to which climate values count as equal
+	for (Loom::ValidatingLineEdit* field : { m_ui->lineEditClimateT, m_ui->lineEditClimateRH, m_ui->lineEditClimateRT })
+		field->setFormat('g', 6);
 
 	connect(m_ui->lineEditClimateT, &Loom::ValidatingLineEdit::editingFinishedSuccessfully,
 			this, &ClimateEditWidget::doubleEditingFinishedTemperature);
 	connect(m_ui->lineEditClimateRH, &QLineEdit::editingFinished, this, &ClimateEditWidget::doubleEditingFinished);
 	connect(m_ui->lineEditClimateRT, &QLineEdit::editingFinished, this, &ClimateEditWidget::doubleEditingFinished);
-	connect(m_ui->comboBoxClimatePresets, QOverload<int>::of(&QComboBox::currentIndexChanged),
-			this, &ClimateEditWidget::comboBoxClimatePresetsCurrentIndexChanged);
+	connectPresets();
 	connect(m_ui->radioButtonWinter, &QRadioButton::clicked, this, &ClimateEditWidget::radioButtonPeriod_clicked);
 	connect(m_ui->radioButtonSummer, &QRadioButton::clicked, this, &ClimateEditWidget::radioButtonPeriod_clicked);
 }
@@ -164,14 +171,21 @@ void ClimateEditWidget::comboBoxClimatePresetsCurrentIndexChanged(int) {
 	if (!m_enableUndo || !Project::instance().isValid())
 		return;
 	// the command rebuilds the list, which must not come back here
-	const QSignalBlocker blocker(m_ui->comboBoxClimatePresets);
-	const BoundaryClimateType type = climateGroups().type(m_ui->comboBoxClimatePresets->currentText());
+	QComboBox* box = m_ui->comboBoxClimatePresets;
+	disconnect(box, nullptr, this, nullptr);
+	const BoundaryClimateType type = climateGroups().type(box->currentText());
 	T2_UndoClimateAll* command = new T2_UndoClimateAll(m_table, this, type,
 		tr("Undo change climate data set at %1").arg(sideText()), m_inside);
 	if (command->isValid())
 		command->push();
 	else
 		delete command;
+	connectPresets();
+}
+
+void ClimateEditWidget::connectPresets() {
+	connect(m_ui->comboBoxClimatePresets, QOverload<int>::of(&QComboBox::currentIndexChanged),
+			this, &ClimateEditWidget::comboBoxClimatePresetsCurrentIndexChanged);
 }
 
 void ClimateEditWidget::radioButtonPeriod_clicked() {

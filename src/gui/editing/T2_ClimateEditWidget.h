@@ -64,6 +64,7 @@ private:
 	void setFieldLimits();
 	/*! Translated "warm side" or "cold side". */
 	QString sideText() const;
+	void connectPresets();
 	void pushClimateCommand(Loom::ValidatingLineEdit* field, const QString& text, int type);
 
 	Ui::ClimateEditWidget*				m_ui;
