@@ -518,3 +518,16 @@ TEST_F(ClimatePanelTest, LeavingARoundedValueUnchangedKeepsTheStoredValue) {
 	EXPECT_EQ(stack().count(), 0);
 	EXPECT_DOUBLE_EQ(climate().evaporationInsideCond().m_relativeHumidity, humidity);
 }
+
+TEST_F(ClimatePanelTest, WarmSideCheckFollowsANewProject) {
+	showSide(true);
+	Project::instance().create();
+	climate().setType(AssessmentConditions::ST_Custom);
+	climate().setSingleValue(VT_Temperature, PT_Condensation, false, 15);
+	showSide(true);
+	Loom::ValidatingLineEdit* f = field("lineEditClimateT");
+	f->setText("14");		// colder than the new project's cold side
+	EXPECT_FALSE(f->isValid());
+	f->setText("16");
+	EXPECT_TRUE(f->isValid());
+}

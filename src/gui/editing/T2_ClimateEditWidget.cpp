@@ -51,7 +51,10 @@ void ClimateEditWidget::updateUi(ConstructionTableWidget* table, bool inside) {
 }
 
 void ClimateEditWidget::setAssessmentCondition(AssessmentConditions::StandardType type, bool force) {
+	const bool enableUndo = m_enableUndo;
 	m_enableUndo = false;
+	// the document may have been replaced: no check may read the old one
+	updateTemperatureValidator();
 	const bool custom = type == AssessmentConditions::ST_Custom;
 	m_ui->lineEditClimateT->setEnabled(custom);
 	m_ui->lineEditClimateRH->setEnabled(custom);
@@ -62,7 +65,7 @@ void ClimateEditWidget::setAssessmentCondition(AssessmentConditions::StandardTyp
 		update();
 	}
 	m_standard = type;
-	m_enableUndo = true;
+	m_enableUndo = enableUndo;
 }
 
 void ClimateEditWidget::setAssessmentPeriod(bool condensationPeriod) {
@@ -85,13 +88,7 @@ void ClimateEditWidget::update() {
 	const bool enableUndo = m_enableUndo;
 	m_enableUndo = false;
 	const BoundaryCondition c = currentAssessmentCondition();
-	if (isCondensationPeriod()) {
-		m_ui->lineEditClimateT->setValidator(new WinterTemperatureValidator(
-			&Project::instance().document()->m_inputData, m_inside, nullptr));
-	}
-	else {
-		m_ui->lineEditClimateT->setValidator(nullptr);
-	}
+	updateTemperatureValidator();
 	m_ui->lineEditClimateT->setValue(c.m_temperature);
 	m_ui->lineEditClimateRH->setValue(c.m_relativeHumidity);
 	// the calculation uses the surface resistance of the condensation period
@@ -101,6 +98,18 @@ void ClimateEditWidget::update() {
 	m_ui->lineEditClimateRT->setValue(condensation.m_surfaceResistance);
 	updateComboIndex();
 	m_enableUndo = enableUndo;
+}
+
+void ClimateEditWidget::updateTemperatureValidator() {
+	// in the condensation period the warm side must not be colder than the
+	// cold side; in the evaporation period the field's limits apply
+	if (isCondensationPeriod() && Project::instance().isValid()) {
+		m_ui->lineEditClimateT->setValidator(new WinterTemperatureValidator(
+			&Project::instance().document()->m_inputData, m_inside, nullptr));
+	}
+	else {
+		m_ui->lineEditClimateT->setValidator(nullptr);
+	}
 }
 
 void ClimateEditWidget::updateComboIndex() {
