@@ -531,3 +531,14 @@ TEST_F(ClimatePanelTest, WarmSideCheckFollowsANewProject) {
 	f->setText("16");
 	EXPECT_TRUE(f->isValid());
 }
+
+TEST_F(ClimatePanelTest, OutsideEditWithoutLayersSelectsTheLastOfThreeColumns) {
+	document()->m_inputData.m_layers.clear();
+	table.setColumnCount(3);
+	useStandard(AssessmentConditions::ST_Custom);
+	showSide(false);
+	table.setCurrentCell(0, 0);
+	enter(field("lineEditClimateRH"), "85");
+	ASSERT_EQ(stack().count(), 1);
+	EXPECT_EQ(table.currentColumn(), 2);
+}
