@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include "../T2/ReportFrameHelpers.h"
 #include "DiagramTestFixtures.h"
 #include "T2_ProjectInformation.h"
 #include "T2_Report.h"
@@ -93,14 +94,14 @@ inline std::unique_ptr<QPrinter> pdfPrinter(const QString& fileName, int dpi) {
 	return printer;
 }
 
-// Text of a PDF in reading order; empty when pdftotext is missing.
+// Text of a PDF in reading order, ligatures spelt out; empty when pdftotext is missing.
 inline QString pdfText(const QString& pdf) {
 	if (QStandardPaths::findExecutable("pdftotext").isEmpty())
 		return QString();
 	QProcess p;
 	p.start("pdftotext", {pdf, "-"});
 	p.waitForFinished(30000);
-	return QString::fromUtf8(p.readAllStandardOutput());
+	return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 // Pages of a PDF as PNG files (prefix-N.png) at 60 dpi, for people to look at.
