@@ -2,6 +2,7 @@
 #define ReportTestFixturesH
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include <QCoreApplication>
@@ -18,6 +19,11 @@
 #include "T2_Report.h"
 #include "T2_ReportSettings.h"
 #include "T2_Settings.h"
+
+// Readable QString values in failure messages of the tests that include this.
+inline void PrintTo(const QString& text, std::ostream* os) {
+	*os << '"' << text.toStdString() << '"';
+}
 
 // One project as the report gets it from the current document.
 struct ReportProject {
