@@ -276,3 +276,39 @@ TEST(ReportDocument, SectionTallerThanThePageStaysInTheBody) {
 	EXPECT_TRUE(inked);
 	page.save(reportOutputDir() + "/tall_section.png");
 }
+
+// Layout reports 3 to 14, every drawn section 15 + its value; a printer's page range is honoured.
+TEST(ReportDocument, ProgressAndPageRange) {
+	ReportSettingsScope scope;
+	scope.settings().m_activatedFrames = allFrames();
+	const ReportProject project = realisticReportProjects()[2];
+	Report report(Settings::instance().m_fontFamily);
+	report.set(project.input, project.results, project.info, scope.settings());
+	report.setShowPageNumbers(true);
+	std::vector<int> values;
+	QObject::connect(&report, &Report::progress, [&values](int v) { values.push_back(v); });
+	QImage page = whiteImage(QSize(718, 1047), 96);
+	report.printPage(&page, 1);
+	std::vector<int> expected;
+	for (int v = 3; v <= 14; ++v)
+		expected.push_back(v);
+	for (int f = 0; f < NUM_REPORT_FRAMES; ++f)
+		if (f < FrameProjectInfo || report.m_framePages[f] == 1)
+			expected.push_back(15 + f);
+	EXPECT_EQ(values, expected);
+
+	const QString pdf = reportOutputDir() + "/page_range.pdf";
+	auto printer = pdfPrinter(pdf, 150);
+	printer->setFromTo(2, 3);
+	report.print(printer.get());
+	ASSERT_GE(report.m_pageCount, 4);
+	const QString text = pdfText(pdf);
+	if (text.isEmpty())
+		GTEST_SKIP() << "pdftotext is missing";
+	EXPECT_EQ(text.count("\f"), 2);
+	const QString total = QString::number(report.m_pageCount);
+	EXPECT_FALSE(text.contains("Page 1 of " + total));
+	EXPECT_TRUE(text.contains("Page 2 of " + total));
+	EXPECT_TRUE(text.contains("Page 3 of " + total));
+	EXPECT_FALSE(text.contains("Page 4 of " + total));
+}
