@@ -55,13 +55,20 @@ inline InputData timberWallWithoutRetarder() {
 	return input;
 }
 
+// Brick wall insulated from the inside with 60 mm of capillary-active calcium silicate:
+// under 1 kg/m2 of condensate, dried out in about 44 days.
+inline InputData brickWallInteriorInsulation() {
+	return makeInput({{limePlaster(), 0.01}, {calcMaterial("Calcium silicate", 0.06, 6, 0.005, 0.9, 0.008), 0.06},
+					  {brick(), 0.24}, {render(), 0.02}});
+}
+
 // No condensation; condensation that dries out; condensation that fails a criterion.
 inline std::vector<ReportProject> realisticReportProjects() {
 	return {
 		reportProject("no_condensation", timberFrameWall(true),
 					  projectInformation("Residential building Lindenweg 4", "AW-01 timber-frame wall with PE foil")),
-		reportProject("dries_out", timberWallZone(),
-					  projectInformation("Attic conversion Hafenstrasse 12", "AW-02 timber wall, double gypsum lining")),
+		reportProject("dries_out", brickWallInteriorInsulation(),
+					  projectInformation("Refurbishment Hafenstrasse 12", "AW-02 brick wall, calcium silicate inside")),
 		reportProject("fails_criterion", timberWallWithoutRetarder(),
 					  projectInformation("Extension Am Markt 3", "AW-03 timber-frame wall without vapour retarder")),
 	};

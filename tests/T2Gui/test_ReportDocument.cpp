@@ -94,6 +94,8 @@ TEST(ReportDocument, RealisticProjectsAsPdf) {
 		EXPECT_TRUE(text.contains(QString::number(U, 'f', 3))) << U;
 		for (const MaterialLayer& l : project.input.m_layers)
 			EXPECT_TRUE(text.contains(l.material.name));
+		EXPECT_EQ(text.contains("Requirement not fulfilled"), project.name == "fails_criterion");
+		EXPECT_EQ(text.contains("No condensation."), project.name == "no_condensation");
 		EXPECT_TRUE(text.contains(project.info.m_constructionID.section(' ', 0, 2)));
 	}
 }
