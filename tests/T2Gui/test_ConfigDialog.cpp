@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -293,6 +294,12 @@ TEST_F(Preferences, F1OpensTheHelpDocument) {
 }
 
 TEST_F(Preferences, PagesGrabbedForLooking) {
+	// the program's own font
+	const QFont appFont = QApplication::font();
+	QFont font = appFont;
+	font.setPointSize(9);
+	QApplication::setFont(font);
+	dialog.reset(new ConfigDialog);
 	UserLogoSettings logo;
 	logo.m_position = UserLogoSettings::InPageHeader;
 	settings().setUserLogoSettings(logo);
@@ -309,6 +316,7 @@ TEST_F(Preferences, PagesGrabbedForLooking) {
 	EXPECT_FALSE(T2Test::grabToPng(dialog.get(), "ConfigPrintDefaultsGeneral").isEmpty());
 	toolBox->setCurrentIndex(4);
 	EXPECT_FALSE(T2Test::grabToPng(dialog.get(), "ConfigPrintDefaultsRemarks").isEmpty());
+	QApplication::setFont(appFont);
 }
 
 } // namespace

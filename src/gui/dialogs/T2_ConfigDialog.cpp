@@ -34,6 +34,8 @@ void ConfigDialog::createUi() {
 	m_pageList->setFlow(QListView::TopToBottom);
 	m_pageList->setLayoutMode(QListView::Batched);
 	m_pageList->setUniformItemSizes(true);
+	// cells as wide as the list, so that the captions wrap instead of being cut
+	m_pageList->setGridSize(QSize(100, 100));
 	m_pageList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 	m_pageList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 	m_pageList->setMaximumWidth(96);
