@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -212,29 +214,38 @@ TEST_F(Preferences, CancelTakesBackWhatThePrintPageWroteAtOnce) {
 	settings().m_projectDefaultFrames = { FrameHeader, FrameFooter };
 	settings().m_reportSettings.m_minimumHeatResVersion = 0;
 	settings().m_reportSettings.m_minimumHeatResConstruction = 5;
-	settings().m_reportSettings.m_disclaimerText = "plain words";
 	const ReportSettings before = settings().m_reportSettings;
-	dialog.reset(new ConfigDialog);
-	// opening rewrites the text as the editor's HTML
-	EXPECT_TRUE(settings().m_reportSettings.m_disclaimerText.contains("<html>"));
+	const struct { const char* name; std::function<void(ConfigDialog&)> leave; } ways[] = {
+		{ "Cancel", [this](ConfigDialog&) { press(QDialogButtonBox::Cancel); } },
+		{ "Escape", [](ConfigDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); } },
+		{ "close button", [](ConfigDialog& d) { d.close(); } },
+	};
+	for (const auto& way : ways) {
+		settings().m_reportSettings.m_disclaimerText = "plain words";
+		dialog.reset(new ConfigDialog);
+		dialog->show();
+		// opening rewrites the text as the editor's HTML
+		EXPECT_TRUE(settings().m_reportSettings.m_disclaimerText.contains("<html>"));
 
-	find<QCheckBox>("checkBoxHeader")->click();
-	find<QCheckBox>("checkBoxEnableDisclaimer")->click();
-	find<QComboBox>("comboBoxMinHeatResVersion")->setCurrentIndex(1);
-	find<QRadioButton>("radioButton_100DryingReserve")->click();
-	find<QRadioButton>("radioButtonDIN4108_3_2014")->click();
-	find<QTextEdit>("textEditMainText")->setPlainText("changed");
-	ASSERT_NE(settings().m_projectDefaultFrames, ReportFrameSet({ FrameHeader, FrameFooter }));
-	press(QDialogButtonBox::Cancel);
+		find<QCheckBox>("checkBoxHeader")->click();
+		find<QCheckBox>("checkBoxEnableDisclaimer")->click();
+		find<QComboBox>("comboBoxMinHeatResVersion")->setCurrentIndex(1);
+		find<QRadioButton>("radioButton_100DryingReserve")->click();
+		find<QRadioButton>("radioButtonDIN4108_3_2014")->click();
+		find<QTextEdit>("textEditMainText")->setPlainText("changed");
+		ASSERT_NE(settings().m_projectDefaultFrames, ReportFrameSet({ FrameHeader, FrameFooter }));
+		way.leave(*dialog);
+		EXPECT_EQ(dialog->result(), QDialog::Rejected) << way.name;
 
-	const ReportSettings& after = settings().m_reportSettings;
-	EXPECT_EQ(settings().m_projectDefaultFrames, ReportFrameSet({ FrameHeader, FrameFooter }));
-	EXPECT_EQ(after.m_printDisclaimer, before.m_printDisclaimer);
-	EXPECT_EQ(after.m_minimumHeatResVersion, 0);
-	EXPECT_EQ(after.m_minimumHeatResConstruction, 5);
-	EXPECT_EQ(after.m_dryingReserve, before.m_dryingReserve);
-	EXPECT_EQ(after.m_DIN4108_3_Type, before.m_DIN4108_3_Type);
-	EXPECT_EQ(after.m_disclaimerText, "plain words");
+		const ReportSettings& after = settings().m_reportSettings;
+		EXPECT_EQ(settings().m_projectDefaultFrames, ReportFrameSet({ FrameHeader, FrameFooter })) << way.name;
+		EXPECT_EQ(after.m_printDisclaimer, before.m_printDisclaimer) << way.name;
+		EXPECT_EQ(after.m_minimumHeatResVersion, 0) << way.name;
+		EXPECT_EQ(after.m_minimumHeatResConstruction, 5) << way.name;
+		EXPECT_EQ(after.m_dryingReserve, before.m_dryingReserve) << way.name;
+		EXPECT_EQ(after.m_DIN4108_3_Type, before.m_DIN4108_3_Type) << way.name;
+		EXPECT_EQ(after.m_disclaimerText, "plain words") << way.name;
+	}
 }
 
 TEST_F(Preferences, FormatButtonsWorkOnTheSelection) {
