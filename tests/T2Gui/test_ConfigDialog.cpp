@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -311,8 +312,13 @@ TEST_F(Preferences, PagesGrabbedForLooking) {
 	font.setPointSize(9);
 	QApplication::setFont(font);
 	dialog.reset(new ConfigDialog);
+	QImage picture(400, 100, QImage::Format_RGB32);
+	picture.fill(Qt::darkBlue);
+	ASSERT_TRUE(picture.save(tmp.filePath("company-logo.png")));
 	UserLogoSettings logo;
 	logo.m_position = UserLogoSettings::InPageHeader;
+	logo.m_path = tmp.filePath("company-logo.png");
+	logo.setWidth(200);
 	settings().setUserLogoSettings(logo);
 	dialog->resize(750, 670);
 	dialog->show();
