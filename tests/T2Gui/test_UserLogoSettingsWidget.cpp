@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
@@ -74,6 +75,16 @@ TEST_F(UserLogoWidget, SetShowsTheValueWithoutReportingAnEdit) {
 		EXPECT_EQ(ui.widthSpin->value(), 100);
 	}
 	EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(UserLogoWidget, LanguageChangeKeepsWhatIsShown) {
+	widget.set(logoSettings(2, wide, true, 200));
+	QEvent languageChange(QEvent::LanguageChange);
+	QCoreApplication::sendEvent(&widget, &languageChange);
+	EXPECT_EQ(ui.pathLabel->text(), "wide.png");
+	EXPECT_EQ(ui.position->currentText(), "Logo right from project informations");
+	EXPECT_EQ(ui.heightSpin->value(), 50);
+	EXPECT_EQ(widget.settings(), logoSettings(2, wide, true, 200));
 }
 
 TEST_F(UserLogoWidget, StoredSizeZeroBecomesThePicturesOwnWidth) {

@@ -197,6 +197,21 @@ void ConfigPrintDefaults::setMinHeatResConstructionCombo() {
 	m_ui->comboBoxMinHeatRes->setCurrentIndex(0);
 }
 
+void ConfigPrintDefaults::setMinHeatResTexts() {
+	QComboBox* versions = m_ui->comboBoxMinHeatResVersion;
+	for (int i = 0; i < versions->count(); ++i)
+		versions->setItemText(i, MinimumHeatResistance::sourceDescription(
+			MinimumHeatResistance::StandardVersion(versions->itemData(i).toInt())));
+	const auto version = MinimumHeatResistance::StandardVersion(versions->currentData().toInt());
+	QComboBox* kinds = m_ui->comboBoxMinHeatRes;
+	for (int i = 0; i < kinds->count(); ++i) {
+		const QString text = MinimumHeatResistance::description(version,
+			MinimumHeatResistance::ConstructionKind(kinds->itemData(i).toInt()));
+		kinds->setItemText(i, text);
+		kinds->setItemData(i, text, Qt::ToolTipRole);
+	}
+}
+
 void ConfigPrintDefaults::on_comboBoxMinHeatResVersion_currentIndexChanged(int index) {
 	ReportSettings& report = Settings::instance().m_reportSettings;
 	report.m_minimumHeatResVersion = m_ui->comboBoxMinHeatResVersion->itemData(index).toInt();
@@ -222,5 +237,6 @@ void ConfigPrintDefaults::changeEvent(QEvent* event) {
 	if (event->type() == QEvent::LanguageChange) {
 		m_ui->retranslateUi(this);
 		setProgramNameTexts();
+		setMinHeatResTexts();
 	}
 }

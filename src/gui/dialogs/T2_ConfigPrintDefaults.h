@@ -56,6 +56,8 @@ private slots:
 private:
 	/*! Fills the construction kinds of the chosen table version; selects the first. */
 	void setMinHeatResConstructionCombo();
+	/*! Texts of the table versions and construction kinds in the current language. */
+	void setMinHeatResTexts();
 	/*! The texts that carry the program name. */
 	void setProgramNameTexts();
 	/*! Wraps the selected text into a heading of the given level. */
