@@ -9,6 +9,7 @@
 #include "T2_MaterialEditWidget.h"
 #include "T2_MoistStorageValidator.h"
 #include "T2_UndoLayerColor.h"
+#include "WindowTestHarness.h"
 
 namespace {
 
@@ -91,7 +92,8 @@ TEST_F(LayerValueEditingTest, TypedValuesAreRefusedKeptOrAcceptedWithUnitConvers
 		{"lineEditWSat", "1.5", RefusedWithFocus, wsat, 0.3, nullptr},		// the field's pair check passes
 		{"lineEditWSat", "0.3", Unchanged, wsat, 0.3, nullptr},
 		{"lineEditWSat", "1", Accepted, wsat, 1.0, "1.0000"},
-		{"lineEditAw", "0", RefusedByField, aw, 0.05, nullptr},
+		{"lineEditAw", "0", RefusedWithFocus, aw, 0.05, nullptr},
+		{"lineEditAw", "-1", RefusedByField, aw, 0.05, nullptr},
 		{"lineEditAw", "3", Unchanged, aw, 0.05, nullptr},					// 0.05 * 60
 		{"lineEditAw", "0.6", Accepted, aw, 0.01, "0.6000"},				// per hour^0.5 / 60
 	};
@@ -292,4 +294,29 @@ TEST_F(LayerValueEditingTest, ConstructionModeEditsOnlyTheCopy) {
 	EXPECT_EQ(changed[0].layer(0).m_width, 0.03);
 	EXPECT_EQ(changed[0].layer(0).material.name, QString("Render"));
 	EXPECT_EQ(field("lineEdit_sdValue")->text(), QString("0.45"));	// 0.03 m x 15
+}
+
+// 0.07413303881579625 x 60 / 60 is not the same double: undo must give back
+// the stored per-second value itself, not one converted there and back.
+TEST_F(LayerValueEditingTest, UndoOfAwRestoresTheStoredValueExactly) {
+	const double stored = 0.07413303881579625;
+	layers()[1].material.m_Aw = stored;
+	ASSERT_NE(stored * 60 / 60, stored);
+	panel->updateUi(table.get(), 1);
+	type(field("lineEditAw"), "1.5");
+	EXPECT_DOUBLE_EQ(brick().m_Aw, 0.025);
+	stack().undo();
+	EXPECT_EQ(brick().m_Aw, stored);
+	stack().redo();
+	EXPECT_DOUBLE_EQ(brick().m_Aw, 0.025);
+}
+
+TEST_F(LayerValueEditingTest, PanelPicture) {
+	panel->resize(380, 330);
+	QApplication::processEvents();
+	EXPECT_FALSE(T2Test::grabToPng(panel.get(), "MaterialEditWidget_Brick").isEmpty());
+	setLayers({{retarder(), 0}});
+	rebuildColumns();
+	panel->updateUi(table.get(), 0);
+	T2Test::grabToPng(panel.get(), "MaterialEditWidget_Foil");
 }

@@ -2,11 +2,17 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QSvgGenerator>
 
 #include <algorithm>
 
+#include "T2_DiagramScene.h"
 #include "T2_HatchedItemDelegate.h"
 #include "T2_Project.h"
+#include "T2_Settings.h"
 
 namespace {
 	const int MIN_LAYER_COLUMN = 5;
@@ -101,12 +107,47 @@ void ConstructionTableWidget::resizeEvent(QResizeEvent* event) {
 	adjustLayers();
 }
 
-void ConstructionTableWidget::print(QPrinter* /*printer*/) {
+QRect ConstructionTableWidget::sketchFrame(QPrinter& printer) {
+	printer.setPageSize(QPageSize(QPageSize::A4));
+	const int sw = printer.pageLayout().paintRectPixels(printer.resolution()).width();
+	return QRect(0, 0, sw, static_cast<int>(sw * 0.4));
+}
+
+void ConstructionTableWidget::renderSketch(QPaintDevice* target, QPainter& painter, const QRect& frame,
+										   bool screenMode)
+{
+	const Document* doc = Project::instance().document();
+	DiagramScene scene(Settings::instance().m_fontFamily, screenMode, target);
+	scene.setup(frame, target, 1.0, doc->m_calculation.m_results, doc->m_inputData, Settings::DT_ConstructionSketch);
+	scene.render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
+	painter.end();
+}
+
+void ConstructionTableWidget::print(QPrinter* printer) {
+	const QRect frame = sketchFrame(*printer);
+	QPainter painter(printer);
+	renderSketch(printer, painter, frame, true);
 }
 
 QPixmap ConstructionTableWidget::createPixmap() {
-	return QPixmap();
+	QPrinter printer(QPrinter::ScreenResolution);
+	const QRect frame = sketchFrame(printer);
+	QPixmap pixmap(frame.size());
+	pixmap.fill(Qt::white);
+	QPainter painter(&pixmap);
+	renderSketch(&pixmap, painter, frame, true);
+	return pixmap;
 }
 
-void ConstructionTableWidget::createSvg(QIODevice* /*device*/) {
+void ConstructionTableWidget::createSvg(QIODevice* device) {
+	QPrinter printer(QPrinter::ScreenResolution);
+	const QRect frame = sketchFrame(printer);
+	QSvgGenerator generator;
+	generator.setOutputDevice(device);
+	generator.setSize(frame.size());
+	generator.setViewBox(frame);
+	generator.setTitle(QCoreApplication::translate("QTableWidget", "Construction Sketch"));
+	generator.setDescription(Settings::instance().m_lastProjectFile);
+	QPainter painter(&generator);
+	renderSketch(&generator, painter, frame, false);
 }

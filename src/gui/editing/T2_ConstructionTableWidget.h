@@ -7,6 +7,8 @@
 
 #include "T2_Construction.h"
 
+class QPainter;
+class QPaintDevice;
 class QPrinter;
 class QIODevice;
 
@@ -27,9 +29,6 @@ public:
 	/*! Sets the column widths for the layers shown. */
 	void adjustLayers();
 
-	/*! Column widths in pixels of layer columns for a table width; exposed for checking. */
-	static std::vector<int> layerColumnWidths(const std::vector<MaterialLayer>& layers, int tableWidth);
-
 	/*! Draws the current project's construction sketch on an A4 page of the printer. */
 	void print(QPrinter* printer);
 	/*! The current project's construction sketch, A4 width at screen resolution. */
@@ -41,6 +40,13 @@ protected:
 	void resizeEvent(QResizeEvent* event) override;
 
 private:
+	/*! Pixel widths of the layer columns for a table width. */
+	static std::vector<int> layerColumnWidths(const std::vector<MaterialLayer>& layers, int tableWidth);
+	/*! Sets the printer to A4; the frame is the page width by 0.4 times it. */
+	static QRect sketchFrame(QPrinter& printer);
+	/*! Draws the current project's sketch into the frame on the target and ends the painter. */
+	static void renderSketch(QPaintDevice* target, QPainter& painter, const QRect& frame, bool screenMode);
+
 	Construction	m_construction;
 	bool			m_constructionMode = false;
 };

@@ -99,11 +99,14 @@ void HatchedItemDelegate::paintClimateCell(QPainter* painter, const QStyleOption
 void HatchedItemDelegate::drawRotatedText(QPainter* painter, const QRect& rect, const QString& text,
 										  const QColor& color)
 {
-	const int tw = QFontMetrics(painter->font()).horizontalAdvance(text);
+	// a name longer than the cell is high is shortened instead of cut off at the bottom
+	const QFontMetrics metrics(painter->font());
+	const QString shown = metrics.elidedText(text, Qt::ElideRight, rect.height() - 8);
+	const int tw = metrics.horizontalAdvance(shown);
 	painter->save();
 	painter->setPen(color);
 	painter->translate(rect.left() + 2, rect.top() + 4);
 	painter->rotate(-90);
-	painter->drawText(QRect(-2 - tw, 0, tw, rect.width() - 4), Qt::AlignLeft | Qt::AlignVCenter, text);
+	painter->drawText(QRect(-2 - tw, 0, tw, rect.width() - 4), Qt::AlignLeft | Qt::AlignVCenter, shown);
 	painter->restore();
 }

@@ -39,7 +39,9 @@ MaterialEditWidget::MaterialEditWidget(QWidget* parent) :
 	m_ui->labelWsat->setText(tr("Moisture content at saturation [m%1/m%1]:").arg(SUPERSCRIPT_THREE));
 
 	// A width or material value must be a finite number above 0: the field
-	// refuses anything else, so no command is ever made from it.
+	// refuses anything else, so no command is ever made from it. Only Aw may
+	// be shown as 0 (materials without capillary uptake); the command refuses
+	// a typed 0.
 	m_ui->lineEditWidth->setup(0, NO_MAXIMUM, tr("The layer width must be > 0."), false, false);
 	m_ui->lineEditLambda->setup(0, NO_MAXIMUM, tr("The thermal conductivity must be > 0."), false, false);
 	m_ui->lineEditMu->setup(0, NO_MAXIMUM, tr("The vapor resistance factor must be > 0."), false, false);
@@ -47,7 +49,7 @@ MaterialEditWidget::MaterialEditWidget(QWidget* parent) :
 										"saturation moisture content."), false, true);
 	m_ui->lineEditWSat->setup(0, 1.0, tr("The moisture content at saturation must be larger than the moisture "
 										 "content at 80% humidity and lower equal than 1.0."), false, false);
-	m_ui->lineEditAw->setup(0, NO_MAXIMUM, tr("The water uptake coefficient must be > 0."), false, false);
+	m_ui->lineEditAw->setup(0, NO_MAXIMUM, tr("The water uptake coefficient must be > 0."), true, false);
 	m_ui->lineEdit_sdValue->setup(0, NO_MAXIMUM, tr("The sd-value must be > 0."), true, false);
 	m_ui->lineEditLambda->setFormatter(new MaterialValueFormatter(Material::MPT_Lambda));
 	m_ui->lineEditMu->setFormatter(new MaterialValueFormatter(Material::MPT_Mu));

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <utility>
+
 #include "T2_ConstructionTableWidget.h"
 #include "T2_Project.h"
 
