@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -10,6 +9,7 @@
 #include <QTest>
 
 #include "T2_ShowLogfile.h"
+#include "WindowTestHarness.h"
 
 namespace {
 
@@ -103,9 +103,7 @@ TEST_F(LogViewer, GrabbedForLooking) {
 			 "[Settings::userMaterialsDir]  Cannot create user material directory '/x'\n");
 	ShowLogfile dialog;
 	dialog.show();
-	const QString dir = QCoreApplication::applicationDirPath() + "/images";
-	ASSERT_TRUE(QDir().mkpath(dir));
-	EXPECT_TRUE(dialog.grab().save(dir + "/ShowLogfile.png"));
+	EXPECT_FALSE(T2Test::grabToPng(&dialog, "ShowLogfile").isEmpty());
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTest>
 
 #include "UserLogoFixtures.h"
+#include "WindowTestHarness.h"
 
 namespace {
 
@@ -71,6 +75,16 @@ TEST_F(UserLogoWidget, SetShowsTheValueWithoutReportingAnEdit) {
 		EXPECT_EQ(ui.widthSpin->value(), 100);
 	}
 	EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(UserLogoWidget, LanguageChangeKeepsWhatIsShown) {
+	widget.set(logoSettings(2, wide, true, 200));
+	QEvent languageChange(QEvent::LanguageChange);
+	QCoreApplication::sendEvent(&widget, &languageChange);
+	EXPECT_EQ(ui.pathLabel->text(), "wide.png");
+	EXPECT_EQ(ui.position->currentText(), "Logo right from project informations");
+	EXPECT_EQ(ui.heightSpin->value(), 50);
+	EXPECT_EQ(widget.settings(), logoSettings(2, wide, true, 200));
 }
 
 TEST_F(UserLogoWidget, StoredSizeZeroBecomesThePicturesOwnWidth) {
@@ -146,6 +160,51 @@ TEST_F(UserLogoWidget, MissingPictureShowsZeroButKeepsTheStoredSize) {
 		EXPECT_EQ(widget.settings(), stored) << c.name;
 		EXPECT_TRUE(ui.pathButton->isEnabled()) << c.name;
 	}
+	EXPECT_EQ(changed.count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Answers the picture dialog by typing the file name, as a user would.
+void choosePicture(T2Test::DialogScript& script, const QString& fileName) {
+	script.dialog("QFileDialog", [fileName](QWidget* dialog) {
+		if (fileName.isEmpty()) {
+			static_cast<QDialog*>(dialog)->reject();
+			return;
+		}
+		dialog->findChild<QLineEdit*>("fileNameEdit")->setText(fileName);
+		static_cast<QDialog*>(dialog)->accept();
+	});
+}
+
+TEST_F(UserLogoWidget, ChosenPictureStartsTwoHundredPixelsWide) {
+	const QString tall = writeLogoPicture(dir, "tall.png", 300, 150);
+	ui.position->setCurrentIndex(1);
+	changed.clear();
+	const struct { QString file; int height; } cases[] = {
+		{ wide, 50 },	// 400 x 100
+		{ tall, 100 },	// 300 x 150, while the width already shows 200
+	};
+	for (const auto& c : cases) {
+		T2Test::DialogScript script;
+		choosePicture(script, c.file);
+		QTest::mouseClick(ui.pathButton, Qt::LeftButton);
+		script.verify();
+		EXPECT_EQ(widget.settings(), logoSettings(1, c.file, true, 200));
+		EXPECT_EQ(ui.pathLabel->text(), QFileInfo(c.file).fileName());
+		EXPECT_EQ(ui.widthSpin->value(), 200);
+		EXPECT_EQ(ui.heightSpin->value(), c.height);
+		EXPECT_EQ(changed.count(), 1);
+		changed.clear();
+	}
+	// cancelled: nothing changes
+	T2Test::DialogScript script;
+	choosePicture(script, QString());
+	QTest::mouseClick(ui.pathButton, Qt::LeftButton);
+	script.verify();
+	EXPECT_EQ(widget.settings(), logoSettings(1, tall, true, 200));
 	EXPECT_EQ(changed.count(), 0);
 }
 

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace T2Test {
@@ -156,7 +157,11 @@ void DialogScript::answer(const Step& step, QWidget* dialog) {
 			files->reject();
 			break;
 		}
+		// selectFile() leaves the name field empty while it has the focus, so
+		// the name is typed into the field as a user would
 		files->selectFile(step.fileName);
+		if (QLineEdit* name = files->findChild<QLineEdit*>("fileNameEdit"))
+			name->setText(step.fileName);
 		static_cast<QDialog*>(files)->accept();	// public in the base class
 		break;
 	}

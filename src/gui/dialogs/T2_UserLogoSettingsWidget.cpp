@@ -28,11 +28,26 @@ UserLogoSettingsWidget::UserLogoSettingsWidget(QWidget* parent) :
 {
 	m_ui->setupUi(this);
 	const QSignalBlocker blocker(m_ui->comboBoxPosition);
-	m_ui->comboBoxPosition->addItem(tr("No user logo"), UserLogoSettings::NoLogo);
-	m_ui->comboBoxPosition->addItem(tr("Logo in page header"), UserLogoSettings::InPageHeader);
-	m_ui->comboBoxPosition->addItem(tr("Logo right from project informations"),
-									UserLogoSettings::RightOfProjectInformation);
+	for (int position : { UserLogoSettings::NoLogo, UserLogoSettings::InPageHeader,
+			UserLogoSettings::RightOfProjectInformation })
+		m_ui->comboBoxPosition->addItem(QString(), position);
+	setPositionTexts();
 	update();
+}
+
+void UserLogoSettingsWidget::setPositionTexts() {
+	m_ui->comboBoxPosition->setItemText(0, tr("No user logo"));
+	m_ui->comboBoxPosition->setItemText(1, tr("Logo in page header"));
+	m_ui->comboBoxPosition->setItemText(2, tr("Logo right from project informations"));
+}
+
+void UserLogoSettingsWidget::changeEvent(QEvent* event) {
+	QWidget::changeEvent(event);
+	if (event->type() == QEvent::LanguageChange) {
+		m_ui->retranslateUi(this);
+		setPositionTexts();
+		update();	// the form's texts include the file name label
+	}
 }
 
 UserLogoSettingsWidget::~UserLogoSettingsWidget() {

@@ -29,6 +29,9 @@ public:
 	/*! Enables the controls that apply to the position and the size choice. */
 	void setEnableState();
 
+protected:
+	void changeEvent(QEvent* event) override;
+
 signals:
 	/*! The position, the picture or a size was changed through the controls. */
 	void changed();
@@ -42,6 +45,7 @@ private slots:
 	void on_spinBoxHeight_valueChanged(int arg1);
 
 private:
+	void setPositionTexts();
 	/*! Takes a new size from the edited spin box and shows the other dimension. */
 	void sizeEdited(bool scaleToWidth, int size);
 	/*! The other dimension of the picture printed at the given size; 0 without picture. */

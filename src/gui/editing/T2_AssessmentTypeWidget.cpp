@@ -5,6 +5,7 @@
 
 #include "T2_AssessmentConditions.h"
 #include "T2_ClimateEditWidget.h"
+#include "T2_GridColumnWidth.h"
 #include "T2_Project.h"
 #include "T2_UndoAssessmentType.h"
 
@@ -33,8 +34,7 @@ AssessmentTypeWidget::AssessmentTypeWidget(QWidget* parent) :
 	m_ui->comboBoxAssessmentType->setCurrentIndex(-1);
 	m_enableUndo = true;
 
-	m_ui->lineEditCondensationTime->setup(0.1, 300, tr("The condensation time must be > 0d and < 300d."), false, false);
-	m_ui->lineEditDryingTime->setup(0.1, 300, tr("The drying time must be > 0d and < 300d."), false, false);
+	setFieldLimits();
 	connect(m_ui->lineEditCondensationTime, &QLineEdit::editingFinished, this, &AssessmentTypeWidget::doubleEditingFinished);
 	connect(m_ui->lineEditDryingTime, &QLineEdit::editingFinished, this, &AssessmentTypeWidget::doubleEditingFinished);
 }
@@ -67,8 +67,7 @@ std::pair<double, double> AssessmentTypeWidget::times() const {
 }
 
 int AssessmentTypeWidget::column0Width() const {
-	QLayoutItem* item = m_ui->gridLayout->itemAtPosition(0, 0);
-	return item != nullptr ? item->sizeHint().width() : 0;
+	return widestColumn0Item(m_ui->gridLayout);
 }
 
 void AssessmentTypeWidget::setColumn0Width(int width) {
@@ -114,8 +113,15 @@ void AssessmentTypeWidget::doubleEditingFinished() {
 void AssessmentTypeWidget::changeEvent(QEvent* event) {
 	QWidget::changeEvent(event);
 	// the standards keep their names: the form holds no combo entries
-	if (event->type() == QEvent::LanguageChange)
+	if (event->type() == QEvent::LanguageChange) {
 		m_ui->retranslateUi(this);
+		setFieldLimits();
+	}
+}
+
+void AssessmentTypeWidget::setFieldLimits() {
+	m_ui->lineEditCondensationTime->setup(0.1, 300, tr("The condensation time must be > 0d and < 300d."), false, false);
+	m_ui->lineEditDryingTime->setup(0.1, 300, tr("The drying time must be > 0d and < 300d."), false, false);
 }
 
 void AssessmentTypeWidget::enablePeriodFields(int standard) {

@@ -33,6 +33,7 @@ public:
 	/*! (condensation, drying) period lengths in days. */
 	std::pair<double, double> times() const;
 
+	/*! The width the captions of the value grid need. */
 	int column0Width() const;
 	void setColumn0Width(int width);
 
@@ -47,6 +48,8 @@ protected:
 	void changeEvent(QEvent* event) override;
 
 private:
+	/*! Limits and messages of the period fields, also after a language change. */
+	void setFieldLimits();
 	void enablePeriodFields(int standard);
 
 	Ui::AssessmentTypeWidget*	m_ui;

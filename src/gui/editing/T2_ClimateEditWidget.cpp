@@ -2,11 +2,11 @@
 #include "ui_T2_ClimateEditWidget.h"
 
 #include <QEvent>
-#include <QSignalBlocker>
 
 #include <limits>
 
 #include "T2_ClimateGroups.h"
+#include "T2_GridColumnWidth.h"
 #include "T2_Project.h"
 #include "T2_UndoClimate.h"
 #include "T2_UndoClimateAll.h"
@@ -17,19 +17,22 @@ ClimateEditWidget::ClimateEditWidget(QWidget* parent) :
 	m_ui(new Ui::ClimateEditWidget)
 {
 	m_ui->setupUi(this);
-	m_ui->lineEditClimateT->setup(WinterTemperatureValidator::MinimumTemperature,
-								  WinterTemperatureValidator::MaximumTemperature,
-								  tr("The temperature must be > -40%1C and < 80%1C.").arg(QChar(0x00B0)), false, false);
-	m_ui->lineEditClimateRH->setup(0, 100, tr("The relative humidity must be > 0% and < 100%."), false, false);
-	m_ui->lineEditClimateRT->setup(0, std::numeric_limits<double>::max(),
-								   tr("The surface resistance must be >= 0."), false, true);
+	setFieldLimits();
+	// long preset names must not widen the editor column: the list and the
+	// tool tip show them whole
+	m_ui->comboBoxClimatePresets->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+	m_ui->comboBoxClimatePresets->setMinimumContentsLength(24);
+	connect(m_ui->comboBoxClimatePresets, &QComboBox::currentTextChanged,
+			m_ui->comboBoxClimatePresets, &QComboBox::setToolTip);
+	// six significant digits: within the 1e-4 to which climate values count as equal
+	for (Loom::ValidatingLineEdit* field : { m_ui->lineEditClimateT, m_ui->lineEditClimateRH, m_ui->lineEditClimateRT })
+		field->setFormat('g', 6);
 
 	connect(m_ui->lineEditClimateT, &Loom::ValidatingLineEdit::editingFinishedSuccessfully,
 			this, &ClimateEditWidget::doubleEditingFinishedTemperature);
 	connect(m_ui->lineEditClimateRH, &QLineEdit::editingFinished, this, &ClimateEditWidget::doubleEditingFinished);
 	connect(m_ui->lineEditClimateRT, &QLineEdit::editingFinished, this, &ClimateEditWidget::doubleEditingFinished);
-	connect(m_ui->comboBoxClimatePresets, QOverload<int>::of(&QComboBox::currentIndexChanged),
-			this, &ClimateEditWidget::comboBoxClimatePresetsCurrentIndexChanged);
+	connectPresets();
 	connect(m_ui->radioButtonWinter, &QRadioButton::clicked, this, &ClimateEditWidget::radioButtonPeriod_clicked);
 	connect(m_ui->radioButtonSummer, &QRadioButton::clicked, this, &ClimateEditWidget::radioButtonPeriod_clicked);
 }
@@ -48,7 +51,10 @@ void ClimateEditWidget::updateUi(ConstructionTableWidget* table, bool inside) {
 }
 
 void ClimateEditWidget::setAssessmentCondition(AssessmentConditions::StandardType type, bool force) {
+	const bool enableUndo = m_enableUndo;
 	m_enableUndo = false;
+	// the document may have been replaced: no check may read the old one
+	updateTemperatureValidator();
 	const bool custom = type == AssessmentConditions::ST_Custom;
 	m_ui->lineEditClimateT->setEnabled(custom);
 	m_ui->lineEditClimateRH->setEnabled(custom);
@@ -59,7 +65,7 @@ void ClimateEditWidget::setAssessmentCondition(AssessmentConditions::StandardTyp
 		update();
 	}
 	m_standard = type;
-	m_enableUndo = true;
+	m_enableUndo = enableUndo;
 }
 
 void ClimateEditWidget::setAssessmentPeriod(bool condensationPeriod) {
@@ -82,13 +88,7 @@ void ClimateEditWidget::update() {
 	const bool enableUndo = m_enableUndo;
 	m_enableUndo = false;
 	const BoundaryCondition c = currentAssessmentCondition();
-	if (isCondensationPeriod()) {
-		m_ui->lineEditClimateT->setValidator(new WinterTemperatureValidator(
-			&Project::instance().document()->m_inputData, m_inside, nullptr));
-	}
-	else {
-		m_ui->lineEditClimateT->setValidator(nullptr);
-	}
+	updateTemperatureValidator();
 	m_ui->lineEditClimateT->setValue(c.m_temperature);
 	m_ui->lineEditClimateRH->setValue(c.m_relativeHumidity);
 	// the calculation uses the surface resistance of the condensation period
@@ -98,6 +98,18 @@ void ClimateEditWidget::update() {
 	m_ui->lineEditClimateRT->setValue(condensation.m_surfaceResistance);
 	updateComboIndex();
 	m_enableUndo = enableUndo;
+}
+
+void ClimateEditWidget::updateTemperatureValidator() {
+	// in the condensation period the warm side must not be colder than the
+	// cold side; in the evaporation period the field's limits apply
+	if (isCondensationPeriod() && Project::instance().isValid()) {
+		m_ui->lineEditClimateT->setValidator(new WinterTemperatureValidator(
+			&Project::instance().document()->m_inputData, m_inside, nullptr));
+	}
+	else {
+		m_ui->lineEditClimateT->setValidator(nullptr);
+	}
 }
 
 void ClimateEditWidget::updateComboIndex() {
@@ -128,8 +140,7 @@ BoundaryCondition ClimateEditWidget::currentAssessmentCondition() const {
 }
 
 int ClimateEditWidget::column0Width() const {
-	QLayoutItem* item = m_ui->gridLayout->itemAtPosition(0, 0);
-	return item != nullptr ? item->sizeHint().width() : 0;
+	return widestColumn0Item(m_ui->gridLayout);
 }
 
 void ClimateEditWidget::setColumn0Width(int width) {
@@ -169,14 +180,21 @@ void ClimateEditWidget::comboBoxClimatePresetsCurrentIndexChanged(int) {
 	if (!m_enableUndo || !Project::instance().isValid())
 		return;
 	// the command rebuilds the list, which must not come back here
-	const QSignalBlocker blocker(m_ui->comboBoxClimatePresets);
-	const BoundaryClimateType type = climateGroups().type(m_ui->comboBoxClimatePresets->currentText());
+	QComboBox* box = m_ui->comboBoxClimatePresets;
+	disconnect(box, nullptr, this, nullptr);
+	const BoundaryClimateType type = climateGroups().type(box->currentText());
 	T2_UndoClimateAll* command = new T2_UndoClimateAll(m_table, this, type,
 		tr("Undo change climate data set at %1").arg(sideText()), m_inside);
 	if (command->isValid())
 		command->push();
 	else
 		delete command;
+	connectPresets();
+}
+
+void ClimateEditWidget::connectPresets() {
+	connect(m_ui->comboBoxClimatePresets, QOverload<int>::of(&QComboBox::currentIndexChanged),
+			this, &ClimateEditWidget::comboBoxClimatePresetsCurrentIndexChanged);
 }
 
 void ClimateEditWidget::radioButtonPeriod_clicked() {
@@ -186,8 +204,19 @@ void ClimateEditWidget::radioButtonPeriod_clicked() {
 void ClimateEditWidget::changeEvent(QEvent* event) {
 	QWidget::changeEvent(event);
 	// the preset names are rebuilt with the next standard update
-	if (event->type() == QEvent::LanguageChange)
+	if (event->type() == QEvent::LanguageChange) {
 		m_ui->retranslateUi(this);
+		setFieldLimits();
+	}
+}
+
+void ClimateEditWidget::setFieldLimits() {
+	m_ui->lineEditClimateT->setup(WinterTemperatureValidator::MinimumTemperature,
+								  WinterTemperatureValidator::MaximumTemperature,
+								  tr("The temperature must be > -40%1C and < 80%1C.").arg(QChar(0x00B0)), false, false);
+	m_ui->lineEditClimateRH->setup(0, 100, tr("The relative humidity must be > 0% and < 100%."), false, false);
+	m_ui->lineEditClimateRT->setup(0, std::numeric_limits<double>::max(),
+								   tr("The surface resistance must be >= 0."), false, true);
 }
 
 QString ClimateEditWidget::sideText() const {

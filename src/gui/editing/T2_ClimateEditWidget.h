@@ -43,6 +43,7 @@ public:
 	/*! The document's climate of the shown side and period. */
 	BoundaryCondition currentAssessmentCondition() const;
 
+	/*! The width the captions of the value grid need. */
 	int column0Width() const;
 	void setColumn0Width(int width);
 
@@ -59,8 +60,13 @@ protected:
 	void changeEvent(QEvent* event) override;
 
 private:
+	/*! Limits and messages of the value fields, also after a language change. */
+	void setFieldLimits();
 	/*! Translated "warm side" or "cold side". */
 	QString sideText() const;
+	void connectPresets();
+	/*! A new warm-side check on the current document, or none in the evaporation period. */
+	void updateTemperatureValidator();
 	void pushClimateCommand(Loom::ValidatingLineEdit* field, const QString& text, int type);
 
 	Ui::ClimateEditWidget*				m_ui;

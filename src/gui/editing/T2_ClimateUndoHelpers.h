@@ -5,7 +5,7 @@ class AssessmentConditions;
 class ConstructionTableWidget;
 
 /*! Makes the column of a climate side the layer table's current cell:
-	column 0 for the inside, the last column for the outside.
+	column 0 for the inside, the last column (n + 1, at least 2) for the outside.
 */
 void selectClimateColumn(ConstructionTableWidget* table, bool inside);
 

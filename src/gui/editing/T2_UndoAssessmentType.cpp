@@ -30,6 +30,9 @@ T2_UndoAssessmentType::T2_UndoAssessmentType(AssessmentTypeWidget* assessmentTyp
 							  AssessmentConditions::StandardType(assessmentTypeWidget->type()),
 							  assessmentTypeWidget->times().first, assessmentTypeWidget->times().second))
 {
+	// a period field left without a change would otherwise add an empty entry
+	const AssessmentConditions& current = theDocument()->m_inputData.m_assessmentConditions;
+	m_valid = current.type() != m_conditions.type() || !current.isEqual(m_conditions);
 }
 
 T2_UndoAssessmentType::~T2_UndoAssessmentType() {

@@ -12,7 +12,7 @@ class AssessmentTypeWidget;
 */
 class T2_UndoAssessmentType : public T2_UndoCommandBase {
 public:
-	/*! Takes the standard and the period lengths from the widget. */
+	/*! Takes the standard and the period lengths from the widget; invalid when they change nothing. */
 	T2_UndoAssessmentType(AssessmentTypeWidget* assessmentTypeWidget, const QString& text);
 	~T2_UndoAssessmentType() override;
 

@@ -47,7 +47,9 @@ T2_UndoClimate::T2_UndoClimate(Loom::ValidatingLineEdit* lineEdit, ConstructionT
 		return;
 	}
 	m_value = m_lineEdit->value();
-	if (m_value == currentValue())
+	// the field shows six significant digits: leaving it unchanged must not
+	// replace the stored value by the rounded one
+	if (climateValuesMatch(m_value, currentValue()))
 		m_valid = false;
 }
 
