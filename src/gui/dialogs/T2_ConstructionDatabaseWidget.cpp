@@ -53,6 +53,8 @@ void ConstructionDatabaseWidget::init() {
 	m_ui->buttonCopy->setVisible(false);
 	m_ui->buttonAdd->setVisible(false);
 	m_ui->labelSelectedConstruction->setText(tr("Nothing"));
+	// a read-only preview: the sketch's editing tools would only show disabled
+	m_ui->widgetConstructionView->setToolbarVisible(false);
 	m_ui->widgetConstructionView->setVisible(false);
 }
 
