@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QTemporaryDir>
+
+#include <functional>
 #include <memory>
 
 #include "T2_Project.h"
@@ -90,6 +93,14 @@ TEST_F(UndoCommandBaseTest, ReplacingOrDestroyingTheDocumentEmptiesTheStack) {
 		{"create", [] { Project::instance().create(); }},
 		{"destroy", [] { Project::instance().destroy(); }},
 		{"setDocument", [] { Project::instance().setDocument(Document()); }},
+		{"read", [] {
+			 QTemporaryDir dir;
+			 const QString file = dir.filePath("p.t2p");
+			 Project::instance().document()->m_inputData.m_layers.push_back(MaterialLayer(Material(), 0.1));
+			 ASSERT_TRUE(Project::instance().write(file));
+			 QString error;
+			 Project::instance().read(file, error);
+		 }},
 		{"read of a missing file keeps the history", nullptr},
 	};
 	for (const auto& r : replacements) {

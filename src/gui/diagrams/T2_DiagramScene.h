@@ -1,0 +1,174 @@
+#ifndef T2_DiagramSceneH
+#define T2_DiagramSceneH
+
+#include <vector>
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QGraphicsScene>
+#include <QPen>
+#include <QRectF>
+
+#include "T2_Settings.h"
+
+class QGraphicsTextItem;
+class QPaintDevice;
+class QTextDocument;
+class InputData;
+class Results;
+
+namespace Loom {
+	class GraphicsRectItemWithHatch;
+}
+
+/*! Draws the construction sketch, the temperature and vapour-pressure diagram
+	or the temperature and water-content diagram into a rectangle for one paint
+	device. The scene keeps its own copies of the data and rebuilds its items
+	only when the rectangle, the data or the diagram type changed.
+
+	Screen mode uses larger fonts, grey dimension pens and fixed pixel margins;
+	print mode smaller fonts, black pens and margins scaled by the resolution
+	(pixels per millimetre).
+*/
+class DiagramScene : public QGraphicsScene {
+	Q_OBJECT
+public:
+	/*! The font family is not used: all fonts derive from the application font. */
+	DiagramScene(const QString& fontFamily, bool screenMode, QPaintDevice* paintDevice, QObject* parent = nullptr);
+	~DiagramScene() override;
+
+	/*! (Re)draws the scene; returns at once when rectangle, data and type are unchanged
+		and keeps the last drawing for type DT_None.
+	*/
+	void setup(QRect rect, QPaintDevice* paintDevice, double resolution, const Results& results,
+			   const InputData& inputData, Settings::DiagramType type);
+
+	/*! Adds a text item laid out on the scene's paint device. */
+	QGraphicsTextItem* addText(const QString& text, const QFont& font);
+
+	/*! Plot area of the last drawing (its height reduced by the dimension chain). */
+	QRectF plotArea() const { return QRectF(m_left, m_top, m_width, m_height); }
+	/*! x coordinates of the layer boundaries, inside first. */
+	const std::vector<double>& positions() const { return m_positions; }
+	int wallLeft() const { return m_wallLeft; }
+	int wallRight() const { return m_wallRight; }
+	Settings::DiagramType diagramType() const { return m_diagramType; }
+
+public slots:
+	/*! Removes all items and creates the hidden caption items again. */
+	void clear();
+
+private:
+	struct InternalPens {
+		explicit InternalPens(DiagramScene* scene) : m_scene(scene) {}
+		void setPens();
+
+		DiagramScene*	m_scene;
+		QPen			m_penPsat;
+		QPen			m_penPv;
+		QPen			m_penPvCalc;
+		QPen			m_penBoundary;
+		QPen			m_penDimension;
+		QPen			m_penWallSide;
+		QPen			m_penWallEdge;
+		QPen			m_penTemperature;
+		QPen			m_penTemperatureAxis;
+		QPen			m_penVapourAxis;
+		QPen			m_penMoistureAxis;
+		QPen			m_penW95;
+		QPen			m_penMoisture;
+		QPen			m_penWsat;
+	};
+
+	struct InternalStringItems {
+		explicit InternalStringItems(DiagramScene* scene) : m_scene(scene) {}
+		void setStrings();
+
+		DiagramScene*		m_scene;
+		QString				m_temperatureCaption;
+		QString				m_vapourPressureCaption;
+		QString				m_moistureCaption;
+		QGraphicsTextItem*	m_layerWidthsItem = nullptr;
+		QGraphicsTextItem*	m_temperatureItem = nullptr;
+		QGraphicsTextItem*	m_vapourPressureItem = nullptr;
+		QGraphicsTextItem*	m_moistureItem = nullptr;
+	};
+
+	/*! Geometry of an axis drawn at x = m_ax from the plot area's top to its bottom. */
+	struct Axis {
+		double	m_x;
+		double	m_halfTick;
+		double	m_arrow;
+	};
+
+	void calculatePositions();
+	void drawDimensions();
+	void drawWall();
+	void drawTemperatureProfile();
+	void drawVappressProfile();
+	void drawVapLegend(double fontFactor);
+	void drawWaterContentProfile();
+
+	static QString dimLabel(double width);
+	Loom::GraphicsRectItemWithHatch* addHatchedRect(double x, double y, double width, double height,
+		int hatchType, double hatchDistance, const QPen& hatchPen, const QPen& outlinePen, const QBrush& brush);
+
+	/*! Height of a caption laid out along an axis of the given length. */
+	double captionHeight(const QString& caption, double axisLength) const;
+	/*! Axis line with arrow at the top of the plot area; xWallEdge minus the offset gives its x. */
+	Axis drawAxis(double x, const QPen& pen);
+	/*! Tick line and label "%L1" (5 characters); the label stands left of the axis when
+		leftOfAxis is set, else at labelX. Returns the label item.
+	*/
+	QGraphicsTextItem* drawTick(const Axis& axis, double y, double value, int decimals, bool leftOfAxis,
+		double labelX, const QPen& pen, bool withLabel = true);
+	/*! Ticks every step between two end values already labelled; a label is left out
+		where it would touch an end label.
+	*/
+	void drawIntermediateTicks(const Axis& axis, double vLow, double vHigh, double yOfLow, double yOfHigh,
+		double step, int decimals, bool leftOfAxis, double labelX, const QPen& pen);
+	/*! Places a rotated caption item along the plot area. */
+	void placeCaption(QGraphicsTextItem* item, double x, double yBottom, double length);
+	/*! Nearly level curve from the air value at a wall edge to the surface value. */
+	void addBoundaryCurve(const QPointF& air, const QPointF& surface, const QPen& pen);
+	/*! True when the results hold one finite value per boundary in every given vector. */
+	bool hasBoundaryValues(std::initializer_list<const std::vector<double>*> vectors, size_t count) const;
+
+	Results*				m_results;
+	InputData*				m_inputData;
+	QFont					m_labelFont;
+	QFont					m_captionFont;
+	QFont					m_labelFontScreen;
+	QFont					m_labelFontPrint;
+	QFont					m_captionFontScreen;
+	QFont					m_captionFontPrint;
+	QColor					m_colorDarkRed;
+	QColor					m_colorDarkBlue;
+	QColor					m_colorDodgerBlue;
+	QColor					m_colorBlue;
+	QColor					m_colorMediumSlateBlue;
+	QColor					m_colorLightSkyBlue;
+	QRectF					m_rect;
+	double					m_left = 0;
+	double					m_top = 0;
+	double					m_width = 0;
+	double					m_height = 0;
+	std::vector<double>		m_positions;
+	int						m_wallLeft = 0;
+	int						m_wallRight = 0;
+	double					m_totalWidth = 0;
+	double					m_textHeight = 15.0;
+	double					m_textWidth = 10.0;
+	Settings::DiagramType	m_diagramType = Settings::DT_None;
+	bool					m_screenMode;
+	double					m_resolution = 1.0;
+	QPaintDevice*			m_paintDevice;
+	InternalPens*			m_pens;
+	InternalStringItems*	m_strings;
+};
+
+/*! Sets the alignment of the document's first block once it has been laid out. */
+void setAlignment(QTextDocument* document, Qt::Alignment alignment);
+
+#endif // T2_DiagramSceneH

@@ -1,0 +1,120 @@
+#ifndef DiagramTestFixturesH
+#define DiagramTestFixturesH
+
+#include <vector>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <QStringList>
+#include <QSvgGenerator>
+#include <QXmlStreamReader>
+
+#include "../T2/CalculationFixtures.h"
+#include "T2_Calculation.h"
+#include "T2_DiagramScene.h"
+#include "T2_Results.h"
+
+// Results of the core for an input, as the project computes them.
+inline Results calculated(const InputData& input)
+{
+    Calculation calc;
+    calc.calculate(input, HeatFlowHorizontal);
+    return calc.m_results;
+}
+
+// A construction with the results the core computes for it and the codes it must give.
+struct DiagramCase {
+    const char* name;       // also the file name of its pictures
+    InputData input;
+    Results results;
+    int code;               // extended model
+};
+
+inline DiagramCase diagramCase(const char* name, const InputData& input, int code)
+{
+    return {name, input, calculated(input), code};
+}
+
+// One realistic construction per outcome a building physicist meets.
+inline std::vector<DiagramCase> realisticDiagramCases()
+{
+    const InputData brickWall = makeInput({{brick(), 0.24}});
+    return {
+        diagramCase("no_condensation", timberFrameWall(true), Results::RC_NoCondensate),
+        diagramCase("one_plane", flatRoof(), Results::RC_OneCondensationPlane),
+        diagramCase("one_zone", timberWallZone(), Results::RC_OneCondensationZone),
+        diagramCase("two_zones", timberWallTwoPlanes(), Results::RC_SeveralPlanesOrZones),
+        diagramCase("surface_condensation", withClimate(brickWall, VT_RelativeHumidity, true, 95),
+                    Results::RC_CondensationInsideSurface),
+        diagramCase("failed_three_planes", wallWithFoils({0.12, 0.04, 0.04}, 3.0), Results::RC_AlgorithmFailure),
+        diagramCase("invalid_input", makeInput({{brick(), 0.24}, {calcMaterial("Wet", 0.5, 10, 0.09, 0.1, 0.01), 0.02}}),
+                    Results::RC_InvalidInput),
+    };
+}
+
+// Folder for pictures the tests write; looked at by people, compared by nobody.
+inline QString diagramImageDir()
+{
+    const QString dir = QCoreApplication::applicationDirPath() + "/images";
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// A white image of the given size at the given resolution in dots per inch.
+inline QImage whiteImage(QSize size, double dpi)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    return image;
+}
+
+// Draws a scene's picture as a report or the view does: set up for the device, then rendered.
+inline void renderScene(DiagramScene& scene, QPaintDevice* device, QRect rect)
+{
+    QPainter painter(device);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(rect), scene.sceneRect(), Qt::KeepAspectRatio);
+}
+
+// The parts of an SVG file a test reads back.
+struct SvgContent {
+    QString title;
+    QString description;
+    QStringList texts;      // every <text> element, trimmed
+};
+
+inline SvgContent readSvg(const QByteArray& svg)
+{
+    SvgContent content;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("title"))
+            content.title = xml.readElementText();
+        else if (xml.name() == QLatin1String("desc"))
+            content.description = xml.readElementText();
+        else if (xml.name() == QLatin1String("text"))
+            content.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    }
+    return content;
+}
+
+// German number format as the program sets it: decimal comma, no group separators.
+struct GermanLocale {
+    QLocale previous;
+    GermanLocale() {
+        QLocale german(QLocale::German, QLocale::Germany);
+        german.setNumberOptions(QLocale::OmitGroupSeparator);
+        QLocale::setDefault(german);
+    }
+    ~GermanLocale() { QLocale::setDefault(previous); }
+};
+
+#endif // DiagramTestFixturesH
