@@ -335,3 +335,11 @@ TEST(ConstructionNameInputDialog, PresetsAndReturnsNameAndNotes) {
 		EXPECT_EQ(dialog.notes(), "two\nlines");
 	}
 }
+
+TEST(ConstructionNameInputDialog, GrabForLooking) {
+	ConstructionNameInputDialog dialog;
+	dialog.show();
+	dialog.findChild<QLineEdit*>("lineEditName")->setText("External wall, timber frame");
+	dialog.findChild<QPlainTextEdit*>("plainTextEditNotes")->setPlainText("Ventilated cladding\nchecked 2024");
+	EXPECT_FALSE(T2Test::grabToPng(&dialog, "construction_name_dialog").isEmpty());
+}

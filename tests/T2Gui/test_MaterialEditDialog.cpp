@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 
 #include "DatabaseDialogFixtures.h"
 #include "T2_MaterialEditDialog.h"
+#include "WindowTestHarness.h"
 
 namespace {
 
@@ -217,4 +219,15 @@ TEST(MaterialEditDialog, InvalidEntryReturnsTheMaterialUnchanged) {
 	d.type(d.field("lineEdit_wsat"), "0.01");	// below w80
 	EXPECT_EQ(d.dialog.material().name, "Clay board");
 	EXPECT_EQ(d.dialog.material().w_sat, 0.4);
+}
+
+TEST(MaterialEditDialog, GrabFoilAtItsOpeningSize) {
+	Material foil = sampleUserMaterial("Vapour retarder PA");
+	foil.setFlags(false, false, false, true);
+	EditDialog d(foil);
+	QApplication::processEvents();
+	// every row fits: the notes keep some lines, the sd row is there
+	EXPECT_GE(d.dialog.findChild<QPlainTextEdit*>("plainTextEdit_notes")->height(), 40);
+	EXPECT_TRUE(d.field("lineEdit_sd")->isVisible());
+	EXPECT_FALSE(T2Test::grabToPng(&d.dialog, "material_edit_dialog_foil").isEmpty());
 }

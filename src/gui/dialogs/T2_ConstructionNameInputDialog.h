@@ -16,6 +16,7 @@ public:
 	explicit ConstructionNameInputDialog(QWidget* parent = nullptr);
 	~ConstructionNameInputDialog() override;
 
+	using QDialog::show;
 	/*! Presets name and notes from the construction and runs the dialog modally. */
 	int show(const Construction& construction);
 	/*! The name as entered, not trimmed. */

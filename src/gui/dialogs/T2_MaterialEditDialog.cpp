@@ -19,13 +19,6 @@ double fieldValue(const Loom::ValidatingLineEdit* field) {
 	return field->isValid() ? field->value() : -1.0;
 }
 
-// TEMP until ColorButton is merged
-void showColor(QPushButton* button, const QColor& color) {
-	QPixmap pixmap(16, 16);
-	pixmap.fill(color.isValid() ? color : Qt::transparent);
-	button->setIcon(pixmap);
-}
-
 } // namespace
 
 MaterialEditDialog::MaterialEditDialog(Material material, QWidget* parent) :
@@ -57,7 +50,7 @@ MaterialEditDialog::MaterialEditDialog(Material material, QWidget* parent) :
 	setSdVisible(false);
 
 	init();
-	showColor(m_ui->pushButtonColor, m_color);
+	m_ui->pushButtonColor->setColor(m_color);
 
 	const Loom::ValidatingLineEdit* numericFields[] = {
 		m_ui->lineEdit_rho, m_ui->lineEdit_lambda, m_ui->lineEdit_mew, m_ui->lineEdit_w80,
@@ -199,7 +192,7 @@ void MaterialEditDialog::on_pushButtonColor_clicked() {
 	const QColor color = QColorDialog::getColor(m_color, this, tr("Select Layer Color"));
 	if (!color.isValid())
 		return;
-	showColor(m_ui->pushButtonColor, color);
+	m_ui->pushButtonColor->setColor(color);
 	m_color = color;
 	checkMaterial();
 }
