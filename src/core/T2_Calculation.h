@@ -103,8 +103,9 @@ private:
 
     /*! Glaser thermal and diffusion resistances; false (with a message) for an invalid value. */
     bool glaserResistances(const InputData& input, HeatFlowDirection heatFlow);
-    /*! Glaser temperatures, saturation and vapour pressures and zones of the condensation period;
-        returns the condensation interfaces in ascending order. */
+    /*! Glaser temperatures, saturation and vapour pressures of the condensation period; returns the
+        interfaces where the straight vapour-pressure line reaches saturation (their runs become
+        the Glaser zones). */
     std::vector<size_t> glaserProfiles(const InputData& input);
     /*! Glaser evaporation of the mass of one plane or zone (interfaces j1 to j2). */
     void glaserEvaporation(const InputData& input, size_t j1, size_t j2, double mass);
