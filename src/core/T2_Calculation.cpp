@@ -22,7 +22,7 @@ const double LIQUID_COEFFICIENT_FACTOR = 5e-8;
 const double CONDUCTIVITY_SLOPE = 0.55;         ///< rise of lambda per m3/m3 moisture
 const double SOLVER_TOLERANCE = 1e-10;
 const double PRESSURE_ACCURACY = 0.001;         ///< Pa; reconstructed pressures are trusted to this
-const double SATURATION_CHECK = -1e-8;          ///< Pa; interfaces off the planes may exceed saturation by this
+const double SATURATION_CHECK = -1e-8;          ///< Pa; interfaces may exceed saturation by this
 const double PLANE_BOUND_SLACK = 0.01;          ///< Pa; more than the accuracies above together
 const int PASSES = 3;
 const double WATER_MASS_FACTOR = 2000.0 / 3.0;  ///< water density times 2/3 (w squared varies linearly)
@@ -243,6 +243,14 @@ int Calculation::fail(int code) {
 }
 
 
+void Calculation::withoutCondensateFigures() {
+    clearCondensateResults();
+    m_results.m_condensateMassSteady = std::numeric_limits<double>::infinity();
+    m_results.m_condensateMass = std::numeric_limits<double>::infinity();
+    m_results.m_dryingTime = NO_DRYING;
+}
+
+
 bool Calculation::glaserResistances(const InputData& input, HeatFlowDirection heatFlow) {
     const std::vector<MaterialLayer>& layers = input.m_layers;
     const size_t n = layers.size();
@@ -424,7 +432,10 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
     MoistureModel model;
     if (!setupMoistureModel(input, model))
         return fail(Results::RC_InvalidInput);
-    return runPasses(input, heatFlow, model);
+    const int code = runPasses(input, heatFlow, model);
+    if (code == Results::RC_AlgorithmFailure)
+        withoutCondensateFigures();
+    return code;
 }
 
 
@@ -540,9 +551,26 @@ int Calculation::runPasses(const InputData& input, HeatFlowDirection heatFlow, c
         std::vector<double> sqrtX;
         if (!findPlanes(model, remembered, x0, sqrtX) || !processZones(input, model, x0, sqrtX))
             return m_results.m_resultCode;
-        if (pass == PASSES)
-            return m_results.m_resultCode = zoneResultCode();
+        if (pass == PASSES) {
+            if (withinSaturation(model))
+                m_results.m_resultCode = zoneResultCode();
+            return m_results.m_resultCode;
+        }
     }
+}
+
+
+bool Calculation::withinSaturation(const MoistureModel& model) {
+    const Results& res = m_results;
+    for (size_t l = 0; l < model.n; ++l) {
+        if (res.m_innerMoistureContents[l] > model.wsat[l] || res.m_outerMoistureContents[l] > model.wsat[l]) {
+            m_messages << tr("The moisture content of <a href=\"layer-%1\">layer #%1</a> would exceed its saturation "
+                             "moisture content: the construction cannot be assessed with the extended model.").arg(l + 1);
+            fail(Results::RC_AlgorithmFailure);
+            return false;
+        }
+    }
+    return true;
 }
 
 
@@ -653,12 +681,14 @@ Calculation::Trial Calculation::tryPlanes(const MoistureModel& model, uint32_t c
         m_messages << tr("pv_e not correctly calculated! Algorithm error!");
         return Trial::Rejected;
     }
-    // A plane lies at saturation by its own equation: there the reconstruction can only miss it by
-    // the solver's rounding, which is judged like the outside pressure, not by the tight check of
-    // the interfaces between planes.
-    for (size_t i = 1; i < n; ++i)
-        if (psat[i] - p[i] < (planeAt[i] != 0 ? -PRESSURE_ACCURACY : SATURATION_CHECK))
+    // A plane lies at saturation by its own equation, which the solver meets to its relative
+    // accuracy: that rounding, scaled to the pressures involved, is all a plane may exceed. More
+    // means a solution above saturation, whose figures contradict themselves.
+    for (size_t i = 1; i < n; ++i) {
+        const double rounding = planeAt[i] != 0 ? SOLVER_TOLERANCE * std::max(model.pvi, psat[i]) : 0.0;
+        if (psat[i] - p[i] < std::min(SATURATION_CHECK, -rounding))
             return Trial::Rejected;
+    }
 
     m_results.m_vaporPressures = p;
     calculateMoistureContents(model.w95);

@@ -119,6 +119,9 @@ private:
     bool setupMoistureModel(const InputData& input, MoistureModel& model);
     /*! The passes of the moisture model; returns the result code. */
     int runPasses(const InputData& input, HeatFlowDirection heatFlow, const MoistureModel& model);
+    /*! False (ending the run with a message naming the layer) when a moisture content exceeds the
+        layer's saturation content: such a solution contradicts itself. */
+    bool withinSaturation(const MoistureModel& model);
     /*! Final code from the condensation zones. */
     int zoneResultCode() const;
     /*! Moisture-dependent resistances, U-value, temperatures and saturation pressures of one pass. */
@@ -151,6 +154,9 @@ private:
     void scaleZones(const MoistureModel& model, double f);
     /*! Ends the run with a failure: the messages go into the results. */
     int fail(int code);
+    /*! A run of the extended model that found no admissible solution cannot be assessed: no zones,
+        and no figure that could pass a criterion (condensate masses infinite, drying time NO_DRYING). */
+    void withoutCondensateFigures();
 };
 
 #endif // T2_CalculationH
