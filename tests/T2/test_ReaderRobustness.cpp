@@ -76,7 +76,12 @@ TEST(ReaderRobustness, LoneBracketIsReportedNotThrown)
         EXPECT_FALSE(Project::instance().read(writeTemp(dir, name, "]"), error)) << name;
         EXPECT_TRUE(error.contains("'FileVersion' missing")) << error.toStdString();
     }
-    for (const char* body : {"]\n", "/]\n", "LAYER_DEFINITION {\n]\n}\n"}) {
+    const char* const blocks[] = {
+        "]\n", "/]\n", "LAYER_DEFINITION {\n]\n}\n",
+        // found by fuzzing the block readers: a layer line whose first word is "]"
+        "LAYER_DEFINITION {\r\n]    Width 1.5 cm\r\n}\n",
+    };
+    for (const char* body : blocks) {
         InputData input;
         std::istringstream in(body);
         std::string error;
