@@ -15,14 +15,12 @@
 #include "Loom_ConstructionView.h"
 #include "Loom_ConstructionViewWidget.h"
 #include "SketchFixtures.h"
+#include "WindowTestHarness.h"
 
 namespace {
 
-// Pictures for a person to look at go here, never into the source tree.
 QString outputDir() {
-	const QString dir = QDir::temp().filePath("LoomSketchOutput");
-	QDir().mkpath(dir);
-	return dir;
+	return T2Test::imageDir();
 }
 
 void setUpView(Loom::ConstructionView& view, bool horizontal) {
@@ -191,7 +189,21 @@ TEST(ConstructionSketchOutput, WidgetWithToolbarForALook) {
 	widget.setData(fourLayerWall(), false, "Inside", "Outside", 7, true);
 	widget.selectLayer(2);
 	QApplication::processEvents();
-	const QString file = outputDir() + "/sketch_widget.png";
-	ASSERT_TRUE(widget.grab().save(file));
+	const QImage image = widget.grab().toImage();
+	const QString file = T2Test::saveImage(image, "sketch_widget");
+	ASSERT_FALSE(file.isEmpty());
 	RecordProperty("widget_png", file.toStdString());
+
+	// the sketch fills the widget below its tool bar: every layer shows in its
+	// colour, from left to right in list order, and the view is not squeezed
+	Loom::ConstructionView* view = widget.findChild<Loom::ConstructionView*>();
+	ASSERT_NE(view, nullptr);
+	EXPECT_GT(view->height(), widget.height() / 2);
+	double previous = -1;
+	for (const Loom::ConstructionLayer& layer : fourLayerWall()) {
+		const double centre = centreOfColour(image, layer.m_color, true);
+		EXPECT_GT(centre, previous) << layer.m_name.toStdString();
+		previous = centre;
+	}
+	EXPECT_EQ(view->selectedLayer(), 2);
 }

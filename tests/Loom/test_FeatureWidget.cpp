@@ -17,6 +17,7 @@
 #include "Loom_FeatureWidget.h"
 #include "Loom_IconButton.h"
 #include "Loom_Style.h"
+#include "WindowTestHarness.h"
 
 using Loom::FeatureWidget;
 using Loom::IconButton;
@@ -392,8 +393,7 @@ TEST(FeatureWidget, GrabPanelsToPng) {
 	column.parent.show();
 	QApplication::processEvents();
 	const QImage image = column.parent.grab().toImage();
-	const QString path = QDir::tempPath() + "/Loom_FeatureWidgets.png";
-	ASSERT_TRUE(image.save(path));
+	EXPECT_FALSE(T2Test::saveImage(image, "Loom_FeatureWidgets").isEmpty());
 	// the title bars' dark grey, the second right below the first, closed one
 	EXPECT_EQ(image.pixelColor(200, 10), Loom::WINDOW_COLOR_DARKGRAY);
 	EXPECT_EQ(image.pixelColor(200, 31), Loom::WINDOW_COLOR_DARKGRAY);

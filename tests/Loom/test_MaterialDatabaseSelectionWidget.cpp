@@ -21,6 +21,7 @@
 #include "Loom_MaterialTableProxyModel.h"
 #include "Loom_Style.h"
 #include "LoomTestHelpers.h"
+#include "WindowTestHarness.h"
 
 using Loom::MaterialDatabaseSelectionWidget;
 using LoomTest::Material;
@@ -363,11 +364,28 @@ TEST_F(BrowserTest, GrabBrowserToPng) {
 	w->setUserColor(QColor("palegreen"));
 	w->resize(1100, 520);
 	w->show();
-	w->selectMaterial(1);
+	w->selectMaterial(2);
 	QApplication::processEvents();
-	const QString path = QDir::tempPath() + "/Loom_MaterialBrowser.png";
 	const QImage image = w->grab().toImage();
-	ASSERT_TRUE(image.save(path));
 	EXPECT_EQ(image.size(), QSize(1100, 520));
-	std::cout << "material browser written to " << path.toStdString() << std::endl;
+	EXPECT_FALSE(T2Test::saveImage(image, "Loom_MaterialBrowser").isEmpty());
+
+	// what a person must see: the picked row highlighted, the user's row in its
+	// colour, every material listed, and the table filling the widget's width
+	QTableView* v = view(w);
+	const QImage table = v->viewport()->grab().toImage();
+	int selectedRow = -1, userRow = -1;
+	for (int row = 0; row < v->model()->rowCount(); ++row) {
+		if (idOfRow(w, row) == 2)
+			selectedRow = row;
+		if (idOfRow(w, row) == 1001)
+			userRow = row;
+	}
+	ASSERT_GE(selectedRow, 0);
+	ASSERT_GE(userRow, 0);
+	const int nameColumn = 2;
+	EXPECT_EQ(cellBackground(v, table, selectedRow, nameColumn), v->palette().color(QPalette::Highlight));
+	EXPECT_EQ(cellBackground(v, table, userRow, nameColumn), QColor("palegreen"));
+	EXPECT_EQ(v->model()->rowCount(), int(sampleMaterials().size()));
+	EXPECT_GT(v->width(), 1000);
 }

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTest>
+#include <QWidget>
+
+#include "WindowTestHarness.h"
+
+// This suite runs on its own X server: the clipboard and window activation are real.
+TEST(XServer, ClipboardCarriesSvgAndWindowsTakeFocus) {
+	ASSERT_TRUE(T2Test::onXServer());
+	QMimeData* data = new QMimeData;
+	data->setData("image/svg+xml", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+	QApplication::clipboard()->setMimeData(data);
+	QApplication::processEvents();
+	const QMimeData* back = QApplication::clipboard()->mimeData();
+	ASSERT_NE(back, nullptr);
+	EXPECT_TRUE(back->hasFormat("image/svg+xml"));
+	EXPECT_EQ(back->data("image/svg+xml"), QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"/>"));
+
+	QWidget window;
+	window.resize(200, 100);
+	window.show();
+	window.activateWindow();
+	EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 3000));
+	EXPECT_FALSE(T2Test::grabToPng(&window, "xserver_window").isEmpty());
+}
