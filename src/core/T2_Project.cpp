@@ -6,6 +6,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include "T2_Settings.h"
+
 Project& Project::instance()
 {
     static Project project;
@@ -14,19 +16,29 @@ Project& Project::instance()
 
 Project::~Project() = default;
 
+// The undo commands hold layer indices of the document they were made for;
+// applied to another document or to none they would corrupt it or crash.
+static void forgetUndoHistory()
+{
+    Settings::instance().m_undoStack.clear();
+}
+
 void Project::create()
 {
+    forgetUndoHistory();
     m_document.reset(new Document);
     m_projectFile.clear();
 }
 
 void Project::destroy()
 {
+    forgetUndoHistory();
     m_document.reset();
 }
 
 void Project::setDocument(const Document& document)
 {
+    forgetUndoHistory();
     if (m_document)
         *m_document = document;
     else
@@ -51,6 +63,7 @@ bool Project::read(const QString& fileName, QString& errorText)
         errorText = tr("Cannot open file '%1' for reading (maybe missing permissions).").arg(fileName);
         return false;
     }
+    forgetUndoHistory();
     if (!m_document)
         m_document.reset(new Document);
     const QString extension = QFileInfo(fileName).suffix().toLower();

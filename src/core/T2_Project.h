@@ -24,7 +24,10 @@ public:
 
     static Project& instance();
 
-    /*! Makes a new default document current and forgets the file name. */
+    /*! Makes a new default document current and forgets the file name.
+        Replacing or deleting the document (create, destroy, setDocument, read)
+        also empties the undo stack.
+    */
     void create();
     /*! Deletes the current document; file name and modified flag stay. */
     void destroy();

@@ -1,0 +1,159 @@
+#include "T2_DiagramView.h"
+
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QResizeEvent>
+#include <QSvgGenerator>
+
+#include "T2_DiagramScene.h"
+
+namespace {
+
+QString viewTr(const char* text) {
+	return QCoreApplication::translate("QGraphicsView", text);
+}
+
+// Page width of an A4 printer in its device pixels.
+double a4Width(QPrinter& printer) {
+	printer.setPageSize(QPageSize(QPageSize::A4));
+	return printer.pageRect(QPrinter::DevicePixel).width();
+}
+
+} // namespace
+
+
+DiagramView::DiagramView(QWidget* parent) :
+	QGraphicsView(parent),
+	m_scene(new DiagramScene(Settings::instance().m_fontFamily, true, this, nullptr))
+{
+	QSizePolicy policy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+	policy.setHorizontalStretch(1);
+	policy.setVerticalStretch(1);
+	setSizePolicy(policy);
+	setInteractive(false);
+	setScene(m_scene);
+	setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+	setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+	setCacheMode(QGraphicsView::CacheBackground);
+	setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+	setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
+	setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+}
+
+DiagramView::~DiagramView() {
+	delete m_scene;
+}
+
+void DiagramView::setData(QPaintDevice* device, const InputData& inputData, const Results& results, double resolution) {
+	m_inputData = inputData;
+	m_results = results;
+	m_device = device;
+	m_resolution = resolution;
+	m_scene->setup(drawingRect(size()), m_device, m_resolution, m_results, m_inputData, m_diagramType);
+	show();
+}
+
+void DiagramView::setDiagrammType(Settings::DiagramType type) {
+	m_diagramType = type;
+	setData(m_device, m_inputData, m_results, m_resolution);
+}
+
+QRect DiagramView::drawingRect(QSize size) const {
+	return QRect(QPoint(m_margin, m_margin), QPoint(size.width() - 1 - m_margin, size.height() - 1 - m_margin));
+}
+
+void DiagramView::resizeEvent(QResizeEvent* event) {
+	QGraphicsView::resizeEvent(event);
+	if (m_device == nullptr)
+		return;
+	const QSize diff = event->size() - event->oldSize();
+	if (std::abs(diff.width()) < m_margin && std::abs(diff.height()) < m_margin)
+		return;
+	m_scene->setup(drawingRect(event->size()), m_device, m_resolution, m_results, m_inputData, m_diagramType);
+}
+
+void DiagramView::paintEvent(QPaintEvent* event) {
+	QGraphicsView::paintEvent(event);
+}
+
+QSize DiagramView::exportSize(double pageWidth) const {
+	if (width() <= 0 || height() <= 0)
+		return QSize(static_cast<int>(pageWidth), static_cast<int>(pageWidth / 1.5));
+	return QSize(static_cast<int>(pageWidth), static_cast<int>(std::trunc(height() * pageWidth / width())));
+}
+
+void DiagramView::renderFor(QPainter& painter, QPaintDevice* device, QSize size) const {
+	DiagramScene scene(Settings::instance().m_fontFamily, true, device, nullptr);
+	scene.setup(QRect(QPoint(0, 0), size), device, 1.0, m_results, m_inputData, m_diagramType);
+	scene.render(&painter, QRectF(0, 0, device->width(), device->height()), scene.sceneRect(), Qt::KeepAspectRatio);
+}
+
+bool DiagramView::print(QPrinter* printer) {
+	const QSize size = exportSize(a4Width(*printer));
+	QPainter painter;
+	if (!painter.begin(printer))
+		return false;
+	renderFor(painter, printer, size);
+	return painter.end();
+}
+
+QPixmap DiagramView::createPixmap() {
+	QPrinter printer(QPrinter::ScreenResolution);
+	QPixmap pixmap(exportSize(a4Width(printer)));
+	pixmap.fill(Qt::white);
+	QPainter painter(&pixmap);
+	renderFor(painter, &pixmap, pixmap.size());
+	return pixmap;
+}
+
+bool DiagramView::createSvg(QIODevice* device) {
+	QPrinter printer(QPrinter::ScreenResolution);
+	const QSize size = exportSize(a4Width(printer));
+	QSvgGenerator generator;
+	generator.setOutputDevice(device);
+	generator.setSize(size);
+	generator.setViewBox(QRect(QPoint(0, 0), size));
+	switch (m_diagramType) {
+		case Settings::DT_VapourPressure:	generator.setTitle(viewTr("Vapour pressure diagram")); break;
+		case Settings::DT_WaterContent:		generator.setTitle(viewTr("Water content diagram")); break;
+		default:							generator.setTitle(viewTr("Construction Sketch")); break;
+	}
+	generator.setDescription(Settings::instance().m_lastProjectFile);
+	QPainter painter;
+	if (!painter.begin(&generator))
+		return false;
+	renderFor(painter, &generator, size);
+	return painter.end();
+}
+
+void DiagramView::saveSvg(QPoint) {
+	Settings& settings = Settings::instance();
+	QString base = settings.m_lastExportFile.isEmpty() ? settings.m_lastProjectFile : settings.m_lastExportFile;
+	if (base.isEmpty())
+		base = "unamedProject";
+	else {
+		const QFileInfo info(base);
+		base = info.path() + "/" + info.completeBaseName();
+	}
+	if (m_diagramType == Settings::DT_VapourPressure)
+		base += "_tp";
+	else if (m_diagramType == Settings::DT_WaterContent)
+		base += "_tw";
+	const QString fileName = QFileDialog::getSaveFileName(this, tr("Save SVG"), base + ".svg", tr("SVG files (*.svg)"));
+	if (fileName.isEmpty())
+		return;
+	settings.m_lastExportFile = fileName;
+	QFile file(fileName);
+	if (!file.open(QIODevice::WriteOnly) || !createSvg(&file) || !file.flush())
+		QMessageBox::critical(this, tr("Export failed"),
+							  tr("The drawing could not be written to '%1'.").arg(QDir::toNativeSeparators(fileName)));
+}

@@ -1,0 +1,65 @@
+#ifndef T2_DiagramViewH
+#define T2_DiagramViewH
+
+#include <QGraphicsView>
+
+#include "T2_InputData.h"
+#include "T2_Results.h"
+#include "T2_Settings.h"
+
+class QIODevice;
+class QPrinter;
+class DiagramScene;
+
+/*! The main window's view of the construction sketch or one of the two
+	diagrams, and their export onto a printer, into a pixmap and into SVG.
+	It keeps its own copies of the data, so it can redraw on a resize or a
+	change of the diagram type.
+*/
+class DiagramView : public QGraphicsView {
+	Q_OBJECT
+public:
+	explicit DiagramView(QWidget* parent = nullptr);
+	~DiagramView() override;
+
+	/*! Stores the device, copies of the data and the resolution, and redraws. */
+	void setData(QPaintDevice* device, const InputData& inputData, const Results& results, double resolution);
+	/*! Stores the type and redraws with the stored data. */
+	void setDiagrammType(Settings::DiagramType type);
+
+	/*! Draws the picture on the printer, set to A4; false when the printer could not be painted on. */
+	bool print(QPrinter* printer);
+	/*! The picture on a white pixmap as wide as an A4 page at screen resolution. */
+	QPixmap createPixmap();
+	/*! Writes the picture as SVG into the device; false when the device cannot be written. */
+	bool createSvg(QIODevice* device);
+
+	/*! Size of exported pictures: the page width, the view's aspect ratio. */
+	QSize exportSize(double pageWidth) const;
+
+	/*! The picture shown: 3 (temperature and water content) after construction. */
+	Settings::DiagramType	m_diagramType = Settings::DT_WaterContent;
+
+public slots:
+	/*! Asks for a file name and writes the SVG there; reports a file that cannot be written. */
+	void saveSvg(QPoint);
+
+protected:
+	void resizeEvent(QResizeEvent* event) override;
+	void paintEvent(QPaintEvent* event) override;
+
+private:
+	/*! The widget rectangle of that size shrunk by the margin. */
+	QRect drawingRect(QSize size) const;
+	/*! Draws the stored data into size on a painter active on device. */
+	void renderFor(QPainter& painter, QPaintDevice* device, QSize size) const;
+
+	QPaintDevice*	m_device = nullptr;
+	InputData		m_inputData;
+	Results			m_results;
+	DiagramScene*	m_scene;
+	int				m_margin = 5;
+	double			m_resolution = 1.0;
+};
+
+#endif // T2_DiagramViewH

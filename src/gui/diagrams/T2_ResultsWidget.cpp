@@ -1,0 +1,155 @@
+#include "T2_ResultsWidget.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextDocument>
+
+#include "Loom_Table.h"
+#include "Loom_TextFrame.h"
+
+namespace {
+
+QString red(const QString& text) {
+	return QString("<font color=\"#FF0000\">%1</font>").arg(text);
+}
+
+QString blue(const QString& text) {
+	return QString("<font color=\"#0000FF\">%1</font>").arg(text);
+}
+
+QString number(double value, int decimals) {
+	return QString("%L1").arg(value, 0, 'f', decimals);
+}
+
+} // namespace
+
+
+T2_ResultsWidget::T2_ResultsWidget(QWidget* parent) :
+	QWidget(parent)
+{
+	QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+	policy.setHorizontalStretch(1);
+	policy.setVerticalStretch(1);
+	setSizePolicy(policy);
+	setMinimumHeight(300);
+}
+
+T2_ResultsWidget::~T2_ResultsWidget() = default;
+
+void T2_ResultsWidget::setData(const InputData& inputData, const Results& results) {
+	m_inputData = inputData;
+	m_results = results;
+	update(rect());
+}
+
+QString T2_ResultsWidget::statusText(const Results& results) {
+	const std::vector<Results::Zone>& zones = results.m_condensationZones;
+	auto layers = [](const Results::Zone& zone) {
+		return std::make_pair(QString::number(zone.first + 1), QString::number(zone.second + 1));
+	};
+	switch (results.m_resultCode) {
+		case Results::RC_NoLayers:
+			return red(tr("No input!"));
+		case Results::RC_InvalidInput:
+			return QString();
+		case Results::RC_AlgorithmFailure: {
+			QStringList lines;
+			for (const QString& message : results.m_messages)
+				lines << red(message);
+			// a line break of its own for every message: rich text folds a line feed into a blank
+			return lines.join("<br/>");
+		}
+		case Results::RC_InvalidCondensationInterfaces:
+			return red(tr("There is no algorithm for this problem."));
+		case Results::RC_CondensationInsideSurface:
+			return red(tr("Condensation on the surface (warm side). No calculation possible."));
+		case Results::RC_CondensationOutsideSurface:
+			return red(tr("Condensation on the surface (cold side). No calculation possible."));
+		case Results::RC_OneLayer:
+			return blue(tr("Only one layer. No condensate possible!"));
+		case Results::RC_NoCondensate:
+			return blue(tr("No condensate emerges!"));
+		case Results::RC_FillingTimeExceedsPeriod:
+			return red(tr("t_hyg bigger than duration of winter climate!"));
+		case Results::RC_OneCondensationPlane:
+		case Results::RC_OneCondensationZone:
+		case Results::RC_SeveralPlanesOrZones:
+			break;
+		default:
+			return red(tr("Unknown result!"));
+	}
+	// The calculation always names the zones; without them the outcome is still condensation.
+	if (zones.empty())
+		return blue(tr("Condensation within the construction!"));
+	if (results.m_resultCode != Results::RC_SeveralPlanesOrZones) {
+		const auto l = layers(zones.front());
+		return blue(tr("Condensation between layer %1 and %2!").arg(l.first, l.second));
+	}
+	QString text = QString("<font color=\"#0000FF\">%1").arg(tr("Condensation between layer "));
+	for (size_t i = 0; i + 1 < zones.size(); ++i) {
+		const auto l = layers(zones[i]);
+		text += tr("%1 and %2, ").arg(l.first, l.second);
+	}
+	const auto l = layers(zones.back());
+	return text + tr("%1 and %2.</font>").arg(l.first, l.second);
+}
+
+QString T2_ResultsWidget::inputErrorText(const Results& results) {
+	QString text = red(tr("Invalid input!"));
+	for (const QString& message : results.m_messages)
+		text += tr("<br/>%1").arg(message);
+	return text;
+}
+
+void T2_ResultsWidget::paintEvent(QPaintEvent* /*event*/) {
+	QPainter painter(this);
+	QTextDocument document;
+	document.setDefaultFont(font());
+	document.documentLayout()->setPaintDevice(painter.device());
+
+	if (m_results.m_resultCode == Results::RC_InvalidInput) {
+		Loom::TextFrame frame(&document);
+		frame.setText(inputErrorText(m_results));
+		frame.drawFrame(&painter, QPointF(10, 0), width() - 10);
+		return;
+	}
+
+	Loom::Table table(&document, true, QSize(-1, -1));
+	table.setColumnsRows(3, 8, 0);
+	table.setOuterFrameWidth(0);
+	table.setInnerFrameWidth(0);
+	table.setTableSize(QSize(width() - 10, -1));
+	table.setMargin(0);
+	for (unsigned int row = 0; row < 8; ++row) {
+		table.cell(0, row).setLeftMargin(10);
+		table.setRowMargins(row, 3, 3);
+	}
+
+	double thickness = 0;
+	for (const MaterialLayer& layer : m_inputData.m_layers)
+		thickness += layer.width(LengthUnit::Metre);
+	const QString uUnit = "W/(m<sup>2</sup>K)";
+	struct Row { unsigned int row; QString caption; QString value; QString unit; };
+	const Row rows[] = {
+		{0, tr("Construction thickness"), number(thickness, 3), "m"},
+		{1, tr("Thermal transfer resistance of the construction (dry)"), number(m_results.m_layerResistanceDry, 3),
+			"m<sup>2</sup>K/W"},
+		{3, tr("U-value (ISO 6946)"), number(m_results.getUValue(), 3), uUnit},
+		{4, tr("U-value (moisture dependend)"), number(m_results.m_uValueMoist, 3), uUnit},
+		{6, tr("Condensation mass after condensation period"), number(m_results.m_condensateMass, 3),
+			"kg/m<sup>2</sup>"},
+		{7, tr("Drying time"), number(m_results.m_dryingTime / 3600 / 24, 2), "d"},
+	};
+	for (const Row& r : rows) {
+		table.setCellText(0, r.row, r.caption, Qt::AlignLeft);
+		table.setCellText(1, r.row, r.value, Qt::AlignLeft);
+		table.setCellText(2, r.row, r.unit, Qt::AlignLeft);
+		table.cell(1, r.row).setAlignment(Qt::AlignVCenter);
+		table.cell(2, r.row).setAlignment(Qt::AlignVCenter);
+	}
+	table.setCellText(0, 2, tr("Thermal transmission coefficient of the construction"), Qt::AlignLeft);
+	table.mergeCells(0, 2, 3, 1);
+	table.setCellText(0, 5, statusText(m_results), Qt::AlignLeft);
+	table.mergeCells(0, 5, 3, 1);
+	table.drawTable(&painter, QPointF(10, 0));
+}

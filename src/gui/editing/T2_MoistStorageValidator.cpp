@@ -1,0 +1,75 @@
+#include "T2_MoistStorageValidator.h"
+
+#include <Loom_ValidatingLineEdit.h>
+
+#include "T2_Material.h"
+
+MoistStorageValidator::MoistStorageValidator(const Material* material, bool isW80, Loom::ValidatingLineEdit* partner) :
+	m_material(material),
+	m_isW80(isW80),
+	m_partner(partner)
+{
+}
+
+bool MoistStorageValidator::isValid(double value) {
+	// asked back by the partner while this check runs: answer with the stored result
+	if (!m_free)
+		return m_result == R_Valid;
+	m_free = false;
+	if (m_material != nullptr) {
+		m_result = m_isW80 ? checkMoistStorage(value, m_material->w_sat)
+						   : checkMoistStorage(m_material->w_80, value);
+	}
+	else if (m_partner != nullptr && m_partner->isValid()) {
+		const double other = m_partner->value();
+		m_result = m_isW80 ? checkMoistStorage(value, other) : checkMoistStorage(other, value);
+	}
+	else {
+		m_result = checkRange(value);
+	}
+	// re-validates and re-colours the partner without signals
+	if (m_partner != nullptr)
+		m_partner->setText(m_partner->text());
+	m_free = true;
+	return m_result == R_Valid;
+}
+
+QString MoistStorageValidator::toolTip() {
+	switch (m_result) {
+		case R_W80NotPositive:
+			return tr("Moisture content at 80%RH less or equal 0");
+		case R_WsatNotPositive:
+			return tr("Saturation moisture content less or equal 0");
+		case R_W80NotBelowWsat:
+			return tr("Moisture content at 80%RH greater or equal saturation moisture content");
+		case R_W95NotBelowWsat:
+			return tr("Moisture content at 80%RH leads to a moisture content at 95%RH greater or equal saturation moisture content");
+		case R_W80TooLarge:
+			return tr("Moisture content at 80%RH greater or equal to 1.0");
+		case R_WsatTooLarge:
+			return tr("Moisture content at saturation greater or equal to 1.0");
+		default:
+			return QString();
+	}
+}
+
+int MoistStorageValidator::checkMoistStorage(double w80, double wsat) const {
+	if (w80 <= 0)
+		return R_W80NotPositive;
+	if (wsat <= 0)
+		return R_WsatNotPositive;
+	if (w80 >= wsat)
+		return R_W80NotBelowWsat;
+	// w_95 extrapolated linearly from w_80 must stay below saturation
+	if (w80 * 0.95 / 0.8 >= wsat)
+		return R_W95NotBelowWsat;
+	return R_Valid;
+}
+
+int MoistStorageValidator::checkRange(double value) const {
+	if (value <= 0)
+		return m_isW80 ? R_W80NotPositive : R_WsatNotPositive;
+	if (value >= 1.0)
+		return m_isW80 ? R_W80TooLarge : R_WsatTooLarge;
+	return R_Valid;
+}

@@ -1,0 +1,33 @@
+#include "T2_UndoChangeMaterial.h"
+
+#include <utility>
+
+T2_UndoChangeMaterial::T2_UndoChangeMaterial(ConstructionTableWidget* table, const QString& text,
+											 const Material& material, unsigned int index) :
+	T2_UndoTableViewBase(table, text),
+	m_index(index),
+	m_layer(material, 0)
+{
+	m_layer.m_width = 0;
+}
+
+T2_UndoChangeMaterial::~T2_UndoChangeMaterial() {
+}
+
+void T2_UndoChangeMaterial::redo() {
+	MaterialLayer& layer = layers()[m_index];
+	m_layer.m_width = layer.width(LengthUnit::Metre);
+	std::swap(layer.material, m_layer.material);
+	layer.checkWidth();
+	reportDataChange();
+	selectColumn(int(m_index) + 1);
+}
+
+void T2_UndoChangeMaterial::undo() {
+	MaterialLayer& layer = layers()[m_index];
+	std::swap(layer.material, m_layer.material);
+	layer.checkWidth();
+	layer.setWidth(m_layer.m_width, LengthUnit::Metre);
+	reportDataChange();
+	selectColumn(int(m_index) + 1);
+}
