@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -229,9 +230,10 @@ void ReportPreview::setMinHeatResConstructionCombo() {
 
 void ReportPreview::setFontSizes(QFont font) {
 	const int current = font.pointSize();
-	QList<int> sizes = QFontDatabase().pointSizes(font.family());
+	// a family that is not installed is drawn in a substitute: offer that one's sizes
+	QList<int> sizes = QFontDatabase().pointSizes(QFontInfo(font).family());
 	if (sizes.isEmpty())
-		sizes << current;
+		sizes = QFontDatabase::standardSizes();
 	std::sort(sizes.begin(), sizes.end());
 	sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
 
