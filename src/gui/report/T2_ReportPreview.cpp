@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSvgGenerator>
+#include <QTextDocument>
 
 #include <ZEB_Path.h>
 
@@ -412,6 +414,8 @@ void ReportPreview::printReport(QPrinter* printer) {
 			reserve->setValue(1000 * reportSettings().m_dryingReserve);
 		m_noCondensation = noCondensation;
 		m_report->print(printer);
+		// the printer may be gone before the next layout, which a font change starts at once
+		m_report->m_textDocument->documentLayout()->setPaintDevice(nullptr);
 		emit progress(0);
 	}
 	catch (std::exception& e) {
