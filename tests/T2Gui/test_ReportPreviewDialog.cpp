@@ -16,6 +16,7 @@
 #include "T2_DryingReserveSettings.h"
 #include "T2_HTMLTextFormatWidget.h"
 #include "T2_MinimumHeatResistance.h"
+#include "T2_TextEditWidget.h"
 #include "T2_UserLogoSettingsWidget.h"
 
 TEST_F(ReportPreviewTest, ShowsTheRenderedFirstPageBesideTheSettings) {
@@ -257,4 +258,57 @@ TEST_F(ReportPreviewTest, WithoutProjectNothingIsDrawnOrPushed) {
 	EXPECT_FALSE(rendered.contains(QVariantList{0}));
 	QTest::keyClick(child<QTextEdit>("textEdit"), Qt::Key_Z);
 	EXPECT_EQ(undoStack().count(), 0);
+}
+
+// The remarks editor has a font size box of the same name as the report's: it formats the
+// remarks only and leaves the report font alone.
+TEST_F(ReportPreviewTest, RemarksEditorFontSizeIsNotTheReportFontSize) {
+	shown();
+	const int reportSize = Settings::instance().m_reportFont.pointSize();
+	TextEditWidget* editor = child<TextEditWidget>("widgetTextEdit");
+	QComboBox* editorSizes = editor->findChild<QComboBox*>("comboBoxFontSize");
+	ASSERT_NE(editorSizes, child<QComboBox>("comboBoxFontSize"));
+	editorSizes->setCurrentIndex(editorSizes->findData(24));
+	EXPECT_EQ(Settings::instance().m_reportFont.pointSize(), reportSize);
+}
+
+// Without condensate no drying reserve applies: the choice is locked to none while the
+// stored reserve stays; with condensate again the stored reserve shows and can be chosen.
+TEST_F(ReportPreviewTest, DryingReserveIsLockedWhileNothingCondenses) {
+	reportSettings().m_dryingReserve = 0.1;
+	shown();
+	QRadioButton* reserve100 = child<QRadioButton>("radioButton_100DryingReserve");
+	EXPECT_TRUE(reserve100->isChecked());
+	EXPECT_TRUE(reserve100->isEnabled());
+
+	document().m_inputData = timberFrameWall(true);	// PE foil: no condensate
+	Project::instance().setModified(Project::MT_Data);
+	QSignalSpy dry(&preview(), &ReportPreview::progress);
+	preview().updatePreview();
+	ASSERT_TRUE(waitForRendering(dry));
+	EXPECT_FALSE(reserve100->isEnabled());
+	EXPECT_TRUE(child<QRadioButton>("radioButton_NoDryingReserve")->isChecked());
+	EXPECT_EQ(reportSettings().m_dryingReserve, 0.1);
+
+	document().m_inputData = brickWallInteriorInsulation();
+	Project::instance().setModified(Project::MT_Data);
+	QSignalSpy wet(&preview(), &ReportPreview::progress);
+	preview().updatePreview();
+	ASSERT_TRUE(waitForRendering(wet));
+	EXPECT_TRUE(reserve100->isEnabled());
+	EXPECT_TRUE(reserve100->isChecked());
+}
+
+// The page view shows what the controls chose: without the sketch the first page differs.
+TEST_F(ReportPreviewTest, PageViewFollowsTheControls) {
+	preview().resize(1200, 800);
+	shown();
+	const QImage before = pageView()->grab().toImage();
+	QSignalSpy rendered(&preview(), &ReportPreview::progress);
+	child<QCheckBox>("checkBoxSketch")->click();
+	ASSERT_TRUE(waitForRendering(rendered));
+	QApplication::processEvents();
+	const QImage after = pageView()->grab().toImage();
+	EXPECT_NE(before, after);
+	T2Test::saveImage(after, "report_preview_without_sketch");
 }
