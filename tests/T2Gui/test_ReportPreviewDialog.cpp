@@ -13,6 +13,7 @@
 #include <QToolBox>
 #include <QToolButton>
 
+#include "T2_Constants.h"
 #include "T2_DryingReserveSettings.h"
 #include "T2_HTMLTextFormatWidget.h"
 #include "T2_MinimumHeatResistance.h"
@@ -311,4 +312,16 @@ TEST_F(ReportPreviewTest, PageViewFollowsTheControls) {
 	const QImage after = pageView()->grab().toImage();
 	EXPECT_NE(before, after);
 	T2Test::saveImage(after, "report_preview_without_sketch");
+}
+
+// After a language change the texts set in code still carry their numbers and names.
+TEST_F(ReportPreviewTest, LanguageChangeKeepsTheTextsSetInCode) {
+	shown();
+	QEvent change(QEvent::LanguageChange);
+	QApplication::sendEvent(&preview(), &change);
+	EXPECT_EQ(child<QCheckBox>("checkBoxTAVO")->text(), QString("%1 Results - Summary").arg(PROGRAM_NAME));
+	EXPECT_EQ(child<QCheckBox>("checkBoxTPWTable")->text(), QString("%1 Results - Detailed Table").arg(PROGRAM_NAME));
+	EXPECT_EQ(child<QCheckBox>("checkBoxFrsi")->text(),
+			  QString("Frsi check with inner surface resistance of %1 m2K/W").arg(QLocale().toString(0.25)));
+	EXPECT_EQ(child<QComboBox>("comboBoxZoomOptions")->itemText(2), "Custom Zoom");
 }
