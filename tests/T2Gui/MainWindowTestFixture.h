@@ -38,6 +38,14 @@ inline std::vector<MaterialLayer> windowTestWall() {
 	return {{windowTestGypsum(), 0.0125}, {windowTestWool(), 0.16}, {windowTestOsb(), 0.015}};
 }
 
+/*! No project open, no file name, nothing modified. */
+inline void resetWindowTestProject() {
+	Project& project = Project::instance();
+	project.destroy();
+	project.m_projectFile.clear();
+	project.clearModified();
+}
+
 /*! Answers a file dialog as a user does: checks its title, goes to the file's folder,
 	types the file name and accepts; an empty name cancels the dialog.
 */
@@ -80,12 +88,7 @@ protected:
 		resetProject();
 	}
 
-	static void resetProject() {
-		Project& project = Project::instance();
-		project.destroy();
-		project.m_projectFile.clear();
-		project.clearModified();
-	}
+	static void resetProject() { resetWindowTestProject(); }
 
 	/*! Opens an unnamed, modified project with these layers, as New leaves it. */
 	void openProject(const std::vector<MaterialLayer>& layers = windowTestWall()) {
