@@ -59,10 +59,13 @@ inline std::function<void(QWidget*)> typeFileName(const QString& title, const QS
 		}
 		const QFileInfo info(fileName);
 		dialog->setDirectory(info.absolutePath());
-		dialog->findChild<QLineEdit*>("fileNameEdit")->setText(info.fileName());
-		// accepted once the script's answer has returned, so that it can answer
-		// the dialog's own overwrite question too
-		QTimer::singleShot(0, dialog, [dialog]() { static_cast<QDialog*>(dialog)->accept(); });
+		// accepted once the script's answer has returned, so that it can answer the
+		// dialog's own overwrite question too; the name is typed just before, as a
+		// dialog that preselects its start file may fill the field in the meantime
+		QTimer::singleShot(0, dialog, [dialog, info]() {
+			dialog->findChild<QLineEdit*>("fileNameEdit")->setText(info.fileName());
+			static_cast<QDialog*>(dialog)->accept();
+		});
 	};
 }
 
