@@ -152,24 +152,17 @@ void DialogScript::answer(const Step& step, QWidget* dialog) {
 		break;
 	}
 	case FileDialogStep: {
-		// Answered once this poll has returned: QFileDialog::accept() may raise a
-		// message box of its own ("File not found" while the dialog still reads its
-		// folder), and a box opened inside the poll could never be answered, since
-		// the poll's timer does not fire again while its slot runs. The name is
-		// typed rather than selected, so it does not depend on the folder's listing.
 		QFileDialog* files = static_cast<QFileDialog*>(dialog);
-		const QString fileName = step.fileName;
-		QTimer::singleShot(0, files, [files, fileName] {
-			if (fileName.isEmpty()) {
-				files->reject();
-				return;
-			}
-			if (QLineEdit* edit = files->findChild<QLineEdit*>("fileNameEdit"))
-				edit->setText(fileName);
-			else
-				files->selectFile(fileName);
-			static_cast<QDialog*>(files)->accept();	// public in the base class
-		});
+		if (step.fileName.isEmpty()) {
+			files->reject();
+			break;
+		}
+		// selectFile() leaves the name field empty while it has the focus, so
+		// the name is typed into the field as a user would
+		files->selectFile(step.fileName);
+		if (QLineEdit* name = files->findChild<QLineEdit*>("fileNameEdit"))
+			name->setText(step.fileName);
+		static_cast<QDialog*>(files)->accept();	// public in the base class
 		break;
 	}
 	case DialogStep:

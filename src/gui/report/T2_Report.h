@@ -1,0 +1,95 @@
+#ifndef T2_ReportH
+#define T2_ReportH
+
+#include <array>
+
+#include <QObject>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include "T2_ReportSettings.h"
+#include "T2_UserLogoSettings.h"
+
+class QPainter;
+class QPaintDevice;
+class QPrinter;
+class QTextDocument;
+
+class InputData;
+class ProjectInformation;
+class Results;
+class ReportFrameBase;
+class ConstructionLayerFrame;
+
+/*! The printable report of one project: lays its activated sections out for
+	a paint device, puts them on pages without splitting one, and draws pages.
+	It keeps pointers to the data given with set(), no copies.
+*/
+class Report : public QObject {
+	Q_OBJECT
+public:
+	explicit Report(const QString& fontFamily);
+	~Report() override;
+
+	/*! Stores the addresses; the caller keeps the objects alive while the report is used. */
+	bool set(const InputData& inputData, const Results& results, const ProjectInformation& projectInformation,
+			 const ReportSettings& reportSettings);
+	/*! True when results, input data and project information are set. */
+	bool valid() const;
+	void setUserLogoSettings(const UserLogoSettings& logo);
+	void setShowPageNumbers(bool show) { m_showPageNumbers = show; }
+	QSize effectivePageSize() const { return m_effectivePageSize; }
+	/*! Gives the document the report font of the settings. */
+	void setDocumentFont();
+
+	/*! Lays the report out for the device and draws the page (counted from 1) on it. */
+	void printPage(QPaintDevice* device, unsigned int page);
+	/*! Lays the report out for the printer and prints its page range. */
+	void print(QPrinter* printer);
+	/*! Draws one page of the last layout with an active painter. */
+	void paintPage(QPainter* painter, unsigned int page);
+
+	/*! Lays out header, footer and every body section and puts them on pages. */
+	void calculateFrames(QPaintDevice* device);
+	void calcFrame(QPaintDevice* device, ReportFrame frame);
+	/*! Puts a body section of the height on the current or a new page; returns the page. */
+	int addFrame(ReportFrame frame, int height);
+
+	/*! The material layer section, whose number column the climate section indents by. */
+	const ConstructionLayerFrame& constructionLayerFrame() const;
+	/*! Drawing scale of a body section: below 1 for a section taller than the page body. */
+	double frameScale(ReportFrame frame) const { return m_frameScales[frame]; }
+
+	QTextDocument*				m_textDocument;
+	const Results*				m_results = nullptr;
+	const ReportSettings*		m_reportSettings = nullptr;
+	const InputData*			m_inputData = nullptr;
+	const ProjectInformation*	m_projectInformation = nullptr;
+	double						m_innerFrameWidth = 0.7;
+	double						m_outerFrameWidth = 1.5;
+	QSize						m_effectivePageSize = QSize(-1, -1);
+	UserLogoSettings			m_userLogoSettings;
+	bool						m_showPageNumbers = false;
+	int							m_pageCount = 1;
+	double						m_resolution = 1;	///< device pixels per mm
+	QString						m_fontFamily;
+	QRect						m_bodyRect;
+	QRect						m_freeRect;
+	std::array<QRect, NUM_REPORT_FRAMES>	m_frameRects;
+	std::array<int, NUM_REPORT_FRAMES>		m_framePages;
+	int							m_currentPage = 1;
+
+signals:
+	void progress(int value);
+
+private:
+	/*! Device-independent part of a layout: document font, then all sections. */
+	void layOut(QPaintDevice* device, const QSize& pageSize, double pixelsPerMM);
+	bool isActivated(ReportFrame frame) const;
+
+	std::array<ReportFrameBase*, NUM_REPORT_FRAMES>	m_frames;
+	std::array<double, NUM_REPORT_FRAMES>			m_frameScales;
+};
+
+#endif // T2_ReportH

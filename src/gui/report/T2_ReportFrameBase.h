@@ -1,0 +1,43 @@
+#ifndef T2_ReportFrameBaseH
+#define T2_ReportFrameBaseH
+
+#include <QRectF>
+
+#include "T2_TextProperties.h"
+
+class QPainter;
+class QPaintDevice;
+class QTextDocument;
+class Report;
+
+/*! One section of the report: laid out for a paint device and a width,
+	then drawn as a whole into its place on a page.
+*/
+class ReportFrameBase {
+public:
+	ReportFrameBase(Report& report, const QString& fontFamily, int pointSize, QTextDocument* document);
+	virtual ~ReportFrameBase() = default;
+
+	ReportFrameBase(const ReportFrameBase&) = delete;
+	ReportFrameBase& operator=(const ReportFrameBase&) = delete;
+
+	/*! Lays the section out for the device at the width (device pixels) and sets m_rect. */
+	virtual void update(QPaintDevice* device, double width) = 0;
+	/*! Draws the section with its top-left corner at the rectangle's. */
+	virtual void print(QPainter* painter, const QRectF& rect) = 0;
+
+	/*! Measures the text styles for the device. */
+	void update(QPaintDevice* device);
+
+	Report&			m_report;
+	/*! Null: temporary text frames measuring with it use a document of their own. */
+	QTextDocument*	m_measureDocument;
+	/*! Extent of the last layout; body sections start at (0, 0). */
+	QRectF			m_rect;
+	TextProperties	m_textProperties;
+};
+
+/*! The number in fixed notation with the decimals, in the default locale. */
+QString localeNumber(double value, int decimals);
+
+#endif // T2_ReportFrameBaseH

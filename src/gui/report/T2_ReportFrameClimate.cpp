@@ -1,0 +1,134 @@
+#include "T2_ReportFrameClimate.h"
+
+#include <QCoreApplication>
+
+#include "T2_InputData.h"
+#include "T2_Report.h"
+#include "T2_ReportFrameConstructionLayer.h"
+#include "T2_Settings.h"
+
+namespace {
+
+QString tr(const char* text) {
+	return QCoreApplication::translate("ClimateFrame", text);
+}
+
+QString temperatureText(double T) {
+	return QString("%L1 %2C").arg(T, 0, 'f', 0).arg(QChar(0x00B0));
+}
+
+QString humidityText(double rh) {
+	return QString("%L1 %").arg(rh, 0, 'f', 0);
+}
+
+} // namespace
+
+ClimateFrame::ClimateFrame(Report& report, const QString& fontFamily, QTextDocument* document) :
+	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document),
+	m_caption(document),
+	m_winterTable(document, true, QSize(-1, -1)),
+	m_winterDuration(document),
+	m_summerTable(document, true, QSize(-1, -1)),
+	m_summerDuration(document)
+{
+}
+
+QRectF ClimateFrame::fillTable(Loom::Table& table, const QString& title, const BoundaryCondition& inside,
+							   const BoundaryCondition& outside, QPaintDevice* device, double width)
+{
+	const double outer = m_report.m_outerFrameWidth;
+	table.clear();
+	table.setColumnsRows(5, 4, 0);
+	table.setOuterFrameWidth(outer);
+	table.setInnerFrameWidth(m_report.m_innerFrameWidth);
+	table.setMargin(0);
+	table.setBackgroundColor(Qt::white, true);
+	table.mergeCells(0, 0, 5, 1);
+	table.mergeCells(0, 1, 2, 1);
+	table.mergeCells(3, 1, 2, 1);
+	table.setCellText(0, 0, QString("<h3>%1</h3>").arg(title), Qt::AlignCenter);
+	table.setCellText(0, 1, QString("<h4>%1</h4>").arg(tr("Climate at warm side")), Qt::AlignCenter);
+	table.setCellText(3, 1, QString("<h4>%1</h4>").arg(tr("Climate at cold side")), Qt::AlignCenter);
+	const BoundaryCondition* sides[2] = {&inside, &outside};
+	for (unsigned int side = 0; side < 2; ++side) {
+		const unsigned int label = side * 3;
+		const BoundaryCondition& bc = *sides[side];
+		table.setCellText(label, 2, tr("Temperature"), Qt::AlignVCenter);
+		table.setCellText(label, 3, tr("Relative Humidity"), Qt::AlignVCenter);
+		table.setCellText(label + 1, 2, temperatureText(bc.m_temperature), Qt::AlignRight | Qt::AlignVCenter);
+		table.setCellText(label + 1, 3, humidityText(bc.m_relativeHumidity), Qt::AlignRight | Qt::AlignVCenter);
+		for (unsigned int row = 2; row < 4; ++row) {
+			table.cell(label, row).setLeftMargin(2.0);
+			table.cell(label + 1, row).setRightMargin(2.0);
+		}
+	}
+	// each side's block is boxed by thick lines
+	for (unsigned int col : {0u, 1u, 3u, 4u})
+		table.cell(col, 1).setBorderWidth(Loom::TableCell::TopBorder, outer);
+	for (unsigned int row = 1; row < 4; ++row) {
+		table.cell(1, row).setBorderWidth(Loom::TableCell::RightBorder, outer);
+		table.cell(3, row).setBorderWidth(Loom::TableCell::LeftBorder, outer);
+	}
+	// the gap column has no horizontal lines
+	table.cell(2, 0).setBorderWidth(Loom::TableCell::BottomBorder, 0);
+	table.cell(2, 1).setBorderWidth(Loom::TableCell::TopBorder | Loom::TableCell::BottomBorder, 0);
+	table.cell(2, 2).setBorderWidth(Loom::TableCell::TopBorder | Loom::TableCell::BottomBorder, 0);
+	table.cell(2, 3).setBorderWidth(Loom::TableCell::TopBorder, 0);
+	return table.tableRect(device, width);
+}
+
+QRectF ClimateFrame::durationLine(Loom::TextFrame& frame, const QString& html, double indent,
+								  QPaintDevice* device, double width)
+{
+	frame.setText(html);
+	frame.setBackgroundColor(Qt::white);
+	QRectF r = frame.frameRect(device, width - indent);
+	r.moveLeft(indent);
+	return r;
+}
+
+void ClimateFrame::update(QPaintDevice* device, double width) {
+	ReportFrameBase::update(device);
+	m_spaceBeforeCaption = m_textProperties.m_h2LineHeight;
+	m_spaceBeforeSummer = m_textProperties.m_h2LineHeight;
+	m_spaceAfterTable = m_textProperties.m_h3Descent;
+	m_spaceAfterCaption = m_textProperties.m_h2Descent;
+
+	m_caption.setText(QString("<h2>%1</h2>").arg(tr("Climate Data")));
+	m_caption.setBackgroundColor(Qt::white);
+	m_captionRect = m_caption.frameRect(device, width);
+
+	const AssessmentConditions& climate = m_report.m_inputData->m_assessmentConditions;
+	m_winterTableRect = fillTable(m_winterTable, tr("Winter Climate"), climate.condensationInsideCond(),
+								  climate.condensationOutsideCond(), device, width);
+	const double indent = m_report.constructionLayerFrame().numberColumnWidth();
+	m_winterDurationRect = durationLine(m_winterDuration,
+		QString("<h4>%1:       \t%2 %3</h4>").arg(tr("Duration of Condensation Periode (winter)"))
+			.arg(climate.condensationTime(true)).arg(tr("Days")), indent, device, width);
+	m_summerTableRect = fillTable(m_summerTable, tr("Summer Climate"), climate.evaporationInsideCond(),
+								  climate.evaporationOutsideCond(), device, width);
+	m_summerDurationRect = durationLine(m_summerDuration,
+		QString("<h4>%1:      %2 %3</h4>").arg(tr("Duration of Drying Periode (summer)"))
+			.arg(climate.evaporationTime(true)).arg(tr("Days")), indent, device, width);
+
+	m_rect = QRectF(0, 0, width, m_spaceBeforeCaption + m_captionRect.height() + m_spaceAfterCaption
+					+ m_winterTableRect.height() + m_spaceAfterTable + m_winterDurationRect.height()
+					+ m_spaceBeforeSummer + m_summerTableRect.height() + m_spaceAfterTable
+					+ m_summerDurationRect.height());
+}
+
+void ClimateFrame::print(QPainter* painter, const QRectF& rect) {
+	QPointF p(rect.left(), rect.top() + m_spaceBeforeCaption);
+	m_caption.drawFrame(painter, p, m_captionRect.width());
+	p.ry() += m_spaceAfterCaption + m_captionRect.height();
+	m_winterTable.drawTable(painter, p);
+	p.ry() += m_spaceAfterTable + m_winterTableRect.height();
+	p.setX(m_winterDurationRect.x());
+	m_winterDuration.drawFrame(painter, p, m_winterDurationRect.width());
+	p.ry() += m_spaceBeforeSummer + m_winterDurationRect.height();
+	p.setX(rect.left());
+	m_summerTable.drawTable(painter, p);
+	p.ry() += m_spaceAfterTable + m_summerTableRect.height();
+	p.setX(m_summerDurationRect.x());
+	m_summerDuration.drawFrame(painter, p, m_summerDurationRect.width());
+}

@@ -1,0 +1,61 @@
+#ifndef T2_ReportFrameConclusionsH
+#define T2_ReportFrameConclusionsH
+
+#include <Loom_Table.h>
+#include <Loom_TextFrame.h>
+
+#include "T2_Material.h"
+#include "T2_ReportFrameBase.h"
+
+class DINCriteriaResult;
+class InputData;
+class Results;
+
+/*! Summary of the results of the extended model and the verdicts of the
+	DIN 4108-2, DIN 4108-3 and DIN 68800-2 criteria.
+*/
+class ReportFrameConclusions : public ReportFrameBase {
+public:
+	ReportFrameConclusions(Report& report, const QString& fontFamily, QTextDocument* document);
+
+	void update(QPaintDevice* device, double width) override;
+	void print(QPainter* painter, const QRectF& rect) override;
+
+	/*! Fills the criteria rows from the given row on. */
+	void updateGermanStandard(int row, const DINCriteriaResult& criteria);
+
+	/*! DIN 4108-2 temperature factors of the condensation-period inside climate:
+		the required one (cut to one decimal) and the construction's.
+		False when they cannot be found: an inside temperature not above the
+		check's outside temperature of -5 C, a negative humidity or a layer
+		that does not conduct heat. */
+	static bool temperatureFactors(const InputData& input, HeatFlowDirection direction,
+								   double& fRsiMin, double& fRsi);
+	/*! Condensate mass in kg/m2 of the layers of the condensation zones. */
+	static double zoneWaterMass(const Results& results);
+	/*! True when the calculation produced results the condensate criteria can be checked against. */
+	static bool condensateAssessable(int resultCode);
+
+	Loom::TextFrame	m_caption;
+	QRectF			m_captionRect;
+	Loom::Table		m_table;
+	QRectF			m_tableRect;
+	Loom::TextFrame	m_remark;
+	QRectF			m_remarkRect;
+	double			m_topSpace = 0;
+	double			m_spaceAfterCaption = 0;
+	double			m_spaceBeforeRemark = 0;
+
+private:
+	void setResultRow(unsigned int row, const QString& label, const QString& symbol, const QString& value,
+					  const QString& unit);
+	void setResultRows(unsigned int& row);
+	/*! Verdict cell merged over columns 2 and 3. */
+	void setVerdict(unsigned int row, const QString& html, bool centred);
+	void setVerdict(unsigned int row, bool fulfilled, bool centred);
+	/*! The verdict, or "cannot be assessed" after a failed calculation. */
+	void setCondensateVerdict(unsigned int row, bool fulfilled, bool centred);
+	void setTemperatureFactorRow(unsigned int row);
+};
+
+#endif // T2_ReportFrameConclusionsH

@@ -1,0 +1,107 @@
+#include "T2_ReportFrameConstructionLayer.h"
+
+#include <QCoreApplication>
+
+#include "T2_InputData.h"
+#include "T2_ProjectInformation.h"
+#include "T2_Report.h"
+#include "T2_Settings.h"
+
+namespace {
+
+QString tr(const char* text) {
+	return QCoreApplication::translate("ConstructionLayerFrame", text);
+}
+
+} // namespace
+
+ConstructionLayerFrame::ConstructionLayerFrame(Report& report, const QString& fontFamily, QTextDocument* document) :
+	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document),
+	m_caption(document),
+	m_table(document, true, QSize(-1, -1)),
+	m_legend(document)
+{
+}
+
+double ConstructionLayerFrame::numberColumnWidth() const {
+	if (m_table.columnCount() == 0 || m_table.rowCount() == 0)
+		return 0;
+	return m_table.cell(0, 0).cellRect().width();
+}
+
+void ConstructionLayerFrame::update(QPaintDevice* device, double width) {
+	ReportFrameBase::update(device);
+	const std::vector<MaterialLayer>& layers = m_report.m_inputData->m_layers;
+	const unsigned int n = unsigned(layers.size());
+	const bool awInSeconds = m_report.m_reportSettings->m_awInSeconds;
+	const HeatFlowDirection direction = static_cast<HeatFlowDirection>(m_report.m_projectInformation->m_heatFlowDirection);
+
+	m_table.clear();
+	m_table.setColumnsRows(9, n + 1, 0);
+	m_table.setOuterFrameWidth(m_report.m_outerFrameWidth);
+	m_table.setInnerFrameWidth(m_report.m_innerFrameWidth);
+	m_table.setMargin(0);
+	m_table.setBackgroundColor(Qt::white, true);
+
+	const QString awUnit = awInSeconds ? tr("kg/m<sup>2</sup>s<sup>&frac12;</sup>")
+									   : tr("kg/m<sup>2</sup>h<sup>&frac12;</sup>");
+	const QStringList headers = {
+		QString("<h4>%1</h4>").arg(tr("Material")),
+		"<h4>d<br/>[mm]</h4>",
+		"<h4>&rho;<br/>[kg/m<sup>3</sup>]</h4>",
+		"<h4>&lambda;<br/>[W/mK]</h4>",
+		"<h4>&mu;<br/>[---]</h4>",
+		"<h4>w<sub>80</sub><br/>[m<sup>3</sup>/m<sup>3</sup>]</h4>",
+		"<h4>w<sub>sat</sub><br/>[m<sup>3</sup>/m<sup>3</sup>]</h4>",
+		QString("<h4>A<sub>w</sub><br/>[%1]</h4>").arg(awUnit)
+	};
+	for (int c = 0; c < headers.size(); ++c)
+		m_table.setCellText(unsigned(c) + 1, 0, headers[c], Qt::AlignLeft);
+
+	const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+	for (unsigned int i = 1; i <= n; ++i) {
+		const MaterialLayer& layer = layers[i - 1];
+		const Material& m = layer.material;
+		m_table.setCellText(0, i, QString("%L1").arg(i), Qt::AlignCenter);
+		m_table.cell(0, i).setBackgroundColor(m.color);
+		m_table.setCellText(1, i, m.name.toHtmlEscaped(), Qt::AlignVCenter);
+		m_table.setCellText(2, i, localeNumber(layer.width(LengthUnit::Millimetre), 1), right);
+		m_table.setCellText(3, i, localeNumber(m.rho, m.rho >= 10.0 ? 0 : 2), right);
+		m_table.setCellText(4, i, localeNumber(layer.lambda(direction), 4), right);
+		m_table.setCellText(5, i, localeNumber(layer.mu(), 1), right);
+		m_table.setCellText(6, i, localeNumber(m.w_80, 4), right);
+		m_table.setCellText(7, i, localeNumber(m.w_sat, 4), right);
+		m_table.setCellText(8, i, localeNumber(awInSeconds ? m.m_Aw : m.m_Aw * 60, 4), right);
+	}
+	m_tableRect = m_table.tableRect(device, width);
+
+	m_caption.setText(QString("<h2>%1</h2>").arg(tr("Material Properties")));
+	m_caption.setBackgroundColor(Qt::white);
+	m_captionRect = m_caption.frameRect(device, width);
+	m_spaceAfterCaption = m_textProperties.m_h2Descent;
+
+	m_legend.setText(QString("<small>%1</small>").arg(
+		tr("d - layer thickness, ")
+		+ tr("&lambda; - design value of thermal conductivity, ")
+		+ tr("&mu; - vapour diffusion resistance factor, ")
+		+ tr("w<sub>80</sub>/w<sub>sat</sub> - %1, ").arg(tr("moisture content for 80% RH. resp. saturation"))
+		+ tr("A<sub>w</sub> - %1, ").arg(tr("water uptake coefficient"))
+		+ tr("layers from left to right")));
+	m_legend.setBackgroundColor(Qt::white);
+	const double indent = numberColumnWidth();
+	m_legendRect = m_legend.frameRect(device, width - indent);
+	m_legendRect.moveLeft(indent);
+	m_spaceAfterTable = m_textProperties.m_smallDescent;
+	m_rect = QRectF(0, 0, width, m_spaceAfterCaption + m_captionRect.height() + m_tableRect.height()
+					+ m_spaceAfterTable + m_legendRect.height());
+}
+
+void ConstructionLayerFrame::print(QPainter* painter, const QRectF& rect) {
+	QPointF p = rect.topLeft();
+	m_caption.drawFrame(painter, p, m_captionRect.width());
+	p.ry() += m_spaceAfterCaption + m_captionRect.height();
+	m_table.drawTable(painter, p);
+	p.ry() += m_spaceAfterTable + m_tableRect.height();
+	p.setX(m_legendRect.x());
+	m_legend.drawFrame(painter, p, m_legendRect.width());
+}

@@ -1,0 +1,118 @@
+#include "T2_ReportFrameProjectInfo.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPixmap>
+#include <QTextDocument>
+
+#include "T2_Project.h"
+#include "T2_Report.h"
+#include "T2_Settings.h"
+
+namespace {
+
+/*! The logo when it is to be drawn right of the table, else a null pixmap. */
+QPixmap sideLogo(const UserLogoSettings& logo) {
+	if (logo.m_position != UserLogoSettings::RightOfProjectInformation || logo.m_path.isEmpty())
+		return QPixmap();
+	return logo.scaledPixmap();
+}
+
+double logoFactor(const QPaintDevice* device, const QPixmap& logo) {
+	if (logo.isNull())
+		return 1.0;
+	return double(device->logicalDpiX()) / logo.logicalDpiX();
+}
+
+QString tr(const char* text) {
+	return QCoreApplication::translate("ReportFrameProjectInfo", text);
+}
+
+} // namespace
+
+QString userTextToHtml(const QString& text) {
+	return Qt::mightBeRichText(text) ? text : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+}
+
+ReportFrameProjectInfo::ReportFrameProjectInfo(Report& report, const QString& fontFamily, QTextDocument* document) :
+	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document),
+	m_table(document, true, QSize(-1, -1))
+{
+}
+
+void ReportFrameProjectInfo::update(QPaintDevice* device, double width) {
+	ReportFrameBase::update(device);
+	m_normalDescent = m_textProperties.m_normalDescent;
+	m_h3LineHeight = m_textProperties.m_h3LineHeight;
+	const QPixmap logo = sideLogo(m_report.m_userLogoSettings);
+	const double factor = logoFactor(device, logo);
+	int tableWidth = int(width);
+	if (!logo.isNull())
+		tableWidth = int(width - (logo.width() + m_logoSpacing) * factor);
+
+	const ProjectInformation& info = *m_report.m_projectInformation;
+	const ReportSettings& settings = Settings::instance().m_reportSettings;
+	QString projectName = info.m_projectName;
+	if (projectName.isEmpty())
+		projectName = QFileInfo(Project::instance().m_projectFile).fileName();
+	const FormatTags format = static_cast<FormatTags>(settings.m_projectInfoTextFormat);
+	const FormatTags smaller = smallerFormatTag(format);
+	struct Row {
+		QString caption;
+		QString value;
+		FormatTags format;
+	};
+	std::vector<Row> rows;
+	auto addRow = [&rows](const QString& caption, const QString& value, FormatTags tag) {
+		if (!value.isEmpty())
+			rows.push_back({caption, value.toHtmlEscaped(), tag});
+	};
+	addRow(tr("Project:"), projectName, format);
+	addRow(tr("Construction:"), info.m_constructionID, format);
+	addRow(tr("User:"), info.m_userName, smaller);
+	addRow(tr("Company:"), info.m_company, smaller);
+	const bool description = settings.m_printRemarkProjectInformation && !info.m_description.isEmpty();
+
+	m_table.clear();
+	const unsigned int rowCount = unsigned(rows.size()) + (description ? 1 : 0);
+	if (rowCount == 0) {
+		m_tableRect = QRectF(0, 0, 0, 0);
+		m_rect = QRectF(0, 0, 0, 0);
+		return;
+	}
+	m_table.setTableSize(QSize(tableWidth, m_report.m_effectivePageSize.height()));
+	m_table.setColumnsRows(2, rowCount, 0);
+	m_table.setOuterFrameWidth(0);
+	m_table.setInnerFrameWidth(0);
+	m_table.setSpacing(0);
+	m_table.setMargin(0);
+	m_table.setBackgroundColor(Qt::white, true);
+	for (unsigned int r = 0; r < rows.size(); ++r) {
+		m_table.setCellText(0, r, htmlCaptionFormat(rows[r].caption, rows[r].format), Qt::AlignLeft);
+		m_table.setCellText(1, r, htmlCaptionFormat(rows[r].value, rows[r].format), Qt::AlignLeft);
+		m_table.cell(1, r).setLeftMargin(m_normalDescent);
+	}
+	if (description) {
+		const unsigned int r = rowCount - 1;
+		m_table.mergeCells(0, r, 2, 1);
+		m_table.setCellText(0, r, userTextToHtml(info.m_description), Qt::AlignLeft);
+	}
+	m_tableRect = m_table.tableRect(device, tableWidth);
+	if (m_tableRect.height() > 0)
+		m_rect = QRectF(0, 0, width, m_tableRect.height() + m_normalDescent + m_h3LineHeight);
+	else
+		m_rect = QRectF(0, 0, 0, 0);
+}
+
+void ReportFrameProjectInfo::print(QPainter* painter, const QRectF& rect) {
+	if (m_tableRect != QRectF(0, 0, 0, 0))
+		m_table.drawTable(painter, rect.topLeft());
+	const QPixmap logo = sideLogo(m_report.m_userLogoSettings);
+	if (logo.isNull())
+		return;
+	const double factor = logoFactor(painter->device(), logo);
+	const QRect target(int(int(m_tableRect.width()) + rect.left() + m_logoSpacing * factor), int(rect.top()),
+					   int(logo.width() * factor), int(logo.height() * factor));
+	painter->drawPixmap(target, logo);
+}

@@ -1,0 +1,29 @@
+#ifndef T2_ReportFrameProjectInfoH
+#define T2_ReportFrameProjectInfoH
+
+#include <Loom_Table.h>
+
+#include "T2_ReportFrameBase.h"
+
+/*! Project name, construction id, user and company, optionally the
+	description, with the user logo to the right when it is placed there.
+*/
+class ReportFrameProjectInfo : public ReportFrameBase {
+public:
+	ReportFrameProjectInfo(Report& report, const QString& fontFamily, QTextDocument* document);
+
+	void update(QPaintDevice* device, double width) override;
+	void print(QPainter* painter, const QRectF& rect) override;
+
+	Loom::Table	m_table;
+	QRectF		m_tableRect;
+	double		m_normalDescent = 0;
+	double		m_h3LineHeight = 0;
+	int			m_logoSpacing = 5;	///< logo pixels between table and logo
+};
+
+/*! HTML of a text the user typed: rich text is taken as it is, plain text
+	is escaped so that "<" and "&" print as typed. */
+QString userTextToHtml(const QString& text);
+
+#endif // T2_ReportFrameProjectInfoH

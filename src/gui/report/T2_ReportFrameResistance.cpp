@@ -1,0 +1,111 @@
+#include "T2_ReportFrameResistance.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+
+#include "T2_InputData.h"
+#include "T2_Report.h"
+#include "T2_ReportFrameSurfaceResistance.h"
+#include "T2_Results.h"
+#include "T2_Settings.h"
+
+namespace {
+
+QString tr(const char* text) {
+	return QCoreApplication::translate("DisclaimerFrame", text);
+}
+
+QString significant(double value) {
+	return QString("%L1").arg(value, 0, 'g', 3);
+}
+
+} // namespace
+
+ResistanceFrame::ResistanceFrame(Report& report, const QString& fontFamily, QTextDocument* document) :
+	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document),
+	m_caption(document),
+	m_table(document, true, QSize(-1, -1)),
+	m_sumTable(document, true, QSize(-1, -1))
+{
+}
+
+void ResistanceFrame::update(QPaintDevice* device, double width) {
+	ReportFrameBase::update(device);
+	m_spaceBeforeCaption = m_textProperties.m_h2LineHeight;
+	const std::vector<MaterialLayer>& layers = m_report.m_inputData->m_layers;
+	const Results& results = *m_report.m_results;
+	const unsigned int n = unsigned(layers.size());
+
+	m_table.clear();
+	m_table.setColumnsRows(5, n + 2, 0);
+	m_table.setOuterFrameWidth(m_report.m_outerFrameWidth);
+	m_table.setInnerFrameWidth(m_report.m_innerFrameWidth);
+	m_table.setMargin(0);
+	m_table.setBackgroundColor(Qt::white, true);
+	m_table.setCellText(1, 0, QString("<h4>%1</h4>").arg(tr("Layer / Material")), Qt::AlignCenter);
+	m_table.setCellText(2, 0, "<h4>R<br/>[m<sup>2</sup>K/W]</h4>", Qt::AlignCenter);
+	m_table.setCellText(3, 0, "<h4>r<sub>v</sub><br/>[m/s]</h4>", Qt::AlignCenter);
+	m_table.setCellText(4, 0, "<h4>r<sub>w</sub><br/>[m<sup>2</sup>s/kg]</h4>", Qt::AlignCenter);
+
+	const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+	double sumR = 0;
+	double sumRv = 0;
+	for (unsigned int i = 1; i <= n; ++i) {
+		const unsigned int k = i - 1;
+		m_table.setCellText(0, i, QString("%L1").arg(i), Qt::AlignCenter);
+		m_table.setCellText(1, i, layers[k].material.name.toHtmlEscaped(), Qt::AlignVCenter);
+		// a calculation that stopped early leaves the per-layer vectors short or empty
+		if (k < results.m_layerResistances.size()) {
+			sumR += results.m_layerResistances[k];
+			m_table.setCellText(2, i, localeNumber(results.m_layerResistances[k], 3), right);
+		}
+		if (k < results.m_diffusionResistances.size()) {
+			sumRv += results.m_diffusionResistances[k];
+			m_table.setCellText(3, i, significant(results.m_diffusionResistances[k]), right);
+		}
+		if (k < results.m_liquidResistances.size())
+			m_table.setCellText(4, i, significant(std::min(results.m_liquidResistances[k], 1e30)), right);
+	}
+	const unsigned int sumRow = n + 1;
+	m_table.setCellText(1, sumRow, QString("<h4>%1</h4>").arg(tr("Sum of resistances (moisture dependend)")),
+						Qt::AlignVCenter);
+	m_table.setCellText(2, sumRow, QString("<h4>%1</h4>").arg(localeNumber(sumR, 3)), right);
+	m_table.setCellText(3, sumRow, QString("<h4>%1</h4>").arg(significant(sumRv)), right);
+	for (unsigned int c = 0; c < 5; ++c)
+		m_table.cell(c, sumRow).setBorderWidth(Loom::TableCell::BottomBorder, m_report.m_outerFrameWidth);
+
+	m_caption.setText(QString("<h2>%1</h2>").arg(tr("Thermal, Vapour Diffusion and Liquid Transport Resistances")));
+	m_caption.setBackgroundColor(Qt::white);
+	m_captionRect = m_caption.frameRect(device, width);
+	m_spaceAfterCaption = m_textProperties.m_h2Descent;
+	m_tableRect = m_table.tableRect(device, width);
+
+	const double indent = m_table.cell(0, 0).cellRect().width();
+	setUpValueTable(m_sumTable, "R<sub>T</sub>  ", 20.0, device, width - indent);
+	m_sumTable.setCellText(0, 0, QString("<h4>%1</h4>").arg(tr("Thermal transmission resistance (moisture dependend):")),
+						   Qt::AlignLeft);
+	m_sumTable.setCellText(1, 0, "R<sub>T</sub>  ", Qt::AlignLeft);
+	m_sumTable.setCellText(2, 0, QString("= %1 m<sup>2</sup>K/W").arg(localeNumber(results.m_totalResistanceMoist, 3)),
+						   Qt::AlignLeft);
+	m_sumTable.setCellText(0, 1, QString("<h4>%1</h4>").arg(tr("Thermal transmission coefficient (moisture dependend):")),
+						   Qt::AlignLeft);
+	m_sumTable.setCellText(1, 1, "U  ", Qt::AlignLeft);
+	m_sumTable.setCellText(2, 1, QString("= %1 W/m<sup>2</sup>K").arg(localeNumber(results.m_uValueMoist, 3)),
+						   Qt::AlignLeft);
+	m_sumTableRect = m_sumTable.tableRect(device, width - indent);
+	m_sumTableRect.moveLeft(indent);
+	m_spaceAfterTable = m_textProperties.m_h4Descent;
+	m_rect = QRectF(0, 0, width, m_spaceAfterCaption + m_captionRect.height() + m_tableRect.height()
+					+ m_spaceBeforeCaption + m_sumTableRect.height() + m_spaceAfterTable);
+}
+
+void ResistanceFrame::print(QPainter* painter, const QRectF& rect) {
+	QPointF p(rect.left(), rect.top() + m_spaceBeforeCaption);
+	m_caption.drawFrame(painter, p, m_captionRect.width());
+	p.ry() += m_spaceAfterCaption + m_captionRect.height();
+	m_table.drawTable(painter, p);
+	p.ry() += m_spaceAfterTable + m_tableRect.height();
+	p.rx() += m_sumTableRect.x();
+	m_sumTable.drawTable(painter, p);
+}

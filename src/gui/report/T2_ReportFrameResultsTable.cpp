@@ -1,0 +1,191 @@
+#include "T2_ReportFrameResultsTable.h"
+
+#include <QCoreApplication>
+
+#include "T2_Calculation.h"
+#include "T2_InputData.h"
+#include "T2_Report.h"
+#include "T2_Results.h"
+#include "T2_Settings.h"
+
+namespace {
+
+QString tr(const char* text) {
+	return QCoreApplication::translate("ResultsTableFrame", text);
+}
+
+const char* const RED = "#FF0000";
+const char* const GREEN = "#00FF00";
+const char* const BLUE = "#0000FF";
+
+const ResultsTableFrame::Format TEMPERATURE = {RED, 1, 1.0};
+const ResultsTableFrame::Format PRESSURE = {GREEN, 1, 1.0};
+const ResultsTableFrame::Format MOISTURE = {BLUE, 3, 1.0};
+const ResultsTableFrame::Format CONDENSATE_MM = {BLUE, 1, 1000.0};
+const ResultsTableFrame::Format CONDENSATE_MASS = {BLUE, 1, 1.0};
+
+/*! Decimals by colour: temperatures and pressures 1, moisture contents 3. */
+QString coloured(double value, const QString& colour, bool bold, int decimals) {
+	const QString text = QString("<font color=\"%1\">%2</font>").arg(colour, localeNumber(value, decimals));
+	return bold ? QString("<b>%1</b>").arg(text) : text;
+}
+
+const Qt::Alignment RIGHT_TOP = Qt::AlignRight | Qt::AlignTop;
+const Qt::Alignment RIGHT_BOTTOM = Qt::AlignRight | Qt::AlignBottom;
+
+} // namespace
+
+ResultsTableFrame::ResultsTableFrame(Report& report, const QString& fontFamily, QTextDocument* document) :
+	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document),
+	m_caption(document),
+	m_table(document, true, QSize(-1, -1)),
+	m_legend(document)
+{
+}
+
+void ResultsTableFrame::setValue(unsigned int col, unsigned int row, const std::vector<double>& values,
+								 std::size_t index, const Format& format, bool bold, Qt::Alignment alignment)
+{
+	m_table.cell(col, row).setAlignment(alignment);
+	if (index >= values.size())
+		return;
+	m_table.setCellText(col, row, coloured(values[index] * format.factor, format.colour, bold, format.decimals), alignment);
+}
+
+void ResultsTableFrame::fillHeaderAndAirRows(unsigned int n, double airRowHeight) {
+	const Results& results = *m_report.m_results;
+	const AssessmentConditions& climate = m_report.m_inputData->m_assessmentConditions;
+	const unsigned int last = 2 * n + 2;
+	m_table.setCellText(1, 0, QString("<h4>%1</h4>").arg(tr("Layer / Material")), Qt::AlignCenter);
+	m_table.setCellText(2, 0, QString("<h4>%1<br/>[%2C]</h4>").arg(QChar(0x03B8)).arg(QChar(0x00B0)), Qt::AlignCenter);
+	m_table.setCellText(3, 0, "<h4>p<sub>sat</sub><br/>[Pa]</h4>", Qt::AlignCenter);
+	m_table.setCellText(4, 0, "<h4>p<br/>[Pa]</h4>", Qt::AlignCenter);
+	m_table.setCellText(5, 0, "<h4>w<br/>[m<sup>3</sup>/m<sup>3</sup>]</h4>", Qt::AlignCenter);
+	m_table.setCellText(6, 0, "<h4>d<sub>c</sub><br/>[mm]</h4>", Qt::AlignCenter);
+	m_table.setCellText(7, 0, "<h4>M<sub>c</sub><br/>[kg/m<sup>2</sup>]</h4>", Qt::AlignCenter);
+	m_table.setRowSizeFormat(1, Loom::CellSizeFormater::Fixed, airRowHeight);
+	m_table.setRowSizeFormat(last, Loom::CellSizeFormater::Fixed, airRowHeight);
+
+	const double Ti = climate.condensationInsideCond().m_temperature;
+	const double Te = climate.condensationOutsideCond().m_temperature;
+	m_table.setCellText(1, 1, tr("Air layer (warm side)"), Qt::AlignTop);
+	m_table.setCellText(2, 1, coloured(Ti, RED, false, 1), RIGHT_TOP);
+	m_table.setCellText(3, 1, coloured(Calculation::pvsat(Ti), GREEN, false, 1), RIGHT_TOP);
+	setValue(4, 1, results.m_vaporPressures, 0, PRESSURE, false, RIGHT_TOP);
+	m_table.setCellText(1, last, tr("Air layer (cold side)"), Qt::AlignBottom);
+	m_table.setCellText(2, last, coloured(Te, RED, false, 1), RIGHT_BOTTOM);
+	m_table.setCellText(3, last, coloured(Calculation::pvsat(Te), GREEN, false, 1), RIGHT_BOTTOM);
+	setValue(4, last, results.m_vaporPressures, n, PRESSURE, false, RIGHT_BOTTOM);
+	for (unsigned int col = 2; col <= 4; ++col) {
+		m_table.cell(col, 1).setBorderWidth(Loom::TableCell::BottomBorder, 0);
+		m_table.cell(col, last).setBorderWidth(Loom::TableCell::TopBorder, 0);
+	}
+}
+
+void ResultsTableFrame::fillLayerRows(unsigned int n, const std::set<int>& Z) {
+	const Results& results = *m_report.m_results;
+	const std::vector<MaterialLayer>& layers = m_report.m_inputData->m_layers;
+	const Loom::TableCell::CellBorder topBottom = Loom::TableCell::TopBorder | Loom::TableCell::BottomBorder;
+	for (unsigned int i = 1; i <= n; ++i) {
+		const unsigned int warm = 2 * i;
+		const unsigned int cold = warm + 1;
+		const std::size_t k = i - 1;
+		const bool warmInZ = Z.count(int(i) - 1) != 0;
+		const bool coldInZ = Z.count(int(i)) != 0;
+		m_table.mergeCells(0, warm, 1, 2);
+		m_table.mergeCells(1, warm, 1, 2);
+		m_table.setCellText(0, warm, QString("%L1").arg(i), Qt::AlignCenter);
+		m_table.setCellText(1, warm, layers[k].material.name.toHtmlEscaped(), Qt::AlignVCenter);
+		for (unsigned int col = 2; col <= 4; ++col) {
+			m_table.cell(col, warm).setBorderWidth(topBottom, 0);
+			m_table.cell(col, cold).setBorderWidth(topBottom, 0);
+			m_table.cell(col, warm).setVerticalOffset(-0.5);
+		}
+		setValue(2, warm, results.m_temperatures, k, TEMPERATURE, false, RIGHT_TOP);
+		setValue(3, warm, results.m_saturationPressures, k, PRESSURE, warmInZ, RIGHT_TOP);
+		setValue(4, warm, results.m_vaporPressures, k, PRESSURE, warmInZ, RIGHT_TOP);
+		setValue(5, warm, results.m_innerMoistureContents, k, MOISTURE, warmInZ, RIGHT_TOP);
+		setValue(5, cold, results.m_outerMoistureContents, k, MOISTURE, coldInZ, RIGHT_TOP);
+		for (unsigned int col = 6; col <= 7; ++col) {
+			m_table.cell(col, warm).setAlignment(RIGHT_TOP);
+			m_table.cell(col, cold).setAlignment(RIGHT_TOP);
+		}
+		if (k >= results.sk_Tavo.size() || !(results.sk_Tavo[k] > 0))
+			continue;
+		unsigned int row = warm;
+		Qt::Alignment alignment = RIGHT_TOP;
+		if (coldInZ && warmInZ) {
+			m_table.mergeCells(6, warm, 1, 2);
+			m_table.mergeCells(7, warm, 1, 2);
+			alignment = Qt::AlignRight | Qt::AlignVCenter;
+		}
+		else if (coldInZ)
+			row = cold;
+		setValue(6, row, results.sk_Tavo, k, CONDENSATE_MM, false, alignment);
+		setValue(7, row, results.m_condensateMasses, k, CONDENSATE_MASS, false, alignment);
+	}
+	// the outside surface sits on the lower edge of the last layer
+	const unsigned int lastLayerRow = 2 * n + 1;
+	for (unsigned int col = 2; col <= 4; ++col)
+		m_table.cell(col, lastLayerRow).setVerticalOffset(0.5);
+	setValue(2, lastLayerRow, results.m_temperatures, n, TEMPERATURE, false, RIGHT_BOTTOM);
+	setValue(3, lastLayerRow, results.m_saturationPressures, n, PRESSURE, false, RIGHT_BOTTOM);
+	setValue(4, lastLayerRow, results.m_vaporPressures, n, PRESSURE, false, RIGHT_BOTTOM);
+}
+
+void ResultsTableFrame::update(QPaintDevice* device, double width) {
+	ReportFrameBase::update(device);
+	m_spaceBeforeCaption = m_textProperties.m_h2LineHeight;
+	m_caption.setText(QString("<h2>%1</h2>").arg(tr("Temperatures, Vapoure Pressures and Moisture Contents")));
+	m_caption.setBackgroundColor(Qt::white);
+	m_captionRect = m_caption.frameRect(device, width);
+	m_spaceAfterCaption = m_textProperties.m_h2Descent;
+
+	const unsigned int n = unsigned(m_report.m_inputData->m_layers.size());
+	m_table.clear();
+	m_table.setColumnsRows(8, 2 * n + 3, 0);
+	m_table.setOuterFrameWidth(m_report.m_outerFrameWidth);
+	m_table.setInnerFrameWidth(m_report.m_innerFrameWidth);
+	m_table.setMargin(0);
+	m_table.setTableSize(QSize(int(width), -1));
+	m_table.setBackgroundColor(Qt::white, true);
+	for (unsigned int row = 1; row <= 2 * n + 2; ++row)
+		for (unsigned int col = 2; col <= 7; ++col)
+			m_table.cell(col, row).setRightMargin(2.0);
+	Loom::TextFrame measure(m_measureDocument);
+	measure.setText(tr("Air layer (warm side)"));
+	fillHeaderAndAirRows(n, 1.5 * measure.frameRect(device, width).height());
+
+	std::set<int> zoneBoundaries;
+	for (const auto& zone : m_report.m_results->m_condensationZones)
+		for (std::size_t b = zone.first + 1; b <= zone.second; ++b)
+			zoneBoundaries.insert(int(b));
+	if (n > 0)
+		fillLayerRows(n, zoneBoundaries);
+	m_tableRect = m_table.tableRect(device, width);
+
+	m_legend.setText(QString("<small>%1</small>").arg(
+		tr("%1 - temperature, ").arg(QChar(0x03B8))
+		+ tr("%1 - saturation vapour pressure, ").arg("p<sub>sat</sub>")
+		+ tr("p - vapour pressure, ")
+		+ tr("w - moisture content, ")
+		+ tr("d<sub>c</sub> - thickness of condensation layer,<br/>")
+		+ tr("M<sub>c</sub> - %1").arg(tr("condensation mass"))));
+	m_legend.setBackgroundColor(Qt::white);
+	const double indent = m_table.columnSize(0);
+	m_legendRect = m_legend.frameRect(device, width - indent);
+	m_legendRect.moveLeft(indent);
+	m_spaceAfterTable = m_textProperties.m_smallDescent;
+	m_rect = QRectF(0, 0, width, m_spaceAfterCaption + m_captionRect.height() + m_tableRect.height()
+					+ m_spaceBeforeCaption + m_legendRect.height() + m_spaceAfterTable);
+}
+
+void ResultsTableFrame::print(QPainter* painter, const QRectF& rect) {
+	QPointF p(rect.left(), rect.top() + m_spaceBeforeCaption);
+	m_caption.drawFrame(painter, p, m_captionRect.width());
+	p.ry() += m_spaceAfterCaption + m_captionRect.height();
+	m_table.drawTable(painter, p);
+	p.ry() += m_spaceAfterTable + m_tableRect.height();
+	p.setX(m_legendRect.x());
+	m_legend.drawFrame(painter, p, m_legendRect.width());
+}

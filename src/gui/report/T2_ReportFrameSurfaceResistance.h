@@ -1,0 +1,29 @@
+#ifndef T2_ReportFrameSurfaceResistanceH
+#define T2_ReportFrameSurfaceResistanceH
+
+#include <Loom_Table.h>
+#include <Loom_TextFrame.h>
+
+#include "T2_ReportFrameBase.h"
+
+/*! Inside and outside surface resistance of the condensation period. */
+class SurfaceResistanceFrame : public ReportFrameBase {
+public:
+	SurfaceResistanceFrame(Report& report, const QString& fontFamily, QTextDocument* document);
+
+	void update(QPaintDevice* device, double width) override;
+	void print(QPainter* painter, const QRectF& rect) override;
+
+	Loom::TextFrame	m_caption;
+	QRectF			m_captionRect;
+	Loom::Table		m_table;
+	QRectF			m_tableRect;
+	double			m_spaceAfterCaption = 0;
+	double			m_spaceBeforeCaption = 0;
+};
+
+/*! Sets up a borderless 3 x 2 table of labelled values whose label column is
+	as wide as the measured label plus the extra width. */
+void setUpValueTable(Loom::Table& table, const QString& label, double extraWidth, QPaintDevice* device, double width);
+
+#endif // T2_ReportFrameSurfaceResistanceH

@@ -1,0 +1,129 @@
+#ifndef ReportTestFixturesH
+#define ReportTestFixturesH
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+
+#include "../T2/ReportFrameHelpers.h"
+#include "DiagramTestFixtures.h"
+#include "T2_ProjectInformation.h"
+#include "T2_Report.h"
+#include "T2_ReportSettings.h"
+#include "T2_Settings.h"
+
+// Readable QString values in failure messages of the tests that include this.
+inline void PrintTo(const QString& text, std::ostream* os) {
+	*os << '"' << text.toStdString() << '"';
+}
+
+// One project as the report gets it from the current document.
+struct ReportProject {
+	QString				name;		// also the base name of its files
+	InputData			input;
+	Results				results;
+	ProjectInformation	info;
+};
+
+inline ProjectInformation projectInformation(const QString& name, const QString& id) {
+	ProjectInformation info;
+	info.m_projectName = name;
+	info.m_constructionID = id;
+	info.m_userName = "J. Planner";
+	info.m_company = "Planungsbuero Nord";
+	info.m_disclaimerText = "<p>The assessment holds for the climate and materials stated above.</p>";
+	return info;
+}
+
+inline ReportProject reportProject(const QString& name, const InputData& input, const ProjectInformation& info) {
+	return {name, input, calculated(input), info};
+}
+
+// Timber-frame wall without vapour retarder: the OSB sheathing (wood-based) collects
+// more than 1 kg/m2 of condensate, which dries out in summer.
+inline InputData timberWallWithoutRetarder() {
+	InputData input = timberFrameWall(false);
+	input.m_layers[2].material.setFlags(false, false, true, false);
+	return input;
+}
+
+// Brick wall insulated from the inside with 60 mm of capillary-active calcium silicate:
+// under 1 kg/m2 of condensate, dried out in about 44 days.
+inline InputData brickWallInteriorInsulation() {
+	return makeInput({{limePlaster(), 0.01}, {calcMaterial("Calcium silicate", 0.06, 6, 0.005, 0.9, 0.008), 0.06},
+					  {brick(), 0.24}, {render(), 0.02}});
+}
+
+// No condensation; condensation that dries out; condensation that fails a criterion.
+inline std::vector<ReportProject> realisticReportProjects() {
+	return {
+		reportProject("no_condensation", timberFrameWall(true),
+					  projectInformation("Residential building Lindenweg 4", "AW-01 timber-frame wall with PE foil")),
+		reportProject("dries_out", brickWallInteriorInsulation(),
+					  projectInformation("Refurbishment Hafenstrasse 12", "AW-02 brick wall, calcium silicate inside")),
+		reportProject("fails_criterion", timberWallWithoutRetarder(),
+					  projectInformation("Extension Am Markt 3", "AW-03 timber-frame wall without vapour retarder")),
+	};
+}
+
+// Every section switched on.
+inline ReportFrameSet allFrames() {
+	ReportFrameSet set;
+	for (int i = 0; i < NUM_REPORT_FRAMES; ++i)
+		set.insert(static_cast<ReportFrame>(i));
+	return set;
+}
+
+// Keeps the report settings of the singleton as they were before the test.
+struct ReportSettingsScope {
+	ReportSettings saved = Settings::instance().m_reportSettings;
+	~ReportSettingsScope() { Settings::instance().m_reportSettings = saved; }
+	ReportSettings& settings() { return Settings::instance().m_reportSettings; }
+};
+
+// Folder for the report files the tests write.
+inline QString reportOutputDir() {
+	const QString dir = QCoreApplication::applicationDirPath() + "/images/report";
+	QDir().mkpath(dir);
+	return dir;
+}
+
+// A PDF printer on A4 with 20 mm margins at the resolution.
+inline std::unique_ptr<QPrinter> pdfPrinter(const QString& fileName, int dpi) {
+	std::unique_ptr<QPrinter> printer(new QPrinter(QPrinter::HighResolution));
+	printer->setOutputFormat(QPrinter::PdfFormat);
+	printer->setResolution(dpi);
+	printer->setPageSize(QPageSize(QPageSize::A4));
+	printer->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+	printer->setOutputFileName(fileName);
+	return printer;
+}
+
+// Text of a PDF in reading order, ligatures spelt out; empty when pdftotext is missing.
+inline QString pdfText(const QString& pdf) {
+	if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+		return QString();
+	QProcess p;
+	p.start("pdftotext", {pdf, "-"});
+	p.waitForFinished(30000);
+	return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+}
+
+// Pages of a PDF as PNG files (prefix-N.png) at 60 dpi, for people to look at.
+inline void pdfToPng(const QString& pdf, const QString& prefix) {
+	if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+		return;
+	QProcess p;
+	p.start("pdftoppm", {"-png", "-r", "60", pdf, prefix});
+	p.waitForFinished(60000);
+}
+
+#endif // ReportTestFixturesH

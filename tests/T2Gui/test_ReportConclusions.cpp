@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTextDocumentFragment>
+
+#include "ReportTestFixtures.h"
+#include "T2_DINCriteriaResult.h"
+#include "T2_MinimumHeatResistance.h"
+#include "T2_ReportFrameConclusions.h"
+
+namespace {
+
+const double DAY = 86400;
+
+QString plain(const QString& html) {
+	return QTextDocumentFragment::fromHtml(html).toPlainText();
+}
+
+// The conclusions table of a project as plain texts: column 0 and column 2 of every row.
+struct Conclusions {
+	QStringList labels;
+	QStringList values;
+	QStringList units;
+
+	// Column 2 (value or verdict) of the first row whose label contains the key; "-" when none.
+	QString verdict(const QString& key) const {
+		for (int i = 0; i < labels.size(); ++i)
+			if (labels[i].contains(key))
+				return values[i];
+		return "-";
+	}
+	int row(const QString& key) const {
+		for (int i = 0; i < labels.size(); ++i)
+			if (labels[i].contains(key))
+				return i;
+		return -1;
+	}
+};
+
+Conclusions conclusions(const InputData& input, const Results& results, int heatFlow = HeatFlowHorizontal) {
+	ProjectInformation info;
+	info.m_heatFlowDirection = heatFlow;
+	Report report("DejaVu Sans");
+	report.set(input, results, info, Settings::instance().m_reportSettings);
+	QImage device = whiteImage(QSize(700, 1000), 96);
+	ReportFrameConclusions frame(report, "DejaVu Sans", report.m_textDocument);
+	frame.update(&device, 700);
+	Conclusions c;
+	for (unsigned int r = 0; r < frame.m_table.rowCount(); ++r) {
+		c.labels << plain(frame.m_table.cell(0, r).text());
+		c.values << plain(frame.m_table.cell(2, r).text());
+		c.units << plain(frame.m_table.cell(3, r).text());
+	}
+	return c;
+}
+
+QString verdictText(bool fulfilled) {
+	return fulfilled ? "Requirement fulfilled" : "Requirement not fulfilled";
+}
+
+const char* const CONDENSATE_KEY = "DIN 4108-3 (";
+const char* const DRYING_KEY = "Drying time in summer";
+
+} // namespace
+
+// Codes 0 to 5 are failed calculations: their condensate and drying figures are no
+// results, so those criteria cannot be assessed; from 6 on they are checked.
+TEST(ReportConclusions, ResultCodes) {
+	ReportSettingsScope scope;
+	const ReportProject project = realisticReportProjects()[1];
+	const DINCriteriaResult criteria(project.input, project.results.m_condensationZones);
+	const bool nonCapillary = criteria.kPlaneWithNonCapillar(project.results.m_condensationZones);
+	const double Mc = project.results.m_condensateMass;
+	const double limit = nonCapillary ? 0.5 : 1.0;
+	const double tev = project.results.m_dryingTime;
+	ASSERT_GT(Mc, 0);
+	const struct {
+		int code;
+		const char* outcome;	// text of row 3, or null when the condensate mass stands there
+	} cases[] = {
+		{0, "Unspecific error."},
+		{1, "Unspecific error."},
+		{2, "Unspecific error."},
+		{3, "Algorithm missing. No calculation possible."},
+		{4, "Surface condensation left side. No calculation possible."},
+		{5, "Surface condensation right side. No calculation possible."},
+		{6, "Only one layer. No condensation possible."},
+		{7, "No condensation."},
+		{8, "Too long hygroscopic loading time."},
+		{9, nullptr},
+		{10, nullptr},
+		{11, nullptr},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.code);
+		Results results = project.results;
+		results.m_resultCode = c.code;
+		const Conclusions table = conclusions(project.input, results);
+		if (c.outcome != nullptr) {
+			EXPECT_EQ(table.labels[3], c.outcome);
+			EXPECT_EQ(table.labels.size(), 4 + criteria.rows() + (nonCapillary ? 1 : 0));
+		}
+		else {
+			EXPECT_TRUE(table.labels[3].startsWith("Condensation mass after condensation period"));
+			EXPECT_EQ(table.values[3], QString::number(Mc, 'f', 3));
+			EXPECT_EQ(table.values[4], QString::number(tev / DAY, 'f', 2));
+		}
+		const int condensateRow = table.row(CONDENSATE_KEY) + (nonCapillary ? 1 : 0);
+		const bool failed = c.code <= 5;
+		EXPECT_EQ(table.values[condensateRow], failed ? "Cannot be assessed" : verdictText(Mc < limit));
+		EXPECT_EQ(table.verdict(DRYING_KEY),
+				  failed ? "Cannot be assessed" : verdictText(tev >= 0 && tev / DAY < 90));
+		const double Rmin = MinimumHeatResistance::value(MinimumHeatResistance::DIN4108_2_2013,
+														 MinimumHeatResistance::CK_WallToOutside);
+		EXPECT_EQ(table.verdict("thermal resistance"), verdictText(results.m_layerResistanceDry >= Rmin));
+		EXPECT_FALSE(table.values.join(' ').contains("nan"));
+	}
+}
+
+TEST(ReportConclusions, NoCondensationWithDefaultSettings) {
+	ReportSettingsScope scope;
+	const ReportProject project = realisticReportProjects()[0];
+	ASSERT_EQ(project.results.m_resultCode, Results::RC_NoCondensate);
+	const Conclusions table = conclusions(project.input, project.results);
+	ASSERT_EQ(table.labels.size(), 7);
+	EXPECT_EQ(table.labels[3], "No condensation.");
+	EXPECT_EQ(table.labels[4], QString::fromUtf8("DIN 4108-2 2013 Tab. 3 row 1, thermal resistance R >= 1.20 m2K/W"));
+	EXPECT_EQ(table.labels[5], "DIN 4108-3 (with capillary suction) Mc <= 1.0kg/m2");
+	EXPECT_EQ(table.values[5], "Requirement fulfilled");
+	EXPECT_EQ(table.values[6], "Requirement fulfilled");
+	// U-values: dry from the layers by ISO 6946, moist as computed
+	double R = 0;
+	for (const MaterialLayer& l : project.input.m_layers)
+		R += l.m_width / l.material.m_lambda;
+	EXPECT_EQ(table.values[1], QString::number(1 / (0.13 + R + 0.04), 'f', 3));
+	EXPECT_EQ(table.values[2], QString::number(R, 'f', 3));
+	EXPECT_EQ(table.units[0], "W/(m2K)");
+}
+
+// Each criterion once fulfilled and once not, for the timber wall whose OSB sheathing
+// (non-capillary, wood-based, 15 mm of 500 kg/m3) collects the condensate.
+TEST(ReportConclusions, CriteriaPassAndFail) {
+	ReportSettingsScope scope;
+	const ReportProject project = realisticReportProjects()[2];
+	const DINCriteriaResult criteria(project.input, project.results.m_condensationZones);
+	ASSERT_TRUE(criteria.kPlaneWithNonCapillar(project.results.m_condensationZones));
+	ASSERT_FALSE(criteria.woodbasedMaterials().empty());
+	// wood-based limit by hand: 3 % of 500 kg/m3 x 0.015 m = 0.225 kg/m2
+	for (double Mc : {0.2, 0.3, 0.49, 0.5, 1.4}) {
+		SCOPED_TRACE(Mc);
+		Results results = project.results;
+		results.m_condensateMass = Mc;
+		const Conclusions table = conclusions(project.input, results);
+		const int noCapillary = table.row("DIN 4108-3 (no capillary suction) Mc <= 0.5kg/m2");
+		ASSERT_GE(noCapillary, 0);
+		EXPECT_EQ(table.values[noCapillary], "");
+		EXPECT_EQ(table.labels[noCapillary + 1],
+				  QString::fromUtf8("Check according DIN 4108-3 2018 and 2024 with Aw \u2264 0.1 kg/m2h0.5"));
+		EXPECT_EQ(table.values[noCapillary + 1], verdictText(Mc < 0.5));
+		EXPECT_EQ(table.verdict(QString::fromUtf8("(Wood based material) \u0394um < 3%")),
+				  verdictText(criteria.isWoodBasedCriteriaFulfilled(Mc)));
+		EXPECT_EQ(criteria.isWoodBasedCriteriaFulfilled(Mc), Mc < 0.225);
+	}
+
+	// solid wood instead: 5 % of the mass per area, 0.375 kg/m2
+	InputData wood = project.input;
+	wood.m_layers[2].material.setFlags(false, true, false, false);
+	const DINCriteriaResult woodCriteria(wood, project.results.m_condensationZones);
+	for (double Mc : {0.3, 0.4}) {
+		Results results = project.results;
+		results.m_condensateMass = Mc;
+		EXPECT_EQ(conclusions(wood, results).verdict(QString::fromUtf8("(Wood) \u0394um < 5%")),
+				  verdictText(woodCriteria.isWoodCriteriaFulfilled(Mc))) << Mc;
+		EXPECT_EQ(woodCriteria.isWoodCriteriaFulfilled(Mc), Mc < 0.375);
+	}
+
+	// drying time: under 90 days fulfilled, no drying never
+	const struct {
+		double tev;
+		const char* symbol;
+		bool fulfilled;
+	} drying[] = {{89.9 * DAY, "tev =", true}, {90 * DAY, "tev =", false}, {-1, "No drying", false}};
+	for (const auto& d : drying) {
+		Results results = project.results;
+		results.m_dryingTime = d.tev;
+		const Conclusions table = conclusions(project.input, results);
+		EXPECT_EQ(table.verdict(DRYING_KEY), verdictText(d.fulfilled)) << d.tev;
+	}
+	Results loading = project.results;
+	loading.m_hygroscopicFillingTime = project.input.m_assessmentConditions.condensationTime(false);
+	const Conclusions table = conclusions(project.input, loading);
+	EXPECT_EQ(table.labels[4], "Drying time");
+	EXPECT_EQ(table.values[4], "");
+}
+
+TEST(ReportConclusions, MinimumThermalResistanceAndDryingReserve) {
+	ReportSettingsScope scope;
+	const ReportProject project = realisticReportProjects()[2];
+	scope.settings().m_minimumHeatResVersion = MinimumHeatResistance::DIN4108_2_2004;
+	scope.settings().m_minimumHeatResConstruction = MinimumHeatResistance::CK_FloorOverGarage;	// 1.75
+	for (double R : {1.74, 1.75}) {
+		Results results = project.results;
+		results.m_layerResistanceDry = R;
+		const Conclusions table = conclusions(project.input, results);
+		EXPECT_EQ(table.verdict("DIN 4108-2 2004 Tab. 3 row 11.1, thermal resistance R >= 1.75"), verdictText(R >= 1.75)) << R;
+	}
+
+	scope.settings().m_dryingReserve = 0.1;
+	const double Mc = project.results.m_condensateMass;
+	for (double evaporable : {Mc + 0.05, Mc + 0.15}) {
+		Results results = project.results;
+		results.m_evaporableMass = evaporable;
+		const Conclusions table = conclusions(project.input, results);
+		EXPECT_EQ(table.verdict("Check for drying reserve of 100 g/m2a according DIN 68800-2"),
+				  verdictText(evaporable > Mc + 0.1)) << evaporable;
+	}
+	// without condensate in the zones the counted row stays empty
+	const ReportProject dry = realisticReportProjects()[0];
+	const Conclusions table = conclusions(dry.input, dry.results);
+	EXPECT_EQ(table.labels.last(), "");
+	EXPECT_EQ(table.row("drying reserve"), -1);
+}
+
+// DIN 4108-2: theta_si,min = (theta_i + 109.8) (phi_i / 80)^0.1247 - 109.8,
+// f_Rsi,min = (theta_si,min + 5) / (theta_i + 5) cut to one decimal,
+// f_Rsi = (R + Rse) / (R + 0.25 + Rse).
+TEST(ReportConclusions, TemperatureFactor) {
+	ReportSettingsScope scope;
+	scope.settings().m_frsiCheck = true;
+	// 20 C / 50 %: 129.8 x 0.625^0.1247 - 109.8 = 12.62 C; (17.62) / 25 = 0.70
+	// 240 mm brick, lambda 0.6: R = 0.4; (0.44) / (0.69) = 0.64, below 0.7
+	const InputData brickWall = makeInput({{brick(), 0.24}});
+	double fRsiMin = 0;
+	double fRsi = 0;
+	ASSERT_TRUE(ReportFrameConclusions::temperatureFactors(brickWall, HeatFlowHorizontal, fRsiMin, fRsi));
+	EXPECT_DOUBLE_EQ(fRsiMin, 0.7);
+	EXPECT_NEAR(fRsi, 0.44 / 0.69, 1e-12);
+	Conclusions table = conclusions(brickWall, calculated(brickWall));
+	const int row = table.row("DIN 4108-2 Check for minmal fRsi >= 0.7");
+	ASSERT_GE(row, 0);
+	EXPECT_EQ(table.values[row], "fRsi = 0.64");
+
+	// the timber wall passes: R = 6.07, f_Rsi = 6.11 / 6.36 = 0.96
+	const ReportProject timber = realisticReportProjects()[0];
+	table = conclusions(timber.input, timber.results);
+	EXPECT_EQ(table.verdict("Check for minmal fRsi"), "fRsi = 0.96");
+
+	// an inside temperature at the check's outside temperature has no factor
+	for (double Ti : {-5.0, -8.0}) {
+		const InputData cold = withClimate(brickWall, VT_Temperature, true, Ti);
+		EXPECT_FALSE(ReportFrameConclusions::temperatureFactors(cold, HeatFlowHorizontal, fRsiMin, fRsi)) << Ti;
+		table = conclusions(cold, calculated(cold));
+		EXPECT_EQ(table.verdict("Check for minmal fRsi"), "Cannot be assessed") << Ti;
+		EXPECT_FALSE(table.labels.join(' ').contains("inf")) << Ti;
+	}
+}

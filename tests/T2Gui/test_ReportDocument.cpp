@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <QImage>
+#include <QPainter>
+
+#include "ReportTestFixtures.h"
+#include "T2_ReportFrameConstructionLayer.h"
+
+namespace {
+
+const char* const BODY_CAPTIONS[] = {
+	"Construction Sketch",
+	"Material Properties",
+	"Climate Data",
+	"Surface Resistances",
+	"Thermal, Vapour Diffusion and Liquid Transport Resistances",
+	"Temperatures, Vapoure Pressures and Moisture Contents",
+	"Temperature and Moisture Profile",
+	"Temperature and Vapour Pressure Profile",
+	"Print Summary of Results",
+	"Results according DIN 4108-3 (Glaser Scheme)",
+};
+
+// Every activated body section lies inside the page body, sections of one page do not
+// overlap and their pages never go back.
+void expectWholeSectionsOnPages(const Report& report) {
+	int lastPage = 1;
+	int lastBottom = -1;
+	for (int f = FrameProjectInfo; f < NUM_REPORT_FRAMES; ++f) {
+		if (!report.m_reportSettings->m_activatedFrames.contains(ReportFrame(f)))
+			continue;
+		SCOPED_TRACE(f);
+		const QRect& r = report.m_frameRects[f];
+		const int page = report.m_framePages[f];
+		EXPECT_GE(page, lastPage);
+		if (page != lastPage)
+			lastBottom = -1;
+		EXPECT_GE(r.top(), report.m_bodyRect.top());
+		EXPECT_GT(r.top(), lastBottom);
+		if (r.height() > 0) {
+			EXPECT_LE(r.bottom(), report.m_bodyRect.bottom());
+			lastBottom = r.bottom();
+		}
+		EXPECT_EQ(r.width(), report.m_effectivePageSize.width());
+		lastPage = page;
+	}
+	EXPECT_EQ(report.m_pageCount, lastPage);
+}
+
+// Sum of d / lambda, worked out from the layers alone.
+double layerResistance(const InputData& input) {
+	double R = 0;
+	for (const MaterialLayer& l : input.m_layers)
+		R += l.m_width / l.material.m_lambda;
+	return R;
+}
+
+} // namespace
+
+TEST(ReportDocument, RealisticProjectsAsPdf) {
+	ReportSettingsScope scope;
+	scope.settings().m_activatedFrames = allFrames();
+	for (const ReportProject& project : realisticReportProjects()) {
+		SCOPED_TRACE(project.name.toStdString());
+		Report report(Settings::instance().m_fontFamily);
+		report.set(project.input, project.results, project.info, scope.settings());
+		report.setShowPageNumbers(true);
+		const QString pdf = reportOutputDir() + "/" + project.name + ".pdf";
+		auto printer = pdfPrinter(pdf, 600);
+		report.print(printer.get());
+		pdfToPng(pdf, reportOutputDir() + "/" + project.name);
+		expectWholeSectionsOnPages(report);
+		EXPECT_GE(report.m_pageCount, 3);
+
+		const QString text = pdfText(pdf);
+		if (text.isEmpty())
+			GTEST_SKIP() << "pdftotext is missing";
+		int position = text.indexOf(project.info.m_projectName);
+		EXPECT_GE(position, 0);
+		for (const char* caption : BODY_CAPTIONS) {
+			const int next = text.indexOf(caption, position);
+			EXPECT_GT(next, position) << caption;
+			position = std::max(position, next);
+		}
+		for (int page = 1; page <= report.m_pageCount; ++page)
+			EXPECT_TRUE(text.contains(QString("Page %1 of %2").arg(page).arg(report.m_pageCount))) << page;
+		EXPECT_FALSE(text.contains(QString("Page %1 of").arg(report.m_pageCount + 1)));
+		for (const char* unit : {"[mm]", "[kg/m3]", "[W/mK]", "m2K/W", "W/(m2K)", "[Pa]", "kg/m2"})
+			EXPECT_TRUE(text.contains(unit)) << unit;
+		// the dry U-value by ISO 6946 from the layers, and every material name
+		const double U = 1 / (0.13 + layerResistance(project.input) + 0.04);
+		EXPECT_TRUE(text.contains(QString::number(U, 'f', 3))) << U;
+		for (const MaterialLayer& l : project.input.m_layers)
+			EXPECT_TRUE(text.contains(l.material.name));
+		EXPECT_EQ(text.contains("Requirement not fulfilled"), project.name == "fails_criterion");
+		EXPECT_EQ(text.contains("No condensation."), project.name == "no_condensation");
+		EXPECT_TRUE(text.contains(project.info.m_constructionID.section(' ', 0, 2)));
+	}
+}
+
+TEST(ReportDocument, UserTextsPrintAsTyped) {
+	ReportSettingsScope scope;
+	scope.settings().m_activatedFrames = allFrames();
+	InputData input = timberFrameWall(true);
+	input.m_layers[1].material.name = "Wool <035> & Co";
+	ProjectInformation info = projectInformation("House <A> & B", "Wall <1> & 2");
+	info.m_userName = "M&M <Planning>";
+	info.m_disclaimerText = "Valid for U < 0.2 & dry";
+	const Results results = calculated(input);
+	Report report(Settings::instance().m_fontFamily);
+	report.set(input, results, info, scope.settings());
+	const QString pdf = reportOutputDir() + "/escaped_texts.pdf";
+	report.print(pdfPrinter(pdf, 300).get());
+	const QString text = pdfText(pdf);
+	if (text.isEmpty())
+		GTEST_SKIP() << "pdftotext is missing";
+	for (const char* typed : {"House <A> & B", "Wall <1> & 2", "M&M <Planning>", "Valid for U < 0.2 & dry"})
+		EXPECT_TRUE(text.contains(typed)) << typed;
+	// material table, resistance table and results table
+	EXPECT_EQ(text.count("Wool <035> & Co"), 3);
+}
+
+// Pagination of body sections in a body of 100 pixels (rows 10 to 109).
+TEST(ReportDocument, PaginationRules) {
+	struct Case {
+		const char* name;
+		std::vector<int> heights;		// of consecutive sections
+		std::vector<int> pages;			// expected page of each
+		std::vector<int> tops;			// expected top of each
+		std::vector<double> scales;		// expected drawing scale of each
+	};
+	const Case cases[] = {
+		{"exactly the free space stays", {60, 40}, {1, 1}, {10, 70}, {1, 1}},
+		{"one pixel more goes to the next page", {60, 41}, {1, 2}, {10, 10}, {1, 1}},
+		{"zero height takes no space", {60, 0, 40}, {1, 1, 1}, {10, 70, 70}, {1, 1, 1}},
+		{"taller than the body on a used page: new page, scaled", {30, 200, 10}, {1, 2, 3}, {10, 10, 10}, {1, 0.5, 1}},
+		{"taller than the body on an empty page: no blank page", {250, 20}, {1, 2}, {10, 10}, {0.4, 1}},
+		{"whole body", {100, 1}, {1, 2}, {10, 10}, {1, 1}},
+	};
+	Report report("DejaVu Sans");
+	report.m_effectivePageSize = QSize(500, 120);
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		report.m_bodyRect = QRect(QPoint(0, 10), QPoint(499, 109));
+		report.m_freeRect = report.m_bodyRect;
+		report.m_currentPage = 1;
+		for (std::size_t i = 0; i < c.heights.size(); ++i) {
+			const ReportFrame frame = ReportFrame(FrameProjectInfo + i);
+			EXPECT_EQ(report.addFrame(frame, c.heights[i]), c.pages[i]) << i;
+			EXPECT_EQ(report.m_framePages[frame], c.pages[i]) << i;
+			EXPECT_EQ(report.m_frameRects[frame].top(), c.tops[i]) << i;
+			EXPECT_LE(report.m_frameRects[frame].bottom(), report.m_bodyRect.bottom()) << i;
+			EXPECT_DOUBLE_EQ(report.frameScale(frame), c.scales[i]) << i;
+		}
+	}
+}
+
+TEST(ReportDocument, SectionsFollowTheReportSettings) {
+	struct Case {
+		const char* name;
+		std::initializer_list<int> frames;
+	};
+	const Case cases[] = {
+		{"defaults", {0, 1, 2, 3, 4, 5, 9, 11, 12}},
+		{"tables only", {4, 6, 7, 8}},
+		{"diagrams without header", {1, 9, 10}},
+		{"nothing", {}},
+	};
+	const ReportProject project = realisticReportProjects()[1];
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		ReportSettingsScope scope;
+		scope.settings().m_activatedFrames = frames(c.frames);
+		Report report(Settings::instance().m_fontFamily);
+		report.set(project.input, project.results, project.info, scope.settings());
+		const QString pdf = reportOutputDir() + "/switched_" + QString(c.name).replace(' ', '_') + ".pdf";
+		report.print(pdfPrinter(pdf, 150).get());
+		expectWholeSectionsOnPages(report);
+		for (int f = FrameProjectInfo; f < NUM_REPORT_FRAMES; ++f) {
+			const bool on = scope.settings().m_activatedFrames.contains(ReportFrame(f));
+			EXPECT_EQ(report.m_frameRects[f].isValid(), on) << f;
+		}
+		const bool header = scope.settings().m_activatedFrames.contains(FrameHeader);
+		const bool footer = scope.settings().m_activatedFrames.contains(FrameFooter);
+		EXPECT_EQ(report.m_bodyRect.top() == 0, !header);
+		EXPECT_EQ(report.m_bodyRect.bottom() == report.m_effectivePageSize.height() - 1, !footer);
+		const QString text = pdfText(pdf);
+		if (text.isEmpty())
+			continue;
+		for (int i = 0; i < 10; ++i) {
+			const bool on = scope.settings().m_activatedFrames.contains(ReportFrame(FrameSketch + i));
+			EXPECT_EQ(text.contains(BODY_CAPTIONS[i]), on) << BODY_CAPTIONS[i];
+		}
+		EXPECT_EQ(text.contains(project.info.m_projectName), scope.settings().m_activatedFrames.contains(FrameProjectInfo));
+		EXPECT_EQ(text.contains("Vexalon 2.4 Pro"), header);
+		EXPECT_EQ(text.contains("The assessment holds"), scope.settings().m_activatedFrames.contains(FrameDisclaimer));
+	}
+}
+
+TEST(ReportDocument, NoSectionGivesOneEmptyPage) {
+	ReportSettingsScope scope;
+	scope.settings().m_activatedFrames.clear();
+	const ReportProject project = realisticReportProjects()[0];
+	Report report("DejaVu Sans");
+	report.set(project.input, project.results, project.info, scope.settings());
+	QImage page = whiteImage(QSize(600, 800), 72);
+	report.printPage(&page, 1);
+	EXPECT_EQ(report.m_pageCount, 1);
+	EXPECT_EQ(report.m_bodyRect, QRect(0, 0, 600, 800));
+	EXPECT_EQ(page, whiteImage(QSize(600, 800), 72));
+}
+
+// The toolkit keeps a laid-out table while nothing changed; the sections rebuild
+// theirs for every device, so the same report fits the screen and a 600 dpi page.
+TEST(ReportDocument, ScreenAndPrinterLayoutsBothFit) {
+	ReportSettingsScope scope;
+	scope.settings().m_activatedFrames = allFrames();
+	const ReportProject project = realisticReportProjects()[2];
+	Report report(Settings::instance().m_fontFamily);
+	report.set(project.input, project.results, project.info, scope.settings());
+
+	QImage screen = whiteImage(QSize(718, 1047), 96);	// A4 less 20 mm margins at 96 dpi
+	report.printPage(&screen, 1);
+	expectWholeSectionsOnPages(report);
+	const ConstructionLayerFrame& layers = report.constructionLayerFrame();
+	const double screenTableWidth = layers.m_tableRect.width();
+	const double screenTableHeight = layers.m_tableRect.height();
+	EXPECT_LE(screenTableWidth, 718 + 1);
+	const int screenPages = report.m_pageCount;
+	screen.save(reportOutputDir() + "/screen_page1.png");
+
+	const QString pdf = reportOutputDir() + "/printer_600dpi.pdf";
+	auto printer = pdfPrinter(pdf, 600);
+	report.print(printer.get());
+	expectWholeSectionsOnPages(report);
+	EXPECT_DOUBLE_EQ(report.m_resolution, 600 / 25.4);
+	const QSize page = report.effectivePageSize();
+	EXPECT_NEAR(page.width(), 170 / 25.4 * 600, 10);
+	EXPECT_LE(layers.m_tableRect.width(), page.width() + 1);
+	// the table was laid out anew: its size grew with the resolution
+	const double scale = 600.0 / 96;
+	EXPECT_NEAR(layers.m_tableRect.height() / screenTableHeight, scale, 0.2 * scale);
+	EXPECT_EQ(report.m_pageCount, screenPages);
+
+	// and back to the screen: the same layout as the first time
+	report.printPage(&screen, 1);
+	EXPECT_DOUBLE_EQ(layers.m_tableRect.width(), screenTableWidth);
+	EXPECT_DOUBLE_EQ(layers.m_tableRect.height(), screenTableHeight);
+}
+
+// A results table of many layers is taller than the page: it is drawn scaled into
+// the body and leaves the footer and the page edge free.
+TEST(ReportDocument, SectionTallerThanThePageStaysInTheBody) {
+	ReportSettingsScope scope;
+	scope.settings().m_activatedFrames = frames({FrameHeader, FrameFooter, FrameResultsTable});
+	const InputData input = timberWallSlicedInsulation(40);
+	const Results results = calculated(input);
+	const ProjectInformation info = projectInformation("Sliced", "");
+	Report report("DejaVu Sans");
+	report.set(input, results, info, scope.settings());
+	QImage page = whiteImage(QSize(700, 1000), 96);
+	report.printPage(&page, 1);
+	ASSERT_EQ(report.m_pageCount, 1);
+	ASSERT_LT(report.frameScale(FrameResultsTable), 1.0);
+	const QRect body = report.m_bodyRect;
+	EXPECT_EQ(report.m_frameRects[FrameResultsTable].bottom(), body.bottom());
+	// from the body's end to just above the footer's rule (4 mm below its top) all is white
+	const int ruleY = report.m_frameRects[FrameFooter].top() + int(4 * report.m_resolution);
+	for (int y = body.bottom() + 1; y < ruleY; ++y)
+		for (int x = 0; x < page.width(); ++x)
+			ASSERT_EQ(page.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+	// and the table reaches near the body's end
+	bool inked = false;
+	for (int x = 0; x < page.width() && !inked; ++x)
+		inked = page.pixel(x, body.bottom() - 5) != qRgb(255, 255, 255);
+	EXPECT_TRUE(inked);
+	page.save(reportOutputDir() + "/tall_section.png");
+}
+
+// Layout reports 3 to 14, every drawn section 15 + its value; a printer's page range is honoured.
+TEST(ReportDocument, ProgressAndPageRange) {
+	ReportSettingsScope scope;
+	scope.settings().m_activatedFrames = allFrames();
+	const ReportProject project = realisticReportProjects()[2];
+	Report report(Settings::instance().m_fontFamily);
+	report.set(project.input, project.results, project.info, scope.settings());
+	report.setShowPageNumbers(true);
+	std::vector<int> values;
+	QObject::connect(&report, &Report::progress, [&values](int v) { values.push_back(v); });
+	QImage page = whiteImage(QSize(718, 1047), 96);
+	report.printPage(&page, 1);
+	std::vector<int> expected;
+	for (int v = 3; v <= 14; ++v)
+		expected.push_back(v);
+	for (int f = 0; f < NUM_REPORT_FRAMES; ++f)
+		if (f < FrameProjectInfo || report.m_framePages[f] == 1)
+			expected.push_back(15 + f);
+	EXPECT_EQ(values, expected);
+
+	const QString pdf = reportOutputDir() + "/page_range.pdf";
+	auto printer = pdfPrinter(pdf, 150);
+	printer->setFromTo(2, 3);
+	report.print(printer.get());
+	ASSERT_GE(report.m_pageCount, 4);
+	const QString text = pdfText(pdf);
+	if (text.isEmpty())
+		GTEST_SKIP() << "pdftotext is missing";
+	EXPECT_EQ(text.count("\f"), 2);
+	const QString total = QString::number(report.m_pageCount);
+	EXPECT_FALSE(text.contains("Page 1 of " + total));
+	EXPECT_TRUE(text.contains("Page 2 of " + total));
+	EXPECT_TRUE(text.contains("Page 3 of " + total));
+	EXPECT_FALSE(text.contains("Page 4 of " + total));
+}

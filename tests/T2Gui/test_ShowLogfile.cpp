@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "T2_ShowLogfile.h"
+#include "WindowTestHarness.h"
+
+namespace {
+
+// The log file is looked for in the test's own HOME.
+class LogViewer : public ::testing::Test {
+protected:
+	void SetUp() override {
+		ASSERT_TRUE(QDir().mkpath(folder));
+	}
+	void TearDown() override {
+		QFile::remove(logFile);
+	}
+	void writeLog(const QByteArray& content) {
+		QFile file(logFile);
+		ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+		ASSERT_EQ(file.write(content), content.size());
+	}
+	static QString shownText(ShowLogfile& dialog) {
+		return dialog.findChild<QPlainTextEdit*>("plainTextEdit")->toPlainText();
+	}
+	const QString folder = QDir::homePath() + "/.Vexalon2";
+	const QString logFile = folder + "/Vexalon2.log";
+};
+
+TEST_F(LogViewer, ShowsEachLineOfTheLogAsWritten) {
+	const struct { const char* name; QByteArray content; QString shown; int paragraphs; } cases[] = {
+		{ "empty", "", "", 1 },
+		{ "three lines", "first\nsecond\nthird\n", "first\nsecond\nthird", 3 },
+		{ "no final break", "first\nsecond", "first\nsecond", 2 },
+		{ "empty line kept", "a\n\nb\n", "a\n\nb", 3 },
+		{ "windows breaks", "a\r\nb\r\n", "a\nb", 2 },
+		{ "utf-8", "W\xc3\xa4rme \xc2\xb5\n", QString::fromUtf8("W\xc3\xa4rme \xc2\xb5"), 1 },
+	};
+	for (const auto& c : cases) {
+		writeLog(c.content);
+		ShowLogfile dialog;
+		EXPECT_EQ(shownText(dialog), c.shown) << c.name;
+		EXPECT_EQ(dialog.findChild<QPlainTextEdit*>("plainTextEdit")->blockCount(), c.paragraphs) << c.name;
+	}
+}
+
+TEST_F(LogViewer, MissingLogSaysWhereItWasLookedFor) {
+	ShowLogfile dialog;
+	EXPECT_EQ(shownText(dialog), "No logfile found at position\n " + logFile);
+}
+
+TEST_F(LogViewer, CopyPutsTheWholeTextOnTheClipboard) {
+	writeLog("started\nwarning: x\nended\n");
+	ShowLogfile dialog;
+	QGuiApplication::clipboard()->clear();
+	QTest::mouseClick(dialog.findChild<QPushButton*>("pushButtonCopyToClipboard"), Qt::LeftButton);
+	EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Clipboard), "started\nwarning: x\nended");
+	// the message of a missing log is copied just the same
+	QFile::remove(logFile);
+	ShowLogfile noLog;
+	QTest::mouseClick(noLog.findChild<QPushButton*>("pushButtonCopyToClipboard"), Qt::LeftButton);
+	EXPECT_EQ(QGuiApplication::clipboard()->text(), "No logfile found at position\n " + logFile);
+}
+
+TEST_F(LogViewer, OversizedLogIsShownFromItsEndInWholeLines) {
+	// numbered lines of a fixed length, twice the shown size; with 32 bytes
+	// the cut falls exactly on a line start, with 40 bytes inside a line
+	for (const int length : { 40, 32 }) {
+		const int lineCount = int(2 * ShowLogfile::MAX_SHOWN_BYTES / length);
+		const auto line = [length](int i) {
+			return QString("line %1 ").arg(i, 7, 10, QChar('0')).leftJustified(length - 1, '.');
+		};
+		QByteArray content;
+		content.reserve(lineCount * length);
+		for (int i = 0; i < lineCount; ++i)
+			content += line(i).toLatin1() + '\n';
+		ASSERT_EQ(content.size(), lineCount * length);
+		writeLog(content);
+
+		ShowLogfile dialog;
+		const QStringList shown = shownText(dialog).split('\n');
+		ASSERT_GE(shown.size(), 3);
+		EXPECT_TRUE(shown[0].startsWith("[The log file is too large to be shown in full.")) << length;
+		EXPECT_EQ(shown.last(), line(lineCount - 1)) << length;
+		// the first line starting at or after the cut comes next, then all lines to the end
+		const qint64 cut = qint64(lineCount) * length - ShowLogfile::MAX_SHOWN_BYTES;
+		const int first = int((cut + length - 1) / length);
+		EXPECT_EQ(shown[1], line(first)) << length;
+		EXPECT_EQ(shown.size() - 1, lineCount - first) << length;
+	}
+}
+
+TEST_F(LogViewer, GrabbedForLooking) {
+	writeLog("Vexalon 2 Pro started 14.12.2026 20:00:00\n"
+			 "[MaterialList::readUserMaterials]  Cannot open user material file.\n"
+			 "[Settings::userMaterialsDir]  Cannot create user material directory '/x'\n");
+	ShowLogfile dialog;
+	dialog.show();
+	EXPECT_FALSE(T2Test::grabToPng(&dialog, "ShowLogfile").isEmpty());
+}
+
+} // namespace
