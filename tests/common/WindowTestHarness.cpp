@@ -114,7 +114,14 @@ void DialogScript::handle(QWidget* dialog) {
 		return;
 	}
 	++m_next;
-	answer(step, dialog);
+	// Answered after this timer call returns: an answer may open a nested
+	// dialog (an overwrite question), which this timer must be free to see.
+	QPointer<QWidget> target(dialog);
+	const Step copy = step;
+	QTimer::singleShot(0, this, [this, target, copy]() {
+		if (target)
+			answer(copy, target);
+	});
 }
 
 bool DialogScript::matches(const Step& step, QWidget* dialog, QString& why) const {
