@@ -201,3 +201,33 @@ TEST_F(MainWindowFixture, LanguageMenuOffersInstalledTranslations) {
 }
 
 #include "test_MainWindowExportsHelp.moc"
+
+// The information dialogs open modally, each made for the one use.
+TEST_F(MainWindowFixture, InformationDialogsOpenFromTheirActions) {
+	const struct { const char* action; const char* dialog; } cases[] = {
+		{"actionAbout", "AboutDialog"},
+		{"actionShow_Logfile", "ShowLogfile"},
+		{"actionPreferences", "ConfigDialog"},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.action);
+		DialogScript script;
+		script.dialog(c.dialog, [](QWidget* w) { QTimer::singleShot(0, w, [w]() { static_cast<QDialog*>(w)->reject(); }); });
+		action(c.action)->trigger();
+		script.verify();
+		EXPECT_EQ(m_window->findChild<QDialog*>(c.dialog), nullptr);
+	}
+}
+
+// Without the external tool on the search path the window says so.
+TEST_F(MainWindowFixture, MissingQtConfigToolIsReported) {
+	const QByteArray path = qgetenv("PATH");
+	qputenv("PATH", m_dir.path().toLocal8Bit());
+	DialogScript script;
+	script.messageBox("Could not launch external program",
+					  "Couldn't start the <b>qtconfig</b> application. Make sure it is in your application search path!",
+					  QMessageBox::Ok);
+	action("actionQtConfig")->trigger();
+	qputenv("PATH", path);
+	script.verify();
+}
