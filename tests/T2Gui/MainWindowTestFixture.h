@@ -46,29 +46,6 @@ inline void resetWindowTestProject() {
 	project.clearModified();
 }
 
-/*! Answers a file dialog as a user does: checks its title, goes to the file's folder,
-	types the file name and accepts; an empty name cancels the dialog.
-*/
-inline std::function<void(QWidget*)> typeFileName(const QString& title, const QString& fileName) {
-	return [title, fileName](QWidget* widget) {
-		QFileDialog* dialog = static_cast<QFileDialog*>(widget);
-		EXPECT_EQ(dialog->windowTitle(), title);
-		if (fileName.isEmpty()) {
-			dialog->reject();
-			return;
-		}
-		const QFileInfo info(fileName);
-		dialog->setDirectory(info.absolutePath());
-		// accepted once the script's answer has returned, so that it can answer the
-		// dialog's own overwrite question too; the name is typed just before, as a
-		// dialog that preselects its start file may fill the field in the meantime
-		QTimer::singleShot(0, dialog, [dialog, info]() {
-			dialog->findChild<QLineEdit*>("fileNameEdit")->setText(info.fileName());
-			static_cast<QDialog*>(dialog)->accept();
-		});
-	};
-}
-
 /*! A main window on a clean project and settings state, with a folder for files. */
 class MainWindowFixture : public ::testing::Test {
 protected:

@@ -165,7 +165,7 @@ TEST_F(MainWindowEditing, NewDocumentStartsWithoutUndoHistory) {
 	action("actionMoveLeft")->trigger();
 	ASSERT_TRUE(Settings::instance().m_undoStack.canUndo());
 	DialogScript script;
-	script.dialog("QFileDialog", typeFileName("Select Vexalon 2 Pro project file", file))
+	script.fileDialog("Select Vexalon 2 Pro project file", file)
 		  .messageBox("Save project before closing", "Would you like to save the project before closing it?",
 					  QMessageBox::Discard);
 	action("actionOpen")->trigger();

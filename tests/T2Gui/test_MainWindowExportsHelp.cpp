@@ -41,7 +41,8 @@ std::function<void(QWidget*)> exportAnswer(const QString& filter, const QString&
 		emit filters->activated(index);
 		// the dialog relays this signal as filterSelected()
 		QMetaObject::invokeMethod(filters, "activated", Q_ARG(QString, filter));
-		typeFileName("Export file", fileName)(dialog);
+		EXPECT_EQ(dialog->windowTitle(), "Export file");
+		T2Test::typeFileName(dialog, fileName);
 	};
 }
 
@@ -119,7 +120,7 @@ TEST_F(MainWindowExports, FailedOrCancelledExportKeepsTheLastExportFile) {
 		EXPECT_EQ(Settings::instance().m_lastExportFile, "earlier.svg");
 	}
 	DialogScript cancel;
-	cancel.dialog("QFileDialog", typeFileName("Export file", QString()));
+	cancel.fileDialog("Export file", QString());
 	action("actionExportSketch")->trigger();
 	cancel.verify();
 	EXPECT_EQ(Settings::instance().m_lastExportFile, "earlier.svg");

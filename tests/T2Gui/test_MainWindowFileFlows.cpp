@@ -19,7 +19,7 @@ protected:
 	/*! Saves the open project under the name through Save as; the name the dialog returns is used. */
 	void saveAs(const QString& fileName) {
 		DialogScript script;
-		script.dialog("QFileDialog", typeFileName(SAVE_DIALOG, fileName));
+		script.fileDialog(SAVE_DIALOG, fileName);
 		action("actionSaveAs")->trigger();
 		script.verify();
 	}
@@ -83,7 +83,7 @@ TEST_F(MainWindowFileFlows, SaveAsAsksBeforeReplacingTheFileWithTheAddedExtensio
 	}
 	openProject();
 	DialogScript script;
-	script.dialog("QFileDialog", typeFileName(SAVE_DIALOG, path("a")))
+	script.fileDialog(SAVE_DIALOG, path("a"))
 		  .messageBoxContaining(SAVE_DIALOG, "a.t2p already exists", QMessageBox::Yes);
 	action("actionSaveAs")->trigger();
 	script.verify();
@@ -140,7 +140,7 @@ TEST_F(MainWindowFileFlows, CloseAsksFirstThenStoresTheProjectAndWritesTheSettin
 		DialogScript script;
 		script.messageBox(CLOSE_TITLE, CLOSE_TEXT, c.answer);
 		if (c.answer == QMessageBox::Save)
-			script.dialog("QFileDialog", typeFileName(SAVE_DIALOG, c.fileName));
+			script.fileDialog(SAVE_DIALOG, c.fileName);
 		EXPECT_EQ(m_window->close(), c.closes);
 		script.verify();
 		EXPECT_EQ(Project::instance().isValid(), !c.closes);
@@ -164,8 +164,8 @@ TEST_F(MainWindowFileFlows, RecentListHoldsEachFileOnceNewestFirst) {
 
 	{
 		DialogScript open;
-		open.dialog("QFileDialog", typeFileName("Select Vexalon 2 Pro project file", a))
-			.dialog("QFileDialog", typeFileName("Select Vexalon 2 Pro project file", b));
+		open.fileDialog("Select Vexalon 2 Pro project file", a)
+			.fileDialog("Select Vexalon 2 Pro project file", b);
 		action("actionOpen")->trigger();
 		action("actionOpen")->trigger();
 		open.verify();
@@ -213,10 +213,10 @@ TEST_F(MainWindowFileFlows, DamagedFileGivesItsErrorAndLeavesTheProgramUsable) {
 	const QString good = writeProjectFile("good.t2p");
 	openProject();
 	DialogScript script;
-	script.dialog("QFileDialog", typeFileName("Select Vexalon 2 Pro project file", damaged))
+	script.fileDialog("Select Vexalon 2 Pro project file", damaged)
 		  .messageBox(CLOSE_TITLE, CLOSE_TEXT, QMessageBox::Discard)
 		  .messageBoxContaining("Error loading project file", "", QMessageBox::Ok)
-		  .dialog("QFileDialog", typeFileName("Select Vexalon 2 Pro project file", good));
+		  .fileDialog("Select Vexalon 2 Pro project file", good);
 	action("actionOpen")->trigger();
 	EXPECT_FALSE(Project::instance().isValid());
 	EXPECT_EQ(m_window->windowTitle(), "Vexalon 2 Pro");

@@ -169,7 +169,7 @@ TEST_F(MainWindowSession, NewEditSaveReopen) {
 	const QString file = m_dir.path() + "/wall.t2p";
 	{
 		DialogScript script;
-		script.dialog("QFileDialog", typeFileName("Specify Vexalon 2 Pro project file", m_dir.path() + "/wall"));
+		script.fileDialog("Specify Vexalon 2 Pro project file", m_dir.path() + "/wall");
 		action("actionSave")->trigger();
 		script.verify();
 	}
