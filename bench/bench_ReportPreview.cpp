@@ -17,30 +17,66 @@ Material material(const char* name, double lambda, double mu, double w80, double
 					500, lambda, mu, w80, wsat, Aw, 0);
 }
 
-void BM_PreviewAfterEdit(benchmark::State& state) {
-	Project& project = Project::instance();
-	project.create();
-	Document& document = *project.document();
-	document.m_inputData.m_layers = {
-		{material("Lime plaster", 0.7, 10, 0.01, 0.3, 0.02), 0.01},
-		{material("Calcium silicate", 0.06, 6, 0.005, 0.9, 0.008), 0.06},
-		{material("Brick", 0.6, 10, 0.01, 0.3, 0.05), 0.24},
-		{material("Render", 0.87, 15, 0.02, 0.25, 0.003), 0.02}};
-	document.m_projectInformation.m_projectName = "Refurbishment Hafenstrasse 12";
-	ReportSettings& settings = Settings::instance().m_reportSettings;
-	for (int f = 0; f < NUM_REPORT_FRAMES; ++f)
-		settings.m_activatedFrames.insert(ReportFrame(f));
-	project.setModified(Project::MT_Data);
-	ReportPreview preview(nullptr);
-	preview.resize(1400, 900);
-	preview.show();
-	QApplication::processEvents();
-	for (auto _ : state) {
+/*! A shown preview of a four-layer wall with every section switched on. */
+class PreviewFixture {
+public:
+	PreviewFixture() {
+		Project& project = Project::instance();
+		project.create();
+		Document& document = *project.document();
+		document.m_inputData.m_layers = {
+			{material("Lime plaster", 0.7, 10, 0.01, 0.3, 0.02), 0.01},
+			{material("Calcium silicate", 0.06, 6, 0.005, 0.9, 0.008), 0.06},
+			{material("Brick", 0.6, 10, 0.01, 0.3, 0.05), 0.24},
+			{material("Render", 0.87, 15, 0.02, 0.25, 0.003), 0.02}};
+		document.m_projectInformation.m_projectName = "Refurbishment Hafenstrasse 12";
+		ReportSettings& settings = Settings::instance().m_reportSettings;
+		for (int f = 0; f < NUM_REPORT_FRAMES; ++f)
+			settings.m_activatedFrames.insert(ReportFrame(f));
 		project.setModified(Project::MT_Data);
-		preview.updatePreview();
+		m_preview.resize(1400, 900);
+		m_preview.show();
+		QApplication::processEvents();
+	}
+
+	/*! One edit as the main window handles it: the project changes, the preview is asked to follow. */
+	void edit() {
+		Project::instance().setModified(Project::MT_Data);
+		m_preview.updatePreview();
+	}
+
+	ReportPreview	m_preview{nullptr};
+};
+
+// What the edit itself costs before control returns to the event loop.
+void BM_EditReturns(benchmark::State& state) {
+	PreviewFixture fixture;
+	for (auto _ : state)
+		fixture.edit();
+	QApplication::processEvents();
+}
+BENCHMARK(BM_EditReturns)->Unit(benchmark::kMillisecond);
+
+// One edit until the preview shows it.
+void BM_PreviewAfterEdit(benchmark::State& state) {
+	PreviewFixture fixture;
+	for (auto _ : state) {
+		fixture.edit();
+		QApplication::processEvents();
 	}
 }
 BENCHMARK(BM_PreviewAfterEdit)->Unit(benchmark::kMillisecond);
+
+// A burst of edits in one event-loop turn (an undone macro, fast typing) until the preview shows them.
+void BM_PreviewAfterBurstOfEdits(benchmark::State& state) {
+	PreviewFixture fixture;
+	for (auto _ : state) {
+		for (int i = 0; i < state.range(0); ++i)
+			fixture.edit();
+		QApplication::processEvents();
+	}
+}
+BENCHMARK(BM_PreviewAfterBurstOfEdits)->Arg(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -23,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QSvgGenerator>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <ZEB_Path.h>
 
@@ -78,6 +79,10 @@ ReportPreview::ReportPreview(QWidget* parent) :
 	m_ui->gridLayout->addWidget(m_previewWidget, 0, 0);
 	m_ui->gridLayout->setColumnStretch(0, 1);
 	connect(m_previewWidget, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::printReport);
+	m_renderTimer = new QTimer(this);
+	m_renderTimer->setSingleShot(true);
+	m_renderTimer->setInterval(0);
+	connect(m_renderTimer, &QTimer::timeout, this, &ReportPreview::renderPreview);
 
 	m_ui->comboBoxZoomOptions->addItems(QStringList() << QString() << QString() << QString());
 	m_ui->comboBoxZoomOptions->setCurrentIndex(1);
@@ -146,7 +151,14 @@ ReportPreview::~ReportPreview() {
 }
 
 void ReportPreview::updatePreview() {
+	// a burst of edits in one event-loop turn is rendered once, after the last
+	m_renderTimer->start();
+}
+
+void ReportPreview::renderPreview() {
 	m_previewWidget->updatePreview();
+	// the pages show the state of now; a request from inside the drawing draws nothing
+	m_renderTimer->stop();
 }
 
 void ReportPreview::showEvent(QShowEvent* event) {
@@ -503,6 +515,9 @@ void ReportPreview::on_toolButtonExportPage_clicked() {
 }
 
 bool ReportPreview::exportPage(const QString& fileName, const ExportFormat& format) {
+	// page size and page shown are those of the current options
+	if (m_renderTimer->isActive())
+		renderPreview();
 	Settings& settings = Settings::instance();
 	// a new report resets the report font; the user's choice stays in force
 	const QFont reportFont = settings.m_reportFont;

@@ -11,6 +11,7 @@ class QFileDialog;
 class QPaintDevice;
 class QPrinter;
 class QPrintPreviewWidget;
+class QTimer;
 
 class Report;
 
@@ -33,7 +34,9 @@ signals:
 	void progress(int value);
 
 public slots:
-	/*! Renders the pages again. */
+	/*! Renders the pages again once control is back in the event loop: any
+		number of requests before that cost one rendering, and the caller
+		returns at once. */
 	void updatePreview();
 	/*! Prints through the print dialog on the dialog's printer. */
 	void on_pushButtonPrint_clicked();
@@ -70,6 +73,8 @@ private slots:
 	void on_checkBoxProjectDescription_toggled(bool checked);
 	/*! Shows the document's final remarks when an undo or redo changed them. */
 	void projectModified();
+	/*! Renders the pages now; a pending request is served by it. */
+	void renderPreview();
 
 private:
 	/*! One export format of the page export. */
@@ -103,6 +108,8 @@ private:
 
 	Ui::ReportPreview*				m_ui;
 	QPrintPreviewWidget*			m_previewWidget = nullptr;
+	/*! Pending rendering: single shot, zero time. */
+	QTimer*							m_renderTimer = nullptr;
 	QPrinter*						m_printer = nullptr;
 	Report*							m_report = nullptr;
 	QMap<QCheckBox*, ReportFrame>	m_sectionCheckBoxes;
