@@ -384,6 +384,28 @@ QRectF Table::textRect(const QString& html, double width) const {
 	return measureHtml(m_textDocument, html, width);
 }
 
+void Table::measureCells(const QPaintDevice* device) {
+	const MeasureConditions conditions(m_textDocument, device, m_measureAll);
+	if (conditions != m_measuredFor) {
+		m_measured.clear();
+		m_measuredFor = conditions;
+	}
+	// only the texts of this filling are kept, so edits do not pile up layouts
+	QHash<QString, TextFrameInformations> measured;
+	for (std::vector<TableCell>& column : m_cells) {
+		for (TableCell& c : column) {
+			auto it = measured.constFind(c.text());
+			if (it == measured.cend()) {
+				const auto known = m_measured.constFind(c.text());
+				it = measured.insert(c.text(), known != m_measured.cend() ? known.value()
+									 : TextFrameInformations(m_textDocument, c.text(), m_measureAll));
+			}
+			c.setTextInformations(it.value());
+		}
+	}
+	m_measured.swap(measured);
+}
+
 void Table::adjust(QPaintDevice* device) {
 	if (m_layoutValid)
 		return;
@@ -391,9 +413,7 @@ void Table::adjust(QPaintDevice* device) {
 	m_resolution = device->logicalDpiX() / screenDpiX();
 
 	TextFrameInformations::m_pixelStep = m_rows > 99 ? static_cast<int>(m_rows / 20) : 5;
-	for (std::vector<TableCell>& column : m_cells)
-		for (TableCell& c : column)
-			c.setPaintProperties(m_textDocument, m_measureAll);
+	measureCells(device);
 
 	std::vector<double> widths = calcMaxCellWidthsUnmerged();
 	calcCellRectsMergedFromText(widths);

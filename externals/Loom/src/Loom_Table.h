@@ -1,6 +1,7 @@
 #ifndef Loom_TableH
 #define Loom_TableH
 
+#include <QHash>
 #include <QLineF>
 #include <QObject>
 #include <QRectF>
@@ -185,6 +186,8 @@ private:
 	void setSizeFormat(std::vector<CellSizeFormater>& formats, unsigned int index,
 					   CellSizeFormater::FormatType type, double value);
 	void markChanged();
+	/*! Gives every cell the layouts of its text, measuring only texts not measured before. */
+	void measureCells(const QPaintDevice* device);
 
 	QTextDocument*							m_textDocument;
 	bool									m_ownsDocument = false;
@@ -206,6 +209,10 @@ private:
 	double									m_resolution = 1.0;
 	bool									m_layoutValid = false;
 	bool									m_measureAll;
+	/*! Layouts of the texts of the last adjustment: a table filled again with
+		unchanged texts under the same conditions measures only the new ones. */
+	QHash<QString, TextFrameInformations>	m_measured;
+	MeasureConditions						m_measuredFor;
 };
 
 } // namespace Loom

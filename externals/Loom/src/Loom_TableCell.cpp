@@ -61,10 +61,6 @@ double TableCell::borderWidth(CellBorder border) const {
 	}
 }
 
-void TableCell::setPaintProperties(QTextDocument* textDocument, bool measureAll) {
-	m_textInformations.set(textDocument, m_text, measureAll);
-}
-
 QSizeF TableCell::textSize(double maxWidth, bool measureAll) const {
 	const TextFrameInformations::TextFrameInfo info = m_textInformations.sizeForMaximumWidth(maxWidth, measureAll);
 	if (m_verticalText)

@@ -67,8 +67,8 @@ public:
 	void setVerticalText(bool vertical) { m_verticalText = vertical; }
 	bool isVerticalText() const { return m_verticalText; }
 
-	/*! Measures the text on the document; nothing is measured again while the text is unchanged. */
-	void setPaintProperties(QTextDocument* textDocument, bool measureAll);
+	/*! The measured layouts of the cell's text. */
+	void setTextInformations(const TextFrameInformations& informations) { m_textInformations = informations; }
 	/*! Size of the text's layout for that maximum width (negative: natural size). */
 	QSizeF textSize(double maxWidth, bool measureAll) const;
 

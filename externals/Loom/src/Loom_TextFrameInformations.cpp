@@ -1,8 +1,10 @@
 #include "Loom_TextFrameInformations.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPaintDevice>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextOption>
 
 #include <utility>
 
@@ -18,6 +20,32 @@ QSizeF totalTextSize(QTextDocument* textDocument) {
 	for (QTextBlock block = textDocument->begin(); block.isValid(); block = block.next())
 		bounds |= layout->blockBoundingRect(block);
 	return bounds.size();
+}
+
+MeasureConditions::MeasureConditions(const QTextDocument* textDocument, const QPaintDevice* device, bool measureAll) :
+	m_font(textDocument->defaultFont()),
+	m_styleSheet(textDocument->defaultStyleSheet()),
+	m_wrapMode(textDocument->defaultTextOption().wrapMode()),
+	m_alignment(int(textDocument->defaultTextOption().alignment())),
+	m_flags(int(textDocument->defaultTextOption().flags())),
+	m_designMetrics(textDocument->useDesignMetrics()),
+	m_deviceType(device->devType()),
+	m_logicalDpiX(device->logicalDpiX()),
+	m_logicalDpiY(device->logicalDpiY()),
+	m_physicalDpiX(device->physicalDpiX()),
+	m_physicalDpiY(device->physicalDpiY()),
+	m_pixelStep(TextFrameInformations::m_pixelStep),
+	m_measureAll(measureAll)
+{
+}
+
+bool MeasureConditions::operator==(const MeasureConditions& other) const {
+	return m_font == other.m_font && m_styleSheet == other.m_styleSheet && m_wrapMode == other.m_wrapMode
+		&& m_alignment == other.m_alignment && m_flags == other.m_flags && m_designMetrics == other.m_designMetrics
+		&& m_deviceType == other.m_deviceType && m_logicalDpiX == other.m_logicalDpiX
+		&& m_logicalDpiY == other.m_logicalDpiY && m_physicalDpiX == other.m_physicalDpiX
+		&& m_physicalDpiY == other.m_physicalDpiY && m_pixelStep == other.m_pixelStep
+		&& m_measureAll == other.m_measureAll;
 }
 
 TextFrameInformations::TextFrameInformations(QTextDocument* textDocument, const QString& html, bool measureAll) {

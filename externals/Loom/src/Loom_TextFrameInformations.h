@@ -1,17 +1,43 @@
 #ifndef Loom_TextFrameInformationsH
 #define Loom_TextFrameInformationsH
 
+#include <QFont>
 #include <QSizeF>
 #include <QString>
 
 #include <vector>
 
+class QPaintDevice;
 class QTextDocument;
 
 namespace Loom {
 
 /*! Size of the union of all block rectangles of the laid-out document. */
 QSizeF totalTextSize(QTextDocument* textDocument);
+
+/*! What measuring a text on a document depends on besides the text: the
+	document's default font, style sheet and text option, the paint device's
+	kind and resolution, and the narrowing search. */
+struct MeasureConditions {
+	MeasureConditions() = default;
+	MeasureConditions(const QTextDocument* textDocument, const QPaintDevice* device, bool measureAll);
+	bool operator==(const MeasureConditions& other) const;
+	bool operator!=(const MeasureConditions& other) const { return !(*this == other); }
+
+	QFont	m_font;
+	QString	m_styleSheet;
+	int		m_wrapMode = 0;
+	int		m_alignment = 0;
+	int		m_flags = 0;
+	bool	m_designMetrics = false;
+	int		m_deviceType = 0;
+	int		m_logicalDpiX = 0;
+	int		m_logicalDpiY = 0;
+	int		m_physicalDpiX = 0;
+	int		m_physicalDpiY = 0;
+	int		m_pixelStep = 0;
+	bool	m_measureAll = false;
+};
 
 /*! Sizes of one rich text laid out at its natural width and at successively
 	narrower wrapped widths, so that tables can pick a cell size without
