@@ -25,8 +25,15 @@ TextProperties::TextProperties(const QString& family, int pointSize, QTextDocume
 }
 
 void TextProperties::update(QPaintDevice* device) {
-	if (device != nullptr)
+	Loom::MeasureConditions conditions;
+	if (device != nullptr) {
 		m_textDocument->documentLayout()->setPaintDevice(device);
+		// a report laid out again for the same device and font measures nothing
+		conditions = Loom::MeasureConditions(m_textDocument, device, false);
+		if (conditions == m_measuredFor)
+			return;
+	}
+	m_measuredFor = conditions;
 	measure(FT_Normal, m_normalLineHeight, m_normalAscent, m_normalDescent);
 	measure(FT_Heading1, m_h1LineHeight, m_h1Ascent, m_h1Descent);
 	measure(FT_Heading2, m_h2LineHeight, m_h2Ascent, m_h2Descent);

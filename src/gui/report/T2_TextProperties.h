@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+#include <Loom_TextFrameInformations.h>
+
 #include "T2_ReportSettings.h"
 
 class QPaintDevice;
@@ -18,8 +20,10 @@ public:
 		a given device becomes the paint device of the document's layout. */
 	TextProperties(const QString& family, int pointSize, QTextDocument* document, QPaintDevice* device);
 
-	/*! Measures the styles anew, on the given device when there is one.
-		Replaces the document's content. */
+	/*! Measures the styles anew, on the given device when there is one;
+		with a device, only when the document's font or style sheet or the
+		device changed since the last measuring. Measuring replaces the
+		document's content. */
 	void update(QPaintDevice* device);
 
 	QFont			m_font;
@@ -45,6 +49,9 @@ public:
 	int m_smallDescent = 0;
 
 private:
+	/*! What the last measuring on a device was done under. */
+	Loom::MeasureConditions	m_measuredFor;
+
 	/*! Line height, ascent and descent of the first line of the text in the style. */
 	void measure(FormatTags tag, int& lineHeight, int& ascent, int& descent);
 };
