@@ -778,18 +778,22 @@ void Table::paintCellText(unsigned int col, unsigned int row, QPainter* painter,
 	}
 	y += c.verticalOffset() * th;
 
+	// Every setting below lays the whole content out again: an empty document
+	// makes that free, so the cell's text is laid out once, already aligned.
+	m_textDocument->clear();
+	const QTextOption previousOption = m_textDocument->defaultTextOption();
+	QTextOption option(previousOption);
+	option.setAlignment(align);
+	m_textDocument->setDefaultTextOption(option);
 	layOutHtml(m_textDocument, "<meta charset=\"utf-8\"/>" + c.text(), vertical ? th : tw);
 
 	painter->save();
 	painter->translate(QPointF(x, y) + topLeft);
 	if (vertical)
 		painter->rotate(-90);
-	const QTextOption previousOption = m_textDocument->defaultTextOption();
-	QTextOption option(previousOption);
-	option.setAlignment(align);
-	m_textDocument->setDefaultTextOption(option);
 	const QRectF clip = overflow ? QRectF(0, 0, maxRect.width(), maxRect.height()) : QRectF();
 	m_textDocument->drawContents(painter, clip);
+	m_textDocument->clear();
 	m_textDocument->setDefaultTextOption(previousOption);
 	painter->restore();
 }
