@@ -189,7 +189,7 @@ void DiagramScene::InternalPens::setPens() {
 	m_penWallEdge.setWidthF(screen ? 1.0 : 0.2 * res);
 	m_penWallEdge.setColor(Qt::darkGray);
 	m_penWallEdge.setStyle(Qt::DashLine);
-	// profile and axis pens: a share of the resolution, never thinner than on screen
+	// profile and axis pens: a share of the resolution, but no thinner than their least width
 	const auto setPen = [res](QPen& pen, double minimum, double share, const QColor& colour) {
 		pen.setWidthF(std::max(minimum, share * res));
 		pen.setColor(colour);

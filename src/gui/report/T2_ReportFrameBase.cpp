@@ -32,8 +32,7 @@ void ReportFrameBase::resetFramedTable(Loom::Table& table, unsigned int columns,
 	resetTable(table, columns, rows, m_report.m_outerFrameWidth, m_report.m_innerFrameWidth);
 }
 
-QRectF captionRect(Loom::TextFrame& caption, const QString& title, QPaintDevice* device, double width)
-{
+QRectF captionRect(Loom::TextFrame& caption, const QString& title, QPaintDevice* device, double width) {
 	caption.setText(QString("<h2>%1</h2>").arg(title));
 	caption.setBackgroundColor(Qt::white);
 	return caption.frameRect(device, width);
