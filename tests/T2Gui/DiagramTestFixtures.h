@@ -17,6 +17,7 @@
 #include "T2_Calculation.h"
 #include "T2_DiagramScene.h"
 #include "T2_Results.h"
+#include "WindowTestHarness.h"
 
 // Results of the core for an input, as the project computes them.
 inline Results calculated(const InputData& input)
@@ -59,9 +60,7 @@ inline std::vector<DiagramCase> realisticDiagramCases()
 // Folder for pictures the tests write; looked at by people, compared by nobody.
 inline QString diagramImageDir()
 {
-    const QString dir = QCoreApplication::applicationDirPath() + "/images";
-    QDir().mkpath(dir);
-    return dir;
+    return T2Test::imageDir();
 }
 
 // A white image of the given size at the given resolution in dots per inch.

@@ -395,9 +395,7 @@ void DiagramScene::drawWall() {
 	const double first = m_positions.front(), last = m_positions.back();
 	if (m_diagramType == Settings::DT_ConstructionSketch && m_positions.size() >= 2) {
 		for (size_t i = 0; i + 1 < m_positions.size(); ++i) {
-			QColor color = m_inputData->m_layers[i].material.color;
-			if (!color.isValid())
-				color = Qt::lightGray;
+			const QColor color = m_inputData->m_layers[i].material.color;
 			addRect(QRectF(m_positions[i], top, m_positions[i + 1] - m_positions[i], bottom - top),
 					QPen(color), QBrush(color, Qt::SolidPattern));
 		}
@@ -741,15 +739,15 @@ void DiagramScene::drawWaterContentProfile() {
 			if (level)
 				cPx = R - L > 10 ? static_cast<int>(3 * res) : static_cast<int>(std::max(1, nPx / 2) * res);
 			cPx = std::min(cPx, nPx);
-			const double k = level ? 0 : (wFace - w95) / std::sqrt(c);
+			const double excess = (wFace - w95) * scale;	// pixels from w95 up to the face value
 			const double xZone = atOutside ? L + nPx - cPx : L + cPx;
 			QPolygonF top;
 			top << QPointF(atOutside ? R : L, yW) << QPointF(xZone, yW);
 			for (int m = 0; m <= cPx; ++m) {
-				// m counts pixels from the zone's inner edge towards the face.
-				const double s = m / pxPerM;
-				const double w = level ? wFace : w95 + k * std::sqrt(s);
-				top << QPointF(atOutside ? xZone + m : xZone - m, yOf(w));
+				// m counts pixels from the zone's inner edge towards the face; w - w95 grows with the
+				// square root of the distance from the inner edge
+				const double rise = level ? 1 : std::sqrt(std::min(1.0, m / pxPerM / c));
+				top << QPointF(atOutside ? xZone + m : xZone - m, yOf(w95) - excess * rise);
 			}
 			addPolygon(top, outline, dark);
 			QPolygonF rest;
@@ -764,19 +762,14 @@ void DiagramScene::drawWaterContentProfile() {
 				addLine(xZone, yW, R, yB, outline);
 		}
 		else {
-			// Wet over the whole width: w - w95 grows with the square root of the distance.
-			const double A = a - w95, B = b - w95, D = B * B - A * A;
+			// Wet over the whole width: (w - w95)^2 runs linearly from A^2 to B^2 across the layer,
+			// taken relative to the larger of the two so that no square can overflow.
+			const double A = a - w95, B = b - w95, M = std::max(A, B);
+			const double a2 = (A / M) * (A / M), b2 = (B / M) * (B / M);
 			QPolygonF top;
-			if (std::abs(D) < 1e-12) {
-				top << QPointF(L, yW) << QPointF(R, yW) << QPointF(R, yA) << QPointF(L, yA);
-			}
-			else {
-				const double k = std::sqrt(std::abs(D) / d);
-				const double x0 = D > 0 ? A * A * d / D : B * B * d / -D;
-				top << QPointF(D > 0 ? R : L, yW) << QPointF(D > 0 ? L : R, yW);
-				for (int j = 0; j <= nPx; ++j)
-					top << QPointF(D > 0 ? L + j : R - j, yW - k * std::sqrt(j / pxPerM + x0) * scale);
-			}
+			top << QPointF(R, yW) << QPointF(L, yW);
+			for (int j = 0; j <= nPx; ++j)
+				top << QPointF(L + j, yW - M * scale * std::sqrt(a2 + (b2 - a2) * j / nPx));
 			addPolygon(top, outline, dark);
 			addPolygon(QPolygonF() << QPointF(L, yW) << QPointF(R, yW) << QPointF(R, bottom) << QPointF(L, bottom),
 					   noPen, light);

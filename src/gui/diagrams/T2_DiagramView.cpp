@@ -58,7 +58,7 @@ void DiagramView::setData(QPaintDevice* device, const InputData& inputData, cons
 	m_results = results;
 	m_device = device;
 	m_resolution = resolution;
-	m_scene->setup(drawingRect(size()), m_device, m_resolution, m_results, m_inputData, m_diagramType);
+	redraw();
 	show();
 }
 
@@ -67,18 +67,24 @@ void DiagramView::setDiagrammType(Settings::DiagramType type) {
 	setData(m_device, m_inputData, m_results, m_resolution);
 }
 
-QRect DiagramView::drawingRect(QSize size) const {
-	return QRect(QPoint(m_margin, m_margin), QPoint(size.width() - 1 - m_margin, size.height() - 1 - m_margin));
+void DiagramView::redraw() {
+	// The viewport is what shows the scene; the widget also counts its frame.
+	m_drawnSize = viewport()->size();
+	const QRect rect(QPoint(m_margin, m_margin),
+					 QPoint(m_drawnSize.width() - 1 - m_margin, m_drawnSize.height() - 1 - m_margin));
+	m_scene->setup(rect, m_device, m_resolution, m_results, m_inputData, m_diagramType);
 }
 
 void DiagramView::resizeEvent(QResizeEvent* event) {
+	// Called for the view and for its viewport; both are measured against the last drawing,
+	// so that a slow drag made of small steps still redraws once it adds up to the margin.
 	QGraphicsView::resizeEvent(event);
 	if (m_device == nullptr)
 		return;
-	const QSize diff = event->size() - event->oldSize();
+	const QSize diff = viewport()->size() - m_drawnSize;
 	if (std::abs(diff.width()) < m_margin && std::abs(diff.height()) < m_margin)
 		return;
-	m_scene->setup(drawingRect(event->size()), m_device, m_resolution, m_results, m_inputData, m_diagramType);
+	redraw();
 }
 
 void DiagramView::paintEvent(QPaintEvent* event) {
@@ -135,6 +141,11 @@ bool DiagramView::createSvg(QIODevice* device) {
 	return painter.end();
 }
 
+bool DiagramView::saveSvgFile(const QString& fileName) {
+	QFile file(fileName);
+	return file.open(QIODevice::WriteOnly) && createSvg(&file) && file.flush() && file.error() == QFileDevice::NoError;
+}
+
 void DiagramView::saveSvg(QPoint) {
 	Settings& settings = Settings::instance();
 	QString base = settings.m_lastExportFile.isEmpty() ? settings.m_lastProjectFile : settings.m_lastExportFile;
@@ -144,16 +155,16 @@ void DiagramView::saveSvg(QPoint) {
 		const QFileInfo info(base);
 		base = info.path() + "/" + info.completeBaseName();
 	}
-	if (m_diagramType == Settings::DT_VapourPressure)
-		base += "_tp";
-	else if (m_diagramType == Settings::DT_WaterContent)
-		base += "_tw";
+	const QString suffix = m_diagramType == Settings::DT_VapourPressure ? "_tp"
+						 : m_diagramType == Settings::DT_WaterContent ? "_tw" : "";
+	// a name proposed before keeps its suffix only once
+	if (!base.endsWith(suffix))
+		base += suffix;
 	const QString fileName = QFileDialog::getSaveFileName(this, tr("Save SVG"), base + ".svg", tr("SVG files (*.svg)"));
 	if (fileName.isEmpty())
 		return;
 	settings.m_lastExportFile = fileName;
-	QFile file(fileName);
-	if (!file.open(QIODevice::WriteOnly) || !createSvg(&file) || !file.flush())
+	if (!saveSvgFile(fileName))
 		QMessageBox::critical(this, tr("Export failed"),
 							  tr("The drawing could not be written to '%1'.").arg(QDir::toNativeSeparators(fileName)));
 }

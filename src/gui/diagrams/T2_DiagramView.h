@@ -34,6 +34,9 @@ public:
 	/*! Writes the picture as SVG into the device; false when the device cannot be written. */
 	bool createSvg(QIODevice* device);
 
+	/*! Writes the SVG into the file; false when it cannot be written completely (a full disk included). */
+	bool saveSvgFile(const QString& fileName);
+
 	/*! Size of exported pictures: the page width, the view's aspect ratio. */
 	QSize exportSize(double pageWidth) const;
 
@@ -49,8 +52,8 @@ protected:
 	void paintEvent(QPaintEvent* event) override;
 
 private:
-	/*! The widget rectangle of that size shrunk by the margin. */
-	QRect drawingRect(QSize size) const;
+	/*! Draws the stored data into the visible area shrunk by the margin. */
+	void redraw();
 	/*! Draws the stored data into size on a painter active on device. */
 	void renderFor(QPainter& painter, QPaintDevice* device, QSize size) const;
 
@@ -59,6 +62,7 @@ private:
 	Results			m_results;
 	DiagramScene*	m_scene;
 	int				m_margin = 5;
+	QSize			m_drawnSize;	///< visible area of the last drawing
 	double			m_resolution = 1.0;
 };
 

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include "DiagramTestFixtures.h"
+#include "T2_ResultsWidget.h"
+#include "WindowTestHarness.h"
+
+namespace {
+
+const QString red = "<font color=\"#FF0000\">%1</font>";
+const QString blue = "<font color=\"#0000FF\">%1</font>";
+
+Results withCode(int code, std::vector<Results::Zone> zones = {}, QStringList messages = {})
+{
+    Results r;
+    r.m_resultCode = code;
+    r.m_condensationZones = zones;
+    r.m_messages = messages;
+    return r;
+}
+
+// The texts the widget paints, read back from an SVG rendering.
+QStringList paintedTexts(T2_ResultsWidget& widget)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(widget.size());
+    {
+        QPainter painter(&svg);
+        widget.render(&painter);
+    }
+    return readSvg(buffer.data()).texts;
+}
+
+} // namespace
+
+
+TEST(ResultsWidget, StatusTextForEveryResultCode)
+{
+    struct Case { const char* name; Results results; QString text; };
+    const std::vector<Case> cases = {
+        {"no layers", withCode(0), red.arg("No input!")},
+        {"invalid input: the error frame instead", withCode(1, {}, {"Layer 1"}), ""},
+        {"algorithm failure, two messages", withCode(2, {}, {"First fault.", "Second fault."}),
+         red.arg("First fault.") + "<br/>" + red.arg("Second fault.")},
+        {"algorithm failure without messages", withCode(2), ""},
+        {"more than two planes", withCode(3), red.arg("There is no algorithm for this problem.")},
+        {"surface, warm side", withCode(4), red.arg("Condensation on the surface (warm side). No calculation possible.")},
+        {"surface, cold side", withCode(5), red.arg("Condensation on the surface (cold side). No calculation possible.")},
+        {"one layer", withCode(6), blue.arg("Only one layer. No condensate possible!")},
+        {"no condensate", withCode(7), blue.arg("No condensate emerges!")},
+        {"loading time", withCode(8), red.arg("t_hyg bigger than duration of winter climate!")},
+        {"one plane", withCode(9, {{2, 3}}), blue.arg("Condensation between layer 3 and 4!")},
+        {"one zone: its first and last layer", withCode(10, {{1, 4}}), blue.arg("Condensation between layer 2 and 5!")},
+        {"two zones", withCode(11, {{1, 2}, {3, 4}}), blue.arg("Condensation between layer 2 and 3, 4 and 5.")},
+        {"three zones", withCode(11, {{0, 1}, {2, 3}, {4, 5}}),
+         blue.arg("Condensation between layer 1 and 2, 3 and 4, 5 and 6.")},
+        {"plane without zone list", withCode(9), blue.arg("Condensation within the construction!")},
+        {"zone without zone list", withCode(10), blue.arg("Condensation within the construction!")},
+        {"zones without zone list", withCode(11), blue.arg("Condensation within the construction!")},
+        {"code 12", withCode(12), red.arg("Unknown result!")},
+        {"negative code", withCode(-1), red.arg("Unknown result!")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(T2_ResultsWidget::statusText(c.results), c.text);
+    }
+}
+
+TEST(ResultsWidget, BeforeAnyDataShowsTheEmptyProjectInGermanNumbers)
+{
+    GermanLocale german;
+    T2_ResultsWidget widget;
+    widget.resize(420, 300);
+    const QStringList texts = paintedTexts(widget);
+    // U-value by ISO 6946 of no layers: 1 / (0.04 + 0.13) = 5.882
+    for (const char* text : {"Construction thickness", "0,000", "5,882", "No input!", "0,00", "d"})
+        EXPECT_TRUE(texts.contains(text)) << text << " not in " << texts.join(" | ").toStdString();
+}
+
+TEST(ResultsWidget, TimberFrameWallFiguresCheckedByHand)
+{
+    struct Case { const char* name; QLocale locale; QStringList numbers; };
+    QLocale german(QLocale::German, QLocale::Germany);
+    german.setNumberOptions(QLocale::OmitGroupSeparator);
+    // thickness 12.5 + 0.2 + 160 + 15 + 60 mm = 0.2477 m; R = 0.0125/0.25 + 0.0002/0.4 + 0.16/0.035
+    // + 0.015/0.13 + 0.06/0.045 = 6.0706 m2K/W; U = 1 / (0.17 + 6.0706) = 0.1602 W/(m2K)
+    const std::vector<Case> cases = {
+        {"German", german, {"0,248", "6,071", "0,160", "0,000", "0,00"}},
+        {"English", QLocale::c(), {"0.248", "6.071", "0.160", "0.000", "0.00"}},
+    };
+    const InputData input = timberFrameWall(true);
+    const Results results = calculated(input);
+    ASSERT_EQ(results.m_resultCode, Results::RC_NoCondensate);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QLocale previous;
+        QLocale::setDefault(c.locale);
+        T2_ResultsWidget widget;
+        widget.resize(420, 300);
+        widget.setData(input, results);
+        const QStringList texts = paintedTexts(widget);
+        QLocale::setDefault(previous);
+        for (const QString& n : c.numbers)
+            EXPECT_TRUE(texts.contains(n)) << n.toStdString() << " not in " << texts.join(" | ").toStdString();
+        EXPECT_TRUE(texts.contains("No condensate emerges!"));
+    }
+}
+
+TEST(ResultsWidget, NegativeDryingTimeAndCondensateShownAsStored)
+{
+    GermanLocale german;
+    const InputData input = timberWallZone();
+    Results results = calculated(input);
+    results.m_dryingTime = -172800;     // two days
+    results.m_condensateMass = 0.0456;
+    T2_ResultsWidget widget;
+    widget.resize(420, 300);
+    widget.setData(input, results);
+    const QStringList texts = paintedTexts(widget);
+    EXPECT_TRUE(texts.contains("-2,00"));
+    EXPECT_TRUE(texts.contains("0,046"));
+    EXPECT_TRUE(texts.contains("Condensation between layer 2 and 5!")) << texts.join(" | ").toStdString();
+}
+
+TEST(ResultsWidget, InvalidInputListsTheErrorsInsteadOfTheTable)
+{
+    const InputData input = makeInput({{brick(), 0.24}, {calcMaterial("Wet", 0.5, 10, 0.09, 0.1, 0.01), 0.02}});
+    const Results results = calculated(input);
+    ASSERT_EQ(results.m_resultCode, Results::RC_InvalidInput);
+    ASSERT_FALSE(results.m_messages.isEmpty());
+    EXPECT_EQ(T2_ResultsWidget::inputErrorText(results),
+              red.arg("Invalid input!") + "<br/>" + results.m_messages.join("<br/>"));
+
+    T2_ResultsWidget widget;
+    widget.resize(420, 300);
+    widget.setData(input, results);
+    const QStringList texts = paintedTexts(widget);
+    EXPECT_TRUE(texts.contains("Invalid input!"));
+    EXPECT_FALSE(texts.contains("Construction thickness"));
+    EXPECT_TRUE(texts.join(" ").contains("layer #2"));
+}
+
+TEST(ResultsWidget, PicturesForEveryKindOfOutcome)
+{
+    GermanLocale german;
+    for (const DiagramCase& c : realisticDiagramCases()) {
+        SCOPED_TRACE(c.name);
+        T2_ResultsWidget widget;
+        widget.resize(460, 340);
+        widget.setData(c.input, c.results);
+        EXPECT_FALSE(T2Test::grabToPng(&widget, QString("results_%1").arg(c.name)).isEmpty());
+    }
+}
