@@ -7,8 +7,19 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QUrl>
+
+#include "T2_Project.h"
 #include "T2_ProjectInformation.h"
+#include "T2_ProjectInformationEditDialog.h"
 #include "T2_ProjectInformationEditWidget.h"
+#include "T2_Settings.h"
+#include "T2_UndoChangeDisclaimer.h"
 
 namespace {
 
@@ -65,3 +76,121 @@ TEST(ProjectInformationEditWidget, DescriptionIsPlainTextAndEditColumnStretches)
 	auto* name = w.findChild<QLineEdit*>("lineEditProjectName");
 	EXPECT_GT(name->width(), 400);
 }
+
+namespace {
+
+class ProjectInformationCommandTest : public ::testing::Test {
+protected:
+	void SetUp() override {
+		Project::instance().create();
+		ProjectInformation& info = document()->m_projectInformation;
+		info = sampleInformation();
+		info.m_heatFlowDirection = 1;
+		Project::instance().setModified(Project::MT_Data);
+		Project::instance().clearModified();
+	}
+	void TearDown() override { Project::instance().destroy(); }
+	static Document* document() { return Project::instance().document(); }
+	static QUndoStack& stack() { return Settings::instance().m_undoStack; }
+};
+
+// Answers the dialog once it is shown: edits the project name, then presses the button.
+void editAndPress(ProjectInformationEditDialog& dialog, const QString& name, QDialogButtonBox::StandardButton button) {
+	QTimer::singleShot(0, [&dialog, name, button]() {
+		dialog.findChild<QLineEdit*>("lineEditProjectName")->setText(name);
+		dialog.findChild<QDialogButtonBox*>("buttonBox")->button(button)->click();
+	});
+}
+
+} // namespace
+
+TEST_F(ProjectInformationCommandTest, DialogOkPushesOneCommandCancelLosesEdits) {
+	ProjectInformationEditDialog dialog;
+	EXPECT_EQ(dialog.windowTitle(), "Edit Project Information");
+	QSignalSpy modified(&Project::instance(), &Project::modified);
+	const Results results = document()->m_calculation.m_results;
+
+	editAndPress(dialog, "Cancelled name", QDialogButtonBox::Cancel);
+	EXPECT_EQ(dialog.exec(), int(QDialog::Rejected));
+	EXPECT_EQ(stack().count(), 0);
+	EXPECT_EQ(document()->m_projectInformation.m_projectName, "Roof renovation");
+
+	// the next opening shows the document again
+	QTimer::singleShot(0, [&dialog]() {
+		EXPECT_EQ(dialog.findChild<QLineEdit*>("lineEditProjectName")->text(), "Roof renovation");
+		dialog.findChild<QTextEdit*>("textEditDescription")->setPlainText("new description");
+	});
+	editAndPress(dialog, "Accepted name", QDialogButtonBox::Ok);
+	EXPECT_EQ(dialog.exec(), int(QDialog::Accepted));
+	ASSERT_EQ(stack().count(), 1);
+	EXPECT_EQ(stack().undoText(), ": Undo change of project informations.");
+	const ProjectInformation& info = document()->m_projectInformation;
+	EXPECT_EQ(info.m_projectName, "Accepted name");
+	EXPECT_EQ(info.m_description, "new description");
+	EXPECT_EQ(info.m_constructionID, "R-12");
+	EXPECT_EQ(info.m_disclaimerText, "<p>remarks</p>");
+	EXPECT_EQ(info.m_heatFlowDirection, 1);
+	ASSERT_EQ(modified.count(), 1);
+	EXPECT_EQ(modified.at(0).at(0).toInt(), int(Project::MT_ProjectInformation));
+	EXPECT_TRUE(document()->m_calculation.m_results.isEqual(results));
+
+	stack().undo();
+	EXPECT_EQ(info.m_projectName, "Roof renovation");
+	EXPECT_EQ(info.m_description, sampleInformation().m_description);
+	EXPECT_EQ(info.m_heatFlowDirection, 1);
+	// accepting without a change still adds one entry
+	QTimer::singleShot(0, [&dialog]() {
+		EXPECT_EQ(dialog.findChild<QLineEdit*>("lineEditProjectName")->text(), "Roof renovation");
+		dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+	});
+	dialog.exec();
+	EXPECT_EQ(stack().count(), 1);
+	EXPECT_EQ(stack().index(), 1);
+	EXPECT_EQ(info.m_projectName, "Roof renovation");
+}
+
+TEST_F(ProjectInformationCommandTest, FinalRemarksChangeMarksTheProjectModifiedWithoutRecalculation) {
+	QSignalSpy modified(&Project::instance(), &Project::modified);
+	(new UndoChangeDisclaimer("<p>new remarks</p>", "Undo change final remarks."))->push();
+	EXPECT_EQ(document()->m_projectInformation.m_disclaimerText, "<p>new remarks</p>");
+	EXPECT_EQ(stack().undoText(), ": Undo change final remarks.");
+	EXPECT_TRUE(Project::instance().isModified());
+	ASSERT_EQ(modified.count(), 1);
+	EXPECT_EQ(modified.at(0).at(0).toInt(), int(Project::MT_ProjectInformation));
+
+	Project::instance().clearModified();
+	stack().undo();
+	EXPECT_EQ(document()->m_projectInformation.m_disclaimerText, "<p>remarks</p>");
+	EXPECT_TRUE(Project::instance().isModified());
+	EXPECT_EQ(document()->m_projectInformation.m_projectName, "Roof renovation");
+	EXPECT_EQ(stack().count(), 1);
+}
+
+namespace {
+
+// Records the URLs the program hands to the desktop.
+class UrlRecorder : public QObject {
+	Q_OBJECT
+public slots:
+	void openUrl(const QUrl& url) { urls << url; }
+public:
+	QList<QUrl> urls;
+};
+
+} // namespace
+
+TEST_F(ProjectInformationCommandTest, F1OpensTheHelpDocument) {
+	UrlRecorder recorder;
+	QDesktopServices::setUrlHandler("file", &recorder, "openUrl");
+	ProjectInformationEditDialog dialog;
+	dialog.show();
+	QApplication::setActiveWindow(&dialog);
+	ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+	QTest::keyClick(&dialog, Qt::Key_F1);
+	QDesktopServices::unsetUrlHandler("file");
+	ASSERT_EQ(recorder.urls.size(), 1);
+	EXPECT_TRUE(recorder.urls.first().isLocalFile());
+	EXPECT_EQ(stack().count(), 0);
+}
+
+#include "test_ProjectInformationEdit.moc"

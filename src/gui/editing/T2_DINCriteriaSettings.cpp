@@ -19,10 +19,8 @@ DINCriteriaSettings::DINCriteriaSettings(QWidget* parent) :
 	m_ui(new Ui::DINCriteriaSettings)
 {
 	m_ui->setupUi(this);
-	setUnitTexts();
-	const QString toolTip = tr("The Aw value cannot be < 0.");
+	setCodeTexts();
 	for (Loom::ValidatingLineEdit* field : { m_ui->lineEditNonCapillar, m_ui->lineEditCapillarActive }) {
-		field->setup(0, std::numeric_limits<double>::max(), toolTip, false, true);
 		connect(field, &Loom::ValidatingLineEdit::editingFinishedSuccessfully,
 				this, &DINCriteriaSettings::valueChanged);
 	}
@@ -116,12 +114,16 @@ void DINCriteriaSettings::changeEvent(QEvent* event) {
 	QWidget::changeEvent(event);
 	if (event->type() == QEvent::LanguageChange) {
 		m_ui->retranslateUi(this);
-		setUnitTexts();
+		setCodeTexts();
 	}
 }
 
-void DINCriteriaSettings::setUnitTexts() {
+void DINCriteriaSettings::setCodeTexts() {
+	// Aw is shown per hour^0.5, whatever unit the preferences choose
 	const QString unit = QString("kg/m%1h%2").arg(QChar(0x00B2)).arg(QChar(0x00BD));
 	m_ui->labelUnit->setText(unit);
 	m_ui->labelUnit_2->setText(unit);
+	const QString toolTip = tr("The Aw value cannot be < 0.");
+	for (Loom::ValidatingLineEdit* field : { m_ui->lineEditNonCapillar, m_ui->lineEditCapillarActive })
+		field->setup(0, std::numeric_limits<double>::max(), toolTip, false, true);
 }

@@ -42,7 +42,8 @@ protected:
 	void changeEvent(QEvent* event) override;
 
 private:
-	void setUnitTexts();
+	/*! Unit labels and field messages, set in code, also after a language change. */
+	void setCodeTexts();
 	/*! Shows an edition's preset limit and reports the choice. */
 	void choosePresetEdition(ReportSettings::DIN4108_3_Type type);
 

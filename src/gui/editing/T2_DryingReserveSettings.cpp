@@ -13,9 +13,12 @@ DryingReserveSettings::DryingReserveSettings(QWidget* parent) :
 	m_ui(new Ui::DryingReserveSettings)
 {
 	m_ui->setupUi(this);
+	// the message keeps its room while hidden, so that showing it moves nothing
+	QSizePolicy policy = m_ui->label_MessageNoCondensate->sizePolicy();
+	policy.setRetainSizeWhenHidden(true);
+	m_ui->label_MessageNoCondensate->setSizePolicy(policy);
 	m_ui->label_MessageNoCondensate->hide();
-	m_ui->lineEdit_dryingReserve->setup(0, std::numeric_limits<double>::max(),
-										tr("The drying reserve cannot be < 0."), false, true);
+	setFieldLimits();
 	for (QRadioButton* button : { m_ui->radioButton_NoDryingReserve, m_ui->radioButton_100DryingReserve,
 			m_ui->radioButton_250DryingReserve, m_ui->radioButton_CustomDryingReserve })
 		connect(button, &QRadioButton::clicked, this, &DryingReserveSettings::radioButtonClicked);
@@ -80,7 +83,13 @@ void DryingReserveSettings::changeEvent(QEvent* event) {
 	QWidget::changeEvent(event);
 	if (event->type() == QEvent::LanguageChange) {
 		m_ui->retranslateUi(this);
+		setFieldLimits();
 	}
+}
+
+void DryingReserveSettings::setFieldLimits() {
+	m_ui->lineEdit_dryingReserve->setup(0, std::numeric_limits<double>::max(),
+										tr("The drying reserve cannot be < 0."), false, true);
 }
 
 void DryingReserveSettings::updateEditVisibility() {

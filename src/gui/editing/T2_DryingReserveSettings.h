@@ -34,6 +34,8 @@ protected:
 	void changeEvent(QEvent* event) override;
 
 private:
+	/*! Limit and message of the custom field, also after a language change. */
+	void setFieldLimits();
 	void updateEditVisibility();
 
 	Ui::DryingReserveSettings* m_ui;

@@ -1,0 +1,131 @@
+#include "T2_AssessmentTypeWidget.h"
+#include "ui_T2_AssessmentTypeWidget.h"
+
+#include <QEvent>
+
+#include "T2_AssessmentConditions.h"
+#include "T2_ClimateEditWidget.h"
+#include "T2_GridColumnWidth.h"
+#include "T2_Project.h"
+#include "T2_UndoAssessmentType.h"
+
+namespace {
+
+const AssessmentConditions& documentClimate() {
+	return Project::instance().document()->m_inputData.m_assessmentConditions;
+}
+
+// The accepted number of a field; a field holding no acceptable entry keeps the document's value.
+double acceptedOr(const Loom::ValidatingLineEdit* field, double documentValue) {
+	return field->isValid() ? field->value() : documentValue;
+}
+
+} // namespace
+
+AssessmentTypeWidget::AssessmentTypeWidget(QWidget* parent) :
+	QWidget(parent),
+	m_ui(new Ui::AssessmentTypeWidget)
+{
+	m_ui->setupUi(this);
+	m_enableUndo = false;
+	for (int t = AssessmentConditions::ST_Custom; t <= AssessmentConditions::ST_DIN4108_2024; ++t)
+		m_ui->comboBoxAssessmentType->addItem(AssessmentConditions::typeString(AssessmentConditions::StandardType(t)), t);
+	// no standard is shown until the first updateUi()
+	m_ui->comboBoxAssessmentType->setCurrentIndex(-1);
+	m_enableUndo = true;
+
+	setFieldLimits();
+	connect(m_ui->lineEditCondensationTime, &QLineEdit::editingFinished, this, &AssessmentTypeWidget::doubleEditingFinished);
+	connect(m_ui->lineEditDryingTime, &QLineEdit::editingFinished, this, &AssessmentTypeWidget::doubleEditingFinished);
+}
+
+AssessmentTypeWidget::~AssessmentTypeWidget() {
+	delete m_ui;
+}
+
+void AssessmentTypeWidget::updateUi() {
+	if (!Project::instance().isValid())
+		return;
+	const AssessmentConditions& climate = documentClimate();
+	const int standard = climate.type();
+	m_ui->comboBoxAssessmentType->setCurrentIndex(m_ui->comboBoxAssessmentType->findData(standard));
+	enablePeriodFields(standard);
+	m_ui->lineEditCondensationTime->setValue(climate.condensationTime(true));
+	m_ui->lineEditDryingTime->setValue(climate.evaporationTime(true));
+	if (m_climateWidget != nullptr)
+		m_climateWidget->setAssessmentCondition(AssessmentConditions::StandardType(standard), true);
+}
+
+int AssessmentTypeWidget::type() const {
+	return m_ui->comboBoxAssessmentType->currentData().toInt();
+}
+
+std::pair<double, double> AssessmentTypeWidget::times() const {
+	const AssessmentConditions& climate = documentClimate();
+	return { acceptedOr(m_ui->lineEditCondensationTime, climate.condensationTime(true)),
+			 acceptedOr(m_ui->lineEditDryingTime, climate.evaporationTime(true)) };
+}
+
+int AssessmentTypeWidget::column0Width() const {
+	return widestColumn0Item(m_ui->gridLayout);
+}
+
+void AssessmentTypeWidget::setColumn0Width(int width) {
+	m_ui->gridLayout->setColumnMinimumWidth(0, width);
+}
+
+void AssessmentTypeWidget::on_comboBoxAssessmentType_currentIndexChanged(int index) {
+	if (!m_enableUndo || !Project::instance().isValid())
+		return;
+	const int standard = m_ui->comboBoxAssessmentType->itemData(index).toInt();
+	enablePeriodFields(standard);
+	if (standard == documentClimate().type())
+		return;
+	T2_UndoAssessmentType* command = new T2_UndoAssessmentType(this, tr("Undo change of assessment type."));
+	if (command->isValid())
+		command->push();
+	else
+		delete command;
+	if (m_climateWidget != nullptr)
+		m_climateWidget->setAssessmentCondition(AssessmentConditions::StandardType(standard), true);
+}
+
+void AssessmentTypeWidget::doubleEditingFinished() {
+	if (!m_enableUndo || !Project::instance().isValid())
+		return;
+	QString text;
+	if (sender() == m_ui->lineEditCondensationTime)
+		text = tr("Undo change of condensation time.");
+	else if (sender() == m_ui->lineEditDryingTime)
+		text = tr("Undo change of evaporation time");
+	else
+		return;
+	// a refused entry keeps its error colouring and changes nothing
+	if (!static_cast<Loom::ValidatingLineEdit*>(sender())->isValid())
+		return;
+	T2_UndoAssessmentType* command = new T2_UndoAssessmentType(this, text);
+	if (command->isValid())
+		command->push();
+	else
+		delete command;
+}
+
+void AssessmentTypeWidget::changeEvent(QEvent* event) {
+	QWidget::changeEvent(event);
+	// the standards keep their names: the form holds no combo entries
+	if (event->type() == QEvent::LanguageChange) {
+		m_ui->retranslateUi(this);
+		setFieldLimits();
+	}
+}
+
+void AssessmentTypeWidget::setFieldLimits() {
+	m_ui->lineEditCondensationTime->setup(0.1, 300, tr("The condensation time must be > 0d and < 300d."), false, false);
+	m_ui->lineEditDryingTime->setup(0.1, 300, tr("The drying time must be > 0d and < 300d."), false, false);
+}
+
+void AssessmentTypeWidget::enablePeriodFields(int standard) {
+	const bool custom = standard == AssessmentConditions::ST_Custom;
+	m_ui->lineEditCondensationTime->setEnabled(custom);
+	m_ui->lineEditDryingTime->setEnabled(custom);
+}

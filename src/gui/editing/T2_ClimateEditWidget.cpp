@@ -1,0 +1,233 @@
+#include "T2_ClimateEditWidget.h"
+#include "ui_T2_ClimateEditWidget.h"
+
+#include <QEvent>
+
+#include <limits>
+
+#include "T2_ClimateGroups.h"
+#include "T2_GridColumnWidth.h"
+#include "T2_Project.h"
+#include "T2_UndoClimate.h"
+#include "T2_UndoClimateAll.h"
+#include "T2_WinterTemperatureValidator.h"
+
+ClimateEditWidget::ClimateEditWidget(QWidget* parent) :
+	QWidget(parent),
+	m_ui(new Ui::ClimateEditWidget)
+{
+	m_ui->setupUi(this);
+	setFieldLimits();
+	// long preset names must not widen the editor column: the list and the
+	// tool tip show them whole
+	m_ui->comboBoxClimatePresets->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+	m_ui->comboBoxClimatePresets->setMinimumContentsLength(24);
+	connect(m_ui->comboBoxClimatePresets, &QComboBox::currentTextChanged,
+			m_ui->comboBoxClimatePresets, &QComboBox::setToolTip);
+	// six significant digits: within the 1e-4 to which climate values count as equal
+	for (Loom::ValidatingLineEdit* field : { m_ui->lineEditClimateT, m_ui->lineEditClimateRH, m_ui->lineEditClimateRT })
+		field->setFormat('g', 6);
+
+	connect(m_ui->lineEditClimateT, &Loom::ValidatingLineEdit::editingFinishedSuccessfully,
+			this, &ClimateEditWidget::doubleEditingFinishedTemperature);
+	connect(m_ui->lineEditClimateRH, &QLineEdit::editingFinished, this, &ClimateEditWidget::doubleEditingFinished);
+	connect(m_ui->lineEditClimateRT, &QLineEdit::editingFinished, this, &ClimateEditWidget::doubleEditingFinished);
+	connectPresets();
+	connect(m_ui->radioButtonWinter, &QRadioButton::clicked, this, &ClimateEditWidget::radioButtonPeriod_clicked);
+	connect(m_ui->radioButtonSummer, &QRadioButton::clicked, this, &ClimateEditWidget::radioButtonPeriod_clicked);
+}
+
+ClimateEditWidget::~ClimateEditWidget() {
+	delete m_ui;
+}
+
+void ClimateEditWidget::updateUi(ConstructionTableWidget* table, bool inside) {
+	// another side needs its own preset list
+	const bool sideChanged = inside != m_inside;
+	m_table = table;
+	m_inside = inside;
+	if (Project::instance().isValid())
+		setAssessmentCondition(Project::instance().document()->m_inputData.m_assessmentConditions.type(), sideChanged);
+}
+
+void ClimateEditWidget::setAssessmentCondition(AssessmentConditions::StandardType type, bool force) {
+	const bool enableUndo = m_enableUndo;
+	m_enableUndo = false;
+	// the document may have been replaced: no check may read the old one
+	updateTemperatureValidator();
+	const bool custom = type == AssessmentConditions::ST_Custom;
+	m_ui->lineEditClimateT->setEnabled(custom);
+	m_ui->lineEditClimateRH->setEnabled(custom);
+	m_ui->lineEditClimateRT->setEnabled(custom);
+	if (force || (m_standard != AssessmentConditions::StandardType(3) && type != m_standard)) {
+		m_ui->comboBoxClimatePresets->clear();
+		m_ui->comboBoxClimatePresets->addItems(climateGroups().getStrings(!m_inside, type));
+		update();
+	}
+	m_standard = type;
+	m_enableUndo = enableUndo;
+}
+
+void ClimateEditWidget::setAssessmentPeriod(bool condensationPeriod) {
+	if (m_ui->radioButtonWinter->isChecked() == condensationPeriod)
+		return;
+	if (condensationPeriod)
+		m_ui->radioButtonWinter->setChecked(true);
+	else
+		m_ui->radioButtonSummer->setChecked(true);
+	update();
+}
+
+bool ClimateEditWidget::isCondensationPeriod() const {
+	return m_ui->radioButtonWinter->isChecked();
+}
+
+void ClimateEditWidget::update() {
+	if (!Project::instance().isValid())
+		return;
+	const bool enableUndo = m_enableUndo;
+	m_enableUndo = false;
+	const BoundaryCondition c = currentAssessmentCondition();
+	updateTemperatureValidator();
+	m_ui->lineEditClimateT->setValue(c.m_temperature);
+	m_ui->lineEditClimateRH->setValue(c.m_relativeHumidity);
+	// the calculation uses the surface resistance of the condensation period
+	// in both periods, and that is the one an edit changes
+	const AssessmentConditions& climate = Project::instance().document()->m_inputData.m_assessmentConditions;
+	const BoundaryCondition& condensation = m_inside ? climate.condensationInsideCond() : climate.condensationOutsideCond();
+	m_ui->lineEditClimateRT->setValue(condensation.m_surfaceResistance);
+	updateComboIndex();
+	m_enableUndo = enableUndo;
+}
+
+void ClimateEditWidget::updateTemperatureValidator() {
+	// in the condensation period the warm side must not be colder than the
+	// cold side; in the evaporation period the field's limits apply
+	if (isCondensationPeriod() && Project::instance().isValid()) {
+		m_ui->lineEditClimateT->setValidator(new WinterTemperatureValidator(
+			&Project::instance().document()->m_inputData, m_inside, nullptr));
+	}
+	else {
+		m_ui->lineEditClimateT->setValidator(nullptr);
+	}
+}
+
+void ClimateEditWidget::updateComboIndex() {
+	const bool enableUndo = m_enableUndo;
+	m_enableUndo = false;
+	QComboBox* box = m_ui->comboBoxClimatePresets;
+	// presets describe the condensation period only
+	box->setEnabled(isCondensationPeriod());
+	if (isCondensationPeriod() && Project::instance().isValid()) {
+		const BoundaryCondition c = currentAssessmentCondition();
+		const QString key = climateGroups().getString(c.m_temperature, c.m_relativeHumidity, c.m_surfaceResistance);
+		int index = box->findText(key, Qt::MatchExactly | Qt::MatchCaseSensitive);
+		if (key.isEmpty() || index < 0)
+			index = 0;
+		if (index != box->currentIndex())
+			box->setCurrentIndex(index);
+	}
+	m_enableUndo = enableUndo;
+}
+
+BoundaryCondition ClimateEditWidget::currentAssessmentCondition() const {
+	if (!Project::instance().isValid())
+		return BoundaryCondition();
+	const AssessmentConditions& climate = Project::instance().document()->m_inputData.m_assessmentConditions;
+	if (isCondensationPeriod())
+		return m_inside ? climate.condensationInsideCond() : climate.condensationOutsideCond();
+	return m_inside ? climate.evaporationInsideCond() : climate.evaporationOutsideCond();
+}
+
+int ClimateEditWidget::column0Width() const {
+	return widestColumn0Item(m_ui->gridLayout);
+}
+
+void ClimateEditWidget::setColumn0Width(int width) {
+	m_ui->gridLayout->setColumnMinimumWidth(0, width);
+}
+
+void ClimateEditWidget::doubleEditingFinishedTemperature() {
+	if (!m_enableUndo || !Project::instance().isValid())
+		return;
+	if (!m_ui->lineEditClimateT->isValid()) {
+		m_ui->lineEditClimateT->setValue(currentAssessmentCondition().m_temperature);
+		return;
+	}
+	pushClimateCommand(m_ui->lineEditClimateT,
+					   tr("Undo change of temperature (condensation) at %1").arg(sideText()),
+					   isCondensationPeriod() ? T2_UndoClimate::CT_TemperatureCondensation
+											  : T2_UndoClimate::CT_TemperatureEvaporation);
+}
+
+void ClimateEditWidget::doubleEditingFinished() {
+	if (!m_enableUndo || !Project::instance().isValid())
+		return;
+	if (sender() == m_ui->lineEditClimateRH) {
+		pushClimateCommand(m_ui->lineEditClimateRH,
+						   tr("Undo change of relative humidity (condensation) at %1").arg(sideText()),
+						   isCondensationPeriod() ? T2_UndoClimate::CT_RelativeHumidityCondensation
+												  : T2_UndoClimate::CT_RelativeHumidityEvaporation);
+	}
+	else if (sender() == m_ui->lineEditClimateRT) {
+		pushClimateCommand(m_ui->lineEditClimateRT,
+						   tr("Undo change of surface resistance at %1").arg(sideText()),
+						   T2_UndoClimate::CT_SurfaceResistance);
+	}
+}
+
+void ClimateEditWidget::comboBoxClimatePresetsCurrentIndexChanged(int) {
+	if (!m_enableUndo || !Project::instance().isValid())
+		return;
+	// the command rebuilds the list, which must not come back here
+	QComboBox* box = m_ui->comboBoxClimatePresets;
+	disconnect(box, nullptr, this, nullptr);
+	const BoundaryClimateType type = climateGroups().type(box->currentText());
+	T2_UndoClimateAll* command = new T2_UndoClimateAll(m_table, this, type,
+		tr("Undo change climate data set at %1").arg(sideText()), m_inside);
+	if (command->isValid())
+		command->push();
+	else
+		delete command;
+	connectPresets();
+}
+
+void ClimateEditWidget::connectPresets() {
+	connect(m_ui->comboBoxClimatePresets, QOverload<int>::of(&QComboBox::currentIndexChanged),
+			this, &ClimateEditWidget::comboBoxClimatePresetsCurrentIndexChanged);
+}
+
+void ClimateEditWidget::radioButtonPeriod_clicked() {
+	update();
+}
+
+void ClimateEditWidget::changeEvent(QEvent* event) {
+	QWidget::changeEvent(event);
+	// the preset names are rebuilt with the next standard update
+	if (event->type() == QEvent::LanguageChange) {
+		m_ui->retranslateUi(this);
+		setFieldLimits();
+	}
+}
+
+void ClimateEditWidget::setFieldLimits() {
+	m_ui->lineEditClimateT->setup(WinterTemperatureValidator::MinimumTemperature,
+								  WinterTemperatureValidator::MaximumTemperature,
+								  tr("The temperature must be > -40%1C and < 80%1C.").arg(QChar(0x00B0)), false, false);
+	m_ui->lineEditClimateRH->setup(0, 100, tr("The relative humidity must be > 0% and < 100%."), false, false);
+	m_ui->lineEditClimateRT->setup(0, std::numeric_limits<double>::max(),
+								   tr("The surface resistance must be >= 0."), false, true);
+}
+
+QString ClimateEditWidget::sideText() const {
+	return m_inside ? tr("warm side") : tr("cold side");
+}
+
+void ClimateEditWidget::pushClimateCommand(Loom::ValidatingLineEdit* field, const QString& text, int type) {
+	T2_UndoClimate* command = new T2_UndoClimate(field, m_table, this, text,
+		T2_UndoClimate::ClimateType(type), m_inside);
+	if (command->isValid())
+		command->push();
+	else
+		delete command;
+}

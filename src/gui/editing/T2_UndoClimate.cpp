@@ -1,0 +1,89 @@
+#include "T2_UndoClimate.h"
+
+#include <cmath>
+
+#include <Loom_ValidatingLineEdit.h>
+
+#include "T2_ClimateEditWidget.h"
+#include "T2_ClimateUndoHelpers.h"
+#include "T2_Document.h"
+#include "T2_Project.h"
+
+namespace {
+
+ValueType quantity(T2_UndoClimate::ClimateType type) {
+	switch (type) {
+		case T2_UndoClimate::CT_TemperatureCondensation:
+		case T2_UndoClimate::CT_TemperatureEvaporation:
+			return VT_Temperature;
+		case T2_UndoClimate::CT_RelativeHumidityCondensation:
+		case T2_UndoClimate::CT_RelativeHumidityEvaporation:
+			return VT_RelativeHumidity;
+		case T2_UndoClimate::CT_SurfaceResistance:
+			break;
+	}
+	return VT_SurfaceResistance;
+}
+
+PeriodType period(T2_UndoClimate::ClimateType type) {
+	return (type == T2_UndoClimate::CT_TemperatureEvaporation || type == T2_UndoClimate::CT_RelativeHumidityEvaporation)
+			? PT_Evaporation : PT_Condensation;
+}
+
+} // namespace
+
+T2_UndoClimate::T2_UndoClimate(Loom::ValidatingLineEdit* lineEdit, ConstructionTableWidget* table,
+							   ClimateEditWidget* climateWidget, const QString& text, ClimateType type, bool inside) :
+	T2_UndoValidatingLineEditBase(lineEdit, text),
+	m_table(table),
+	m_climateWidget(climateWidget),
+	m_type(type),
+	m_inside(inside),
+	m_condensationPeriod(climateWidget->isCondensationPeriod())
+{
+	if (!m_lineEdit->isValid() || !std::isfinite(m_lineEdit->value())) {
+		m_lineEdit->setFocus(Qt::OtherFocusReason);
+		m_valid = false;
+		return;
+	}
+	m_value = m_lineEdit->value();
+	// the field shows six significant digits: leaving it unchanged must not
+	// replace the stored value by the rounded one
+	if (climateValuesMatch(m_value, currentValue()))
+		m_valid = false;
+}
+
+T2_UndoClimate::~T2_UndoClimate() {
+}
+
+void T2_UndoClimate::undo() {
+	redo();
+}
+
+void T2_UndoClimate::redo() {
+	m_climateWidget->m_enableUndo = false;
+	selectClimateColumn(m_table, m_inside);
+	m_climateWidget->setAssessmentPeriod(m_condensationPeriod);
+	const double value = m_value;
+	m_value = currentValue();
+	m_lineEdit->setValue(value);
+	theDocument()->m_inputData.m_assessmentConditions.setSingleValue(quantity(m_type), period(m_type), m_inside, value);
+	if (m_value != value) {
+		m_climateWidget->updateComboIndex();
+		theProject()->setModified(Project::MT_Data);
+	}
+	m_climateWidget->m_enableUndo = true;
+}
+
+double T2_UndoClimate::currentValue() const {
+	const AssessmentConditions& climate = theDocument()->m_inputData.m_assessmentConditions;
+	const BoundaryCondition& c = period(m_type) == PT_Condensation
+			? (m_inside ? climate.condensationInsideCond() : climate.condensationOutsideCond())
+			: (m_inside ? climate.evaporationInsideCond() : climate.evaporationOutsideCond());
+	switch (quantity(m_type)) {
+		case VT_Temperature:		return c.m_temperature;
+		case VT_RelativeHumidity:	return c.m_relativeHumidity;
+		case VT_SurfaceResistance:	break;
+	}
+	return c.m_surfaceResistance;
+}

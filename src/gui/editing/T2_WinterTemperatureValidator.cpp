@@ -1,0 +1,59 @@
+#include "T2_WinterTemperatureValidator.h"
+
+#include <Loom_ValidatingLineEdit.h>
+
+#include "T2_InputData.h"
+
+WinterTemperatureValidator::WinterTemperatureValidator(const InputData* inputData, bool inside,
+													   Loom::ValidatingLineEdit* partner) :
+	m_inputData(inputData),
+	m_inside(inside),
+	m_partner(partner)
+{
+}
+
+bool WinterTemperatureValidator::isValid(double value) {
+	if (!m_free)
+		return m_result == Valid;
+	m_free = false;
+	m_result = check(value);
+	// the partner's validity depends on this value: re-colour it without signals
+	if (m_partner != nullptr)
+		m_partner->setText(m_partner->text());
+	m_free = true;
+	return m_result == Valid;
+}
+
+WinterTemperatureValidator::Result WinterTemperatureValidator::check(double value) const {
+	// replacing the field's limits must not let an unusable temperature through
+	if (!(value > MinimumTemperature && value < MaximumTemperature))
+		return OutOfRange;
+	double other;
+	if (m_inputData != nullptr) {
+		const AssessmentConditions& climate = m_inputData->m_assessmentConditions;
+		other = m_inside ? climate.condensationOutsideCond().m_temperature
+						 : climate.condensationInsideCond().m_temperature;
+	}
+	else if (m_partner != nullptr && m_partner->isValid()) {
+		other = m_partner->value();
+	}
+	else {
+		return NoData;
+	}
+	const bool ordered = m_inside ? value >= other : value <= other;
+	return ordered ? Valid : WarmSideColder;
+}
+
+QString WinterTemperatureValidator::toolTip() {
+	switch (m_result) {
+		case NoData:
+			return tr("Cannot retrieve input data.");
+		case WarmSideColder:
+			return tr("Temperature at warm side must be bigger than tempareature at cold side");
+		case OutOfRange:
+			return tr("The temperature must be > -40%1C and < 80%1C.").arg(QChar(0x00B0));
+		case Valid:
+			break;
+	}
+	return QString();
+}

@@ -1,0 +1,49 @@
+#ifndef T2_WinterTemperatureValidatorH
+#define T2_WinterTemperatureValidatorH
+
+#include <Loom_ValidatorBase.h>
+
+class InputData;
+
+namespace Loom {
+	class ValidatingLineEdit;
+}
+
+/*! Keeps the warm-side temperature of the condensation period not below the
+	cold-side one, and both within the temperature range of the climate fields.
+*/
+class WinterTemperatureValidator : public Loom::ValidatorBase {
+	Q_OBJECT
+public:
+	/*! Result of the last check. */
+	enum Result {
+		NoData,				///< nothing to compare with
+		Valid,
+		WarmSideColder,		///< warm side colder than the cold side
+		OutOfRange			///< outside the accepted temperature range
+	};
+
+	/*! inside: the field holds the warm-side temperature. The other side's
+		temperature comes from the input data, or else from the partner field.
+	*/
+	WinterTemperatureValidator(const InputData* inputData, bool inside, Loom::ValidatingLineEdit* partner);
+
+	bool isValid(double value) override;
+	QString toolTip() override;
+
+	/*! Temperatures accepted by the climate fields, both excluded (C). */
+	static constexpr double MinimumTemperature = -40;
+	static constexpr double MaximumTemperature = 80;
+
+private:
+	Result check(double value) const;
+
+	const InputData*			m_inputData;
+	bool						m_inside;
+	Loom::ValidatingLineEdit*	m_partner;
+	/*! False while a check runs: re-validating the partner may ask this validator again. */
+	bool						m_free = true;
+	Result						m_result = NoData;
+};
+
+#endif // T2_WinterTemperatureValidatorH

@@ -1,0 +1,544 @@
+#include "ClimatePanelFixture.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+
+#include "T2_ClimateGroups.h"
+#include "T2_UndoHeatFlowDirection.h"
+#include "T2_WinterTemperatureValidator.h"
+
+namespace {
+
+const QString Degree = QString(QChar(0x00B0));
+
+} // namespace
+
+TEST_F(ClimatePanelTest, FieldLimitsAndMessages) {
+	useStandard(AssessmentConditions::ST_Custom);
+	showPeriod(false);	// the temperature limits apply in the evaporation period
+	const QString periodMessage = "The condensation time must be > 0d and < 300d.";
+	const QString temperatureMessage = "The temperature must be > -40" + Degree + "C and < 80" + Degree + "C.";
+	const QString humidityMessage = "The relative humidity must be > 0% and < 100%.";
+	const QString resistanceMessage = "The surface resistance must be >= 0.";
+	const struct { const char* field; const char* text; bool valid; QString message; } cases[] = {
+		{ "lineEditCondensationTime", "0.1", false, periodMessage },
+		{ "lineEditCondensationTime", "0.2", true, "" },
+		{ "lineEditCondensationTime", "299", true, "" },
+		{ "lineEditCondensationTime", "300", false, periodMessage },
+		{ "lineEditDryingTime", "300", false, "The drying time must be > 0d and < 300d." },
+		{ "lineEditDryingTime", "nan", false, "The drying time must be > 0d and < 300d." },
+		{ "lineEditClimateT", "-40", false, temperatureMessage },
+		{ "lineEditClimateT", "80", false, temperatureMessage },
+		{ "lineEditClimateT", "-39.9", true, "" },
+		{ "lineEditClimateT", "79.9", true, "" },
+		{ "lineEditClimateT", "inf", false, temperatureMessage },
+		{ "lineEditClimateRH", "0", false, humidityMessage },
+		{ "lineEditClimateRH", "100", false, humidityMessage },
+		{ "lineEditClimateRH", "0.1", true, "" },
+		{ "lineEditClimateRH", "99.9", true, "" },
+		{ "lineEditClimateRT", "0", false, resistanceMessage },
+		{ "lineEditClimateRT", "-0.1", false, resistanceMessage },
+		{ "lineEditClimateRT", "0.001", true, "" },
+		{ "lineEditClimateRT", "12", true, "" },
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(std::string(c.field) + " " + c.text);
+		Loom::ValidatingLineEdit* f = field(c.field);
+		f->setText(c.text);
+		EXPECT_EQ(f->isValid(), c.valid);
+		EXPECT_EQ(f->toolTip(), c.message);
+	}
+}
+
+TEST_F(ClimatePanelTest, CondensationTemperatureWarmSideNotBelowColdSide) {
+	useStandard(AssessmentConditions::ST_Custom);
+	// standard 2 leaves the presets: inside 20 C, outside -5 C
+	const QString colder = "Temperature at warm side must be bigger than tempareature at cold side";
+	const QString range = "The temperature must be > -40" + Degree + "C and < 80" + Degree + "C.";
+	const struct { bool inside; const char* text; bool valid; QString message; } cases[] = {
+		{ true, "-5", true, "" },			// equal to the cold side
+		{ true, "-5.1", false, colder },
+		{ true, "79", true, "" },
+		{ true, "85", false, range },		// the warm-side rule alone would take it
+		{ false, "20", true, "" },
+		{ false, "20.1", false, colder },
+		{ false, "-45", false, range },
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(std::string(c.inside ? "inside " : "outside ") + c.text);
+		showSide(c.inside);
+		Loom::ValidatingLineEdit* f = field("lineEditClimateT");
+		f->setText(c.text);
+		EXPECT_EQ(f->isValid(), c.valid);
+		EXPECT_EQ(f->toolTip(), c.message);
+	}
+}
+
+TEST_F(ClimatePanelTest, StandardDecidesEditableFieldsAndPresetLists) {
+	const QStringList customInside = climateGroups().getStrings(false, AssessmentConditions::ST_Custom);
+	const struct {
+		AssessmentConditions::StandardType standard;
+		bool editable;
+		QStringList inside;
+		QStringList outside;
+	} cases[] = {
+		{ AssessmentConditions::ST_DIN4108_2001, false,
+		  { "DIN 4108-3 2001 Indoor climate, heat flow direction downwards",
+			"DIN 4108-3 2001 Indoor climate, heat flow direction horizontal and upwards" },
+		  { "DIN 4108-3 2001 Outdoor, boundary to ground", "DIN 4108-3 2001 Outdoor, boundary to outside",
+			"DIN 4108-3 2001 Outdoor, boundary to ventilated air space" } },
+		{ AssessmentConditions::ST_DIN4108_2024, false,
+		  { "DIN 4108-3_2024 Indoor climate" }, { "DIN 4108-3_2024 Outdoor climate" } },
+	};
+	for (const auto& c : cases) {
+		for (bool inside : { true, false }) {
+			SCOPED_TRACE(QString("standard %1 %2").arg(c.standard).arg(inside ? "inside" : "outside").toStdString());
+			showSide(inside);
+			useStandard(c.standard);
+			for (const char* name : { "lineEditClimateT", "lineEditClimateRH", "lineEditClimateRT",
+									  "lineEditCondensationTime", "lineEditDryingTime" })
+				EXPECT_EQ(field(name)->isEnabled(), c.editable) << name;
+			auto* presets = child<QComboBox>("comboBoxClimatePresets");
+			QStringList shown;
+			for (int i = 0; i < presets->count(); ++i)
+				shown << presets->itemText(i);
+			EXPECT_EQ(shown, inside ? c.inside : c.outside);
+			EXPECT_EQ(child<QComboBox>("comboBoxAssessmentType")->currentData().toInt(), int(c.standard));
+		}
+	}
+	// custom conditions: every field editable, all presets of the side offered
+	for (bool inside : { true, false }) {
+		showSide(inside);
+		useStandard(AssessmentConditions::ST_Custom);
+		for (const char* name : { "lineEditClimateT", "lineEditClimateRH", "lineEditClimateRT",
+								  "lineEditCondensationTime", "lineEditDryingTime" })
+			EXPECT_TRUE(field(name)->isEnabled()) << name;
+		auto* presets = child<QComboBox>("comboBoxClimatePresets");
+		EXPECT_EQ(presets->count(), inside ? 11 : 6);
+		EXPECT_NE(presets->findText(inside ? "Custom climate conditions, indoor" : "Custom climate conditions, outdoor"), -1);
+		EXPECT_EQ(presets->findText(inside ? "DIN EN ISO 6946 Outdoor climate" : "DIN 4108-3_2024 Indoor climate"), -1);
+	}
+	EXPECT_EQ(stack().count(), 0);
+}
+
+TEST_F(ClimatePanelTest, WinterAndSummerShowTheirPeriod) {
+	// default project: DIN 4108-3 2024; the evaporation climate comes from
+	// 1700 Pa saturation at the plane (about 14.94 C) and 1200 Pa on both sides
+	const struct { bool inside; double winterT, winterRH, summerT, summerRH, rs; const char* preset; } cases[] = {
+		{ true, 20, 50, 14.94, 1200.0 / 1700 * 100, 0.25, "DIN 4108-3_2024 Indoor climate" },
+		{ false, -5, 80, 14.94, 1200.0 / 1700 * 100, 0.04, "DIN 4108-3_2024 Outdoor climate" },
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.inside);
+		showSide(c.inside);
+		showPeriod(true);
+		auto* presets = child<QComboBox>("comboBoxClimatePresets");
+		EXPECT_DOUBLE_EQ(number(field("lineEditClimateT")->text()), c.winterT);
+		EXPECT_DOUBLE_EQ(number(field("lineEditClimateRH")->text()), c.winterRH);
+		EXPECT_DOUBLE_EQ(number(field("lineEditClimateRT")->text()), c.rs);
+		EXPECT_TRUE(presets->isEnabled());
+		EXPECT_EQ(presets->currentText(), c.preset);
+
+		showPeriod(false);
+		EXPECT_NEAR(number(field("lineEditClimateT")->text()), c.summerT, 0.01);
+		EXPECT_NEAR(number(field("lineEditClimateRH")->text()), c.summerRH, 1e-4);
+		EXPECT_DOUBLE_EQ(number(field("lineEditClimateRT")->text()), c.rs);
+		EXPECT_FALSE(presets->isEnabled());
+		showPeriod(true);
+	}
+	EXPECT_EQ(stack().count(), 0);
+}
+
+TEST_F(ClimatePanelTest, ValuesMatchingNoPresetSelectTheFirstEntryWithoutCommand) {
+	useStandard(AssessmentConditions::ST_Custom);
+	climate().setSingleValue(VT_Temperature, PT_Condensation, true, 21.5);
+	showSide(true);
+	EXPECT_EQ(child<QComboBox>("comboBoxClimatePresets")->currentIndex(), 0);
+	EXPECT_EQ(stack().count(), 0);
+}
+
+TEST_F(ClimatePanelTest, StandardChoiceIsOneCommandWhoseRunsUpdateThePanel) {
+	auto* standards = child<QComboBox>("comboBoxAssessmentType");
+	standards->setCurrentIndex(standards->findData(int(AssessmentConditions::ST_DIN4108_2024)));
+	EXPECT_EQ(stack().count(), 0);	// the standard the project has
+
+	standards->setCurrentIndex(standards->findData(int(AssessmentConditions::ST_DIN4108_2001)));
+	ASSERT_EQ(stack().count(), 1);
+	EXPECT_EQ(stack().undoText(), ": Undo change of assessment type.");
+	EXPECT_EQ(climate().type(), AssessmentConditions::ST_DIN4108_2001);
+	// DIN 4108-3 2001: 60 days at -10 C / 80 %, 90 days drying
+	EXPECT_DOUBLE_EQ(climate().condensationTime(true), 60);
+	EXPECT_DOUBLE_EQ(number(field("lineEditCondensationTime")->text()), 60);
+
+	standards->setCurrentIndex(standards->findData(int(AssessmentConditions::ST_Custom)));
+	ASSERT_EQ(stack().count(), 2);
+	EXPECT_TRUE(field("lineEditCondensationTime")->isEnabled());
+	EXPECT_TRUE(field("lineEditClimateT")->isEnabled());
+
+	stack().undo();
+	EXPECT_EQ(climate().type(), AssessmentConditions::ST_DIN4108_2001);
+	EXPECT_EQ(standards->currentData().toInt(), int(AssessmentConditions::ST_DIN4108_2001));
+	EXPECT_FALSE(field("lineEditCondensationTime")->isEnabled());
+	EXPECT_FALSE(field("lineEditClimateT")->isEnabled());
+	stack().undo();
+	EXPECT_EQ(climate().type(), AssessmentConditions::ST_DIN4108_2024);
+	EXPECT_DOUBLE_EQ(number(field("lineEditCondensationTime")->text()), 90);
+	EXPECT_EQ(child<QComboBox>("comboBoxClimatePresets")->currentText(), "DIN 4108-3_2024 Indoor climate");
+	stack().redo();
+	stack().redo();
+	EXPECT_EQ(climate().type(), AssessmentConditions::ST_Custom);
+	EXPECT_TRUE(field("lineEditCondensationTime")->isEnabled());
+	EXPECT_EQ(stack().count(), 2);
+
+	// from custom conditions to a standard and back by undo: editable again
+	standards->setCurrentIndex(standards->findData(int(AssessmentConditions::ST_DIN4108_2024)));
+	ASSERT_EQ(stack().count(), 3);
+	EXPECT_FALSE(field("lineEditDryingTime")->isEnabled());
+	stack().undo();
+	EXPECT_EQ(standards->currentData().toInt(), int(AssessmentConditions::ST_Custom));
+	EXPECT_TRUE(field("lineEditDryingTime")->isEnabled());
+	EXPECT_TRUE(field("lineEditClimateRH")->isEnabled());
+	EXPECT_EQ(stack().count(), 3);
+}
+
+TEST_F(ClimatePanelTest, ValueCommandsWriteTheirPeriodAndUndoRestoresFieldAndDocument) {
+	// custom values that no standard has, so that the standard stays custom
+	climate().setSingleValue(VT_Temperature, PT_Condensation, true, 19);
+	useStandard(AssessmentConditions::ST_Custom);
+	using CondGetter = const BoundaryCondition& (AssessmentConditions::*)() const;
+	const struct {
+		bool inside; bool condensation; const char* field; const char* typed;
+		CondGetter condition; double BoundaryCondition::* member; const char* text;
+	} cases[] = {
+		{ true, true, "lineEditClimateT", "21", &AssessmentConditions::condensationInsideCond,
+		  &BoundaryCondition::m_temperature, ": Undo change of temperature (condensation) at warm side" },
+		{ true, true, "lineEditClimateRH", "55", &AssessmentConditions::condensationInsideCond,
+		  &BoundaryCondition::m_relativeHumidity, ": Undo change of relative humidity (condensation) at warm side" },
+		{ false, false, "lineEditClimateT", "10", &AssessmentConditions::evaporationOutsideCond,
+		  &BoundaryCondition::m_temperature, ": Undo change of temperature (condensation) at cold side" },
+		{ false, false, "lineEditClimateRH", "75", &AssessmentConditions::evaporationOutsideCond,
+		  &BoundaryCondition::m_relativeHumidity, ": Undo change of relative humidity (condensation) at cold side" },
+		// shown in the evaporation period, but the resistance of the condensation period is the one used
+		{ true, false, "lineEditClimateRT", "0.2", &AssessmentConditions::condensationInsideCond,
+		  &BoundaryCondition::m_surfaceResistance, ": Undo change of surface resistance at warm side" },
+		{ false, true, "lineEditClimateRT", "0.08", &AssessmentConditions::condensationOutsideCond,
+		  &BoundaryCondition::m_surfaceResistance, ": Undo change of surface resistance at cold side" },
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+		stack().clear();
+		showSide(c.inside);
+		showPeriod(c.condensation);
+		Loom::ValidatingLineEdit* f = field(c.field);
+		const double before = (climate().*c.condition)().*c.member;
+		const QString shownBefore = f->text();
+		const AssessmentConditions untouched = climate();
+		QSignalSpy modified(&Project::instance(), &Project::modified);
+		table.setCurrentCell(0, 1);
+
+		enter(f, c.typed);
+		ASSERT_EQ(stack().count(), 1);
+		EXPECT_EQ(stack().undoText(), c.text);
+		EXPECT_DOUBLE_EQ((climate().*c.condition)().*c.member, number(c.typed));
+		EXPECT_EQ(table.currentColumn(), c.inside ? 0 : 3);
+		ASSERT_EQ(modified.count(), 1);
+		EXPECT_EQ(modified.at(0).at(0).toInt(), int(Project::MT_Data));
+
+		// the same value again is refused
+		enter(f, c.typed);
+		EXPECT_EQ(stack().count(), 1);
+
+		showPeriod(!c.condensation);	// the run shows the period of the edit again
+		stack().undo();
+		EXPECT_EQ(f->text(), shownBefore);
+		EXPECT_EQ(child<QRadioButton>("radioButtonWinter")->isChecked(), c.condensation);
+		EXPECT_DOUBLE_EQ((climate().*c.condition)().*c.member, before);
+		EXPECT_TRUE(climate().isEqual(untouched));
+		stack().redo();
+		EXPECT_DOUBLE_EQ(number(f->text()), number(c.typed));
+		EXPECT_EQ(stack().count(), 1);
+		// the panel refreshed from the document shows the same
+		showSide(c.inside);
+		EXPECT_DOUBLE_EQ(number(f->text()), number(c.typed));
+		stack().undo();
+	}
+}
+
+TEST_F(ClimatePanelTest, RefusedClimateEntriesNeverReachACommand) {
+	useStandard(AssessmentConditions::ST_Custom);
+	const AssessmentConditions before = climate();
+	const struct { bool inside; bool condensation; const char* field; const char* text; } cases[] = {
+		{ true, true, "lineEditClimateT", "nan" },
+		{ true, true, "lineEditClimateT", "inf" },
+		{ true, true, "lineEditClimateT", "1e400" },
+		{ true, true, "lineEditClimateT", "85" },
+		{ false, true, "lineEditClimateT", "-60" },
+		{ true, false, "lineEditClimateT", "-inf" },
+		{ true, false, "lineEditClimateT", "80" },
+		{ true, true, "lineEditClimateRH", "nan" },
+		{ true, true, "lineEditClimateRH", "inf" },
+		{ false, false, "lineEditClimateRH", "100" },
+		{ true, true, "lineEditClimateRH", "-3" },
+		{ true, true, "lineEditClimateRT", "nan" },
+		{ false, true, "lineEditClimateRT", "inf" },
+		{ true, true, "lineEditClimateRT", "0" },
+		{ true, true, "lineEditClimateRT", "abc" },
+		{ true, true, "lineEditCondensationTime", "nan" },
+		{ true, true, "lineEditCondensationTime", "300" },
+		{ true, true, "lineEditDryingTime", "inf" },
+		{ true, true, "lineEditDryingTime", "0" },
+	};
+	QSignalSpy modified(&Project::instance(), &Project::modified);
+	for (const auto& c : cases) {
+		SCOPED_TRACE(std::string(c.field) + " " + c.text);
+		showSide(c.inside);
+		showPeriod(c.condensation);
+		Loom::ValidatingLineEdit* f = field(c.field);
+		enter(f, c.text);
+		EXPECT_EQ(stack().count(), 0);
+		EXPECT_FALSE(f->isValid());
+		EXPECT_FALSE(f->toolTip().isEmpty());
+	}
+	EXPECT_EQ(modified.count(), 0);
+	EXPECT_TRUE(climate().isEqual(before));
+	EXPECT_DOUBLE_EQ(climate().condensationTime(true), 90);
+}
+
+TEST_F(ClimatePanelTest, PresetOnOneSideKeepsTheOtherSideAndUndoRestoresValuesWithoutPreset) {
+	useStandard(AssessmentConditions::ST_Custom);
+	// values that match no preset on both sides
+	climate().setSingleValue(VT_Temperature, PT_Condensation, true, 22);
+	climate().setSingleValue(VT_RelativeHumidity, PT_Condensation, true, 60);
+	climate().setSingleValue(VT_Temperature, PT_Condensation, false, -7);
+	climate().setSingleValue(VT_RelativeHumidity, PT_Condensation, false, 85);
+	const AssessmentConditions before = climate();
+	showSide(false);
+	auto* presets = child<QComboBox>("comboBoxClimatePresets");
+	QSignalSpy modified(&Project::instance(), &Project::modified);
+
+	presets->setCurrentIndex(presets->findText("DIN 4108-3 2001 Outdoor, boundary to ventilated air space"));
+	ASSERT_EQ(stack().count(), 1);
+	EXPECT_EQ(stack().undoText(), ": Undo change climate data set at cold side");
+	EXPECT_EQ(modified.count(), 1);
+	// DIN 4108-3 2001, ventilated air space: -10 C, 80 %, 0.08 m2K/W
+	EXPECT_DOUBLE_EQ(climate().condensationOutsideCond().m_temperature, -10);
+	EXPECT_DOUBLE_EQ(climate().condensationOutsideCond().m_relativeHumidity, 80);
+	EXPECT_DOUBLE_EQ(climate().condensationOutsideCond().m_surfaceResistance, 0.08);
+	EXPECT_DOUBLE_EQ(climate().condensationInsideCond().m_temperature, 22);
+	EXPECT_DOUBLE_EQ(climate().condensationInsideCond().m_relativeHumidity, 60);
+	EXPECT_DOUBLE_EQ(number(field("lineEditClimateT")->text()), -10);
+	EXPECT_EQ(table.currentColumn(), 3);
+
+	stack().undo();
+	EXPECT_TRUE(climate().isEqual(before));
+	EXPECT_DOUBLE_EQ(climate().condensationOutsideCond().m_temperature, -7);
+	EXPECT_DOUBLE_EQ(number(field("lineEditClimateT")->text()), -7);
+	EXPECT_EQ(presets->currentIndex(), 0);
+	EXPECT_EQ(stack().count(), 1);
+	stack().redo();
+	EXPECT_DOUBLE_EQ(number(field("lineEditClimateT")->text()), -10);
+	EXPECT_EQ(presets->currentText(), "DIN 4108-3 2001 Outdoor, boundary to ventilated air space");
+	EXPECT_EQ(presets->toolTip(), presets->currentText());	// names too long for the box
+	EXPECT_EQ(stack().count(), 1);
+
+	// the indoor custom entry, of the same type as custom values, changes the inside only
+	showSide(true);
+	presets->setCurrentIndex(presets->findText("DIN 4108-8 Indoor climate, in built in cupboards, mould protection"));
+	ASSERT_EQ(stack().count(), 2);
+	EXPECT_DOUBLE_EQ(climate().condensationInsideCond().m_surfaceResistance, 1.0);
+	presets->setCurrentIndex(presets->findText("Custom climate conditions, indoor"));
+	ASSERT_EQ(stack().count(), 3);
+	EXPECT_DOUBLE_EQ(climate().condensationInsideCond().m_temperature, 20);
+	EXPECT_DOUBLE_EQ(climate().condensationInsideCond().m_relativeHumidity, 50);
+	EXPECT_DOUBLE_EQ(climate().condensationInsideCond().m_surfaceResistance, 0.125);
+	EXPECT_DOUBLE_EQ(climate().condensationOutsideCond().m_surfaceResistance, 0.08);
+	EXPECT_EQ(climate().type(), AssessmentConditions::ST_Custom);
+}
+
+TEST_F(ClimatePanelTest, PresetTheSideAlreadyHasChangesNothing) {
+	auto* presets = child<QComboBox>("comboBoxClimatePresets");
+	ASSERT_EQ(presets->currentText(), "DIN 4108-3_2024 Indoor climate");
+	const AssessmentConditions before = climate();
+	QSignalSpy modified(&Project::instance(), &Project::modified);
+	ClimateEditWidget* widget = panel.widgetClimate;
+	widget->comboBoxClimatePresetsCurrentIndexChanged(presets->currentIndex());
+	EXPECT_EQ(stack().count(), 1);
+	EXPECT_EQ(modified.count(), 0);
+	EXPECT_TRUE(climate().isEqual(before));
+	stack().undo();
+	EXPECT_EQ(modified.count(), 0);
+}
+
+TEST_F(ClimatePanelTest, PeriodLengthKeepsTheCustomClimate) {
+	useStandard(AssessmentConditions::ST_Custom);
+	climate().setSingleValue(VT_Temperature, PT_Condensation, true, 22);
+	climate().setSingleValue(VT_Temperature, PT_Condensation, false, -7);
+	showSide(true);
+	enter(field("lineEditCondensationTime"), "100");
+	ASSERT_EQ(stack().count(), 1);
+	EXPECT_EQ(stack().undoText(), ": Undo change of condensation time.");
+	EXPECT_DOUBLE_EQ(climate().condensationTime(true), 100);
+	EXPECT_DOUBLE_EQ(climate().condensationInsideCond().m_temperature, 22);
+	EXPECT_DOUBLE_EQ(climate().condensationOutsideCond().m_temperature, -7);
+	enter(field("lineEditDryingTime"), "45");
+	ASSERT_EQ(stack().count(), 2);
+	EXPECT_EQ(stack().undoText(), ": Undo change of evaporation time");
+	EXPECT_DOUBLE_EQ(climate().evaporationTime(true), 45);
+	EXPECT_DOUBLE_EQ(climate().condensationTime(true), 100);
+
+	stack().undo();
+	stack().undo();
+	EXPECT_DOUBLE_EQ(climate().condensationTime(true), 90);
+	EXPECT_DOUBLE_EQ(climate().evaporationTime(true), 90);
+	EXPECT_DOUBLE_EQ(number(field("lineEditCondensationTime")->text()), 90);
+	EXPECT_DOUBLE_EQ(number(field("lineEditDryingTime")->text()), 90);
+	EXPECT_DOUBLE_EQ(climate().condensationInsideCond().m_temperature, 22);
+	EXPECT_EQ(stack().count(), 2);
+
+	// lengths within 1e-4 days of the current ones change nothing and leave no entry
+	QSignalSpy modified(&Project::instance(), &Project::modified);
+	enter(field("lineEditCondensationTime"), "90.00005");
+	enter(field("lineEditDryingTime"), "90");
+	EXPECT_EQ(modified.count(), 0);
+	EXPECT_EQ(stack().count(), 2);
+	EXPECT_DOUBLE_EQ(climate().condensationTime(true), 90);
+}
+
+TEST_F(ClimatePanelTest, LengthOutsideTheFieldLimitsIsKeptWhenTheOtherLengthChanges) {
+	useStandard(AssessmentConditions::ST_Custom);
+	climate().setCondensationTime(365);		// accepted by the project file, not by the field
+	showSide(true);
+	EXPECT_FALSE(field("lineEditCondensationTime")->isValid());
+	enter(field("lineEditDryingTime"), "60");
+	ASSERT_EQ(stack().count(), 1);
+	EXPECT_DOUBLE_EQ(climate().evaporationTime(true), 60);
+	EXPECT_DOUBLE_EQ(climate().condensationTime(true), 365);
+}
+
+TEST_F(ClimatePanelTest, HeatFlowDirectionCommandChecksTheActionOfTheDirection) {
+	QActionGroup group(nullptr);
+	QAction* actions[3];
+	for (int direction = 0; direction < 3; ++direction) {
+		actions[direction] = group.addAction(QString::number(direction));
+		actions[direction]->setCheckable(true);
+		actions[direction]->setData(direction);
+	}
+	int triggered = 0;
+	QObject::connect(&group, &QActionGroup::triggered, [&triggered]() { ++triggered; });
+	actions[2]->setChecked(true);
+	ASSERT_EQ(document()->m_projectInformation.m_heatFlowDirection, 2);
+	QSignalSpy modified(&Project::instance(), &Project::modified);
+
+	// the action already on: a command whose runs change nothing
+	(new T2_UndoHeatFlowDirection(&group, "Undo change of heat flow direction."))->push();
+	EXPECT_EQ(modified.count(), 0);
+
+	actions[0]->setChecked(true);
+	(new T2_UndoHeatFlowDirection(&group, "Undo change of heat flow direction."))->push();
+	EXPECT_EQ(document()->m_projectInformation.m_heatFlowDirection, 0);
+	ASSERT_EQ(modified.count(), 1);
+	EXPECT_EQ(modified.at(0).at(0).toInt(), int(Project::MT_Data));
+	EXPECT_EQ(stack().count(), 2);
+
+	stack().undo();
+	EXPECT_EQ(document()->m_projectInformation.m_heatFlowDirection, 2);
+	EXPECT_TRUE(actions[2]->isChecked());
+	stack().redo();
+	EXPECT_TRUE(actions[0]->isChecked());
+	EXPECT_EQ(stack().count(), 2);
+	EXPECT_EQ(triggered, 0);
+
+	EXPECT_EQ(T2_UndoHeatFlowDirection::actionById(group.actions(), 1), actions[1]);
+	EXPECT_EQ(T2_UndoHeatFlowDirection::actionById(group.actions(), 7), nullptr);
+}
+
+TEST_F(ClimatePanelTest, RefusedHumidityTakesTheFocusBack) {
+	useStandard(AssessmentConditions::ST_Custom);
+	QApplication::setActiveWindow(&panel);
+	ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+	for (const char* name : { "lineEditClimateRH", "lineEditClimateRT" }) {
+		SCOPED_TRACE(name);
+		Loom::ValidatingLineEdit* f = field(name);
+		f->setFocus();
+		f->selectAll();
+		QTest::keyClicks(f, "-1");
+		// leaving the field ends the edit
+		QTest::keyClick(f, Qt::Key_Tab);
+		EXPECT_TRUE(f->hasFocus());
+		EXPECT_EQ(stack().count(), 0);
+		f->setText("50");	// leave it valid for the next field
+	}
+}
+
+TEST(WinterTemperatureValidator, WithoutInputDataComparesWithThePartnerField) {
+	Loom::ValidatingLineEdit inside;
+	Loom::ValidatingLineEdit outside;
+	outside.setup(-40, 80, "limits", false, false);
+	WinterTemperatureValidator noPartner(nullptr, true, nullptr);
+	EXPECT_FALSE(noPartner.isValid(20));
+	EXPECT_EQ(noPartner.toolTip(), "Cannot retrieve input data.");
+
+	inside.setValidator(new WinterTemperatureValidator(nullptr, true, &outside));
+	outside.setText("abc");
+	inside.setText("20");
+	EXPECT_FALSE(inside.isValid());		// nothing valid to compare with
+	EXPECT_EQ(inside.toolTip(), "Cannot retrieve input data.");
+
+	const struct { const char* inside; const char* outside; bool valid; } cases[] = {
+		{ "20", "-10", true }, { "5", "5", true }, { "4.9", "5", false }, { "85", "-10", false },
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(std::string(c.inside) + " / " + c.outside);
+		outside.setText(c.outside);
+		inside.setText(c.inside);
+		EXPECT_EQ(inside.isValid(), c.valid);
+	}
+	// the warm-side validator re-colours its partner without signals
+	inside.setValidator(new WinterTemperatureValidator(nullptr, true, &outside));
+	outside.setText("85");
+	EXPECT_FALSE(outside.toolTip().isEmpty());
+	outside.blockSignals(true);
+	QLineEdit& plain = outside;
+	plain.setText("0");		// changed behind the field's back: colouring stale
+	outside.blockSignals(false);
+	inside.setText("20");
+	EXPECT_TRUE(outside.toolTip().isEmpty());
+}
+
+TEST_F(ClimatePanelTest, LeavingARoundedValueUnchangedKeepsTheStoredValue) {
+	useStandard(AssessmentConditions::ST_Custom);
+	// 1200 Pa of 1700 Pa: 70.588235... %, shown with six digits
+	const double humidity = climate().evaporationInsideCond().m_relativeHumidity;
+	ASSERT_NEAR(humidity, 1200.0 / 1700 * 100, 1e-9);
+	showPeriod(false);
+	Loom::ValidatingLineEdit* f = field("lineEditClimateRH");
+	EXPECT_EQ(f->text(), "70.5882");
+	QTest::keyClick(f, Qt::Key_Return);
+	EXPECT_EQ(stack().count(), 0);
+	EXPECT_DOUBLE_EQ(climate().evaporationInsideCond().m_relativeHumidity, humidity);
+}
+
+TEST_F(ClimatePanelTest, WarmSideCheckFollowsANewProject) {
+	showSide(true);
+	Project::instance().create();
+	climate().setType(AssessmentConditions::ST_Custom);
+	climate().setSingleValue(VT_Temperature, PT_Condensation, false, 15);
+	showSide(true);
+	Loom::ValidatingLineEdit* f = field("lineEditClimateT");
+	f->setText("14");		// colder than the new project's cold side
+	EXPECT_FALSE(f->isValid());
+	f->setText("16");
+	EXPECT_TRUE(f->isValid());
+}
+
+TEST_F(ClimatePanelTest, OutsideEditWithoutLayersSelectsTheLastOfThreeColumns) {
+	document()->m_inputData.m_layers.clear();
+	table.setColumnCount(3);
+	useStandard(AssessmentConditions::ST_Custom);
+	showSide(false);
+	table.setCurrentCell(0, 0);
+	enter(field("lineEditClimateRH"), "85");
+	ASSERT_EQ(stack().count(), 1);
+	EXPECT_EQ(table.currentColumn(), 2);
+}
