@@ -6,57 +6,57 @@
     <message>
         <location filename="../../src/gui/dialogs/T2_AboutDialog.ui" line="+26"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <location line="+112"/>
         <source>Contact:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Opens the mail software to send an email to the author.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das E-Mail-Programm, um dem Autor eine E-Mail zu senden.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Shows the web page of the author.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Webseite des Autors.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Feedback:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückmeldung:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Opens web browser to provide feedback and bug/feature reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet den Webbrowser für Rückmeldungen, Fehlerberichte und Wünsche</translation>
     </message>
     <message>
         <location filename="../../src/gui/dialogs/T2_AboutDialog.cpp" line="+37"/>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A software for hygrothermal evaluation of building envelope systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Software zur hygrothermischen Bewertung von Bauteilen der Gebäudehülle</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Feedback or bug reports...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückmeldung oder Fehlerbericht...</translation>
     </message>
 </context>
 <context>
@@ -65,7 +65,7 @@
         <location filename="../../src/gui/editing/T2_AssessmentClimateWidget.cpp" line="+25"/>
         <location line="+17"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
@@ -73,22 +73,22 @@
     <message>
         <location filename="../../src/core/T2_AssessmentConditions.cpp" line="+105"/>
         <source>Custom conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Randbedingungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German Standard DIN 4108-3 from 2001</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 von 2001</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German Standard DIN 4108-3 from 2014, 2018 and 2024</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 von 2014, 2018 und 2024</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Randbedingung</translation>
     </message>
 </context>
 <context>
@@ -96,52 +96,52 @@
     <message>
         <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Assessment Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachweisverfahren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select assessment type</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachweisverfahren wählen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Condensation time in d</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauperiode in d</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Drying time in d</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdunstungsperiode in d</translation>
     </message>
     <message>
         <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+84"/>
         <source>Undo change of assessment type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung des Nachweisverfahrens rückgängig machen.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Undo change of condensation time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Tauperiode rückgängig machen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Undo change of evaporation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Verdunstungsperiode rückgängig machen</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The condensation time must be &gt; 0d and &lt; 300d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tauperiode muss &gt; 0 d und &lt; 300 d sein.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The drying time must be &gt; 0d and &lt; 300d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verdunstungsperiode muss &gt; 0 d und &lt; 300 d sein.</translation>
     </message>
 </context>
 <context>
@@ -149,63 +149,63 @@
     <message>
         <location filename="../../src/core/T2_Calculation.cpp" line="+249"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Wasserdampf-Diffusionswiderstandszahl µ %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid thermal conductivity %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Wärmeleitfähigkeit %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>Error in Glaser-Calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Glaser-Berechnung.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Dicke %1 der &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Invalid moisture storage values for &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Feuchtespeicherwerte der &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current moisture content at 80%RH leads to an moisture content at 95%RH higher than saturation moisture content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Feuchtegehalt bei 80 % r. F. führt zu einem Feuchtegehalt bei 95 % r. F., der über dem Sättigungsfeuchtegehalt liegt.</translation>
     </message>
     <message>
         <location line="+174"/>
         <source>pv_e not correctly calculated! Algorithm error!</source>
-        <translation type="unfinished"></translation>
+        <translation>pv_e nicht korrekt berechnet! Algorithmusfehler!</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>Condensation planes can only be searched in constructions of up to %1 layers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauwasserebenen können nur in Bauteilen mit bis zu %1 Schichten gesucht werden.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>No Solution found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Lösung gefunden!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not find valid combination of k-planes! Algorithm error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gültige Kombination von Tauwasserebenen gefunden! Algorithmusfehler!</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+6"/>
         <source>Error in calculation m_results.sk_Tavo[%1], denominator == 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Berechnung von m_results.sk_Tavo[%1], Nenner == 0!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error in calculation m_results.sk_Tavo[%1], Value &lt; 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Berechnung von m_results.sk_Tavo[%1], Wert &lt; 0!</translation>
     </message>
 </context>
 <context>
@@ -213,87 +213,87 @@
     <message>
         <location filename="../../src/gui/editing/T2_ClimateEditWidget.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Climatic Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimadaten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select climate data preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimarandbedingungen wählen:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Winter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Winter:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Summer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommer:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Temperature in [°C]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur in [°C]:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Relative Humidity in [%]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relative Luftfeuchte in [%]:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Surface transfer resistance in [m²K/W]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmeübergangswiderstand in [m²K/W]:</translation>
     </message>
     <message>
         <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+158"/>
         <source>Undo change of temperature (condensation) at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Temperatur (Tauperiode) auf der %1 rückgängig machen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Undo change of relative humidity (condensation) at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der relativen Luftfeuchte (Tauperiode) auf der %1 rückgängig machen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Undo change of surface resistance at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung des Wärmeübergangswiderstands auf der %1 rückgängig machen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Undo change climate data set at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung des Klimadatensatzes auf der %1 rückgängig machen</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Temperatur muss &gt; -40 %1C und &lt; 80 %1C sein.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The relative humidity must be &gt; 0% and &lt; 100%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die relative Luftfeuchte muss &gt; 0 % und &lt; 100 % sein.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The surface resistance must be &gt;= 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wärmeübergangswiderstand muss &gt;= 0 sein.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>warm side</source>
-        <translation type="unfinished"></translation>
+        <translation>warmen Seite</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>cold side</source>
-        <translation type="unfinished"></translation>
+        <translation>kalten Seite</translation>
     </message>
 </context>
 <context>
@@ -301,53 +301,53 @@
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+46"/>
         <source>Climate at warm side</source>
-        <translation type="unfinished"></translation>
+        <translation>Klima auf der warmen Seite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Climate at cold side</source>
-        <translation type="unfinished"></translation>
+        <translation>Klima auf der kalten Seite</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Relative Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Relative Luftfeuchte</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Climate Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimadaten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Winter Climate</source>
-        <translation type="unfinished"></translation>
+        <translation>Winterklima</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Duration of Condensation Periode (winter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer der Tauperiode (Winter)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Summer Climate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommerklima</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Duration of Drying Periode (summer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer der Verdunstungsperiode (Sommer)</translation>
     </message>
 </context>
 <context>
@@ -355,17 +355,17 @@
     <message>
         <location filename="../../src/gui/dialogs/T2_ConfigDialog.cpp" line="+45"/>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default Project Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektangaben (Vorgabe)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default Print Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinstellungen (Vorgabe)</translation>
     </message>
 </context>
 <context>
@@ -373,88 +373,88 @@
     <message>
         <location filename="../../src/gui/dialogs/T2_ConfigPageGeneral.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Directory for user material database and construction database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis für die Benutzer-Materialdatenbank und die Konstruktionsdatenbank:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../src/gui/dialogs/T2_ConfigPageGeneral.cpp" line="+38"/>
         <source>Use kg/m%1s%2 as unit for Aw</source>
-        <translation type="unfinished"></translation>
+        <translation>kg/m%1s%2 als Einheit für Aw verwenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use kg/m%1h%2 as unit for Aw</source>
-        <translation type="unfinished"></translation>
+        <translation>kg/m%1h%2 als Einheit für Aw verwenden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start Program without project</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm ohne Projekt starten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start Program with last recent project</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm mit dem zuletzt geöffneten Projekt starten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Construction layer width in [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtdicke in [mm]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Construction layer width in [cm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtdicke in [cm]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Construction layer width in [dm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtdicke in [dm]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Construction layer width in [m]</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtdicke in [m]</translation>
     </message>
     <message>
         <location line="+53"/>
         <location line="+4"/>
         <source>Directory not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis ungültig.</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>There exist a file with the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt bereits eine Datei mit diesem Namen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The given text cannot be used as directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text kann nicht als Verzeichnis verwendet werden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Directory not writebale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis nicht beschreibbar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The material database cannot be stored here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Materialdatenbank kann hier nicht gespeichert werden.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>User material directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis der Benutzermaterialien</translation>
     </message>
 </context>
 <context>
@@ -462,12 +462,12 @@
     <message>
         <location filename="../../src/gui/dialogs/T2_ConfigPageProjectInformation.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The settings below are transfered into newly created projects. To edit the project information of the current project, use the project information editor available from the edit menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die folgenden Einstellungen werden in neu angelegte Projekte übernommen. Die Projektangaben des aktuellen Projekts bearbeiten Sie mit dem Editor für Projektangaben im Menü Bearbeiten.</translation>
     </message>
 </context>
 <context>
@@ -475,188 +475,189 @@
     <message>
         <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>General Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeines Erscheinungsbild</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeile</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußzeile</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Page numbers in footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenzahlen in der Fußzeile</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Project information</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektangaben</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>User Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerlogo</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Input Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabedaten</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Construction sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauteilskizze</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Material data</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialdaten</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Climate data</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimadaten</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Surface Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmeübergangswiderstände</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Diagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Temperature and moisture profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur- und Feuchteverlauf</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vapor pressure profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Dampfdruckverlauf</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>DIN 4108-3 (Glaser) - Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 (Glaser) – Zusammenfassung</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Resistances and µ values</source>
-        <translation type="unfinished"></translation>
+        <translation>Widerstände und µ-Werte</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Final Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlussbemerkungen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Print Final Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlussbemerkungen drucken</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Header of first order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift erster Ordnung.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>H1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Header of second order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift zweiter Ordnung.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>H2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Header of third order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift dritter Ordnung.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>H3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü3</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Italic font.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursive Schrift.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Bold font.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fette Schrift.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Underline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrichen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Please enter your final remarksr here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie hier Ihre Schlussbemerkungen ein!</translation>
     </message>
     <message>
         <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+76"/>
         <source>Construction kind for test of minimum thermal resistance
 according german standard DIN 4108-2 table 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauteilart für den Nachweis des Mindestwärmeschutzes
+nach DIN 4108-2 Tabelle 3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 Results - Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ergebnisse – Zusammenfassung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 Results - Detailed Table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ergebnisse – ausführliche Tabelle</translation>
     </message>
 </context>
 <context>
@@ -667,7 +668,7 @@ according german standard DIN 4108-2 table 3</source>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+30"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
@@ -675,62 +676,62 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameConstructionLayer.cpp" line="+42"/>
         <source>kg/m&lt;sup&gt;2&lt;/sup&gt;s&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>kg/m&lt;sup&gt;2&lt;/sup&gt;s&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Material Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialkennwerte</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>d - layer thickness, </source>
-        <translation type="unfinished"></translation>
+        <translation>d – Schichtdicke, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;lambda; - design value of thermal conductivity, </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;lambda; – Bemessungswert der Wärmeleitfähigkeit, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;mu; - vapour diffusion resistance factor, </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;mu; – Wasserdampf-Diffusionswiderstandszahl, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>w&lt;sub&gt;80&lt;/sub&gt;/w&lt;sub&gt;sat&lt;/sub&gt; - %1, </source>
-        <translation type="unfinished"></translation>
+        <translation>w&lt;sub&gt;80&lt;/sub&gt;/w&lt;sub&gt;sat&lt;/sub&gt; – %1, </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>moisture content for 80% RH. resp. saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtegehalt bei 80 % r. F. bzw. bei Sättigung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A&lt;sub&gt;w&lt;/sub&gt; - %1, </source>
-        <translation type="unfinished"></translation>
+        <translation>A&lt;sub&gt;w&lt;/sub&gt; – %1, </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>water uptake coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasseraufnahmekoeffizient</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>layers from left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichten von links nach rechts</translation>
     </message>
 </context>
 <context>
@@ -738,7 +739,7 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+32"/>
         <source>test construction 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Testbauteil 1</translation>
     </message>
 </context>
 <context>
@@ -746,27 +747,27 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/core/T2_DINCriteriaResult.cpp" line="+110"/>
         <source>kg/m%1h%2</source>
-        <translation type="unfinished"></translation>
+        <translation>kg/m%1h%2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The current calculation don&apos;t use the same water uptake value as check for non-capillar material </source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Berechnung verwendet als Grenze für nicht kapillaraktive Baustoffe nicht denselben Wasseraufnahmekoeffizienten </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as the standard DIN 4108-3 from 2014, 2018 or 2024.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>wie DIN 4108-3 von 2014, 2018 oder 2024.&lt;br/&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Used value: %1 %2.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendeter Wert: %1 %2.&lt;br/&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This is admissible because TAVO is a advanced software as per appendix D DIN 4108-3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist zulässig, da TAVO ein erweitertes Berechnungsverfahren nach Anhang D der DIN 4108-3 ist.</translation>
     </message>
 </context>
 <context>
@@ -774,62 +775,62 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/editing/T2_DINCriteriaSettings.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Settings for validity check according DIN 4108-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen für die Nachweisgrenzen nach DIN 4108-3</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>DIN 4108-3 2001</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 2001</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>DIN 4108-3 2014</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 2014</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>DIN 4108-3 2018 und 2024</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 2018 und 2024</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Aw value for non capillar material</source>
-        <translation type="unfinished"></translation>
+        <translation>Aw-Wert für nicht kapillaraktive Baustoffe</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Aw value for capillar active material</source>
-        <translation type="unfinished"></translation>
+        <translation>Aw-Wert für kapillaraktive Baustoffe</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Check one or both sides of a condensation plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine oder beide Seiten einer Tauwasserebene prüfen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>One side check</source>
-        <translation type="unfinished"></translation>
+        <translation>Einseitige Prüfung</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Two side check</source>
-        <translation type="unfinished"></translation>
+        <translation>Beidseitige Prüfung</translation>
     </message>
     <message>
         <location filename="../../src/gui/editing/T2_DINCriteriaSettings.cpp" line="+126"/>
         <source>The Aw value cannot be &lt; 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Aw-Wert darf nicht &lt; 0 sein.</translation>
     </message>
 </context>
 <context>
@@ -837,22 +838,22 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+163"/>
         <source>Save SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG speichern</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>SVG files (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Dateien (*.svg)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The drawing could not be written to &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung konnte nicht in „%1“ geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -860,47 +861,47 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameDiagram.cpp" line="+24"/>
         <source>Temperature and Vapour Pressure Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur- und Dampfdruckverlauf</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Temperature and Moisture Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur- und Feuchteverlauf</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Condensate (overhygroscopic moisture content) dark blue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauwasser (überhygroskopischer Feuchtegehalt) dunkelblau.</translation>
     </message>
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameHeader.cpp" line="+47"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+47"/>
         <source>Layer / Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Schicht / Material</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Sum of resistances (moisture dependend)</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe der Widerstände (feuchteabhängig)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Thermal, Vapour Diffusion and Liquid Transport Resistances</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmedurchlass-, Wasserdampfdiffusions- und Flüssigtransportwiderstände</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Thermal transmission resistance (moisture dependend):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmedurchgangswiderstand (feuchteabhängig):</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Thermal transmission coefficient (moisture dependend):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmedurchgangskoeffizient (feuchteabhängig):</translation>
     </message>
 </context>
 <context>
@@ -909,71 +910,73 @@ according german standard DIN 4108-2 table 3</source>
         <location filename="../../src/core/T2_Document.cpp" line="+75"/>
         <location line="+1"/>
         <source>Error reading parameter &apos;RO_Left&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen des Parameters „RO_Left“!</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Error reading parameter &apos;RO_Right&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen des Parameters „RO_Right“!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error reading parameter &apos;wintertime&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen des Parameters „wintertime“!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error reading parameter &apos;summertime&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen des Parameters „summertime“!</translation>
     </message>
     <message>
         <location line="+37"/>
         <location line="+4"/>
         <source>File is not a Tavo 2.0 project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine Tavo-2.0-Projektdatei.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>[Document::readOld]  Keyword &apos;FileVersion&apos; missing!</source>
-        <translation type="unfinished"></translation>
+        <translation>[Document::readOld]  Schlüsselwort „FileVersion“ fehlt!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>[Document::readOld]  Error reading project file &apos;%1&apos;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[Document::readOld]  Fehler beim Lesen der Projektdatei „%1“
+</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Error reading project file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Projektdatei.
+</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Block start &apos;{&apos; missing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockanfang „{“ fehlt!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Block start &apos;{&apos; missing for climatelist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockanfang „{“ für die Klimaliste fehlt!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Block start &apos;{&apos; missing for wall data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockanfang „{“ für die Wanddaten fehlt!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Block start &apos;{&apos; missing for remarks!</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockanfang „{“ für die Bemerkungen fehlt!</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Invalid keyword &apos;%1&apos; in project file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Schlüsselwort „%1“ in der Projektdatei!</translation>
     </message>
 </context>
 <context>
@@ -981,47 +984,47 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/editing/T2_DryingReserveSettings.ui" line="+12"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Drying potential according DIN 68800-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrocknungspotenzial nach DIN 68800-2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No drying reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Trocknungsreserve</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Drying reserve for ceilings and walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocknungsreserve für Decken und Wände</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Drying reserve for roofs</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocknungsreserve für Dächer</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Custom drying reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Trocknungsreserve</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>In case of no condensation a drying reserve cannot by applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Tauwasserausfall kann keine Trocknungsreserve angesetzt werden.</translation>
     </message>
     <message>
         <location filename="../../src/gui/editing/T2_DryingReserveSettings.cpp" line="+92"/>
         <source>The drying reserve cannot be &lt; 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Trocknungsreserve darf nicht &lt; 0 sein.</translation>
     </message>
 </context>
 <context>
@@ -1029,7 +1032,7 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameFooter.cpp" line="+45"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1037,58 +1040,58 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameGlaser.cpp" line="+28"/>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+41"/>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <location line="-40"/>
         <source>Interior climate (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Innenklima (links)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Outdoor climate (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Außenklima (rechts)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Results according DIN 4108-3 (Glaser Scheme)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse nach DIN 4108-3 (Glaser-Verfahren)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Condensation Period (Winter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauperiode (Winter)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Condensation mass (according to Glaser)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauwassermasse (nach Glaser)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Drying Period (Summer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdunstungsperiode (Sommer)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Potential drying mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Mögliche Verdunstungsmasse</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Duration of drying (according to Glaser)</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrocknungsdauer (nach Glaser)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Condensation zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauwasserbereich</translation>
     </message>
 </context>
 <context>
@@ -1096,13 +1099,14 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/core/T2_Globals.cpp" line="+68"/>
         <source>Help file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Hilfedatei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The help file cannot be found on location:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei wurde an folgendem Ort nicht gefunden:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1110,37 +1114,37 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/editing/T2_HTMLTextFormatWidget.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>H1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>H2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>H3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>H4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü4</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
 </context>
 <context>
@@ -1148,42 +1152,42 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/core/T2_InputData.cpp" line="+48"/>
         <source>[InputData::readClimateOld]  Illegal keyword &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>[InputData::readClimateOld]  Unzulässiges Schlüsselwort „%1“</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>[InputData::readClimateOld]  Error reading parameter &apos;Temperatur&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>[InputData::readClimateOld]  Fehler beim Lesen des Parameters „Temperatur“!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[InputData::readClimateOld]  Error reading parameter &apos;RelHum&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>[InputData::readClimateOld]  Fehler beim Lesen des Parameters „RelHum“!</translation>
     </message>
     <message>
         <location line="+157"/>
         <source>[InputData::readClimateOld]  More than four climate conditions!</source>
-        <translation type="unfinished"></translation>
+        <translation>[InputData::readClimateOld]  Mehr als vier Klimarandbedingungen!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>[InputData::readClimateOld]  Invalid keyword &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>[InputData::readClimateOld]  Ungültiges Schlüsselwort „%1“</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>[InputData::readClimateOld]  Error reading climate condition!</source>
-        <translation type="unfinished"></translation>
+        <translation>[InputData::readClimateOld]  Fehler beim Lesen einer Klimarandbedingung!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>[InputData::readClimateOld]  Four climate conditions are required!</source>
-        <translation type="unfinished"></translation>
+        <translation>[InputData::readClimateOld]  Vier Klimarandbedingungen sind erforderlich!</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>[InputData::readConstructionOld]  Block start &apos;{&apos; missing!</source>
-        <translation type="unfinished"></translation>
+        <translation>[InputData::readConstructionOld]  Blockanfang „{“ fehlt!</translation>
     </message>
 </context>
 <context>
@@ -1191,7 +1195,7 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../externals/Loom/src/Loom_ConstructionGraphicsSceneBase.cpp" line="+421"/>
         <source>Layer widths in [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtdicken in [%1]</translation>
     </message>
 </context>
 <context>
@@ -1199,7 +1203,7 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../externals/Loom/src/Loom_ConstructionView.cpp" line="+268"/>
         <source>Construction Sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauteilskizze</translation>
     </message>
 </context>
 <context>
@@ -1207,67 +1211,67 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../externals/Loom/src/Loom_ConstructionViewWidget.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Assign material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material zuweisen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Assign material to the selected layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählten Schicht ein Material zuweisen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Insert layer left</source>
-        <translation type="unfinished"></translation>
+        <translation>Schicht links einfügen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Insert a new layer left from selected one</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Schicht links der gewählten einfügen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Insert layer right</source>
-        <translation type="unfinished"></translation>
+        <translation>Schicht rechts einfügen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Insert a new layer right from selected one</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Schicht rechts der gewählten einfügen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remove layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Schicht entfernen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove selected layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Schicht entfernen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Move layer left</source>
-        <translation type="unfinished"></translation>
+        <translation>Schicht nach links</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Move selected layer to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Schicht nach links verschieben</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Move layer right</source>
-        <translation type="unfinished"></translation>
+        <translation>Schicht nach rechts</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Move selected layer to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Schicht nach rechts verschieben</translation>
     </message>
 </context>
 <context>
@@ -1275,53 +1279,53 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Category Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoriefilter</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Material Name Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter Materialname</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Producer Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter Hersteller</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Data source filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter Datenquelle</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Comment filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter Kommentar</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Selected Material:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewähltes Material:</translation>
     </message>
     <message>
         <location line="+18"/>
         <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+229"/>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Keines</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkungen</translation>
     </message>
     <message>
         <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="-116"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>
@@ -1329,78 +1333,79 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../externals/Loom/src/Loom_MaterialTableModel.cpp" line="+50"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ProductName</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktname</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DataSource</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenquelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 [kg/m%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [kg/m%2]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cp [J/kgK]</source>
-        <translation type="unfinished"></translation>
+        <translation>cp [J/kgK]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 [W/mK]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [W/mK]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 [-]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [-]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>W80 [kg/m%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>W80 [kg/m%1]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WSat [kg/m%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>WSat [kg/m%1]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aw
 [kg/m%1s%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aw
+[kg/m%1s%2]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sd [m]</source>
-        <translation type="unfinished"></translation>
+        <translation>sd [m]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kair [s/m]</source>
-        <translation type="unfinished"></translation>
+        <translation>Kair [s/m]</translation>
     </message>
 </context>
 <context>
@@ -1408,7 +1413,7 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+25"/>
         <source>A software for hygrothermal evaluation of building envelope systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Software zur hygrothermischen Bewertung von Bauteilen der Gebäudehülle</translation>
     </message>
 </context>
 <context>
@@ -1416,63 +1421,63 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/core/T2_FirstEditionBlocks.cpp" line="+29"/>
         <source>[Material::readOld]  Error reading material name!</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material::readOld]  Fehler beim Lesen des Materialnamens!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Material::readOld]  Invalid keyword &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material::readOld]  Ungültiges Schlüsselwort „%1“</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Material::readOld]  Error reading parameter &apos;rho&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „rho“!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Material::readOld]  Error reading parameter &apos;Lambda&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „Lambda“!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Material::readOld]  Error reading parameter &apos;Mew&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „Mew“!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Material::readOld]  Error reading parameter &apos;W_hyg&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „W_hyg“!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Material::readOld]  Error reading parameter &apos;W_h80&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „W_h80“!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Material::readOld]  Error reading parameter &apos;W_sat&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „W_sat“!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Material::readOld]  Error reading parameter &apos;A_w&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „A_w“!</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>[Material::readOld]  Error reading material data!</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material::readOld]  Fehler beim Lesen der Materialdaten!</translation>
     </message>
     <message>
         <location filename="../../src/core/T2_Material.cpp" line="+80"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <location line="+235"/>
         <source>Invalid encoding &apos;%1&apos; of material color.</source>
         <comment>Material</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Kodierung „%1“ der Materialfarbe.</translation>
     </message>
 </context>
 <context>
@@ -1482,98 +1487,98 @@ according german standard DIN 4108-2 table 3</source>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+15"/>
         <source>Coating</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beschichtungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Plaster and mortar</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Putze und Mörtel</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Building brick</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mauersteine</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Natural stones</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Natursteine</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Concrete containing building materials</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Betonhaltige Baustoffe</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Insulation materials</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dämmstoffe</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Building boards</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bauplatten</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Timber</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Holz</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Natural materials</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Naturbaustoffe</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Soil</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erdreich</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Cladding panels and ceramic tiles</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bekleidungen und Fliesen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Foils and waterproofing products</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Folien und Abdichtungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Miscellaneous</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+12"/>
         <source>Unknown</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
@@ -1581,211 +1586,211 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.ui" line="+6"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Layer Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichteigenschaften</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+90"/>
         <source>The unit can be configured in settings dialogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einheit lässt sich in den Einstellungen festlegen.</translation>
     </message>
     <message>
         <location line="-89"/>
         <source>Layer width/height [cm]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtdicke [cm]:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This filed changes the width of a material layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Feld ändert die Dicke einer Materialschicht.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Material Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialkennwerte</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The name of the material of the selected layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des Materials der gewählten Schicht.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Thermal conductivity [W/mK]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmeleitfähigkeit [W/mK]:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Vapor diffusion resistance factor [-]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserdampf-Diffusionswiderstandszahl [-]:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Moisture content at 80% RH [m³/m³]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtegehalt bei 80 % r. F. [m³/m³]:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Moisture content must be in between 0.01 and 0.8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Feuchtegehalt muss zwischen 0,01 und 0,8 liegen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Moisture content at saturation [m³/m³]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtegehalt bei Sättigung [m³/m³]:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Water absorption coefficient []:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasseraufnahmekoeffizient []:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>sd-value [m]</source>
-        <translation type="unfinished"></translation>
+        <translation>sd-Wert [m]</translation>
     </message>
     <message>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+8"/>
         <source>Moisture content at 80% RH [m%1/m%1]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtegehalt bei 80 % r. F. [m%1/m%1]:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Moisture content at saturation [m%1/m%1]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtegehalt bei Sättigung [m%1/m%1]:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The layer width must be &gt; 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schichtdicke muss &gt; 0 sein.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The thermal conductivity must be &gt; 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wärmeleitfähigkeit muss &gt; 0 sein.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The vapor resistance factor must be &gt; 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wasserdampf-Diffusionswiderstandszahl muss &gt; 0 sein.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The moisture content at 80% humidity must be &gt; 0 and lower than the saturation moisture content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Feuchtegehalt bei 80 % r. F. muss &gt; 0 und kleiner als der Sättigungsfeuchtegehalt sein.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The moisture content at saturation must be larger than the moisture content at 80% humidity and lower equal than 1.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sättigungsfeuchtegehalt muss größer als der Feuchtegehalt bei 80 % r. F. und kleiner oder gleich 1,0 sein.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The water uptake coefficient must be &gt; 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wasseraufnahmekoeffizient muss &gt; 0 sein.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The sd-value must be &gt; 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der sd-Wert muss &gt; 0 sein.</translation>
     </message>
     <message>
         <location line="+64"/>
         <location line="+36"/>
         <source>Layer width/height [%1]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtdicke [%1]:</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+34"/>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <location line="-33"/>
         <location line="+46"/>
         <source>Water absorption coefficient [kg/m%1s%2]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasseraufnahmekoeffizient [kg/m%1s%2]:</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>dm</source>
-        <translation type="unfinished"></translation>
+        <translation>dm</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Water absorption coefficient [kg/m%1h%2]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasseraufnahmekoeffizient [kg/m%1h%2]:</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Undo layer width change at layer No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Schichtdicke in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Undo lambda change at layer No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Wärmeleitfähigkeit in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Undo %L1-value change at layer No. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung des %L1-Werts in Schicht Nr. %2 rückgängig machen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Undo w_80 change at layer No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung von w_80 in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Undo w_sat change at layer No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung von w_sat in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Undo Aw change at layer No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung von Aw in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Undo change of material name at layer No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung des Materialnamens in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Select Layer Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtfarbe wählen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Undo change of color at layer No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Farbe in Schicht Nr. %1 rückgängig machen</translation>
     </message>
 </context>
 <context>
@@ -1793,22 +1798,22 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/core/T2_FirstEditionBlocks.cpp" line="+22"/>
         <source>[MaterialLayer::readOld]  Error reading layer width!</source>
-        <translation type="unfinished"></translation>
+        <translation>[MaterialLayer::readOld]  Fehler beim Lesen der Schichtdicke!</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>[MaterialLayer::readOld]  Block start &apos;{&apos; of material definition missing!</source>
-        <translation type="unfinished"></translation>
+        <translation>[MaterialLayer::readOld]  Blockanfang „{“ der Materialdefinition fehlt!</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>[MaterialLayer::readOld]  Invalid keyword!</source>
-        <translation type="unfinished"></translation>
+        <translation>[MaterialLayer::readOld]  Ungültiges Schlüsselwort!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>[MaterialLayer::readOld]  Error reading layer data!</source>
-        <translation type="unfinished"></translation>
+        <translation>[MaterialLayer::readOld]  Fehler beim Lesen der Schichtdaten!</translation>
     </message>
 </context>
 <context>
@@ -1816,22 +1821,22 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/core/T2_MaterialList.cpp" line="+236"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <location line="+161"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according DIN EN ISO 6946 5.3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wärmeleitfähigkeit wird aus Bauteil und Wärmestromrichtung nach DIN EN ISO 6946, 5.3 berechnet.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vapor diffusion resistance factor will be calculated from construction according DIN EN ISO 13788 4.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wasserdampf-Diffusionswiderstandszahl wird aus dem Bauteil nach DIN EN ISO 13788, 4.1 berechnet.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Air space (not ventilated)</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftschicht (ruhend)</translation>
     </message>
 </context>
 <context>
@@ -1839,153 +1844,153 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/core/T2_MinimumHeatResistance.cpp" line="+22"/>
         <source>Outer wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Außenwand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Partition wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Innenwand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wall to stair case with temperature &lt;10°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand zu Treppenraum mit Temperatur &lt; 10 °C</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wall to stair case with temperature &gt;10°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand zu Treppenraum mit Temperatur &gt; 10 °C</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Common separating ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohnungstrenndecke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Separating ceiling for officebuilding with central heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenndecke in Bürogebäuden mit Zentralheizung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Floor plate over ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenplatte auf Erdreich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Floor plate to non ventilated cavity</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenplatte zu nicht belüftetem Hohlraum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ceiling below attic</source>
-        <translation type="unfinished"></translation>
+        <translation>Decke unter nicht ausgebautem Dachraum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ceiling for cellar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kellerdecke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Floor over garage or passage</source>
-        <translation type="unfinished"></translation>
+        <translation>Decke über Garage oder Durchfahrt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roof</source>
-        <translation type="unfinished"></translation>
+        <translation>Dach</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wall of heated room to outside, ground, underground garage or similar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand beheizter Räume gegen Außenluft, Erdreich, Tiefgarage o. Ä.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roof pitch to outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Dachschräge gegen Außenluft</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flat roof or ceiling to outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Flachdach oder Decke gegen Außenluft</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ceiling to ventilated roof space or to non heated room</source>
-        <translation type="unfinished"></translation>
+        <translation>Decke gegen belüfteten Dachraum oder unbeheizten Raum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ceiling between insulated roof pitch and jamb wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Decke zwischen gedämmter Dachschräge und Abseitenwand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Floor over outside, underground garage, garage (heated or not), ventilated crawl space etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decke über Außenluft, Tiefgarage, Garage (beheizt oder nicht), belüftetem Kriechkeller o. Ä.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Floor over cellar, to ground, non ventilated crawl space</source>
-        <translation type="unfinished"></translation>
+        <translation>Decke über Keller, gegen Erdreich, unbelüftetem Kriechkeller</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wall between heated room and directly heated stair case</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand zwischen beheiztem Raum und direkt beheiztem Treppenraum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wall between heated room and indirectly heated stair case</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand zwischen beheiztem Raum und indirekt beheiztem Treppenraum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Partition walls between heated rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennwände zwischen beheizten Räumen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ceiling between rooms of different use and apartment separating ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Decken zwischen unterschiedlich genutzten Räumen und Wohnungstrenndecken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Construction with mass per area lower than 100kg/m2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauteile mit flächenbezogener Masse unter 100 kg/m²</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cap 5.1.2.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschn. 5.1.2.2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Opaque part of transparent constructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Opake Teile transparenter Bauteile</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cap 5.1.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschn. 5.1.4</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+17"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>DIN 4108-2 2004 Tab. 3</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-2 2004 Tab. 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DIN 4108-2 2013 Tab. 3</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-2 2013 Tab. 3</translation>
     </message>
 </context>
 <context>
@@ -1993,32 +1998,32 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/editing/T2_MoistStorageValidator.cpp" line="+40"/>
         <source>Moisture content at 80%RH less or equal 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtegehalt bei 80 % r. F. kleiner oder gleich 0</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Saturation moisture content less or equal 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigungsfeuchtegehalt kleiner oder gleich 0</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moisture content at 80%RH greater or equal saturation moisture content</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtegehalt bei 80 % r. F. größer oder gleich dem Sättigungsfeuchtegehalt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moisture content at 80%RH leads to a moisture content at 95%RH greater or equal saturation moisture content</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtegehalt bei 80 % r. F. führt zu einem Feuchtegehalt bei 95 % r. F. größer oder gleich dem Sättigungsfeuchtegehalt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moisture content at 80%RH greater or equal to 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtegehalt bei 80 % r. F. größer oder gleich 1,0</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moisture content at saturation greater or equal to 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigungsfeuchtegehalt größer oder gleich 1,0</translation>
     </message>
 </context>
 <context>
@@ -2026,18 +2031,19 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/core/T2_Project.cpp" line="+63"/>
         <source>Cannot open file &apos;%1&apos; for reading (maybe missing permissions).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht zum Lesen geöffnet werden (eventuell fehlende Berechtigung).</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Project doesn&apos;t contain any layers. Please create a new project!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt enthält keine Schichten. Bitte legen Sie ein neues Projekt an!</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Error reading file as TAVO 1 version.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Datei als TAVO-1-Version.
+</translation>
     </message>
 </context>
 <context>
@@ -2045,19 +2051,21 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/editing/T2_ProjectInformationEditDialog.cpp" line="+41"/>
         <source>Undo change of project informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Projektangaben rückgängig machen.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Edit Project Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektangaben bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Here you can edit the project information for the currently loaded project. The information entered here appear on the printing calculation report.
 
 New projects will initially get default project information, that can be edited in the preferences dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier bearbeiten Sie die Projektangaben des aktuell geladenen Projekts. Die hier eingegebenen Angaben erscheinen im gedruckten Berechnungsbericht.
+
+Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Einstellungen bearbeiten können.</translation>
     </message>
 </context>
 <context>
@@ -2065,32 +2073,32 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/editing/T2_ProjectInformationEditWidget.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Project name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektname:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Construction ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauteil-ID:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Editor/User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiter:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Company:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
 </context>
 <context>
@@ -2098,42 +2106,42 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+211"/>
         <source>Vapor pressure p in [Pa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Dampfdruck p in [Pa]</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Moisture content w in [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtegehalt w in [%1]</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Layer widths in [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtdicken in [mm]</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Temperature %1 in [%2C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur %1 in [%2C]</translation>
     </message>
     <message>
         <location line="+408"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sat. vapour pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigungsdampfdruck</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vapour pressure (real)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dampfdruck (tatsächlich)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Vapour pressure (calc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dampfdruck (berechnet)</translation>
     </message>
 </context>
 <context>
@@ -2141,17 +2149,17 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="-37"/>
         <source>Vapour pressure diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Dampfdruckdiagramm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water content diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtegehaltsdiagramm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Construction Sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauteilskizze</translation>
     </message>
 </context>
 <context>
@@ -2159,92 +2167,92 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/core/T2_ClimateGroups.cpp" line="+30"/>
         <source>Custom climate conditions, indoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniertes Klima, innen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Custom climate conditions, outdoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniertes Klima, außen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN 4108-3 2001 Indoor climate, heat flow direction horizontal and upwards</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 2001 Innenklima, Wärmestrom horizontal und aufwärts</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN 4108-3 2001 Indoor climate, heat flow direction downwards</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 2001 Innenklima, Wärmestrom abwärts</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN 4108-3 2001 Outdoor, boundary to outside</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 2001 Außen, Grenze zur Außenluft</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN 4108-3 2001 Outdoor, boundary to ventilated air space</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 2001 Außen, Grenze zu belüfteter Luftschicht</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DIN 4108-3 2001 Outdoor, boundary to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 2001 Außen, Grenze zum Erdreich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 6946 Indoor climate, heat flow direction horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN EN ISO 6946 Innenklima, Wärmestrom horizontal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 6946 Indoor climate, heat flow direction downwards</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN EN ISO 6946 Innenklima, Wärmestrom abwärts</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 6946 Indoor climate, heat flow direction upwards</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN EN ISO 6946 Innenklima, Wärmestrom aufwärts</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 6946 Outdoor climate</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN EN ISO 6946 Außenklima</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 13788 Indoor climate, on glazings and window frames</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN EN ISO 13788 Innenklima, an Verglasungen und Rahmen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 13788 Indoor climate, all other surfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN EN ISO 13788 Innenklima, alle anderen Oberflächen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN 4108-8 Indoor climate, in built in cupboards, mould protection</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-8 Innenklima, in Einbauschränken, Schimmelschutz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN 4108-8 Indoor climate, behaind normal cupboards, mould protection</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-8 Innenklima, hinter freistehenden Schränken, Schimmelschutz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN 4108-3_2024 Indoor climate</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3_2024 Innenklima</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN 4108-3_2024 Outdoor climate</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3_2024 Außenklima</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN 4108-3 2024 Outdoor, boundary to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 2024 Außen, Grenze zum Erdreich</translation>
     </message>
 </context>
 <context>
@@ -2252,12 +2260,12 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+81"/>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>warm</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cold</source>
-        <translation type="unfinished"></translation>
+        <translation>kalt</translation>
     </message>
 </context>
 <context>
@@ -2265,7 +2273,7 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+108"/>
         <source>Construction Sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauteilskizze</translation>
     </message>
 </context>
 <context>
@@ -2273,12 +2281,12 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/report/T2_Report.cpp" line="+132"/>
         <source>Cannot print report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht kann nicht gedruckt werden.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Creating paint device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeichengerät konnte nicht erzeugt werden.</translation>
     </message>
 </context>
 <context>
@@ -2286,165 +2294,165 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+32"/>
         <source>Algorithm missing. No calculation possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Rechenverfahren vorhanden. Keine Berechnung möglich.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Surface condensation left side. No calculation possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberflächentauwasser auf der linken Seite. Keine Berechnung möglich.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Surface condensation right side. No calculation possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberflächentauwasser auf der rechten Seite. Keine Berechnung möglich.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only one layer. No condensation possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur eine Schicht. Kein Tauwasserausfall möglich.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No condensation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Tauwasserausfall.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Too long hygroscopic loading time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu lange hygroskopische Auffeuchtungszeit.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unspecific error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbestimmter Fehler.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Check according DIN 4108-3 2001</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachweis nach DIN 4108-3 2001</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check according DIN 4108-3 2014</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachweis nach DIN 4108-3 2014</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check according DIN 4108-3 2018 and 2024</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachweis nach DIN 4108-3 2018 und 2024</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check accordinguser defined data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachweis mit benutzerdefinierten Daten</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Thermal transmission coefficient of the construction (moisture dependent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmedurchgangskoeffizient des Bauteils (feuchteabhängig)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Thermal transmission coefficient of the construction according ISO 6946 (dry)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmedurchgangskoeffizient des Bauteils nach ISO 6946 (trocken)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Thermal transfer resistance of the construction (dry)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmedurchlasswiderstand des Bauteils (trocken)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Condensation mass after condensation period (based on TAVO)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauwassermasse am Ende der Tauperiode (nach TAVO)</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+2"/>
         <location line="+2"/>
         <source>Drying time</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrocknungsdauer</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht anwendbar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No drying</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Austrocknung</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Print Summary of Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung der Ergebnisse drucken</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Requirement fulfilled</source>
-        <translation type="unfinished"></translation>
+        <translation>Anforderung erfüllt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Requirement not fulfilled</source>
-        <translation type="unfinished"></translation>
+        <translation>Anforderung nicht erfüllt</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+10"/>
         <source>Cannot be assessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bewertbar</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>DIN 4108-2 Check for minmal &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>DIN 4108-2 Check for minmal &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;gt;= %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;gt;= %L1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1 row %2, thermal resistance  R &gt;= %L3 m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeile %2, Wärmedurchlasswiderstand R &gt;= %L3 m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>DIN 4108-3 (with capillary suction) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 1.0kg/m&lt;sup&gt;2&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 (kapillar saugfähig) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 1,0 kg/m&lt;sup&gt;2&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>DIN 4108-3 (no capillary suction) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 0.5kg/m&lt;sup&gt;2&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 (nicht kapillar saugfähig) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 0,5 kg/m&lt;sup&gt;2&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 with A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2 kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;0.5&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mit A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2 kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;0,5&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>DIN 4108-3 (Wood) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5%</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 (Holz) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5 %</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>DIN 4108-3 (Wood based material) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3%</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 (Holzwerkstoffe) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3 %</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90d</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrocknungsdauer im Sommer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90 d</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Check for drying reserve of %1 g/m&lt;sup&gt;2&lt;/sup&gt;a according DIN 68800-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachweis der Trocknungsreserve von %1 g/m&lt;sup&gt;2&lt;/sup&gt;a nach DIN 68800-2</translation>
     </message>
 </context>
 <context>
@@ -2452,22 +2460,22 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameProjectInfo.cpp" line="+67"/>
         <source>Project:</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Construction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauteil:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiter:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Company:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma:</translation>
     </message>
 </context>
 <context>
@@ -2475,58 +2483,58 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+55"/>
         <source>Layer / Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Schicht / Material</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+85"/>
         <source>Air layer (warm side)</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftschicht (warme Seite)</translation>
     </message>
     <message>
         <location line="-81"/>
         <source>Air layer (cold side)</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftschicht (kalte Seite)</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Temperatures, Vapoure Pressures and Moisture Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturen, Dampfdrücke und Feuchtegehalte</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>%1 - temperature, </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Temperatur, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 - saturation vapour pressure, </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Sättigungsdampfdruck, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>p - vapour pressure, </source>
-        <translation type="unfinished"></translation>
+        <translation>p – Wasserdampfteildruck, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>w - moisture content, </source>
-        <translation type="unfinished"></translation>
+        <translation>w – Feuchtegehalt, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>d&lt;sub&gt;c&lt;/sub&gt; - thickness of condensation layer,&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>d&lt;sub&gt;c&lt;/sub&gt; – Dicke des Tauwasserbereichs,&lt;br/&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>M&lt;sub&gt;c&lt;/sub&gt; - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>M&lt;sub&gt;c&lt;/sub&gt; – %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>condensation mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauwassermasse</translation>
     </message>
 </context>
 <context>
@@ -2534,23 +2542,24 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/dialogs/T2_ShowLogfile.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <location filename="../../src/gui/dialogs/T2_ShowLogfile.cpp" line="+40"/>
         <source>No logfile found at position
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Protokolldatei gefunden unter
+ %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>[The log file is too large to be shown in full. Its last %L1 kB follow.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Die Protokolldatei ist zu groß, um vollständig angezeigt zu werden. Es folgen ihre letzten %L1 kB.]</translation>
     </message>
 </context>
 <context>
@@ -2558,7 +2567,7 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameSketch.cpp" line="+24"/>
         <source>Construction Sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauteilskizze</translation>
     </message>
 </context>
 <context>
@@ -2566,17 +2575,17 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameSurfaceResistance.cpp" line="+40"/>
         <source>Warm side:</source>
-        <translation type="unfinished"></translation>
+        <translation>Warme Seite:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cold side:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalte Seite:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Surface Resistances</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmeübergangswiderstände</translation>
     </message>
 </context>
 <context>
@@ -2584,112 +2593,112 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+52"/>
         <source>No input!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Eingabe!</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>There is no algorithm for this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Fall gibt es kein Rechenverfahren.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Condensation on the surface (warm side). No calculation possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauwasser auf der Oberfläche (warme Seite). Keine Berechnung möglich.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Condensation on the surface (cold side). No calculation possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauwasser auf der Oberfläche (kalte Seite). Keine Berechnung möglich.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only one layer. No condensate possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur eine Schicht. Kein Tauwasser möglich!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No condensate emerges!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Tauwasserausfall!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>t_hyg bigger than duration of winter climate!</source>
-        <translation type="unfinished"></translation>
+        <translation>t_hyg größer als die Dauer des Winterklimas!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unknown result!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Ergebnis!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Condensation within the construction!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauwasserausfall im Bauteil!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Condensation between layer %1 and %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauwasserausfall zwischen Schicht %1 und %2!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Condensation between layer </source>
-        <translation type="unfinished"></translation>
+        <translation>Tauwasserausfall zwischen Schicht </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 and %2, </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2, </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 and %2.&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2.&lt;/font&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid input!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Eingabe!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;br/&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;%1</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Construction thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauteildicke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thermal transfer resistance of the construction (dry)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmedurchlasswiderstand des Bauteils (trocken)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>U-value (ISO 6946)</source>
-        <translation type="unfinished"></translation>
+        <translation>U-Wert (ISO 6946)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>U-value (moisture dependend)</source>
-        <translation type="unfinished"></translation>
+        <translation>U-Wert (feuchteabhängig)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Condensation mass after condensation period</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauwassermasse am Ende der Tauperiode</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drying time</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrocknungsdauer</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Thermal transmission coefficient of the construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmedurchgangskoeffizient des Bauteils</translation>
     </message>
 </context>
 <context>
@@ -2697,27 +2706,27 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/editing/T2_TextEditWidget.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
 </context>
 <context>
@@ -2725,53 +2734,53 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/dialogs/T2_UserLogoSettingsWidget.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+20"/>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <location filename="../../src/gui/dialogs/T2_UserLogoSettingsWidget.cpp" line="+39"/>
         <source>No user logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Benutzerlogo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logo in page header</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo in der Kopfzeile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logo right from project informations</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo rechts neben den Projektangaben</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Images (*.png *.xpm *.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.png *.xpm *.jpg)</translation>
     </message>
 </context>
 <context>
@@ -2779,17 +2788,17 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/editing/T2_WinterTemperatureValidator.cpp" line="+50"/>
         <source>Cannot retrieve input data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabedaten nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Temperature at warm side must be bigger than tempareature at cold side</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Temperatur der warmen Seite muss höher sein als die Temperatur der kalten Seite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Temperatur muss &gt; -40 %1C und &lt; 80 %1C sein.</translation>
     </message>
 </context>
 <context>
@@ -2797,7 +2806,7 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/core/T2_XMLHelpers.cpp" line="+34"/>
         <source>Invalid value for attribute &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Wert des Attributs „%1“.</translation>
     </message>
 </context>
 </TS>

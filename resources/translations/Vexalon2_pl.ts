@@ -6,57 +6,57 @@
     <message>
         <location filename="../../src/gui/dialogs/T2_AboutDialog.ui" line="+26"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <location line="+112"/>
         <source>Contact:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Opens the mail software to send an email to the author.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera program pocztowy, aby wysłać wiadomość do autora.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona internetowa:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Shows the web page of the author.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje stronę internetową autora.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Feedback:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opinie:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Opens web browser to provide feedback and bug/feature reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera przeglądarkę, aby przekazać opinię, zgłosić błąd lub zaproponować funkcję</translation>
     </message>
     <message>
         <location filename="../../src/gui/dialogs/T2_AboutDialog.cpp" line="+37"/>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A software for hygrothermal evaluation of building envelope systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprogramowanie do oceny cieplno-wilgotnościowej przegród obudowy budynku</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Feedback or bug reports...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opinie i zgłoszenia błędów...</translation>
     </message>
 </context>
 <context>
@@ -65,7 +65,7 @@
         <location filename="../../src/gui/editing/T2_AssessmentClimateWidget.cpp" line="+25"/>
         <location line="+17"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
@@ -73,22 +73,22 @@
     <message>
         <location filename="../../src/core/T2_AssessmentConditions.cpp" line="+105"/>
         <source>Custom conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Warunki własne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German Standard DIN 4108-3 from 2001</source>
-        <translation type="unfinished"></translation>
+        <translation>Norma niemiecka DIN 4108-3 z 2001</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German Standard DIN 4108-3 from 2014, 2018 and 2024</source>
-        <translation type="unfinished"></translation>
+        <translation>Norma niemiecka DIN 4108-3 z 2014, 2018 i 2024</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznane warunki</translation>
     </message>
 </context>
 <context>
@@ -96,52 +96,52 @@
     <message>
         <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Assessment Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda oceny</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select assessment type</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz metodę oceny</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Condensation time in d</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres kondensacji w d</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Drying time in d</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres odparowania w d</translation>
     </message>
     <message>
         <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+84"/>
         <source>Undo change of assessment type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij zmianę metody oceny.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Undo change of condensation time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij zmianę okresu kondensacji.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Undo change of evaporation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij zmianę okresu odparowania</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The condensation time must be &gt; 0d and &lt; 300d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres kondensacji musi wynosić &gt; 0 d i &lt; 300 d.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The drying time must be &gt; 0d and &lt; 300d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres odparowania musi wynosić &gt; 0 d i &lt; 300 d.</translation>
     </message>
 </context>
 <context>
@@ -149,63 +149,63 @@
     <message>
         <location filename="../../src/core/T2_Calculation.cpp" line="+249"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy współczynnik oporu dyfuzyjnego µ %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid thermal conductivity %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy współczynnik przewodzenia ciepła %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>Error in Glaser-Calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd w obliczeniu metodą Glasera.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa grubość %1 &lt;a href=&quot;layer-%2&quot;&gt;warstwy nr %2&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Invalid moisture storage values for &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe wartości sorpcyjne &lt;a href=&quot;layer-%1&quot;&gt;warstwy nr %1&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current moisture content at 80%RH leads to an moisture content at 95%RH higher than saturation moisture content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość wilgoci przy 80% wilgotności względnej prowadzi do zawartości wilgoci przy 95% wyższej niż zawartość wilgoci w stanie nasycenia.</translation>
     </message>
     <message>
         <location line="+174"/>
         <source>pv_e not correctly calculated! Algorithm error!</source>
-        <translation type="unfinished"></translation>
+        <translation>pv_e obliczone niepoprawnie! Błąd algorytmu!</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>Condensation planes can only be searched in constructions of up to %1 layers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Płaszczyzny kondensacji można wyszukiwać tylko w przegrodach złożonych z najwyżej %1 warstw.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>No Solution found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono rozwiązania!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not find valid combination of k-planes! Algorithm error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono poprawnej kombinacji płaszczyzn kondensacji! Błąd algorytmu!</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+6"/>
         <source>Error in calculation m_results.sk_Tavo[%1], denominator == 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd w obliczeniu m_results.sk_Tavo[%1], mianownik == 0!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error in calculation m_results.sk_Tavo[%1], Value &lt; 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd w obliczeniu m_results.sk_Tavo[%1], wartość &lt; 0!</translation>
     </message>
 </context>
 <context>
@@ -213,87 +213,87 @@
     <message>
         <location filename="../../src/gui/editing/T2_ClimateEditWidget.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Climatic Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane klimatyczne</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select climate data preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz warunki klimatyczne:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Winter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zima:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Summer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lato:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Temperature in [°C]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura w [°C]:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Relative Humidity in [%]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność względna w [%]:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Surface transfer resistance in [m²K/W]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opór przejmowania ciepła w [m²K/W]:</translation>
     </message>
     <message>
         <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+158"/>
         <source>Undo change of temperature (condensation) at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij zmianę temperatury (okres kondensacji) po %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Undo change of relative humidity (condensation) at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij zmianę wilgotności względnej (okres kondensacji) po %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Undo change of surface resistance at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij zmianę oporu przejmowania ciepła po %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Undo change climate data set at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij zmianę zestawu danych klimatycznych po %1</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura musi wynosić &gt; -40 %1C i &lt; 80 %1C.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The relative humidity must be &gt; 0% and &lt; 100%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność względna musi wynosić &gt; 0% i &lt; 100%.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The surface resistance must be &gt;= 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opór przejmowania ciepła musi wynosić &gt;= 0.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>warm side</source>
-        <translation type="unfinished"></translation>
+        <translation>stronie ciepłej</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>cold side</source>
-        <translation type="unfinished"></translation>
+        <translation>stronie zimnej</translation>
     </message>
 </context>
 <context>
@@ -301,53 +301,53 @@
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+46"/>
         <source>Climate at warm side</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimat po stronie ciepłej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Climate at cold side</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimat po stronie zimnej</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Relative Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność względna</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Climate Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane klimatyczne</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Winter Climate</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimat zimowy</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Duration of Condensation Periode (winter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania okresu kondensacji (zima)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dni</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Summer Climate</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimat letni</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Duration of Drying Periode (summer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania okresu odparowania (lato)</translation>
     </message>
 </context>
 <context>
@@ -355,17 +355,17 @@
     <message>
         <location filename="../../src/gui/dialogs/T2_ConfigDialog.cpp" line="+45"/>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia ogólne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default Project Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne informacje o projekcie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default Print Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne ustawienia wydruku</translation>
     </message>
 </context>
 <context>
@@ -373,88 +373,88 @@
     <message>
         <location filename="../../src/gui/dialogs/T2_ConfigPageGeneral.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Directory for user material database and construction database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog bazy materiałów użytkownika i bazy przegród:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../src/gui/dialogs/T2_ConfigPageGeneral.cpp" line="+38"/>
         <source>Use kg/m%1s%2 as unit for Aw</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj kg/m%1s%2 jako jednostki Aw</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use kg/m%1h%2 as unit for Aw</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj kg/m%1h%2 jako jednostki Aw</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start Program without project</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj program bez projektu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start Program with last recent project</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj program z ostatnim projektem</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Construction layer width in [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość warstwy w [mm]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Construction layer width in [cm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość warstwy w [cm]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Construction layer width in [dm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość warstwy w [dm]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Construction layer width in [m]</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość warstwy w [m]</translation>
     </message>
     <message>
         <location line="+53"/>
         <location line="+4"/>
         <source>Directory not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy katalog.</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>There exist a file with the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Istnieje już plik o tej nazwie.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The given text cannot be used as directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podanego tekstu nie można użyć jako katalogu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Directory not writebale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak prawa zapisu w katalogu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The material database cannot be stored here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można tu zapisać bazy materiałów.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>User material directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog materiałów użytkownika</translation>
     </message>
 </context>
 <context>
@@ -462,12 +462,12 @@
     <message>
         <location filename="../../src/gui/dialogs/T2_ConfigPageProjectInformation.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The settings below are transfered into newly created projects. To edit the project information of the current project, use the project information editor available from the edit menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniższe ustawienia są przenoszone do nowo tworzonych projektów. Informacje o bieżącym projekcie można edytować w edytorze informacji o projekcie dostępnym w menu Edycja.</translation>
     </message>
 </context>
 <context>
@@ -475,188 +475,189 @@
     <message>
         <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>General Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygląd ogólny</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówek</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopka</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Page numbers in footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Numery stron w stopce</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Project information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o projekcie</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>User Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo użytkownika</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Input Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane wejściowe</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Construction sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Szkic przegrody</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Material data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane materiałowe</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Climate data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane klimatyczne</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Surface Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Opory przejmowania ciepła</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Diagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykresy</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Temperature and moisture profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozkład temperatury i wilgotności</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vapor pressure profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozkład ciśnienia pary wodnej</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>DIN 4108-3 (Glaser) - Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 (Glaser) – podsumowanie</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Resistances and µ values</source>
-        <translation type="unfinished"></translation>
+        <translation>Opory i wartości µ</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Final Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi końcowe</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Print Final Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj uwagi końcowe</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Header of first order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówek pierwszego stopnia.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>H1</source>
-        <translation type="unfinished"></translation>
+        <translation>N1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Header of second order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówek drugiego stopnia.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>H2</source>
-        <translation type="unfinished"></translation>
+        <translation>N2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Header of third order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówek trzeciego stopnia.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>H3</source>
-        <translation type="unfinished"></translation>
+        <translation>N3</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Italic font.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursywa.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Bold font.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogrubienie.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Underline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podkreślenie.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Please enter your final remarksr here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz tutaj uwagi końcowe!</translation>
     </message>
     <message>
         <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+76"/>
         <source>Construction kind for test of minimum thermal resistance
 according german standard DIN 4108-2 table 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj przegrody do sprawdzenia minimalnego oporu cieplnego
+według DIN 4108-2, tabela 3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 Results - Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Wyniki – podsumowanie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 Results - Detailed Table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Wyniki – tabela szczegółowa</translation>
     </message>
 </context>
 <context>
@@ -667,7 +668,7 @@ according german standard DIN 4108-2 table 3</source>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+30"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany</translation>
     </message>
 </context>
 <context>
@@ -675,62 +676,62 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameConstructionLayer.cpp" line="+42"/>
         <source>kg/m&lt;sup&gt;2&lt;/sup&gt;s&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>kg/m&lt;sup&gt;2&lt;/sup&gt;s&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiał</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Material Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości materiałów</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>d - layer thickness, </source>
-        <translation type="unfinished"></translation>
+        <translation>d – grubość warstwy, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;lambda; - design value of thermal conductivity, </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;lambda; – obliczeniowy współczynnik przewodzenia ciepła, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;mu; - vapour diffusion resistance factor, </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;mu; – współczynnik oporu dyfuzyjnego, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>w&lt;sub&gt;80&lt;/sub&gt;/w&lt;sub&gt;sat&lt;/sub&gt; - %1, </source>
-        <translation type="unfinished"></translation>
+        <translation>w&lt;sub&gt;80&lt;/sub&gt;/w&lt;sub&gt;sat&lt;/sub&gt; – %1, </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>moisture content for 80% RH. resp. saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>zawartość wilgoci przy 80% wilgotności względnej lub w stanie nasycenia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A&lt;sub&gt;w&lt;/sub&gt; - %1, </source>
-        <translation type="unfinished"></translation>
+        <translation>A&lt;sub&gt;w&lt;/sub&gt; – %1, </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>water uptake coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>współczynnik absorpcji wody</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>layers from left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>warstwy od lewej do prawej</translation>
     </message>
 </context>
 <context>
@@ -738,7 +739,7 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+32"/>
         <source>test construction 1</source>
-        <translation type="unfinished"></translation>
+        <translation>przegroda testowa 1</translation>
     </message>
 </context>
 <context>
@@ -746,27 +747,27 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/core/T2_DINCriteriaResult.cpp" line="+110"/>
         <source>kg/m%1h%2</source>
-        <translation type="unfinished"></translation>
+        <translation>kg/m%1h%2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The current calculation don&apos;t use the same water uptake value as check for non-capillar material </source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące obliczenie nie stosuje jako granicy dla materiałów niekapilarnych tej samej wartości współczynnika absorpcji wody </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as the standard DIN 4108-3 from 2014, 2018 or 2024.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>co norma DIN 4108-3 z 2014, 2018 lub 2024.&lt;br/&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Used value: %1 %2.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosowana wartość: %1 %2.&lt;br/&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This is admissible because TAVO is a advanced software as per appendix D DIN 4108-3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jest to dopuszczalne, ponieważ TAVO jest rozszerzoną metodą obliczeniową w rozumieniu załącznika D normy DIN 4108-3.</translation>
     </message>
 </context>
 <context>
@@ -774,62 +775,62 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/editing/T2_DINCriteriaSettings.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Settings for validity check according DIN 4108-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia kryteriów oceny według DIN 4108-3</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>DIN 4108-3 2001</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 2001</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>DIN 4108-3 2014</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 2014</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>DIN 4108-3 2018 und 2024</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 2018 i 2024</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdefiniowane przez użytkownika</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Aw value for non capillar material</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość Aw dla materiałów niekapilarnych</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Aw value for capillar active material</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość Aw dla materiałów kapilarnie aktywnych</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Check one or both sides of a condensation plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzaj jedną lub obie strony płaszczyzny kondensacji</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>One side check</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzenie jednostronne</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Two side check</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzenie dwustronne</translation>
     </message>
     <message>
         <location filename="../../src/gui/editing/T2_DINCriteriaSettings.cpp" line="+126"/>
         <source>The Aw value cannot be &lt; 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość Aw nie może być &lt; 0.</translation>
     </message>
 </context>
 <context>
@@ -837,22 +838,22 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+163"/>
         <source>Save SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz SVG</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>SVG files (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki SVG (*.svg)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The drawing could not be written to &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać rysunku w „%1”.</translation>
     </message>
 </context>
 <context>
@@ -860,47 +861,47 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameDiagram.cpp" line="+24"/>
         <source>Temperature and Vapour Pressure Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozkład temperatury i ciśnienia pary wodnej</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Temperature and Moisture Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozkład temperatury i wilgotności</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Condensate (overhygroscopic moisture content) dark blue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kondensat (wilgotność ponadhigroskopijna) na ciemnoniebiesko.</translation>
     </message>
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameHeader.cpp" line="+47"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+47"/>
         <source>Layer / Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwa / materiał</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Sum of resistances (moisture dependend)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma oporów (zależnych od wilgotności)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Thermal, Vapour Diffusion and Liquid Transport Resistances</source>
-        <translation type="unfinished"></translation>
+        <translation>Opory cieplne, opory dyfuzji pary wodnej i opory transportu cieczy</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Thermal transmission resistance (moisture dependend):</source>
-        <translation type="unfinished"></translation>
+        <translation>Opór przenikania ciepła (zależny od wilgotności):</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Thermal transmission coefficient (moisture dependend):</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik przenikania ciepła (zależny od wilgotności):</translation>
     </message>
 </context>
 <context>
@@ -909,71 +910,73 @@ according german standard DIN 4108-2 table 3</source>
         <location filename="../../src/core/T2_Document.cpp" line="+75"/>
         <location line="+1"/>
         <source>Error reading parameter &apos;RO_Left&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd odczytu parametru „RO_Left”!</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Error reading parameter &apos;RO_Right&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd odczytu parametru „RO_Right”!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error reading parameter &apos;wintertime&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd odczytu parametru „wintertime”!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error reading parameter &apos;summertime&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd odczytu parametru „summertime”!</translation>
     </message>
     <message>
         <location line="+37"/>
         <location line="+4"/>
         <source>File is not a Tavo 2.0 project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie jest plikiem projektu Tavo 2.0.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>[Document::readOld]  Keyword &apos;FileVersion&apos; missing!</source>
-        <translation type="unfinished"></translation>
+        <translation>[Document::readOld]  Brak słowa kluczowego „FileVersion”!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>[Document::readOld]  Error reading project file &apos;%1&apos;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[Document::readOld]  Błąd odczytu pliku projektu „%1”
+</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Error reading project file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd odczytu pliku projektu.
+</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Block start &apos;{&apos; missing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak początku bloku „{”!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Block start &apos;{&apos; missing for climatelist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak początku bloku „{” listy klimatów!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Block start &apos;{&apos; missing for wall data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak początku bloku „{” danych przegrody!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Block start &apos;{&apos; missing for remarks!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak początku bloku „{” uwag!</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Invalid keyword &apos;%1&apos; in project file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe słowo kluczowe „%1” w pliku projektu!</translation>
     </message>
 </context>
 <context>
@@ -981,47 +984,47 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/editing/T2_DryingReserveSettings.ui" line="+12"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Drying potential according DIN 68800-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencjał wysychania według DIN 68800-2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No drying reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez rezerwy wysychania</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Drying reserve for ceilings and walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezerwa wysychania dla stropów i ścian</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Drying reserve for roofs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezerwa wysychania dla dachów</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Custom drying reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Własna rezerwa wysychania</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>In case of no condensation a drying reserve cannot by applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy nie występuje kondensacja, nie można przyjąć rezerwy wysychania.</translation>
     </message>
     <message>
         <location filename="../../src/gui/editing/T2_DryingReserveSettings.cpp" line="+92"/>
         <source>The drying reserve cannot be &lt; 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezerwa wysychania nie może być &lt; 0.</translation>
     </message>
 </context>
 <context>
@@ -1029,7 +1032,7 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameFooter.cpp" line="+45"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona %1 z %2</translation>
     </message>
 </context>
 <context>
@@ -1037,58 +1040,58 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameGlaser.cpp" line="+28"/>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+41"/>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>dni</translation>
     </message>
     <message>
         <location line="-40"/>
         <source>Interior climate (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimat wewnętrzny (lewa strona)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Outdoor climate (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimat zewnętrzny (prawa strona)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Results according DIN 4108-3 (Glaser Scheme)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki według DIN 4108-3 (metoda Glasera)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Condensation Period (Winter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres kondensacji (zima)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Condensation mass (according to Glaser)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa kondensatu (według Glasera)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Drying Period (Summer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres odparowania (lato)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Potential drying mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Możliwa masa odparowania</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Duration of drying (according to Glaser)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas wysychania (według Glasera)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Condensation zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa kondensacji</translation>
     </message>
 </context>
 <context>
@@ -1096,13 +1099,14 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/core/T2_Globals.cpp" line="+68"/>
         <source>Help file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd pliku pomocy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The help file cannot be found on location:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku pomocy w lokalizacji:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1110,37 +1114,37 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/editing/T2_HTMLTextFormatWidget.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>H1</source>
-        <translation type="unfinished"></translation>
+        <translation>N1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>H2</source>
-        <translation type="unfinished"></translation>
+        <translation>N2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>H3</source>
-        <translation type="unfinished"></translation>
+        <translation>N3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>H4</source>
-        <translation type="unfinished"></translation>
+        <translation>N4</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
 </context>
 <context>
@@ -1148,42 +1152,42 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/core/T2_InputData.cpp" line="+48"/>
         <source>[InputData::readClimateOld]  Illegal keyword &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>[InputData::readClimateOld]  Niedozwolone słowo kluczowe „%1”</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>[InputData::readClimateOld]  Error reading parameter &apos;Temperatur&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>[InputData::readClimateOld]  Błąd odczytu parametru „Temperatur”!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[InputData::readClimateOld]  Error reading parameter &apos;RelHum&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>[InputData::readClimateOld]  Błąd odczytu parametru „RelHum”!</translation>
     </message>
     <message>
         <location line="+157"/>
         <source>[InputData::readClimateOld]  More than four climate conditions!</source>
-        <translation type="unfinished"></translation>
+        <translation>[InputData::readClimateOld]  Więcej niż cztery warunki klimatyczne!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>[InputData::readClimateOld]  Invalid keyword &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>[InputData::readClimateOld]  Nieprawidłowe słowo kluczowe „%1”</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>[InputData::readClimateOld]  Error reading climate condition!</source>
-        <translation type="unfinished"></translation>
+        <translation>[InputData::readClimateOld]  Błąd odczytu warunku klimatycznego!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>[InputData::readClimateOld]  Four climate conditions are required!</source>
-        <translation type="unfinished"></translation>
+        <translation>[InputData::readClimateOld]  Wymagane są cztery warunki klimatyczne!</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>[InputData::readConstructionOld]  Block start &apos;{&apos; missing!</source>
-        <translation type="unfinished"></translation>
+        <translation>[InputData::readConstructionOld]  Brak początku bloku „{”!</translation>
     </message>
 </context>
 <context>
@@ -1191,7 +1195,7 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../externals/Loom/src/Loom_ConstructionGraphicsSceneBase.cpp" line="+421"/>
         <source>Layer widths in [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubości warstw w [%1]</translation>
     </message>
 </context>
 <context>
@@ -1199,7 +1203,7 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../externals/Loom/src/Loom_ConstructionView.cpp" line="+268"/>
         <source>Construction Sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Szkic przegrody</translation>
     </message>
 </context>
 <context>
@@ -1207,67 +1211,67 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../externals/Loom/src/Loom_ConstructionViewWidget.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Assign material</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypisz materiał</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Assign material to the selected layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypisz materiał do wybranej warstwy</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Insert layer left</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw warstwę z lewej</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Insert a new layer left from selected one</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw nową warstwę na lewo od wybranej</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Insert layer right</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw warstwę z prawej</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Insert a new layer right from selected one</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw nową warstwę na prawo od wybranej</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remove layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń warstwę</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove selected layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wybraną warstwę</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Move layer left</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń warstwę w lewo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Move selected layer to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń wybraną warstwę w lewo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Move layer right</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń warstwę w prawo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Move selected layer to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń wybraną warstwę w prawo</translation>
     </message>
 </context>
 <context>
@@ -1275,53 +1279,53 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Category Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr kategorii</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Material Name Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr nazwy materiału</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Producer Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr producenta</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Data source filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr źródła danych</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Comment filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr komentarza</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Selected Material:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany materiał:</translation>
     </message>
     <message>
         <location line="+18"/>
         <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+229"/>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi</translation>
     </message>
     <message>
         <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="-116"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
 </context>
 <context>
@@ -1329,78 +1333,79 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../externals/Loom/src/Loom_MaterialTableModel.cpp" line="+50"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ProductName</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa produktu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Producent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DataSource</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło danych</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 [kg/m%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [kg/m%2]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cp [J/kgK]</source>
-        <translation type="unfinished"></translation>
+        <translation>cp [J/kgK]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 [W/mK]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [W/mK]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 [-]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [-]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>W80 [kg/m%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>W80 [kg/m%1]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WSat [kg/m%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>WSat [kg/m%1]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aw
 [kg/m%1s%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aw
+[kg/m%1s%2]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sd [m]</source>
-        <translation type="unfinished"></translation>
+        <translation>sd [m]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kair [s/m]</source>
-        <translation type="unfinished"></translation>
+        <translation>Kair [s/m]</translation>
     </message>
 </context>
 <context>
@@ -1408,7 +1413,7 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+25"/>
         <source>A software for hygrothermal evaluation of building envelope systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprogramowanie do oceny cieplno-wilgotnościowej przegród obudowy budynku</translation>
     </message>
 </context>
 <context>
@@ -1416,63 +1421,63 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/core/T2_FirstEditionBlocks.cpp" line="+29"/>
         <source>[Material::readOld]  Error reading material name!</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material::readOld]  Błąd odczytu nazwy materiału!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Material::readOld]  Invalid keyword &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material::readOld]  Nieprawidłowe słowo kluczowe „%1”</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Material::readOld]  Error reading parameter &apos;rho&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material::readOld]  Błąd odczytu parametru „rho”!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Material::readOld]  Error reading parameter &apos;Lambda&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material::readOld]  Błąd odczytu parametru „Lambda”!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Material::readOld]  Error reading parameter &apos;Mew&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material::readOld]  Błąd odczytu parametru „Mew”!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Material::readOld]  Error reading parameter &apos;W_hyg&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material::readOld]  Błąd odczytu parametru „W_hyg”!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Material::readOld]  Error reading parameter &apos;W_h80&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material::readOld]  Błąd odczytu parametru „W_h80”!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Material::readOld]  Error reading parameter &apos;W_sat&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material::readOld]  Błąd odczytu parametru „W_sat”!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Material::readOld]  Error reading parameter &apos;A_w&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material::readOld]  Błąd odczytu parametru „A_w”!</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>[Material::readOld]  Error reading material data!</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material::readOld]  Błąd odczytu danych materiału!</translation>
     </message>
     <message>
         <location filename="../../src/core/T2_Material.cpp" line="+80"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <location line="+235"/>
         <source>Invalid encoding &apos;%1&apos; of material color.</source>
         <comment>Material</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy zapis „%1” koloru materiału.</translation>
     </message>
 </context>
 <context>
@@ -1482,98 +1487,98 @@ according german standard DIN 4108-2 table 3</source>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+15"/>
         <source>Coating</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Powłoki</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Plaster and mortar</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tynki i zaprawy</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Building brick</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elementy murowe</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Natural stones</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kamienie naturalne</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Concrete containing building materials</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Materiały zawierające beton</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Insulation materials</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Materiały izolacyjne</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Building boards</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Płyty budowlane</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Timber</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Drewno</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Natural materials</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Materiały naturalne</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Soil</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grunt</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Cladding panels and ceramic tiles</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Okładziny i płytki ceramiczne</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Foils and waterproofing products</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Folie i materiały hydroizolacyjne</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
         <source>Miscellaneous</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Różne</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+12"/>
         <source>Unknown</source>
         <comment>MaterialCategory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany</translation>
     </message>
 </context>
 <context>
@@ -1581,211 +1586,211 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.ui" line="+6"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Layer Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości warstwy</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+90"/>
         <source>The unit can be configured in settings dialogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostkę można ustawić w oknie ustawień.</translation>
     </message>
     <message>
         <location line="-89"/>
         <source>Layer width/height [cm]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość warstwy [cm]:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This filed changes the width of a material layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>To pole zmienia grubość warstwy materiału.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Material Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości materiałów</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The name of the material of the selected layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa materiału wybranej warstwy.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Thermal conductivity [W/mK]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik przewodzenia ciepła [W/mK]:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Vapor diffusion resistance factor [-]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik oporu dyfuzyjnego [-]:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Moisture content at 80% RH [m³/m³]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl. [m³/m³]:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Moisture content must be in between 0.01 and 0.8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość wilgoci musi mieścić się w przedziale od 0,01 do 0,8.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Moisture content at saturation [m³/m³]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość wilgoci w stanie nasycenia [m³/m³]:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Water absorption coefficient []:</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik absorpcji wody []:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>sd-value [m]</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość sd [m]</translation>
     </message>
     <message>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+8"/>
         <source>Moisture content at 80% RH [m%1/m%1]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl. [m%1/m%1]:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Moisture content at saturation [m%1/m%1]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość wilgoci w stanie nasycenia [m%1/m%1]:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The layer width must be &gt; 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość warstwy musi być &gt; 0.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The thermal conductivity must be &gt; 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik przewodzenia ciepła musi być &gt; 0.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The vapor resistance factor must be &gt; 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik oporu dyfuzyjnego musi być &gt; 0.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The moisture content at 80% humidity must be &gt; 0 and lower than the saturation moisture content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość wilgoci przy 80% wilgotności względnej musi być &gt; 0 i mniejsza od zawartości wilgoci w stanie nasycenia.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The moisture content at saturation must be larger than the moisture content at 80% humidity and lower equal than 1.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość wilgoci w stanie nasycenia musi być większa od zawartości wilgoci przy 80% wilgotności względnej i nie większa niż 1,0.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The water uptake coefficient must be &gt; 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik absorpcji wody musi być &gt; 0.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The sd-value must be &gt; 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość sd musi być &gt; 0.</translation>
     </message>
     <message>
         <location line="+64"/>
         <location line="+36"/>
         <source>Layer width/height [%1]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość warstwy [%1]:</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+34"/>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <location line="-33"/>
         <location line="+46"/>
         <source>Water absorption coefficient [kg/m%1s%2]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik absorpcji wody [kg/m%1s%2]:</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>dm</source>
-        <translation type="unfinished"></translation>
+        <translation>dm</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Water absorption coefficient [kg/m%1h%2]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik absorpcji wody [kg/m%1h%2]:</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Undo layer width change at layer No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij zmianę grubości warstwy nr %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Undo lambda change at layer No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij zmianę współczynnika przewodzenia ciepła w warstwie nr %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Undo %L1-value change at layer No. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij zmianę wartości %L1 w warstwie nr %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Undo w_80 change at layer No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij zmianę w_80 w warstwie nr %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Undo w_sat change at layer No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij zmianę w_sat w warstwie nr %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Undo Aw change at layer No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij zmianę Aw w warstwie nr %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Undo change of material name at layer No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij zmianę nazwy materiału w warstwie nr %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Select Layer Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kolor warstwy</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Undo change of color at layer No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij zmianę koloru warstwy nr %1</translation>
     </message>
 </context>
 <context>
@@ -1793,22 +1798,22 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/core/T2_FirstEditionBlocks.cpp" line="+22"/>
         <source>[MaterialLayer::readOld]  Error reading layer width!</source>
-        <translation type="unfinished"></translation>
+        <translation>[MaterialLayer::readOld]  Błąd odczytu grubości warstwy!</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>[MaterialLayer::readOld]  Block start &apos;{&apos; of material definition missing!</source>
-        <translation type="unfinished"></translation>
+        <translation>[MaterialLayer::readOld]  Brak początku bloku „{” definicji materiału!</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>[MaterialLayer::readOld]  Invalid keyword!</source>
-        <translation type="unfinished"></translation>
+        <translation>[MaterialLayer::readOld]  Nieprawidłowe słowo kluczowe!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>[MaterialLayer::readOld]  Error reading layer data!</source>
-        <translation type="unfinished"></translation>
+        <translation>[MaterialLayer::readOld]  Błąd odczytu danych warstwy!</translation>
     </message>
 </context>
 <context>
@@ -1816,22 +1821,22 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/core/T2_MaterialList.cpp" line="+236"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <location line="+161"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according DIN EN ISO 6946 5.3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik przewodzenia ciepła zostanie obliczony na podstawie przegrody i kierunku strumienia ciepła według PN-EN ISO 6946, 5.3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vapor diffusion resistance factor will be calculated from construction according DIN EN ISO 13788 4.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik oporu dyfuzyjnego zostanie obliczony na podstawie przegrody według PN-EN ISO 13788, 4.1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Air space (not ventilated)</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwa powietrza (niewentylowana)</translation>
     </message>
 </context>
 <context>
@@ -1839,153 +1844,153 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/core/T2_MinimumHeatResistance.cpp" line="+22"/>
         <source>Outer wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Ściana zewnętrzna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Partition wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Ściana wewnętrzna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wall to stair case with temperature &lt;10°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ściana do klatki schodowej o temperaturze &lt;10°C</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wall to stair case with temperature &gt;10°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ściana do klatki schodowej o temperaturze &gt;10°C</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Common separating ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Strop międzymieszkaniowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Separating ceiling for officebuilding with central heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Strop oddzielający w budynku biurowym z centralnym ogrzewaniem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Floor plate over ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Płyta podłogowa na gruncie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Floor plate to non ventilated cavity</source>
-        <translation type="unfinished"></translation>
+        <translation>Płyta podłogowa nad niewentylowaną przestrzenią</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ceiling below attic</source>
-        <translation type="unfinished"></translation>
+        <translation>Strop pod nieużytkowym poddaszem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ceiling for cellar</source>
-        <translation type="unfinished"></translation>
+        <translation>Strop nad piwnicą</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Floor over garage or passage</source>
-        <translation type="unfinished"></translation>
+        <translation>Strop nad garażem lub przejazdem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roof</source>
-        <translation type="unfinished"></translation>
+        <translation>Dach</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wall of heated room to outside, ground, underground garage or similar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ściana ogrzewanego pomieszczenia do powietrza zewnętrznego, gruntu, garażu podziemnego itp.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roof pitch to outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Połać dachu do powietrza zewnętrznego</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flat roof or ceiling to outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Dach płaski lub strop do powietrza zewnętrznego</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ceiling to ventilated roof space or to non heated room</source>
-        <translation type="unfinished"></translation>
+        <translation>Strop do wentylowanego poddasza lub nieogrzewanego pomieszczenia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ceiling between insulated roof pitch and jamb wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Strop między izolowaną połacią dachu a ścianką kolankową</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Floor over outside, underground garage, garage (heated or not), ventilated crawl space etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strop nad powietrzem zewnętrznym, garażem podziemnym, garażem (ogrzewanym lub nie), wentylowaną przestrzenią podpodłogową itp.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Floor over cellar, to ground, non ventilated crawl space</source>
-        <translation type="unfinished"></translation>
+        <translation>Strop nad piwnicą, na gruncie, nad niewentylowaną przestrzenią podpodłogową</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wall between heated room and directly heated stair case</source>
-        <translation type="unfinished"></translation>
+        <translation>Ściana między ogrzewanym pomieszczeniem a bezpośrednio ogrzewaną klatką schodową</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wall between heated room and indirectly heated stair case</source>
-        <translation type="unfinished"></translation>
+        <translation>Ściana między ogrzewanym pomieszczeniem a pośrednio ogrzewaną klatką schodową</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Partition walls between heated rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ściany działowe między ogrzewanymi pomieszczeniami</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ceiling between rooms of different use and apartment separating ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Stropy między pomieszczeniami o różnym przeznaczeniu i stropy międzymieszkaniowe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Construction with mass per area lower than 100kg/m2</source>
-        <translation type="unfinished"></translation>
+        <translation>Przegroda o masie powierzchniowej mniejszej niż 100 kg/m²</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cap 5.1.2.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdz. 5.1.2.2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Opaque part of transparent constructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprzezroczyste części przegród przezroczystych</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cap 5.1.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdz. 5.1.4</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+17"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>DIN 4108-2 2004 Tab. 3</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-2 2004 tab. 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DIN 4108-2 2013 Tab. 3</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-2 2013 tab. 3</translation>
     </message>
 </context>
 <context>
@@ -1993,32 +1998,32 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/editing/T2_MoistStorageValidator.cpp" line="+40"/>
         <source>Moisture content at 80%RH less or equal 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl. mniejsza lub równa 0</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Saturation moisture content less or equal 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość wilgoci w stanie nasycenia mniejsza lub równa 0</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moisture content at 80%RH greater or equal saturation moisture content</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl. większa lub równa zawartości wilgoci w stanie nasycenia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moisture content at 80%RH leads to a moisture content at 95%RH greater or equal saturation moisture content</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl. prowadzi do zawartości wilgoci przy 95% większej lub równej zawartości w stanie nasycenia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moisture content at 80%RH greater or equal to 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl. większa lub równa 1,0</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moisture content at saturation greater or equal to 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość wilgoci w stanie nasycenia większa lub równa 1,0</translation>
     </message>
 </context>
 <context>
@@ -2026,18 +2031,19 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/core/T2_Project.cpp" line="+63"/>
         <source>Cannot open file &apos;%1&apos; for reading (maybe missing permissions).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku „%1” do odczytu (być może brak uprawnień).</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Project doesn&apos;t contain any layers. Please create a new project!</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt nie zawiera żadnych warstw. Utwórz nowy projekt!</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Error reading file as TAVO 1 version.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd odczytu pliku w wersji TAVO 1.
+</translation>
     </message>
 </context>
 <context>
@@ -2045,19 +2051,21 @@ according german standard DIN 4108-2 table 3</source>
     <message>
         <location filename="../../src/gui/editing/T2_ProjectInformationEditDialog.cpp" line="+41"/>
         <source>Undo change of project informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij zmianę informacji o projekcie.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Edit Project Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja informacji o projekcie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Here you can edit the project information for the currently loaded project. The information entered here appear on the printing calculation report.
 
 New projects will initially get default project information, that can be edited in the preferences dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutaj można edytować informacje o bieżącym projekcie. Wprowadzone dane pojawiają się w drukowanym raporcie z obliczeń.
+
+Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które można edytować w oknie ustawień.</translation>
     </message>
 </context>
 <context>
@@ -2065,32 +2073,32 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/editing/T2_ProjectInformationEditWidget.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Project name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa projektu:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Construction ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikator przegrody:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Editor/User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opracował:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Company:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis:</translation>
     </message>
 </context>
 <context>
@@ -2098,42 +2106,42 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+211"/>
         <source>Vapor pressure p in [Pa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie pary wodnej p w [Pa]</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Moisture content w in [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość wilgoci w w [%1]</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Layer widths in [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubości warstw w [mm]</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Temperature %1 in [%2C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura %1 w [%2C]</translation>
     </message>
     <message>
         <location line="+408"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sat. vapour pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie pary nasyconej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vapour pressure (real)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie pary (rzeczywiste)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Vapour pressure (calc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie pary (obliczone)</translation>
     </message>
 </context>
 <context>
@@ -2141,17 +2149,17 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="-37"/>
         <source>Vapour pressure diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres ciśnienia pary wodnej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water content diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres zawartości wilgoci</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Construction Sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Szkic przegrody</translation>
     </message>
 </context>
 <context>
@@ -2159,92 +2167,92 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/core/T2_ClimateGroups.cpp" line="+30"/>
         <source>Custom climate conditions, indoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Warunki klimatyczne własne, wewnątrz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Custom climate conditions, outdoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Warunki klimatyczne własne, na zewnątrz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN 4108-3 2001 Indoor climate, heat flow direction horizontal and upwards</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 2001 klimat wewnętrzny, strumień ciepła poziomy i w górę</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN 4108-3 2001 Indoor climate, heat flow direction downwards</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 2001 klimat wewnętrzny, strumień ciepła w dół</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN 4108-3 2001 Outdoor, boundary to outside</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 2001 zewnątrz, granica z powietrzem zewnętrznym</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN 4108-3 2001 Outdoor, boundary to ventilated air space</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 2001 zewnątrz, granica z wentylowaną warstwą powietrza</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DIN 4108-3 2001 Outdoor, boundary to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 2001 zewnątrz, granica z gruntem</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 6946 Indoor climate, heat flow direction horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN EN ISO 6946 klimat wewnętrzny, strumień ciepła poziomy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 6946 Indoor climate, heat flow direction downwards</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN EN ISO 6946 klimat wewnętrzny, strumień ciepła w dół</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 6946 Indoor climate, heat flow direction upwards</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN EN ISO 6946 klimat wewnętrzny, strumień ciepła w górę</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 6946 Outdoor climate</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN EN ISO 6946 klimat zewnętrzny</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 13788 Indoor climate, on glazings and window frames</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN EN ISO 13788 klimat wewnętrzny, na szybach i ramach okiennych</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 13788 Indoor climate, all other surfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN EN ISO 13788 klimat wewnętrzny, wszystkie pozostałe powierzchnie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN 4108-8 Indoor climate, in built in cupboards, mould protection</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-8 klimat wewnętrzny, w szafach wnękowych, ochrona przed pleśnią</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN 4108-8 Indoor climate, behaind normal cupboards, mould protection</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-8 klimat wewnętrzny, za zwykłymi szafami, ochrona przed pleśnią</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN 4108-3_2024 Indoor climate</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3_2024 klimat wewnętrzny</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN 4108-3_2024 Outdoor climate</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3_2024 klimat zewnętrzny</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN 4108-3 2024 Outdoor, boundary to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 2024 zewnątrz, granica z gruntem</translation>
     </message>
 </context>
 <context>
@@ -2252,12 +2260,12 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+81"/>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>ciepła</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cold</source>
-        <translation type="unfinished"></translation>
+        <translation>zimna</translation>
     </message>
 </context>
 <context>
@@ -2265,7 +2273,7 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+108"/>
         <source>Construction Sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Szkic przegrody</translation>
     </message>
 </context>
 <context>
@@ -2273,12 +2281,12 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/report/T2_Report.cpp" line="+132"/>
         <source>Cannot print report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wydrukować raportu.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Creating paint device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć urządzenia rysującego.</translation>
     </message>
 </context>
 <context>
@@ -2286,165 +2294,165 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+32"/>
         <source>Algorithm missing. No calculation possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak algorytmu. Obliczenie niemożliwe.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Surface condensation left side. No calculation possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kondensacja na powierzchni po lewej stronie. Obliczenie niemożliwe.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Surface condensation right side. No calculation possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kondensacja na powierzchni po prawej stronie. Obliczenie niemożliwe.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only one layer. No condensation possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko jedna warstwa. Kondensacja niemożliwa.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No condensation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak kondensacji.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Too long hygroscopic loading time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt długi czas zawilgacania higroskopijnego.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unspecific error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieokreślony błąd.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Check according DIN 4108-3 2001</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzenie według DIN 4108-3 2001</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check according DIN 4108-3 2014</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzenie według DIN 4108-3 2014</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check according DIN 4108-3 2018 and 2024</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzenie według DIN 4108-3 2018 i 2024</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check accordinguser defined data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzenie według danych użytkownika</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Thermal transmission coefficient of the construction (moisture dependent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik przenikania ciepła przegrody (zależny od wilgotności)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Thermal transmission coefficient of the construction according ISO 6946 (dry)</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik przenikania ciepła przegrody według ISO 6946 (w stanie suchym)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Thermal transfer resistance of the construction (dry)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opór cieplny przegrody (w stanie suchym)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Condensation mass after condensation period (based on TAVO)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa kondensatu po okresie kondensacji (według TAVO)</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+2"/>
         <location line="+2"/>
         <source>Drying time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas wysychania</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie dotyczy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No drying</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wysychania</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Print Summary of Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj podsumowanie wyników</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Requirement fulfilled</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymaganie spełnione</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Requirement not fulfilled</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymaganie niespełnione</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+10"/>
         <source>Cannot be assessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można ocenić</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>DIN 4108-2 Check for minmal &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>DIN 4108-2 Check for minmal &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;gt;= %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;gt;= %L1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1 row %2, thermal resistance  R &gt;= %L3 m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wiersz %2, opór cieplny R &gt;= %L3 m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>DIN 4108-3 (with capillary suction) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 1.0kg/m&lt;sup&gt;2&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 (z podciąganiem kapilarnym) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 1,0 kg/m&lt;sup&gt;2&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>DIN 4108-3 (no capillary suction) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 0.5kg/m&lt;sup&gt;2&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 (bez podciągania kapilarnego) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 0,5 kg/m&lt;sup&gt;2&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 with A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2 kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;0.5&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2 kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;0,5&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>DIN 4108-3 (Wood) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5%</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 (drewno) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5%</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>DIN 4108-3 (Wood based material) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3%</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 4108-3 (materiały drewnopochodne) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3%</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90d</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas wysychania latem t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90 d</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Check for drying reserve of %1 g/m&lt;sup&gt;2&lt;/sup&gt;a according DIN 68800-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzenie rezerwy wysychania %1 g/m&lt;sup&gt;2&lt;/sup&gt;a według DIN 68800-2</translation>
     </message>
 </context>
 <context>
@@ -2452,22 +2460,22 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameProjectInfo.cpp" line="+67"/>
         <source>Project:</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Construction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przegroda:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opracował:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Company:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma:</translation>
     </message>
 </context>
 <context>
@@ -2475,58 +2483,58 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+55"/>
         <source>Layer / Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwa / materiał</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+85"/>
         <source>Air layer (warm side)</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwa powietrza (strona ciepła)</translation>
     </message>
     <message>
         <location line="-81"/>
         <source>Air layer (cold side)</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwa powietrza (strona zimna)</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Temperatures, Vapoure Pressures and Moisture Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatury, ciśnienia pary wodnej i zawartości wilgoci</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>%1 - temperature, </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – temperatura, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 - saturation vapour pressure, </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – ciśnienie pary nasyconej, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>p - vapour pressure, </source>
-        <translation type="unfinished"></translation>
+        <translation>p – ciśnienie cząstkowe pary wodnej, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>w - moisture content, </source>
-        <translation type="unfinished"></translation>
+        <translation>w – zawartość wilgoci, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>d&lt;sub&gt;c&lt;/sub&gt; - thickness of condensation layer,&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>d&lt;sub&gt;c&lt;/sub&gt; – grubość strefy kondensacji,&lt;br/&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>M&lt;sub&gt;c&lt;/sub&gt; - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>M&lt;sub&gt;c&lt;/sub&gt; – %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>condensation mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masa kondensatu</translation>
     </message>
 </context>
 <context>
@@ -2534,23 +2542,24 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/dialogs/T2_ShowLogfile.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj do schowka</translation>
     </message>
     <message>
         <location filename="../../src/gui/dialogs/T2_ShowLogfile.cpp" line="+40"/>
         <source>No logfile found at position
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku dziennika w lokalizacji
+ %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>[The log file is too large to be shown in full. Its last %L1 kB follow.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Plik dziennika jest zbyt duży, aby pokazać go w całości. Poniżej ostatnie %L1 kB.]</translation>
     </message>
 </context>
 <context>
@@ -2558,7 +2567,7 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameSketch.cpp" line="+24"/>
         <source>Construction Sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Szkic przegrody</translation>
     </message>
 </context>
 <context>
@@ -2566,17 +2575,17 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameSurfaceResistance.cpp" line="+40"/>
         <source>Warm side:</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona ciepła:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cold side:</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona zimna:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Surface Resistances</source>
-        <translation type="unfinished"></translation>
+        <translation>Opory przejmowania ciepła</translation>
     </message>
 </context>
 <context>
@@ -2584,112 +2593,112 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+52"/>
         <source>No input!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak danych!</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>There is no algorithm for this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla tego przypadku nie ma algorytmu.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Condensation on the surface (warm side). No calculation possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kondensacja na powierzchni (strona ciepła). Obliczenie niemożliwe.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Condensation on the surface (cold side). No calculation possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kondensacja na powierzchni (strona zimna). Obliczenie niemożliwe.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only one layer. No condensate possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko jedna warstwa. Kondensacja niemożliwa!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No condensate emerges!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie występuje kondensacja!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>t_hyg bigger than duration of winter climate!</source>
-        <translation type="unfinished"></translation>
+        <translation>t_hyg dłuższy niż czas trwania klimatu zimowego!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unknown result!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany wynik!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Condensation within the construction!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kondensacja wewnątrz przegrody!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Condensation between layer %1 and %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kondensacja między warstwą %1 a %2!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Condensation between layer </source>
-        <translation type="unfinished"></translation>
+        <translation>Kondensacja między warstwami </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 and %2, </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 i %2, </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 and %2.&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 i %2.&lt;/font&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid input!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe dane!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;br/&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;%1</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Construction thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość przegrody</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thermal transfer resistance of the construction (dry)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opór cieplny przegrody (w stanie suchym)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>U-value (ISO 6946)</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik U (ISO 6946)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>U-value (moisture dependend)</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik U (zależny od wilgotności)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Condensation mass after condensation period</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa kondensatu po okresie kondensacji</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drying time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas wysychania</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Thermal transmission coefficient of the construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik przenikania ciepła przegrody</translation>
     </message>
 </context>
 <context>
@@ -2697,27 +2706,27 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/editing/T2_TextEditWidget.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
 </context>
 <context>
@@ -2725,53 +2734,53 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/dialogs/T2_UserLogoSettingsWidget.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+20"/>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość</translation>
     </message>
     <message>
         <location filename="../../src/gui/dialogs/T2_UserLogoSettingsWidget.cpp" line="+39"/>
         <source>No user logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez logo użytkownika</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logo in page header</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo w nagłówku strony</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logo right from project informations</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo na prawo od informacji o projekcie</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Images (*.png *.xpm *.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy (*.png *.xpm *.jpg)</translation>
     </message>
 </context>
 <context>
@@ -2779,17 +2788,17 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/gui/editing/T2_WinterTemperatureValidator.cpp" line="+50"/>
         <source>Cannot retrieve input data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można pobrać danych wejściowych.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Temperature at warm side must be bigger than tempareature at cold side</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura po stronie ciepłej musi być wyższa niż po stronie zimnej</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura musi wynosić &gt; -40 %1C i &lt; 80 %1C.</translation>
     </message>
 </context>
 <context>
@@ -2797,7 +2806,7 @@ New projects will initially get default project information, that can be edited 
     <message>
         <location filename="../../src/core/T2_XMLHelpers.cpp" line="+34"/>
         <source>Invalid value for attribute &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa wartość atrybutu „%1”.</translation>
     </message>
 </context>
 </TS>
