@@ -360,12 +360,12 @@
     <message>
         <location line="+1"/>
         <source>Default Project Info</source>
-        <translation>Projektangaben (Vorgabe)</translation>
+        <translation>Projektvorgaben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default Print Config</source>
-        <translation>Druckeinstellungen (Vorgabe)</translation>
+        <translation>Druckvorgaben</translation>
     </message>
 </context>
 <context>
