@@ -378,7 +378,7 @@
     <message>
         <location line="+6"/>
         <source>Directory for user material database and construction database:</source>
-        <translation>Verzeichnis für die Benutzer-Materialdatenbank und die Konstruktionsdatenbank:</translation>
+        <translation>Verzeichnis der Benutzer-Material- und Konstruktionsdatenbank:</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -78,12 +78,12 @@
     <message>
         <location line="+1"/>
         <source>German Standard DIN 4108-3 from 2001</source>
-        <translation>Norma niemiecka DIN 4108-3 z 2001</translation>
+        <translation>DIN 4108-3 z 2001</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German Standard DIN 4108-3 from 2014, 2018 and 2024</source>
-        <translation>Norma niemiecka DIN 4108-3 z 2014, 2018 i 2024</translation>
+        <translation>DIN 4108-3 z 2014, 2018 i 2024</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTranslator>
 
 #include "ClimatePanelFixture.h"
@@ -67,6 +68,11 @@ void expectNoTextCutOff(const QWidget& w) {
 			EXPECT_GE(button->width(), button->minimumSizeHint().width()) << qPrintable(button->text());
 		}
 	}
+	for (const QScrollBar* bar : w.findChildren<QScrollBar*>()) {
+		if (bar->isVisible()) {
+			EXPECT_EQ(bar->orientation(), Qt::Vertical) << "contents wider than their place";
+		}
+	}
 	for (const QGroupBox* box : w.findChildren<QGroupBox*>()) {
 		if (box->isVisible()) {
 			EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->title()) + 10) << qPrintable(box->title());
@@ -77,8 +83,6 @@ void expectNoTextCutOff(const QWidget& w) {
 // Shows the dialog at the size its layout asks for, as exec() would.
 void showAsDialog(QWidget& w) {
 	w.show();
-	QApplication::processEvents();
-	w.resize(w.size().expandedTo(w.sizeHint()));
 	QApplication::processEvents();
 }
 

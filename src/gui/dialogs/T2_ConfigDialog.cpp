@@ -19,7 +19,8 @@ ConfigDialog::ConfigDialog(QWidget* parent) :
 	QDialog(parent)
 {
 	createUi();
-	setMinimumSize(750, 670);
+	// the pages keep their room beside the page list, whose width follows the captions' language
+	setMinimumSize(630 + m_pageList->maximumWidth(), 670);
 	updateUi();
 	QShortcut* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
 	connect(help, &QShortcut::activated, this, &ConfigDialog::on_actionHelp_triggered);
