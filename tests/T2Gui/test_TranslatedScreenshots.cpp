@@ -26,10 +26,14 @@ namespace {
 
 const char* const LANGUAGES[] = {"en", "de", "pl"};
 
-// The toolkit's and the program's translations installed for the scope, as start-up does.
+// The toolkit's and the program's translations installed for the scope, as start-up
+// does, with the number format of a system set up for that language.
 class LanguageScope {
 public:
 	explicit LanguageScope(const QString& language) {
+		QLocale locale(language);
+		locale.setNumberOptions(QLocale::OmitGroupSeparator);
+		QLocale::setDefault(locale);
 		if (language == "en")
 			return;
 		EXPECT_TRUE(m_qt.load("qt_" + language, T2_TRANSLATIONS_DIR)) << qPrintable(language);
@@ -40,8 +44,10 @@ public:
 	~LanguageScope() {
 		QCoreApplication::removeTranslator(&m_app);
 		QCoreApplication::removeTranslator(&m_qt);
+		QLocale::setDefault(m_savedLocale);
 	}
 private:
+	QLocale m_savedLocale;
 	QTranslator m_qt;
 	QTranslator m_app;
 };
@@ -167,7 +173,7 @@ TEST(TranslatedScreenshots, DiagramsResultsAndReportPage) {
 		}
 
 		T2_ResultsWidget summary;
-		summary.resize(760, 170);
+		summary.resize(760, 230);
 		summary.setData(input, results);
 		summary.show();
 		QApplication::processEvents();
