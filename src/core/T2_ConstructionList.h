@@ -23,6 +23,8 @@ public:
     int count() const { return static_cast<int>(m_constructions.size()); }
     /*! i must be below count(). */
     const Construction& construction(unsigned int i) const { return m_constructions[i]; }
+    /*! For changing name and notes in place; i must be below count(). */
+    Construction& construction(unsigned int i) { return m_constructions[i]; }
     /*! The largest layer count; 0 for an empty list. */
     unsigned int maxConstructionSize() const;
 

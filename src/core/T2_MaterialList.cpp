@@ -295,9 +295,12 @@ MaterialList::Materials MaterialList::readUserFile(const QString& fileName, bool
 }
 
 
-MaterialList::Materials MaterialList::readUserMaterials(const QString& fileName) {
-    bool complete = true;
-    return readUserFile(fileName, complete);
+MaterialList::Materials MaterialList::readUserMaterials(const QString& fileName, bool* complete) {
+    bool readToEnd = true;
+    Materials materials = readUserFile(fileName, readToEnd);
+    if (complete)
+        *complete = readToEnd;
+    return materials;
 }
 
 

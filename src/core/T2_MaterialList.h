@@ -35,8 +35,9 @@ public:
     bool read(QString fileName);
     /*! Replaces the user materials by those of the user file when it holds any. */
     bool readUserMaterials();
-    /*! The materials of any user material file (also for imports); each takes a new user id. */
-    static Materials readUserMaterials(const QString& fileName);
+    /*! The materials of any user material file (also for imports); each takes a new user id.
+        complete, when given, is set false for a damaged, truncated or newer file. */
+    static Materials readUserMaterials(const QString& fileName, bool* complete = nullptr);
     /*! The materials of a version 1.9 material database text file (for imports), each with
         the next user id. Empty when the file cannot be opened; throws ZEB::Exception for a
         damaged file, and then delivers nothing (the ids taken stay taken). */

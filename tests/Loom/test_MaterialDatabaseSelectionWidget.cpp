@@ -12,7 +12,9 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QStyle>
 
 #include <map>
 
@@ -101,6 +103,25 @@ protected:
 		return widths;
 	}
 
+	// Every header, and every number of a numeric column, fits its column: the view
+	// would otherwise elide it to "...".
+	static void expectNothingCut(QWidget* w) {
+		QTableView* v = view(w);
+		const QFontMetrics cellFont(v->font());
+		const int cellMargins = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+		for (int col = 0; col < v->model()->columnCount(); ++col) {
+			const auto p = static_cast<P>(v->model()->index(0, col).data(Loom::MaterialTableModel::ParameterRole).toInt());
+			EXPECT_GE(v->columnWidth(col), v->horizontalHeader()->sectionSizeHint(col)) << "header of column " << col;
+			if (!Loom::MaterialTableModel::isNumeric(p))
+				continue;
+			for (int row = 0; row < v->model()->rowCount(); ++row) {
+				const QString text = v->model()->index(row, col).data().toString();
+				EXPECT_LE(cellFont.horizontalAdvance(text) + cellMargins, v->columnWidth(col))
+					<< text.toStdString() << " in column " << col;
+			}
+		}
+	}
+
 	static int idOfRow(QWidget* w, int row) {
 		return view(w)->model()->index(row, 0).data(Loom::MaterialTableModel::RawValueRole).toInt();
 	}
@@ -126,12 +147,15 @@ TEST_F(BrowserTest, FirstShowSharesTheTableWidth) {
 	settings().clear();
 	w->show();
 
-	// 985 x 0.03 gives 29, but no column is narrower than the header's minimum of 30
-	const std::map<P, int> expected = {
-		{ P::ID, 44 }, { P::Name, 202 }, { P::Category, 114 }, { P::ProductID, 148 }, { P::Producer, 176 },
-		{ P::Rho, 30 }, { P::Lambda, 30 }, { P::Mew, 30 }, { P::W80, 30 }, { P::WSat, 30 }, { P::Aw, 30 },
-	};
-	EXPECT_EQ(columnWidths(w), expected);
+	// the text columns take their share of 985 pixels; a share too narrow for a
+	// header or a number (0.03 x 985 for the values) widens to show it in full
+	const std::map<P, int> widths = columnWidths(w);
+	EXPECT_EQ(widths.at(P::Name), 202);
+	EXPECT_EQ(widths.at(P::Category), 114);
+	EXPECT_EQ(widths.at(P::Producer), 176);
+	EXPECT_GE(widths.at(P::ID), 44);
+	EXPECT_GE(widths.at(P::ProductID), 148);
+	expectNothingCut(w);
 }
 
 TEST_F(BrowserTest, StoredWidthsWithMissingKeysFallBackToDefaults) {
@@ -139,15 +163,21 @@ TEST_F(BrowserTest, StoredWidthsWithMissingKeysFallBackToDefaults) {
 		QSettings s = settings();
 		s.beginGroup("MaterialDatabase");
 		s.setValue("MaterialIDColumn", 61);
+		s.setValue("MaterialNameColumn", 250);
 		s.setValue("MaterialRhoColumn", 77);
-		s.setValue("MaterialSourceColumn", 99);   // not shown: ignored
+		s.setValue("MaterialLambdaColumn", 12);		// too narrow for any number
+		s.setValue("MaterialSourceColumn", 99);		// not shown: ignored
 	}
 	MaterialDatabaseSelectionWidget* w = makeBrowser({ P::ID, P::ParaView, P::Name, P::Category, P::Rho, P::Lambda });
 	w->show();
-	const std::map<P, int> expected = {
-		{ P::ID, 61 }, { P::ParaView, 36 }, { P::Name, 230 }, { P::Category, 130 }, { P::Rho, 77 }, { P::Lambda, 30 },
-	};
-	EXPECT_EQ(columnWidths(w), expected);
+	const std::map<P, int> widths = columnWidths(w);
+	EXPECT_EQ(widths.at(P::ID), 61);
+	EXPECT_EQ(widths.at(P::ParaView), 36);
+	EXPECT_EQ(widths.at(P::Name), 250);
+	EXPECT_EQ(widths.at(P::Category), 130);
+	EXPECT_GE(widths.at(P::Rho), 77);
+	EXPECT_GT(widths.at(P::Lambda), 12);
+	expectNothingCut(w);
 }
 
 TEST_F(BrowserTest, HidingWritesOneKeyPerVisibleColumnAndShowingRestoresThem) {
@@ -245,8 +275,14 @@ TEST_F(BrowserTest, SelectionReportsTheMaterial) {
 	ASSERT_EQ(selected.count(), 1);
 	EXPECT_EQ(selected.last().at(0).toInt(), 1);
 	EXPECT_EQ(label->text(), "1 - Lime plaster");
+	// one paragraph per line, and the markup of a line shows as formatting
 	EXPECT_EQ(remarks->document()->blockCount(), 3);
-	EXPECT_EQ(remarks->toPlainText(), "Interior plaster\nApplied in two coats\nDensity measured <i>in situ</i>");
+	EXPECT_EQ(remarks->toPlainText(), "Interior plaster\nApplied in two coats\nDensity measured in situ");
+	QTextBlock::iterator fragment = remarks->document()->lastBlock().begin();
+	EXPECT_FALSE(fragment.fragment().charFormat().fontItalic());
+	++fragment;
+	EXPECT_EQ(fragment.fragment().text(), "in situ");
+	EXPECT_TRUE(fragment.fragment().charFormat().fontItalic());
 	EXPECT_EQ(remarks->textCursor().position(), 0);
 	EXPECT_EQ(remarks->verticalScrollBar()->value(), 0);
 

@@ -217,6 +217,15 @@ void MaterialDatabaseSelectionWidget::hideEvent(QHideEvent* event) {
 	settings.endGroup();
 }
 
+int MaterialDatabaseSelectionWidget::contentWidth(int column, MaterialBase::parameter_t parameter) const {
+	const QTableView* view = m_ui->tableView;
+	const int header = view->horizontalHeader()->sectionSizeHint(column);
+	// names and texts may be long: they take the width they are given, numbers never
+	if (!MaterialTableModel::isNumeric(parameter))
+		return header;
+	return std::max(header, static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column));
+}
+
 const MaterialBase* MaterialDatabaseSelectionWidget::materialAt(const QModelIndex& viewIndex) const {
 	return static_cast<const MaterialBase*>(m_proxyModel->mapToSource(viewIndex).internalPointer());
 }
@@ -229,8 +238,9 @@ void MaterialDatabaseSelectionWidget::onMaterialSelectionChanged(QItemSelection 
 		m_ui->labelSelectedMaterial->setText(tr("Nothing"));
 		return;
 	}
-	// plain text: remarks may hold characters that look like markup
-	m_ui->textEditAdditional->setPlainText(material->notes());
+	// line by line, so that each line keeps its breaks and any formatting it carries
+	for (const QString& line : material->notes().split('\n'))
+		m_ui->textEditAdditional->append(line);
 	m_ui->textEditAdditional->moveCursor(QTextCursor::Start);
 	m_ui->textEditAdditional->ensureCursorVisible();
 	emit materialSelected(material->materialId());
@@ -270,8 +280,8 @@ void MaterialDatabaseSelectionWidget::updateColumnSizes(bool hasSettings) {
 		if (!m_visibleParameters.contains(parameter))
 			continue;
 		m_columnParameters[static_cast<size_t>(col)] = parameter;
-		// a visible Source column has no default width
-		m_ui->tableView->setColumnWidth(col, m_defaultColumnWidths[parameter]);
+		// a visible Source column has no default width; no width may cut off a number or a header
+		m_ui->tableView->setColumnWidth(col, std::max(m_defaultColumnWidths[parameter], contentWidth(col, parameter)));
 		++col;
 	}
 }

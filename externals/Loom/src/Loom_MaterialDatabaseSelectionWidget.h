@@ -81,6 +81,8 @@ private slots:
 	void on_lineEditCommentFilter_textChanged(const QString& arg1);
 
 private:
+	/*! Width the column needs to show its header, and for numbers every value, in full. */
+	int contentWidth(int column, MaterialBase::parameter_t parameter) const;
 	const MaterialBase* materialAt(const QModelIndex& viewIndex) const;
 
 	Ui::MaterialDatabaseSelectionWidget*					m_ui;

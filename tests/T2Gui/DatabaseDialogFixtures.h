@@ -1,0 +1,142 @@
+#ifndef DatabaseDialogFixturesH
+#define DatabaseDialogFixturesH
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLocale>
+#include <QSettings>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+#include <vector>
+
+#include "T2_Constants.h"
+#include "T2_ConstructionList.h"
+#include "T2_Globals.h"
+#include "T2_MaterialList.h"
+#include "T2_Settings.h"
+
+// Fresh material and construction databases in the Globals singleton for one
+// test, with the user folder in a temporary folder. The built-in materials are
+// either the shipped database of the build or none (only the air material).
+class DatabaseSandbox {
+public:
+	enum Builtin { NoBuiltinFiles, ShippedDatabase };
+
+	explicit DatabaseSandbox(Builtin builtin = NoBuiltinFiles) :
+		m_previousUserDir(Settings::instance().m_userMaterialsDir),
+		m_previousLanguage(Settings::instance().m_languageID),
+		m_previousProject(Settings::instance().m_lastProjectFile)
+	{
+		// file dialogs open in the folder of the import files: a dialog that must
+		// first change its folder may lose the file chosen for it
+		Settings::instance().m_lastProjectFile = file("project.t2p");
+		QSettings s(ORGANIZATION_NAME, PROGRAM_VERSION_NAME);
+		if (builtin == NoBuiltinFiles) {
+			QDir(m_root.path()).mkpath("DB_materials");
+			s.setValue("DatabaseRoot", m_root.path());
+		}
+		else {
+			s.remove("DatabaseRoot");	// the build's resources beside the test program
+		}
+		Settings::instance().setUserMaterialsDir(m_user.path());
+		Settings::instance().m_languageID = "en";
+		dropDatabases();
+		Globals::instance().materialList();
+		Globals::instance().constructionList();
+	}
+	~DatabaseSandbox() {
+		dropDatabases();	// they save into the temporary folder, which must still exist
+		QSettings(ORGANIZATION_NAME, PROGRAM_VERSION_NAME).remove("DatabaseRoot");
+		Settings::instance().setUserMaterialsDir(m_previousUserDir);
+		Settings::instance().m_languageID = m_previousLanguage;
+		Settings::instance().m_lastProjectFile = m_previousProject;
+	}
+
+	static MaterialList& materials() { return *Globals::instance().materialList(); }
+	static ConstructionList& constructions() { return *Globals::instance().constructionList(); }
+	QString userDir() const { return m_user.path(); }
+	QString file(const QString& name) const { return m_files.path() + "/" + name; }
+
+	// Ids of the user materials, in database order.
+	static std::vector<unsigned int> userIds() {
+		std::vector<unsigned int> ids;
+		const MaterialList& list = materials();
+		for (int i = 0; i < list.userMaterialCount(); ++i)
+			ids.push_back(list.get(static_cast<unsigned int>(list.databaseMaterialCount() + i))->materialId);
+		return ids;
+	}
+	static std::vector<QString> constructionNames() {
+		std::vector<QString> names;
+		for (int i = 0; i < constructions().count(); ++i)
+			names.push_back(constructions().construction(static_cast<unsigned int>(i)).name());
+		return names;
+	}
+
+private:
+	static void dropDatabases() {
+		Globals::instance().m_materialList.reset();
+		Globals::instance().m_constructionList.reset();
+	}
+
+	QTemporaryDir	m_root;
+	QTemporaryDir	m_user;
+	QTemporaryDir	m_files;
+	QString			m_previousUserDir;
+	QString			m_previousLanguage;
+	QString			m_previousProject;
+};
+
+// A valid user material with every field the edit dialog does not show set as well.
+inline Material sampleUserMaterial(const QString& name = "Clay board") {
+	Material m(name, MaterialCategory(MaterialCategory::BuildingBoards), "self-made", "CB 22", "Own workshop",
+			   "Lab", 800, 0.25, 8, 0.02, 0.4, 0.05, 0);
+	m.color = QColor(120, 80, 40);
+	m.mu_min = 6;
+	m.mu_max = 8;
+	m.sd_value = 0.16;
+	m.measuringDate = QDate(2019, 3, 15);
+	m.samplingDate = QDate(2018, 11, 2);
+	m.productionDate = QDate(2018, 6, 30);
+	return m;
+}
+
+// A construction of the given layers (name, width in m), the materials plain and valid.
+inline Construction sampleConstruction(const QString& name, const std::vector<std::pair<QString, double>>& layers) {
+	std::vector<MaterialLayer> result;
+	for (const auto& layer : layers) {
+		Material m(layer.first, MaterialCategory(MaterialCategory::Concrete), "", "", "", "",
+				   2000, 1.0, 50, 0.02, 0.2, 0.01, 7);
+		m.color = QColor(200, 200, 200);
+		result.emplace_back(m, layer.second);
+	}
+	return Construction(name, result);
+}
+
+// The answer to a file dialog: types the absolute file name and accepts, after the
+// harness's poll has returned, so that a message box the dialog might raise is
+// answered like any other instead of blocking the poll.
+inline std::function<void(QWidget*)> chooseFile(const QString& path, const QString& title) {
+	return [path, title](QWidget* w) {
+		EXPECT_EQ(w->windowTitle(), title);
+		QTimer::singleShot(0, w, [w, path] {
+			w->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+			QMetaObject::invokeMethod(w, "accept");
+		});
+	};
+}
+
+// Sets the application's default locale for one scope.
+class ScopedDefaultLocale {
+public:
+	explicit ScopedDefaultLocale(const QLocale& locale) : m_previous(QLocale()) { QLocale::setDefault(locale); }
+	~ScopedDefaultLocale() { QLocale::setDefault(m_previous); }
+private:
+	QLocale m_previous;
+};
+
+#endif // DatabaseDialogFixturesH

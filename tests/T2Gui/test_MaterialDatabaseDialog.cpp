@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QImage>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTextEdit>
+
+#include <Loom_MaterialDatabaseSelectionWidget.h>
+#include <Loom_MaterialTableModel.h>
+
+#include "DatabaseDialogFixtures.h"
+#include "T2_ConstructionDatabaseWidget.h"
+#include "T2_MaterialConstructionTabWidget.h"
+#include "T2_MaterialDatabaseDialog.h"
+#include "T2_MaterialDatabaseWidget.h"
+#include "WindowTestHarness.h"
+
+using T2Test::DialogScript;
+
+namespace {
+
+class DatabaseDialogTest : public ::testing::Test {
+protected:
+	explicit DatabaseDialogTest(DatabaseSandbox::Builtin builtin = DatabaseSandbox::NoBuiltinFiles) :
+		m_sandbox(builtin) {}
+
+	void makeDialog() { m_dialog.reset(new MaterialDatabaseDialog(nullptr)); }
+	MaterialConstructionTabWidget* tabs() { return m_dialog->findChild<MaterialConstructionTabWidget*>(); }
+	QTabWidget* tabWidget() { return tabs()->findChild<QTabWidget*>("tabWidget"); }
+	Loom::MaterialDatabaseSelectionWidget* browser() {
+		return tabs()->widgetMaterials()->findChild<Loom::MaterialDatabaseSelectionWidget*>();
+	}
+	QTableView* materialView() { return browser()->findChild<QTableView*>("tableView"); }
+	QTableView* constructionView() { return tabs()->widgetConstructions()->findChild<QTableView*>("tableView"); }
+
+	DatabaseSandbox							m_sandbox;
+	std::unique_ptr<MaterialDatabaseDialog>	m_dialog;
+};
+
+enum Answer { PressOk, PressCancel, PressEscape, DoubleClickRow };
+
+std::function<void(QWidget*)> answer(Answer a, QTableView* view) {
+	return [a, view](QWidget* w) { QTimer::singleShot(0, w, [a, view, w] {
+		QDialogButtonBox* box = w->findChild<QDialogButtonBox*>("buttonBox");
+		switch (a) {
+			case PressOk:
+				box->button(QDialogButtonBox::Ok)->click();
+				break;
+			case PressCancel:
+				box->button(QDialogButtonBox::Cancel)->click();
+				break;
+			case PressEscape:
+				QTest::keyClick(w, Qt::Key_Escape);
+				break;
+			case DoubleClickRow: {
+				const QModelIndex current = view->selectionModel()->selectedRows().value(0);
+				const QModelIndex cellIndex = view->model()->index(current.row(), view->model()->columnCount() - 1);
+				view->scrollTo(cellIndex);
+				const QRect cell = view->visualRect(cellIndex);
+				QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+				QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+				if (w->isVisible()) {
+					ADD_FAILURE() << "a double click did not end the dialog; row " << current.row()
+								  << ", cell " << cell.x() << "," << cell.y() << " " << cell.width() << "x" << cell.height();
+					static_cast<QDialog*>(w)->reject();
+				}
+				break;
+			}
+		}
+	}); };
+}
+
+} // namespace
+
+TEST_F(DatabaseDialogTest, SelectionRunReturnsWhatWasChosen) {
+	MaterialList& materials = DatabaseSandbox::materials();
+	const unsigned int valid = materials.add(sampleUserMaterial());
+	Material noConductivity = sampleUserMaterial("No conductivity");
+	noConductivity.setLambda(0);
+	const unsigned int invalid = materials.add(noConductivity);
+	Material air = sampleUserMaterial("Air gap");
+	air.setFlags(true, false, false, false);
+	air.setMu(0);	// an air layer's factor is taken as 1
+	const unsigned int airId = materials.add(air);
+	ConstructionList& constructions = DatabaseSandbox::constructions();
+	constructions.add(sampleConstruction("Wall", { { "Brick", 0.24 } }));
+	constructions.add(Construction("Empty"));
+	makeDialog();
+
+	struct Case {
+		const char*	what;
+		int			tab;
+		int			selection;	// material id, or construction row; -1 none
+		Answer		answer;
+		int			result;
+	};
+	const Case cases[] = {
+		{ "valid material", 0, int(valid), PressOk, 0 },
+		{ "cancelled", 0, int(valid), PressCancel, 2 },
+		{ "escape", 0, int(valid), PressEscape, 2 },
+		{ "double click", 0, int(valid), DoubleClickRow, 0 },
+		{ "conductivity 0", 0, int(invalid), PressOk, 2 },
+		{ "air layer with factor 0", 0, int(airId), PressOk, 0 },
+		{ "no material", 0, -1, PressOk, 2 },
+		{ "construction", 1, 0, PressOk, 1 },
+		{ "construction double-clicked", 1, 0, DoubleClickRow, 1 },
+		{ "construction without layers", 1, 1, PressOk, 2 },
+		{ "no construction", 1, -1, PressOk, 2 },
+		{ "construction cancelled", 1, 0, PressCancel, 2 },
+	};
+	for (const Case& c : cases) {
+		tabWidget()->setCurrentIndex(c.tab);
+		QTableView* view = c.tab == 0 ? materialView() : constructionView();
+		view->clearSelection();
+		if (c.selection >= 0) {
+			if (c.tab == 0)
+				browser()->selectMaterial(c.selection);
+			else
+				view->selectRow(c.selection);
+		}
+		DialogScript script;
+		script.dialog("MaterialDatabaseDialog", answer(c.answer, view));
+		const int result = m_dialog->selectedMaterialOrConstruction();
+		script.verify();
+		EXPECT_EQ(result, c.result) << c.what;
+		EXPECT_EQ(m_dialog->m_selectedMaterial != nullptr, result == 0) << c.what;
+		EXPECT_EQ(m_dialog->m_selectedConstruction != nullptr, result == 1) << c.what;
+		if (result == 0)
+			EXPECT_EQ(m_dialog->m_selectedMaterial, materials.getFromId(unsigned(c.selection))) << c.what;
+		if (result == 1)
+			EXPECT_EQ(m_dialog->m_selectedConstruction, &constructions.construction(unsigned(c.selection))) << c.what;
+	}
+}
+
+TEST_F(DatabaseDialogTest, EditRunOffersOnlyClose) {
+	makeDialog();
+	DialogScript script;
+	script.dialog("MaterialDatabaseDialog", [](QWidget* w) {
+		QDialogButtonBox* box = w->findChild<QDialogButtonBox*>("buttonBox");
+		EXPECT_EQ(box->buttons().size(), 1);
+		ASSERT_NE(box->button(QDialogButtonBox::Close), nullptr);
+		box->button(QDialogButtonBox::Close)->click();
+	});
+	m_dialog->editDatabase();
+	script.verify();
+	EXPECT_EQ(m_dialog->windowTitle(), "Material/Construction Database");
+	EXPECT_TRUE(m_dialog->windowFlags() & Qt::Window);
+	EXPECT_EQ(m_dialog->windowModality(), Qt::ApplicationModal);
+}
+
+namespace {
+
+// Every header and every number of the material browser fits its column; the
+// view would otherwise elide it to "...".
+void expectBrowserReadable(QTableView* v) {
+	const QFontMetrics cellFont(v->font());
+	const int cellMargins = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+	for (int col = 0; col < v->model()->columnCount(); ++col) {
+		const auto p = static_cast<Loom::MaterialBase::parameter_t>(
+			v->model()->index(0, col).data(Loom::MaterialTableModel::ParameterRole).toInt());
+		EXPECT_GE(v->columnWidth(col), v->horizontalHeader()->sectionSizeHint(col)) << "header of column " << col;
+		if (!Loom::MaterialTableModel::isNumeric(p))
+			continue;
+		for (int row = 0; row < v->model()->rowCount(); ++row) {
+			const QString text = v->model()->index(row, col).data().toString();
+			EXPECT_LE(cellFont.horizontalAdvance(text) + cellMargins, v->columnWidth(col)) << text.toStdString();
+		}
+	}
+}
+
+class ShippedDatabaseDialogTest : public DatabaseDialogTest {
+protected:
+	ShippedDatabaseDialogTest() : DatabaseDialogTest(DatabaseSandbox::ShippedDatabase) {}
+};
+
+} // namespace
+
+// The dialog at its form's size with the database the program ships.
+TEST_F(ShippedDatabaseDialogTest, BothTabsAreReadable) {
+	ASSERT_GT(DatabaseSandbox::materials().databaseMaterialCount(), 50) << "the build's database is missing";
+	ASSERT_GT(DatabaseSandbox::constructions().count(), 0);
+	DatabaseSandbox::materials().add(sampleUserMaterial());
+	makeDialog();
+	m_dialog->resize(1031, 671);
+	m_dialog->show();
+
+	tabWidget()->setCurrentIndex(0);
+	browser()->selectMaterial(288);		// wood fibre board: data source and the wood-based line
+	QApplication::processEvents();
+	expectBrowserReadable(materialView());
+	const QString remarks = browser()->findChild<QTextEdit*>("textEditAdditional")->toPlainText();
+	EXPECT_TRUE(remarks.startsWith("Data source: ")) << remarks.toStdString();
+	EXPECT_TRUE(remarks.contains("\nWood based\n")) << remarks.toStdString();
+	EXPECT_FALSE(T2Test::grabToPng(m_dialog.get(), "database_dialog_materials").isEmpty());
+	// as the dialog opens on a 1280 x 1024 screen
+	m_dialog->resize(1180, 924);
+	QApplication::processEvents();
+	expectBrowserReadable(materialView());
+	EXPECT_FALSE(T2Test::grabToPng(m_dialog.get(), "database_dialog_materials_1180").isEmpty());
+
+	tabWidget()->setCurrentIndex(1);
+	constructionView()->selectRow(0);
+	QApplication::processEvents();
+	QTableView* v = constructionView();
+	for (int col = 0; col < v->model()->columnCount(); ++col) {
+		EXPECT_GE(v->columnWidth(col), v->horizontalHeader()->sectionSizeHint(col)) << "header of column " << col;
+		EXPECT_GE(v->columnWidth(col), static_cast<QAbstractItemView*>(v)->sizeHintForColumn(col)) << "column " << col;
+	}
+	EXPECT_FALSE(T2Test::grabToPng(m_dialog.get(), "database_dialog_constructions").isEmpty());
+	m_dialog->hide();
+
+	// opened first at the size the dialog takes on a 1920 x 1080 screen, with no
+	// stored widths, the whole table fits: nothing to scroll sideways
+	QSettings(ORGANIZATION_NAME, PROGRAM_VERSION_NAME).remove("MaterialDatabase");
+	makeDialog();
+	m_dialog->resize(1820, 980);
+	tabWidget()->setCurrentIndex(0);
+	m_dialog->show();
+	browser()->selectMaterial(288);
+	QApplication::processEvents();
+	expectBrowserReadable(materialView());
+	int tableWidth = 0;
+	for (int col = 0; col < materialView()->model()->columnCount(); ++col)
+		tableWidth += materialView()->columnWidth(col);
+	EXPECT_LE(tableWidth, materialView()->viewport()->width());
+	EXPECT_FALSE(T2Test::grabToPng(m_dialog.get(), "database_dialog_materials_1820").isEmpty());
+}
