@@ -1,50 +1,929 @@
 #include "T2_MainWindow.h"
+#include "ui_T2_MainWindow.h"
 
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QScreen>
 #include <QSplashScreen>
+#include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
 
+#include <ZEB_Path.h>
+
+#include <Loom_TextFrame.h>
+
+#include "T2_AboutDialog.h"
+#include "T2_AssessmentClimateWidget.h"
+#include "T2_ConfigDialog.h"
+#include "T2_ConstructionList.h"
+#include "T2_ConstructionNameInputDialog.h"
 #include "T2_Constants.h"
+#include "T2_Directories.h"
+#include "T2_Globals.h"
+#include "T2_HatchedItemDelegate.h"
+#include "T2_MaterialDatabaseDialog.h"
+#include "T2_MaterialEditWidget.h"
+#include "T2_MaterialList.h"
+#include "T2_MessageStream.h"
+#include "T2_NewProjectWizard.h"
+#include "T2_Project.h"
+#include "T2_ProjectInformationEditDialog.h"
+#include "T2_ReportPreview.h"
 #include "T2_Settings.h"
+#include "T2_ShowLogfile.h"
+#include "T2_UndoAddConstructionLeft.h"
+#include "T2_UndoAddConstructionRight.h"
+#include "T2_UndoAddLayerLeft.h"
+#include "T2_UndoAddLayerRight.h"
+#include "T2_UndoChangeMaterial.h"
+#include "T2_UndoHeatFlowDirection.h"
+#include "T2_UndoMoveLayerLeft.h"
+#include "T2_UndoMoveLayerRight.h"
+#include "T2_UndoRemoveLayer.h"
 
-MainWindow::MainWindow(QSplashScreen* splash) :
-	m_splashScreen(splash)
-{
-	setWindowTitle(PROGRAM_NAME);
-	resize(1000, 700);
-	if (m_splashScreen != nullptr) {
-		QPixmap image = m_splashScreen->pixmap();
-		if (!image.isNull()) {
-			QPainter painter(&image);
-			painter.setPen(Qt::white);
-			QFont font = painter.font();
-			font.setPointSize(9);
-			painter.setFont(font);
-			painter.drawText(QRect(20, 130, image.width() - 40, 60), Qt::AlignLeft | Qt::TextWordWrap,
-							 tr("A software for hygrothermal evaluation of building envelope systems"));
-		}
-		m_splashScreen->setPixmap(image);
-	}
-	// the splash closes 5 s after a short delay that lets the event loop start
-	QTimer::singleShot(500, this, &MainWindow::startSplashTimer);
+namespace {
+
+const char* const WEB_ADDRESS = "www.kestrow.de";
+
+const char* const FILTER_JPG = QT_TRANSLATE_NOOP("MainWindow", "Jpg image (*.jpg)");
+const char* const FILTER_SVG = QT_TRANSLATE_NOOP("MainWindow", "Svg file (*.svg)");
+const char* const FILTER_PDF = QT_TRANSLATE_NOOP("MainWindow", "Pdf file (*.pdf)");
+const char* const FILTER_PNG = QT_TRANSLATE_NOOP("MainWindow", "Png file (*.png)");
+
+/*! The extension named by an export filter such as "Png file (*.png)"; empty for other texts. */
+QString filterExtension(const QString& filter) {
+	const int start = filter.lastIndexOf("(*.");
+	if (start < 0 || !filter.endsWith(')'))
+		return QString();
+	return filter.mid(start + 3, filter.length() - start - 4);
 }
 
+} // namespace
+
+MainWindow::MainWindow(QSplashScreen* splash) :
+	m_ui(new Ui_MainWindow),
+	m_materialEditWidget(nullptr),
+	m_assessmentClimateWidget(nullptr),
+	m_materialDatabaseDialog(nullptr),
+	m_reportPreview(nullptr),
+	m_projectInfoDialog(nullptr),
+	m_recentProjectsMenu(nullptr),
+	m_exportFileDialog(new QFileDialog(this, tr("Export file"), "./")),
+	m_splashScreen(splash),
+	m_heatFlowDirectionGroup(this)
+{
+	m_ui->setupUi(this);
+	initUi();
+	drawSplashTagline();
+
+	connect(&Project::instance(), &Project::modified, this, &MainWindow::updateUi);
+
+	m_ui->actionHeatFlowDown->setData(HeatFlowDownwards);
+	m_ui->actionHorizontalHeatFlow->setData(HeatFlowHorizontal);
+	m_ui->actionHeatFlowUp->setData(HeatFlowUpwards);
+	m_heatFlowDirectionGroup.addAction(m_ui->actionHeatFlowDown);
+	m_heatFlowDirectionGroup.addAction(m_ui->actionHorizontalHeatFlow);
+	m_heatFlowDirectionGroup.addAction(m_ui->actionHeatFlowUp);
+	m_heatFlowDirectionGroup.setExclusive(true);
+	setDirectionButtonsVisible(false);
+	connect(&m_heatFlowDirectionGroup, &QActionGroup::triggered, this, &MainWindow::onHeatFlowDirectionTriggerd);
+
+	const Settings& settings = Settings::instance();
+	if (!settings.m_initialProjectFile.isEmpty() && settings.m_defaultRestartMode == 1) {
+		createNewProject();
+		loadProject(settings.m_initialProjectFile);
+	}
+	else {
+		updateActions();
+	}
+
+	m_exportFileDialog->setAcceptMode(QFileDialog::AcceptSave);
+
+	const QRect screen = QGuiApplication::primaryScreen()->geometry();
+	resize(screen.width() / 3 * 2, screen.height() / 3 * 2);
+	move(screen.center() - rect().center());
+
+	// the first timer fires once the event loop runs, that is after show()
+	QTimer::singleShot(0, this, [this]() { QTimer::singleShot(3000, this, &MainWindow::closeSplash); });
+}
+
+
 MainWindow::~MainWindow() {
+	delete m_ui;
 	delete m_splashScreen;
 }
 
-void MainWindow::startSplashTimer() {
-	QTimer::singleShot(5000, this, &MainWindow::closeSplash);
+
+void MainWindow::initUi() {
+	setMinimumSize(800, 600);
+	m_ui->diagramView->setMinimumSize(350, 250);
+	m_ui->tableWidgetConstruction->setMinimumSize(350, 200);
+
+	QAction* mainToolbarAction = m_ui->toolBarMain->toggleViewAction();
+	mainToolbarAction->setText(tr("Show/hide main toolbar"));
+	mainToolbarAction->setToolTip(tr("Shows/hides the main toolbar"));
+	QAction* diagramToolbarAction = m_ui->toolBarDiagram->toggleViewAction();
+	diagramToolbarAction->setText(tr("Show/hide diagram toolbar"));
+	diagramToolbarAction->setToolTip(tr("Shows/hides the diagram toolbar"));
+	m_ui->menu_View->addAction(mainToolbarAction);
+	m_ui->menu_View->addAction(diagramToolbarAction);
+	m_ui->menu_View->addAction(m_ui->actionToggleGlaser);
+
+	m_recentProjectsMenu = new QMenu(this);
+	updateRecentProjects();
+
+	m_ui->actionAbout->setText(tr("About %1 ...").arg(PROGRAM_NAME));
+
+	QUndoStack& undoStack = Settings::instance().m_undoStack;
+	QAction* undoAction = undoStack.createUndoAction(this, tr("Undo"));
+	undoAction->setIcon(QIcon(":/icons/editundo.png"));
+	undoAction->setShortcut(QKeySequence("Ctrl+Z"));
+	QAction* redoAction = undoStack.createRedoAction(this, tr("Redo"));
+	redoAction->setIcon(QIcon(":/icons/editredo.png"));
+	redoAction->setShortcut(QKeySequence("Ctrl+Shift+Z"));
+	m_ui->toolBarMain->insertActions(m_ui->actionSelectMaterial, {undoAction, redoAction});
+	m_ui->toolBarMain->insertSeparator(m_ui->actionSelectMaterial);
+	m_ui->menu_Edit->insertActions(m_ui->actionEditProjectInformation, {undoAction, redoAction});
+	m_ui->menu_Edit->insertSeparator(m_ui->actionEditProjectInformation);
+
+	addLanguageAction("en", "English");
+	addLanguageAction("de", "Deutsch");
+	addLanguageAction("pl", "Polski");
+
+	m_materialEditWidget = new MaterialEditWidget(m_ui->stackedWidgetClimateMaterial);
+	m_assessmentClimateWidget = new AssessmentClimateWidget(m_ui->stackedWidgetClimateMaterial);
+	m_ui->stackedWidgetClimateMaterial->addWidget(m_materialEditWidget);
+	m_ui->stackedWidgetClimateMaterial->addWidget(m_assessmentClimateWidget);
+	m_ui->stackedWidgetClimateMaterial->removeWidget(m_ui->page);
+	delete m_ui->page;
+	m_ui->page = nullptr;
+
+	ConstructionTableWidget* table = m_ui->tableWidgetConstruction;
+	table->setItemDelegate(new HatchedItemDelegate(table));
+	table->setContextMenuPolicy(Qt::CustomContextMenu);
+	connect(table, &QTableWidget::currentCellChanged, this, &MainWindow::constructionTableColumnChanged);
+	connect(table, &QTableWidget::doubleClicked, this, &MainWindow::tableViewDoubleClicked);
+	connect(table, &QWidget::customContextMenuRequested, this, &MainWindow::customContextMenu);
+	connect(m_exportFileDialog, &QFileDialog::filterSelected, this, &MainWindow::fileDialogFilterSelected);
+
+	m_ui->actionMarrowindWebpage->setText(tr("Visit %1...").arg(WEB_ADDRESS));
+	m_ui->actionMarrowindWebpage->setToolTip(tr("Opens a webbrowser and loads the webpage %1.").arg(WEB_ADDRESS));
+	m_ui->actionAboutQt->setVisible(false);
 }
+
+
+void MainWindow::drawSplashTagline() {
+	if (m_splashScreen == nullptr)
+		return;
+	QPixmap image = m_splashScreen->pixmap();
+	if (!image.isNull()) {
+		// below the program name, left of the picture and above the firm's name
+		const QRectF freeArea(20, 128, 250, 88);
+		QTextDocument document;
+		Loom::TextFrame frame(&document);
+		frame.setFontColor(Qt::white);
+		frame.setText(tr("A software for hygrothermal evaluation of building envelope systems"));
+		QFont font = QApplication::font();
+		font.setPointSizeF(10);
+		frame.setDefaultFont(font);
+		while (frame.frameRect(&image, freeArea.width()).height() > freeArea.height() && font.pointSizeF() > 5) {
+			font.setPointSizeF(font.pointSizeF() - 0.5);
+			frame.setDefaultFont(font);
+		}
+		QPainter painter(&image);
+		frame.drawFrame(&painter, freeArea.topLeft(), freeArea.width());
+	}
+	m_splashScreen->setPixmap(image);
+	QApplication::processEvents();
+}
+
 
 void MainWindow::closeSplash() {
 	if (m_splashScreen != nullptr)
 		m_splashScreen->close();
 }
 
+
+// *** update cycle ***
+
+void MainWindow::updateUi(int modType) {
+	Document* document = Project::instance().document();
+	if (document == nullptr) {
+		updateActions();
+		return;
+	}
+	if (modType == Project::MT_Data || modType == Project::MT_Display) {
+		m_ui->diagramView->setData(this, document->m_inputData, document->m_calculation.m_results, 1.0);
+		m_ui->diagramView->viewport()->update();
+	}
+	updateUiTable();
+	updateResultWidget();
+	updateActions();
+	if (m_reportPreview != nullptr && m_reportPreview->isVisible())
+		m_reportPreview->updatePreview();
+	m_ui->tableWidgetConstruction->repaint();
+}
+
+
+void MainWindow::updateUiTable() {
+	const Document* document = Project::instance().document();
+	if (document == nullptr)
+		return;
+	ConstructionTableWidget* table = m_ui->tableWidgetConstruction;
+	const int previousColumn = table->currentColumn();
+	const int columnCount = std::max(static_cast<int>(document->m_inputData.m_layers.size()) + 2, 3);
+	table->setColumnCount(columnCount);
+	if (table->rowCount() < 1)
+		table->setRowCount(1);
+	for (int column = 0; column < columnCount; ++column) {
+		if (table->item(0, column) == nullptr)
+			table->setItem(0, column, new QTableWidgetItem);
+		table->item(0, column)->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+	}
+	int column = previousColumn;
+	if (previousColumn == -1)
+		column = 1;
+	else if (previousColumn >= columnCount)
+		column = columnCount - 2;
+
+	// the column rule runs exactly once per update, whether or not the column changed
+	disconnect(table, &QTableWidget::currentCellChanged, this, &MainWindow::constructionTableColumnChanged);
+	table->setCurrentCell(0, column);
+	constructionTableColumnChanged(0, column, 0, column);
+	connect(table, &QTableWidget::currentCellChanged, this, &MainWindow::constructionTableColumnChanged);
+	table->adjustLayers();
+}
+
+
+void MainWindow::updateResultWidget() {
+	const Document* document = Project::instance().document();
+	if (document != nullptr)
+		m_ui->widgetResults->setData(document->m_inputData, document->m_calculation.m_results);
+}
+
+
+void MainWindow::updateActions() {
+	const Project& project = Project::instance();
+	const Document* document = project.document();
+	const bool hasLayers = document != nullptr && !document->m_inputData.m_layers.empty();
+
+	for (QAction* action : {m_ui->actionSave, m_ui->actionSaveAs, m_ui->actionPrint, m_ui->actionExportChart,
+			m_ui->actionExportSketch, m_ui->actionCopyChart, m_ui->actionCopySketch,
+			m_ui->actionEditProjectInformation, m_ui->actionAddToConstructionDatabase, m_ui->actionReport,
+			m_ui->actionToggleGlaser})
+		action->setEnabled(hasLayers);
+	m_ui->actionOpen->setEnabled(true);
+	m_ui->actionAddMaterialToUserDatabase->setEnabled(true);
+
+	for (QWidget* widget : {static_cast<QWidget*>(m_ui->tableWidgetConstruction), static_cast<QWidget*>(m_ui->diagramView),
+			static_cast<QWidget*>(m_ui->stackedWidgetClimateMaterial), static_cast<QWidget*>(m_ui->widgetResults)})
+		widget->setVisible(hasLayers);
+	m_ui->frameDividerRight->setVisible(hasLayers);
+	m_ui->actionUseHashes->setVisible(false);
+	m_ui->actionToggleGlaser->setChecked(m_ui->diagramView->m_diagramType == Settings::DT_WaterContent);
+
+	if (hasLayers) {
+		QString fileName = project.m_projectFile.isEmpty() ? tr("unnamed.%1").arg(DEFAULT_EXTENSION)
+														 : QFileInfo(project.m_projectFile).fileName();
+		if (project.isModified())
+			fileName += "*";
+		setWindowTitle(QString("%1 - %2").arg(PROGRAM_NAME, fileName));
+		setDirectionButtonsVisible(document->m_inputData.hasAir());
+		return;
+	}
+	for (QAction* action : {m_ui->actionSelectMaterial, m_ui->actionAddLeft, m_ui->actionAddRight,
+			m_ui->actionMoveLeft, m_ui->actionMoveRight, m_ui->actionRemoveLayer,
+			m_ui->actionAddMaterialToUserDatabase, m_ui->actionToggleGlaser})
+		action->setEnabled(false);
+	setWindowTitle(PROGRAM_NAME);
+	if (m_reportPreview != nullptr && m_reportPreview->isVisible())
+		m_reportPreview->close();
+	setDirectionButtonsVisible(false);
+}
+
+
+void MainWindow::setDirectionButtonsVisible(bool visible) {
+	m_ui->toolBarHeatFlowDirection->setVisible(visible);
+	const Document* document = Project::instance().document();
+	if (!visible || document == nullptr)
+		return;
+	switch (document->m_projectInformation.m_heatFlowDirection) {
+		case HeatFlowUpwards:		m_ui->actionHeatFlowUp->setChecked(true); break;
+		case HeatFlowDownwards:		m_ui->actionHeatFlowDown->setChecked(true); break;
+		case HeatFlowHorizontal:	m_ui->actionHorizontalHeatFlow->setChecked(true); break;
+		default: break;
+	}
+}
+
+
+void MainWindow::constructionTableColumnChanged(int, int currentColumn, int, int) {
+	const int columnCount = m_ui->tableWidgetConstruction->columnCount();
+	const bool layerColumn = currentColumn > 0 && currentColumn < columnCount - 1;
+	if (layerColumn) {
+		m_ui->stackedWidgetClimateMaterial->setCurrentIndex(0);
+		m_materialEditWidget->updateUi(m_ui->tableWidgetConstruction, static_cast<unsigned int>(currentColumn - 1));
+	}
+	else if (currentColumn == 0 || currentColumn == columnCount - 1) {
+		m_ui->stackedWidgetClimateMaterial->setCurrentIndex(1);
+		m_assessmentClimateWidget->updateUi(m_ui->tableWidgetConstruction, currentColumn == 0);
+	}
+	// without a current column no layer action may act on a layer
+	m_ui->actionSelectMaterial->setEnabled(layerColumn);
+	m_ui->actionAddLeft->setEnabled(layerColumn);
+	m_ui->actionAddRight->setEnabled(layerColumn);
+	m_ui->actionAddMaterialToUserDatabase->setEnabled(layerColumn);
+	m_ui->actionRemoveLayer->setEnabled(layerColumn && columnCount > 3);
+	m_ui->actionMoveLeft->setEnabled(layerColumn && currentColumn > 1);
+	m_ui->actionMoveRight->setEnabled(layerColumn && currentColumn < columnCount - 2);
+}
+
+
+void MainWindow::customContextMenu(const QPoint& pos) {
+	const QList<QAction*> actions = {m_ui->actionAddRight, m_ui->actionAddLeft, m_ui->actionRemoveLayer,
+		m_ui->actionSelectMaterial, m_ui->actionMoveRight, m_ui->actionMoveLeft, m_ui->actionAddMaterialToUserDatabase};
+	if (std::none_of(actions.begin(), actions.end(), [](QAction* a) { return a->isEnabled(); }))
+		return;
+	QMenu menu(this);
+	menu.addActions(actions);
+	menu.exec(m_ui->tableWidgetConstruction->mapToGlobal(pos));
+}
+
+
+void MainWindow::setProgress(int) {
+}
+
+
+// *** small actions ***
+
+void MainWindow::on_actionToggleGlaser_triggered(bool on) {
+	m_ui->diagramView->setDiagrammType(on ? Settings::DT_WaterContent : Settings::DT_VapourPressure);
+}
+
+
+void MainWindow::on_actionReport_triggered() {
+	if (m_reportPreview == nullptr) {
+		m_reportPreview = new ReportPreview(this);
+		connect(m_reportPreview, &ReportPreview::progress, this, &MainWindow::setProgress);
+	}
+	m_reportPreview->show();
+}
+
+
+void MainWindow::on_actionPrint_triggered() {
+	if (m_reportPreview == nullptr)
+		m_reportPreview = new ReportPreview(this);
+	m_reportPreview->on_pushButtonPrint_clicked();
+}
+
+
+void MainWindow::on_actionQuit_triggered() {
+	close();
+}
+
+
+void MainWindow::on_actionUseHashes_triggered() {
+}
+
+
+// *** project file flows ***
+
+int MainWindow::closeProject() {
+	Project& project = Project::instance();
+	if (project.isValid() && project.isModified()) {
+		const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Save project before closing"),
+			tr("Would you like to save the project before closing it?"),
+			QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton);
+		if (answer == QMessageBox::Cancel)
+			return 0;
+		if (answer == QMessageBox::Save) {
+			const int result = project.m_projectFile.isEmpty() ? saveWithNewFilename() : saveProject(project.m_projectFile);
+			if (result != 0)
+				return 0;
+		}
+	}
+	project.destroy();
+	updateActions();
+	return 1;
+}
+
+
+void MainWindow::createNewProject() {
+	try {
+		Project::instance().create();
+		Project::instance().setModified(Project::MT_Data);
+		Settings::instance().m_lastProjectFile.clear();
+	}
+	catch (std::exception&) {
+	}
+}
+
+
+void MainWindow::on_actionNew_triggered() {
+	if (closeProject() == 0)
+		return;
+	updateActions();
+
+	Settings& settings = Settings::instance();
+	Document document;
+	document.m_projectInformation = settings.m_defaultProjectInformation;
+	document.m_projectInformation.m_disclaimerText = settings.m_reportSettings.m_disclaimerText;
+	settings.m_reportSettings.m_activatedFrames = settings.m_projectDefaultFrames;
+	settings.m_reportSettings.m_pageNumbersVisible = settings.m_pageNumbersVisible;
+	settings.m_reportSettings.m_userLogoSettings = settings.userLogoSettings();
+
+	NewProjectWizard wizard(this, document);
+	if (wizard.exec() != QDialog::Accepted)
+		return;
+	createNewProject();
+	Project::instance().setDocument(document);
+	Project::instance().setModified(Project::MT_Data);
+}
+
+
+void MainWindow::loadProject(const QString& fileName) {
+	Project& project = Project::instance();
+	QString errorText;
+	if (project.read(fileName, errorText)) {
+		project.m_projectFile = fileName;
+		project.setModified(Project::MT_Data);
+		project.clearModified();
+		addToRecentFiles(fileName);
+	}
+	else {
+		project.destroy();
+		updateActions();
+		QMessageBox::critical(this, tr("Error loading project file"), errorText);
+	}
+	updateActions();
+}
+
+
+QString MainWindow::projectDialogLocation() const {
+	const QString& lastProjectFile = Settings::instance().m_lastProjectFile;
+	return lastProjectFile.isEmpty() ? QDir::toNativeSeparators(QDir::homePath()) : lastProjectFile;
+}
+
+
+void MainWindow::openProject(const QString& fileName) {
+	if (closeProject() == 1) {
+		createNewProject();
+		loadProject(fileName);
+	}
+}
+
+
+void MainWindow::on_actionOpen_triggered() {
+	const QString filters = tr("%1 Projects (*.%2)").arg(PROGRAM_NAME, DEFAULT_EXTENSION)
+		+ tr(";;%1 Projects (*.%2);;All files (*.*)").arg("Vexalon 1", "tpj");
+	const QString fileName = QFileDialog::getOpenFileName(this, tr("Select %1 project file").arg(PROGRAM_NAME),
+		projectDialogLocation(), filters);
+	if (fileName.isEmpty())
+		return;
+	if (!QFileInfo::exists(fileName)) {
+		QMessageBox::critical(this, tr("Error #4: File not found"),
+			tr("The file '%1' cannot be found or does not exist.").arg(fileName));
+		return;
+	}
+	openProject(fileName);
+}
+
+
+void MainWindow::actionOpenRecentFile() {
+	const QAction* action = qobject_cast<QAction*>(sender());
+	if (action == nullptr)
+		return;
+	const QString fileName = action->data().toString();
+	if (QFileInfo::exists(fileName)) {
+		openProject(fileName);
+		return;
+	}
+	const QMessageBox::StandardButton answer = QMessageBox::critical(this, tr("Error #5: File not found"),
+		tr("The file '%1' cannot be found or does not exist.\n%2").arg(fileName, tr("Remove this file from list?")),
+		QMessageBox::Yes | QMessageBox::No);
+	if (answer != QMessageBox::Yes)
+		return;
+	Settings::instance().m_recentProjects.removeOne(fileName);
+	updateRecentProjects();
+}
+
+
+void MainWindow::addToRecentFiles(const QString& fileName) {
+	Settings& settings = Settings::instance();
+	settings.m_recentProjects.removeOne(fileName);
+	settings.m_recentProjects.prepend(fileName);
+	settings.m_lastProjectFile = fileName;
+	updateRecentProjects();
+}
+
+
+void MainWindow::updateRecentProjects() {
+	qDeleteAll(m_recentProjectActions);
+	m_recentProjectActions.clear();
+	const QStringList& recentProjects = Settings::instance().m_recentProjects;
+	if (recentProjects.isEmpty()) {
+		m_ui->actionRecentProjects->setEnabled(false);
+		m_ui->actionRecentProjects->setMenu(nullptr);
+		return;
+	}
+	m_ui->actionRecentProjects->setEnabled(true);
+	m_ui->actionRecentProjects->setMenu(m_recentProjectsMenu);
+	for (const QString& fileName : recentProjects) {
+		QAction* action = new QAction(fileName, this);
+		action->setData(fileName);
+		connect(action, &QAction::triggered, this, &MainWindow::actionOpenRecentFile);
+		m_recentProjectActions.append(action);
+		m_recentProjectsMenu->addAction(action);
+	}
+}
+
+
+int MainWindow::saveProject(QString fileName) {
+	if (!fileName.endsWith(DEFAULT_EXTENSION))
+		fileName += QString(".%1").arg(DEFAULT_EXTENSION);
+	Project& project = Project::instance();
+	if (!project.write(fileName)) {
+		QMessageBox::critical(this, tr("Error #3: Saving failed"), tr("Error while saving project file!"));
+		return 1;
+	}
+	project.m_projectFile = fileName;
+	project.clearModified();
+	addToRecentFiles(fileName);
+	updateActions();
+	Settings::instance().m_lastProjectFile = fileName;
+	return 0;
+}
+
+
+int MainWindow::saveWithNewFilename() {
+	QFileDialog dialog(this, tr("Specify %1 project file").arg(PROGRAM_NAME), projectDialogLocation(),
+		tr("%2 project (*.%1)").arg(DEFAULT_EXTENSION, PROGRAM_NAME));
+	dialog.setAcceptMode(QFileDialog::AcceptSave);
+	dialog.setViewMode(QFileDialog::Detail);
+	// the dialog asks before replacing a file only for the name it returns
+	dialog.setDefaultSuffix(DEFAULT_EXTENSION);
+	if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+		return 2;
+	const QString fileName = dialog.selectedFiles().first();
+	if (fileName.isEmpty())
+		return 2;
+	return saveProject(fileName) == 0 ? 0 : 1;
+}
+
+
+void MainWindow::on_actionSave_triggered() {
+	const QString& fileName = Project::instance().m_projectFile;
+	if (fileName.isEmpty())
+		on_actionSaveAs_triggered();
+	else
+		saveProject(fileName);
+}
+
+
+void MainWindow::on_actionSaveAs_triggered() {
+	saveWithNewFilename();
+}
+
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-	// the last project file is kept as read until projects can be opened here
-	Settings::instance().write();
+	const bool projectOpen = Project::instance().isValid();
+	// the question comes first: a file name chosen in its save is stored too
+	if (closeProject() == 0) {
+		event->ignore();
+		return;
+	}
+	Settings& settings = Settings::instance();
+	if (projectOpen)
+		settings.m_lastProjectFile = Project::instance().m_projectFile;
+	else
+		settings.m_lastProjectFile.clear();
+	settings.write();
 	event->accept();
+}
+
+
+// *** construction editing ***
+
+MaterialDatabaseDialog* MainWindow::materialDatabaseDialog() {
+	if (m_materialDatabaseDialog == nullptr)
+		m_materialDatabaseDialog = new MaterialDatabaseDialog(this);
+	return m_materialDatabaseDialog;
+}
+
+
+int MainWindow::currentLayerColumn() const {
+	const int column = m_ui->tableWidgetConstruction->currentColumn();
+	const int columnCount = m_ui->tableWidgetConstruction->columnCount();
+	return column > 0 && column < columnCount - 1 ? column : -1;
+}
+
+
+void MainWindow::changeMaterial(int column) {
+	MaterialDatabaseDialog* dialog = materialDatabaseDialog();
+	if (dialog->selectedMaterialOrConstruction() != 0 || dialog->m_selectedMaterial == nullptr)
+		return;
+	(new T2_UndoChangeMaterial(m_ui->tableWidgetConstruction, tr("Change material on layer no. %L1").arg(column),
+		*dialog->m_selectedMaterial, static_cast<unsigned int>(column - 1)))->push();
+}
+
+
+void MainWindow::on_actionSelectMaterial_triggered() {
+	const int column = currentLayerColumn();
+	if (column > 0)
+		changeMaterial(column);
+}
+
+
+void MainWindow::tableViewDoubleClicked(const QModelIndex& index) {
+	const int columnCount = m_ui->tableWidgetConstruction->columnCount();
+	if (Project::instance().isValid() && index.column() > 0 && index.column() < columnCount - 1)
+		changeMaterial(index.column());
+}
+
+
+void MainWindow::addLayerOrConstruction(bool left) {
+	MaterialDatabaseDialog* dialog = materialDatabaseDialog();
+	const int result = dialog->selectedMaterialOrConstruction();
+	const int column = currentLayerColumn();
+	if (result == 2 || column < 1)
+		return;
+	ConstructionTableWidget* table = m_ui->tableWidgetConstruction;
+	const unsigned int index = static_cast<unsigned int>(column - 1);
+	if (result == 1 && dialog->m_selectedConstruction != nullptr) {
+		const Construction& construction = *dialog->m_selectedConstruction;
+		if (left)
+			(new T2_UndoAddConstructionLeft(table, tr("Add construction left to no. %L1").arg(column), construction, index))->push();
+		else
+			(new T2_UndoAddConstructionRight(table, tr("Add construction right to no. %L1").arg(column), construction, index))->push();
+	}
+	else if (result == 0 && dialog->m_selectedMaterial != nullptr) {
+		const MaterialLayer layer(*dialog->m_selectedMaterial, 0.1);
+		if (left)
+			(new T2_UndoAddLayerLeft(table, tr("Add layer left to no. %L1").arg(column), layer, index))->push();
+		else
+			(new T2_UndoAddLayerRight(table, tr("Add layer right to no. %L1").arg(column), layer, index))->push();
+	}
+}
+
+
+void MainWindow::on_actionAddLeft_triggered() {
+	addLayerOrConstruction(true);
+}
+
+
+void MainWindow::on_actionAddRight_triggered() {
+	addLayerOrConstruction(false);
+}
+
+
+void MainWindow::on_actionRemoveLayer_triggered() {
+	const int column = currentLayerColumn();
+	if (column > 0)
+		(new T2_UndoRemoveLayer(m_ui->tableWidgetConstruction, tr("Remove layer no. %L1").arg(column),
+			static_cast<unsigned int>(column - 1)))->push();
+}
+
+
+void MainWindow::on_actionMoveLeft_triggered() {
+	const int column = currentLayerColumn();
+	if (column > 1)
+		(new T2_UndoMoveLayerLeft(m_ui->tableWidgetConstruction, tr("Move layer no. %L1 to left").arg(column),
+			static_cast<unsigned int>(column - 1)))->push();
+}
+
+
+void MainWindow::on_actionMoveRight_triggered() {
+	const int column = currentLayerColumn();
+	if (column > 0 && column < m_ui->tableWidgetConstruction->columnCount() - 2)
+		(new T2_UndoMoveLayerRight(m_ui->tableWidgetConstruction, tr("Move layer no. %L1 to right").arg(column),
+			static_cast<unsigned int>(column - 1)))->push();
+}
+
+
+void MainWindow::onHeatFlowDirectionTriggerd(QAction* action) {
+	(new T2_UndoHeatFlowDirection(&m_heatFlowDirectionGroup,
+		tr("Change heat flow direction to %1").arg(action->data().toInt())))->push();
+}
+
+
+void MainWindow::on_actionEditMaterialDatabase_triggered() {
+	materialDatabaseDialog()->editDatabase();
+}
+
+
+void MainWindow::on_actionEditProjectInformation_triggered() {
+	if (m_projectInfoDialog == nullptr)
+		m_projectInfoDialog = new ProjectInformationEditDialog(this);
+	if (m_projectInfoDialog->exec() == QDialog::Accepted)
+		Project::instance().setModified(Project::MT_ProjectInformation);
+}
+
+
+void MainWindow::on_actionPreferences_triggered() {
+	ConfigDialog dialog(this);
+	if (dialog.exec() == QDialog::Accepted && Project::instance().isValid())
+		updateUi(Project::MT_Display);
+}
+
+
+void MainWindow::on_actionAddToConstructionDatabase_triggered() {
+	const Document* document = Project::instance().document();
+	if (document == nullptr)
+		return;
+	ConstructionNameInputDialog dialog(nullptr);
+	if (dialog.exec() != QDialog::Accepted)
+		return;
+	Construction construction(dialog.name(), document->m_inputData.m_layers);
+	construction.setNotes(dialog.notes());
+	Globals::instance().constructionList()->add(construction);
+}
+
+
+void MainWindow::on_actionAddMaterialToUserDatabase_triggered() {
+	const Document* document = Project::instance().document();
+	const int column = currentLayerColumn();
+	if (document == nullptr || column < 1 || column > static_cast<int>(document->m_inputData.m_layers.size()))
+		return;
+	const Material material = document->m_inputData.m_layers[static_cast<unsigned int>(column - 1)].material;
+	if (material.isValid())
+		Globals::instance().materialList()->add(material);
+}
+
+
+// *** exports, language and help ***
+
+void MainWindow::copyImage(ImageSource source) {
+	QByteArray bytes;
+	QBuffer buffer(&bytes);
+	buffer.open(QIODevice::ReadWrite);
+	if (source == IS_Sketch)
+		m_ui->tableWidgetConstruction->createSvg(&buffer);
+	else
+		m_ui->diagramView->createSvg(&buffer);
+	buffer.close();
+	QMimeData* mimeData = new QMimeData;
+	mimeData->setData("image/svg+xml", bytes);
+	QApplication::clipboard()->setMimeData(mimeData, QClipboard::Clipboard);
+}
+
+
+void MainWindow::on_actionCopySketch_triggered() {
+	copyImage(IS_Sketch);
+}
+
+
+void MainWindow::on_actionCopyChart_triggered() {
+	copyImage(IS_Chart);
+}
+
+
+void MainWindow::exportImage(ImageSource source) {
+	const QString selectedFilter = m_exportFileDialog->selectedNameFilter();
+	m_exportFileDialog->setNameFilters({tr(FILTER_JPG), tr(FILTER_SVG), tr(FILTER_PDF), tr(FILTER_PNG)});
+	if (!selectedFilter.isEmpty())
+		m_exportFileDialog->selectNameFilter(selectedFilter);
+	// the dialog asks before replacing a file only for the name it returns
+	fileDialogFilterSelected(m_exportFileDialog->selectedNameFilter());
+	if (m_exportFileDialog->exec() != QDialog::Accepted || m_exportFileDialog->selectedFiles().isEmpty())
+		return;
+	QString fileName = m_exportFileDialog->selectedFiles().first();
+	if (fileName.isEmpty())
+		return;
+	const QString filter = m_exportFileDialog->selectedNameFilter();
+	ZEB::Path path = ZEB::Path(fileName.toStdString()).withoutExtension();
+	path.addExtension(filterExtension(filter).toStdString());
+	fileName = QString::fromStdString(path.str());
+	if (!writeImage(source, filter, fileName)) {
+		QMessageBox::critical(this, tr("Export failed"), tr("The file '%1' could not be written.").arg(fileName));
+		return;
+	}
+	Settings::instance().m_lastExportFile = fileName;
+}
+
+
+bool MainWindow::writeImage(ImageSource source, const QString& filter, const QString& fileName) {
+	if (filter == tr(FILTER_SVG)) {
+		QFile file(fileName);
+		if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+			return false;
+		if (source == IS_Sketch)
+			m_ui->tableWidgetConstruction->createSvg(&file);
+		else
+			m_ui->diagramView->createSvg(&file);
+		return file.flush() && file.error() == QFileDevice::NoError;
+	}
+	if (filter == tr(FILTER_PNG) || filter == tr(FILTER_JPG)) {
+		const QPixmap pixmap = source == IS_Sketch ? m_ui->tableWidgetConstruction->createPixmap()
+												   : m_ui->diagramView->createPixmap();
+		return pixmap.save(fileName, filter == tr(FILTER_PNG) ? "PNG" : "JPG");
+	}
+	// the printer reports no failure: check that the file can be made and is filled afterwards
+	QFile probe(fileName);
+	if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
+		return false;
+	probe.close();
+	QPrinter printer(QPrinter::HighResolution);
+	printer.setOutputFormat(QPrinter::PdfFormat);
+	printer.setPageSize(QPageSize(QPageSize::A4));
+	printer.setOutputFileName(fileName);
+	if (source == IS_Sketch) {
+		printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+		m_ui->tableWidgetConstruction->print(&printer);
+	}
+	else {
+		m_ui->diagramView->print(&printer);
+	}
+	return QFileInfo(fileName).size() > 0;
+}
+
+
+void MainWindow::on_actionExportSketch_triggered() {
+	exportImage(IS_Sketch);
+}
+
+
+void MainWindow::on_actionExportChart_triggered() {
+	exportImage(IS_Chart);
+}
+
+
+void MainWindow::fileDialogFilterSelected(const QString& filter) {
+	const QString extension = filterExtension(filter);
+	if (!extension.isEmpty())
+		m_exportFileDialog->setDefaultSuffix(extension);
+}
+
+
+void MainWindow::addLanguageAction(const QString& languageId, const QString& caption) {
+	const QString fileName = QString("%1/%2_%3.qm").arg(Directories::translationsDir(), FILENAME_BASE, languageId);
+	if (languageId != "en" && !QFileInfo::exists(fileName)) {
+		MessageStream log("MainWindow::addLanguageAction", ZEB::MSG_WARNING, ZEB::VL_ALWAYS);
+		log << "Language file '" << fileName << "' missing." << MessageStream::end;
+		return;
+	}
+	QAction* action = new QAction(caption, this);
+	action->setData(languageId);
+	connect(action, &QAction::triggered, this, &MainWindow::actionLanguange_triggered);
+	m_ui->menuLanguage->addAction(action);
+}
+
+
+void MainWindow::actionLanguange_triggered() {
+	const QAction* action = qobject_cast<QAction*>(sender());
+	if (action == nullptr)
+		return;
+	Settings::instance().m_languageID = action->data().toString();
+	QMessageBox::information(this, tr("Languange changed"), tr("Please restart the software to activate the new language!"));
+}
+
+
+void MainWindow::on_actionHelp_triggered() {
+	Globals::instance().showHelpPage(Globals::HT_MainWindow);
+}
+
+
+void MainWindow::on_actionHelpHeatFlowDirections_triggered() {
+	Globals::instance().showHelpPage(Globals::HT_HeatFlowDirection);
+}
+
+
+void MainWindow::on_actionMarrowindWebpage_triggered() {
+	QDesktopServices::openUrl(QUrl(QString("https://%1").arg(WEB_ADDRESS)));
+}
+
+
+void MainWindow::on_actionAboutQt_triggered() {
+	QMessageBox::aboutQt(this, QString());
+}
+
+
+void MainWindow::on_actionAbout_triggered() {
+	AboutDialog dialog(this);
+	dialog.exec();
+}
+
+
+void MainWindow::on_actionQtConfig_triggered() {
+	if (!QProcess::startDetached("qtconfig", QStringList()))
+		QMessageBox::critical(this, tr("Could not launch external program"),
+			tr("Couldn't start the <b>qtconfig</b> application. Make sure it is in your application search path!"));
+}
+
+
+void MainWindow::on_actionShow_Logfile_triggered() {
+	ShowLogfile dialog(nullptr);
+	dialog.exec();
 }

@@ -1,12 +1,28 @@
 #ifndef T2_MainWindowH
 #define T2_MainWindowH
 
+#include <QActionGroup>
+#include <QList>
 #include <QMainWindow>
+#include <QModelIndex>
 
+class QAction;
+class QFileDialog;
+class QMenu;
 class QSplashScreen;
 
-/*! The program's main window. It takes over the splash screen that main()
-	shows, closes it a few seconds after start and deletes it.
+class AssessmentClimateWidget;
+class MaterialDatabaseDialog;
+class MaterialEditWidget;
+class ProjectInformationEditDialog;
+class ReportPreview;
+class Ui_MainWindow;
+
+/*! The program's one top-level window: layer table and diagram on the left,
+	the layer or climate editor and the results summary on the right. It shows
+	the current project and refreshes everything when the project reports a change.
+	It takes over the splash screen that main() shows, closes it shortly after
+	start and deletes it.
 */
 class MainWindow : public QMainWindow {
 	Q_OBJECT
@@ -14,16 +30,120 @@ public:
 	explicit MainWindow(QSplashScreen* splash);
 	~MainWindow() override;
 
+	/*! Enables the actions, shows or hides the panels and sets the window title. */
+	void updateActions();
+	/*! Rebuilds the table columns from the document and runs the column rule once. */
+	void updateUiTable();
+	/*! Hands the document's input and results to the results summary. */
+	void updateResultWidget();
+	/*! Shows the heat-flow toolbar with the document's direction checked, or hides it. */
+	void setDirectionButtonsVisible(bool visible);
+
+	/*! Makes a fresh empty document current and recalculates. */
+	void createNewProject();
+	/*! Reads a project file into the current document; reports a failure. */
+	void loadProject(const QString& fileName);
+	/*! Writes the project; 0 when saved, 1 when writing failed. */
+	int saveProject(QString fileName);
+	/*! Asks for a file name, then saves; 0 saved, 1 failed, 2 cancelled. */
+	int saveWithNewFilename();
+	/*! Asks about unsaved changes, then closes the project; 1 closed, 0 kept. */
+	int closeProject();
+	/*! Puts the file at the front of the recent list and makes it the last project file. */
+	void addToRecentFiles(const QString& fileName);
+	/*! Rebuilds the recent-projects submenu from the settings. */
+	void updateRecentProjects();
+	/*! Adds a language to the language menu when its translation file exists. */
+	void addLanguageAction(const QString& languageId, const QString& caption);
+
+public slots:
+	/*! Refreshes the window after a change of the given Project::modification_t kind. */
+	void updateUi(int modType);
+
 protected:
-	/*! Writes the settings, then closes. */
+	/*! Asks about unsaved changes; when closing, stores the last project and writes the settings. */
 	void closeEvent(QCloseEvent* event) override;
 
 private slots:
-	void startSplashTimer();
+	void constructionTableColumnChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);
+	void tableViewDoubleClicked(const QModelIndex& index);
+	void customContextMenu(const QPoint& pos);
+	void setProgress(int);
 	void closeSplash();
 
+	void on_actionReport_triggered();
+	void on_actionPrint_triggered();
+	void on_actionQuit_triggered();
+	void on_actionToggleGlaser_triggered(bool on);
+	void on_actionUseHashes_triggered();
+	void onHeatFlowDirectionTriggerd(QAction* action);
+
+	void on_actionNew_triggered();
+	void on_actionOpen_triggered();
+	void on_actionSave_triggered();
+	void on_actionSaveAs_triggered();
+	void actionOpenRecentFile();
+
+	void on_actionSelectMaterial_triggered();
+	void on_actionAddLeft_triggered();
+	void on_actionAddRight_triggered();
+	void on_actionRemoveLayer_triggered();
+	void on_actionMoveLeft_triggered();
+	void on_actionMoveRight_triggered();
+	void on_actionEditMaterialDatabase_triggered();
+	void on_actionEditProjectInformation_triggered();
+	void on_actionAddToConstructionDatabase_triggered();
+	void on_actionAddMaterialToUserDatabase_triggered();
+	void on_actionPreferences_triggered();
+
+	void on_actionCopySketch_triggered();
+	void on_actionCopyChart_triggered();
+	void on_actionExportSketch_triggered();
+	void on_actionExportChart_triggered();
+	void fileDialogFilterSelected(const QString& filter);
+	void actionLanguange_triggered();
+	void on_actionHelp_triggered();
+	void on_actionHelpHeatFlowDirections_triggered();
+	void on_actionMarrowindWebpage_triggered();
+	void on_actionAboutQt_triggered();
+	void on_actionAbout_triggered();
+	void on_actionQtConfig_triggered();
+	void on_actionShow_Logfile_triggered();
+
 private:
-	QSplashScreen*	m_splashScreen;
+	/*! Where a picture comes from: the layer table's sketch or the diagram. */
+	enum ImageSource { IS_Sketch, IS_Chart };
+
+	void initUi();
+	void drawSplashTagline();
+	/*! The database dialog, made at the first call. */
+	MaterialDatabaseDialog* materialDatabaseDialog();
+	/*! The current column when it shows a layer, else -1. */
+	int currentLayerColumn() const;
+	/*! Runs the database dialog and replaces the material of the layer in the column. */
+	void changeMaterial(int column);
+	/*! Runs the database dialog and inserts the choice beside the current layer. */
+	void addLayerOrConstruction(bool left);
+	/*! Closes the project, then opens the file in a fresh document. */
+	void openProject(const QString& fileName);
+	/*! Folder or file where the open and save dialogs start. */
+	QString projectDialogLocation() const;
+	void copyImage(ImageSource source);
+	void exportImage(ImageSource source);
+	/*! Writes the picture as the filter's format; false when the file could not be written. */
+	bool writeImage(ImageSource source, const QString& filter, const QString& fileName);
+
+	Ui_MainWindow*					m_ui;
+	MaterialEditWidget*				m_materialEditWidget;
+	AssessmentClimateWidget*		m_assessmentClimateWidget;
+	MaterialDatabaseDialog*			m_materialDatabaseDialog;
+	ReportPreview*					m_reportPreview;
+	ProjectInformationEditDialog*	m_projectInfoDialog;
+	QMenu*							m_recentProjectsMenu;
+	QList<QAction*>					m_recentProjectActions;
+	QFileDialog*					m_exportFileDialog;
+	QSplashScreen*					m_splashScreen;
+	QActionGroup					m_heatFlowDirectionGroup;
 };
 
 #endif // T2_MainWindowH

@@ -1,0 +1,168 @@
+#include "MainWindowTestFixture.h"
+
+#include <QMenu>
+#include <QStackedWidget>
+#include <QToolBar>
+
+#include "T2_ConstructionTableWidget.h"
+#include "T2_Globals.h"
+#include "T2_MaterialList.h"
+#include "WindowTestHarness.h"
+
+using T2Test::DialogScript;
+
+namespace {
+
+const char* const LAYER_ACTIONS[] = {"actionSelectMaterial", "actionAddLeft", "actionAddRight",
+	"actionAddMaterialToUserDatabase", "actionRemoveLayer", "actionMoveLeft", "actionMoveRight"};
+
+Material windowTestAir() {
+	Material air = windowTestMaterial("Air layer", 0.025, 1, 0.0001, 0.001, 0);
+	air.setFlags(true, false, false, false);
+	return air;
+}
+
+class MainWindowEditing : public MainWindowFixture {
+protected:
+	ConstructionTableWidget* table() const {
+		return m_window->findChild<ConstructionTableWidget*>("tableWidgetConstruction");
+	}
+	int editorPage() const {
+		return m_window->findChild<QStackedWidget*>("stackedWidgetClimateMaterial")->currentIndex();
+	}
+	QString undoText() const {
+		for (QAction* a : m_window->findChild<QToolBar*>("toolBarMain")->actions())
+			if (a->text().startsWith("Undo"))
+				return a->isEnabled() ? a->text() : QString();
+		return "no undo action";
+	}
+	QStringList layerNames() const {
+		QStringList names;
+		for (const MaterialLayer& layer : Project::instance().document()->m_inputData.m_layers)
+			names << layer.material.name();
+		return names;
+	}
+};
+
+} // namespace
+
+
+// The current column decides the editor page and which layer actions work.
+TEST_F(MainWindowEditing, ColumnRuleChoosesEditorAndLayerActions) {
+	struct Case {
+		int			layers;
+		int			column;
+		int			page;
+		const char*	enabled;	// of LAYER_ACTIONS, in order: select, add left, add right, add to db, remove, move left, move right
+	};
+	const Case cases[] = {
+		{1, 1, 0, "1111000"},	// a single layer cannot be removed or moved
+		{3, 1, 0, "1111101"},
+		{3, 2, 0, "1111111"},
+		{3, 3, 0, "1111110"},
+		{3, 0, 1, "0000000"},	// inside climate
+		{3, 4, 1, "0000000"},	// outside climate
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(testing::Message() << c.layers << " layers, column " << c.column);
+		std::vector<MaterialLayer> layers = windowTestWall();
+		layers.resize(static_cast<std::size_t>(c.layers));
+		openProject(layers);
+		EXPECT_EQ(table()->columnCount(), c.layers + 2);
+		table()->setCurrentCell(0, c.column);
+		EXPECT_EQ(editorPage(), c.page);
+		for (int i = 0; i < 7; ++i)
+			EXPECT_EQ(action(LAYER_ACTIONS[i])->isEnabled(), c.enabled[i] == '1') << LAYER_ACTIONS[i];
+	}
+}
+
+// A current column beyond the new column count (the outside climate of a longer
+// construction) falls back to the last layer.
+TEST_F(MainWindowEditing, LostColumnFallsBackToTheLastLayer) {
+	openProject();
+	table()->setCurrentCell(0, 4);
+	EXPECT_EQ(editorPage(), 1);
+	Document document = *Project::instance().document();
+	document.m_inputData.m_layers.resize(1);
+	Project::instance().setDocument(document);
+	Project::instance().setModified(Project::MT_Data);
+	EXPECT_EQ(table()->columnCount(), 3);
+	EXPECT_EQ(table()->currentColumn(), 1);
+	EXPECT_EQ(editorPage(), 0);
+}
+
+// Move and remove push one command each, named by the layer number, and undo restores the order.
+TEST_F(MainWindowEditing, LayerActionsPushOneUndoableCommandEach) {
+	openProject();
+	const QStringList wall = layerNames();
+	struct Case {
+		const char*	action;
+		int			column;
+		QString		undoText;
+		QStringList	layers;
+	};
+	const Case cases[] = {
+		{"actionMoveLeft", 2, "Undo : Move layer no. 2 to left", {wall[1], wall[0], wall[2]}},
+		{"actionMoveRight", 2, "Undo : Move layer no. 2 to right", {wall[0], wall[2], wall[1]}},
+		{"actionRemoveLayer", 3, "Undo : Remove layer no. 3", {wall[0], wall[1]}},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.action);
+		table()->setCurrentCell(0, c.column);
+		action(c.action)->trigger();
+		EXPECT_EQ(layerNames(), c.layers);
+		EXPECT_EQ(undoText(), c.undoText);
+		EXPECT_EQ(m_window->windowTitle(), "Vexalon 2 Pro - unnamed.t2p*");
+		Settings::instance().m_undoStack.undo();
+		EXPECT_EQ(layerNames(), wall);
+	}
+	EXPECT_EQ(Settings::instance().m_undoStack.count(), 3);
+}
+
+// The heat-flow toolbar shows only with an air layer; a direction is one undo entry
+// and undoing it checks the previous direction again.
+TEST_F(MainWindowEditing, HeatFlowDirectionNeedsAnAirLayerAndIsUndoable) {
+	openProject();
+	QToolBar* toolbar = m_window->findChild<QToolBar*>("toolBarHeatFlowDirection");
+	EXPECT_TRUE(toolbar->isHidden());
+	openProject({{windowTestGypsum(), 0.0125}, {windowTestAir(), 0.04}, {windowTestOsb(), 0.015}});
+	EXPECT_FALSE(toolbar->isHidden());
+	EXPECT_TRUE(action("actionHorizontalHeatFlow")->isChecked());
+
+	action("actionHeatFlowUp")->trigger();
+	EXPECT_EQ(Project::instance().document()->m_projectInformation.m_heatFlowDirection, HeatFlowUpwards);
+	EXPECT_EQ(undoText(), "Undo : Change heat flow direction to 0");
+	Settings::instance().m_undoStack.undo();
+	EXPECT_EQ(Project::instance().document()->m_projectInformation.m_heatFlowDirection, HeatFlowHorizontal);
+	EXPECT_TRUE(action("actionHorizontalHeatFlow")->isChecked());
+}
+
+// The context menu's action copies a valid layer material into the user database, once per use.
+TEST_F(MainWindowEditing, LayerMaterialGoesToTheUserDatabase) {
+	openProject();
+	MaterialList* materials = Globals::instance().materialList();
+	const int before = materials->userMaterialCount();
+	table()->setCurrentCell(0, 2);
+	action("actionAddMaterialToUserDatabase")->trigger();
+	ASSERT_EQ(materials->userMaterialCount(), before + 1);
+	table()->setCurrentCell(0, 0);
+	action("actionAddMaterialToUserDatabase")->trigger();
+	EXPECT_EQ(materials->userMaterialCount(), before + 1);
+}
+
+// Replacing the document starts a new history: nothing of the old project can be undone.
+TEST_F(MainWindowEditing, NewDocumentStartsWithoutUndoHistory) {
+	const QString file = writeProjectFile("other.t2p");
+	openProject();
+	table()->setCurrentCell(0, 2);
+	action("actionMoveLeft")->trigger();
+	ASSERT_TRUE(Settings::instance().m_undoStack.canUndo());
+	DialogScript script;
+	script.messageBox("Save project before closing", "Would you like to save the project before closing it?",
+					  QMessageBox::Discard)
+		  .fileDialog("Select Vexalon 2 Pro project file", file);
+	action("actionOpen")->trigger();
+	script.verify();
+	EXPECT_FALSE(Settings::instance().m_undoStack.canUndo());
+	EXPECT_EQ(undoText(), QString());
+}

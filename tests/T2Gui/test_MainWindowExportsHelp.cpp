@@ -1,0 +1,194 @@
+#include "MainWindowTestFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QSvgRenderer>
+#include <QUrl>
+
+#include "T2_Globals.h"
+#include "WindowTestHarness.h"
+
+using T2Test::DialogScript;
+
+namespace {
+
+/*! Receives the URLs the program hands to the desktop. */
+class UrlRecorder : public QObject {
+	Q_OBJECT
+public slots:
+	void open(const QUrl& url) { m_urls << url; }
+public:
+	QList<QUrl>	m_urls;
+};
+
+/*! Answers the export dialog with a filter and a typed name. */
+std::function<void(QWidget*)> exportAnswer(const QString& filter, const QString& fileName) {
+	return [filter, fileName](QWidget* widget) {
+		QFileDialog* dialog = static_cast<QFileDialog*>(widget);
+		dialog->selectNameFilter(filter);
+		dialog->selectFile(fileName);
+		static_cast<QDialog*>(dialog)->accept();
+	};
+}
+
+enum Format { SVG, PNG, JPG, PDF };
+
+const struct ExportCase {
+	Format		format;
+	const char*	filter;
+	const char*	extension;
+} EXPORT_CASES[] = {
+	{SVG, "Svg file (*.svg)", "svg"},
+	{PNG, "Png file (*.png)", "png"},
+	{JPG, "Jpg image (*.jpg)", "jpg"},
+	{PDF, "Pdf file (*.pdf)", "pdf"},
+};
+
+/*! Whether the file holds a picture of its format that a reader accepts. */
+bool readable(Format format, const QString& fileName) {
+	switch (format) {
+		case SVG: return QSvgRenderer(fileName).isValid();
+		case PNG: return !QImage(fileName, "PNG").isNull();
+		case JPG: return !QImage(fileName, "JPG").isNull();
+		case PDF: {
+			QFile file(fileName);
+			return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-" && file.size() > 1000;
+		}
+	}
+	return false;
+}
+
+class MainWindowExports : public MainWindowFixture {
+protected:
+	void SetUp() override {
+		MainWindowFixture::SetUp();
+		m_window->show();
+		openProject();
+	}
+};
+
+} // namespace
+
+
+// Every format of both pictures is written under the name with the format's extension
+// (a typed ".png" or a name with several dots loses only its last part) and reads back.
+TEST_F(MainWindowExports, SketchAndChartExportToEveryFormat) {
+	for (const char* source : {"actionExportSketch", "actionExportChart"}) {
+		for (const ExportCase& c : EXPORT_CASES) {
+			SCOPED_TRACE(std::string(source) + " " + c.extension);
+			const QString expected = path(QString("%1.v2.%2").arg(source, c.extension));
+			DialogScript script;
+			script.dialog("QFileDialog", exportAnswer(c.filter, path(QString("%1.v2.png").arg(source))));
+			action(source)->trigger();
+			script.verify();
+			EXPECT_TRUE(readable(c.format, expected));
+			EXPECT_EQ(Settings::instance().m_lastExportFile, expected);
+			QFile::remove(expected);
+		}
+	}
+}
+
+// A file that cannot be written is reported and not recorded; a cancelled dialog writes nothing.
+TEST_F(MainWindowExports, FailedOrCancelledExportKeepsTheLastExportFile) {
+	Settings::instance().m_lastExportFile = "earlier.svg";
+	for (const ExportCase& c : EXPORT_CASES) {
+		SCOPED_TRACE(c.extension);
+		const QString target = path(QString("no/such/folder/chart.%1").arg(c.extension));
+		DialogScript script;
+		script.dialog("QFileDialog", exportAnswer(c.filter, target))
+			  .messageBox("Export failed", QString("The file '%1' could not be written.").arg(target), QMessageBox::Ok);
+		action("actionExportChart")->trigger();
+		script.verify();
+		EXPECT_FALSE(QFileInfo::exists(target));
+		EXPECT_EQ(Settings::instance().m_lastExportFile, "earlier.svg");
+	}
+	DialogScript cancel;
+	cancel.fileDialog("Export file", QString());
+	action("actionExportSketch")->trigger();
+	cancel.verify();
+	EXPECT_EQ(Settings::instance().m_lastExportFile, "earlier.svg");
+	EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// The dialog's default suffix follows the filter before it runs, so its overwrite
+// question covers the name that is written.
+TEST_F(MainWindowExports, ExportAsksBeforeReplacingTheNamedFile) {
+	const QString existing = path("chart.svg");
+	{
+		QFile file(existing);
+		ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+		file.write("old");
+	}
+	DialogScript script;
+	script.dialog("QFileDialog", exportAnswer("Svg file (*.svg)", path("chart")))
+		  .messageBoxContaining("Export file", "chart.svg already exists", QMessageBox::Yes);
+	action("actionExportChart")->trigger();
+	script.verify();
+	EXPECT_TRUE(readable(SVG, existing));
+}
+
+TEST_F(MainWindowExports, CopiesPutSvgOnTheClipboard) {
+	for (const char* source : {"actionCopySketch", "actionCopyChart"}) {
+		SCOPED_TRACE(source);
+		QApplication::clipboard()->clear();
+		action(source)->trigger();
+		const QMimeData* data = QApplication::clipboard()->mimeData();
+		ASSERT_NE(data, nullptr);
+		const QByteArray svg = data->data("image/svg+xml");
+		EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
+		EXPECT_TRUE(QSvgRenderer(svg).isValid());
+	}
+}
+
+// Help (both topics) and the web page go to the desktop, observed through URL handlers.
+TEST_F(MainWindowFixture, HelpAndWebPageOpenThroughTheDesktop) {
+	UrlRecorder recorder;
+	QDesktopServices::setUrlHandler("file", &recorder, "open");
+	QDesktopServices::setUrlHandler("https", &recorder, "open");
+	action("actionHelp")->trigger();
+	action("actionHelpHeatFlowDirections")->trigger();
+	action("actionMarrowindWebpage")->trigger();
+	QDesktopServices::unsetUrlHandler("file");
+	QDesktopServices::unsetUrlHandler("https");
+	const QUrl help = QUrl::fromLocalFile(Globals::instance().helpFilePath());
+	EXPECT_EQ(recorder.m_urls, (QList<QUrl>{help, help, QUrl("https://www.kestrow.de")}));
+	EXPECT_EQ(action("actionMarrowindWebpage")->text(), "Visit www.kestrow.de...");
+	EXPECT_EQ(action("actionHelp")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+// The language menu offers English always and the others only with their translation
+// file; a choice is stored and asks for a restart.
+TEST_F(MainWindowFixture, LanguageMenuOffersInstalledTranslations) {
+	ASSERT_TRUE(QDir().mkpath(path("translations")));
+	{
+		QFile file(path("translations/Vexalon2_de.qm"));
+		ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+	}
+	QSettings(ORGANIZATION_NAME, PROGRAM_VERSION_NAME).setValue("DatabaseRoot", m_dir.path());
+	m_window.reset(new MainWindow(nullptr));
+	QSettings(ORGANIZATION_NAME, PROGRAM_VERSION_NAME).remove("DatabaseRoot");
+
+	const QMenu* menu = m_window->findChild<QMenu*>("menuLanguage");
+	ASSERT_NE(menu, nullptr);
+	QStringList captions;
+	for (const QAction* a : menu->actions())
+		captions << a->text();
+	EXPECT_EQ(captions, (QStringList{"English", "Deutsch"}));
+
+	const QString before = Settings::instance().m_languageID;
+	DialogScript script;
+	script.messageBox("Languange changed", "Please restart the software to activate the new language!", QMessageBox::Ok);
+	menu->actions().at(1)->trigger();
+	script.verify();
+	EXPECT_EQ(Settings::instance().m_languageID, "de");
+	Settings::instance().m_languageID = before;
+}
+
+#include "test_MainWindowExportsHelp.moc"

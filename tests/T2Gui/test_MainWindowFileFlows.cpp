@@ -1,0 +1,267 @@
+#include "MainWindowTestFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+#include "WindowTestHarness.h"
+
+using T2Test::DialogScript;
+
+namespace {
+
+const QString SAVE_DIALOG = "Specify Vexalon 2 Pro project file";
+const QString CLOSE_TITLE = "Save project before closing";
+const QString CLOSE_TEXT = "Would you like to save the project before closing it?";
+
+class MainWindowFileFlows : public MainWindowFixture {
+protected:
+	/*! Saves the open project under the name through Save as; the name the dialog returns is used. */
+	void saveAs(const QString& fileName) {
+		DialogScript script;
+		script.fileDialog(SAVE_DIALOG, fileName);
+		action("actionSaveAs")->trigger();
+		script.verify();
+	}
+
+	QStringList recentMenuEntries() const {
+		QStringList entries;
+		const QMenu* menu = action("actionRecentProjects")->menu();
+		if (menu != nullptr)
+			for (const QAction* a : menu->actions())
+				entries << a->text();
+		return entries;
+	}
+
+	/*! The recent-projects action for the file. */
+	QAction* recentAction(const QString& fileName) const {
+		for (QAction* a : action("actionRecentProjects")->menu()->actions())
+			if (a->data().toString() == fileName)
+				return a;
+		ADD_FAILURE() << "no recent entry " << fileName.toStdString();
+		return nullptr;
+	}
+};
+
+} // namespace
+
+
+// The dialog adds "t2p" to a bare name before its overwrite check; a name with another
+// extension (upper case counts as another) keeps it and gets ".t2p" behind it.
+TEST_F(MainWindowFileFlows, SaveAsNamesFilesByTheExtensionRule) {
+	const struct { const char* typed; const char* saved; } cases[] = {
+		{"a", "a.t2p"},
+		{"a.T2P", "a.T2P.t2p"},
+		{"b.t2p", "b.t2p"},
+		{"c.tpj", "c.tpj.t2p"},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.typed);
+		openProject();
+		EXPECT_EQ(m_window->windowTitle(), "Vexalon 2 Pro - unnamed.t2p*");
+		saveAs(path(c.typed));
+		const QString saved = path(c.saved);
+		EXPECT_TRUE(QFileInfo::exists(saved));
+		EXPECT_FALSE(QFileInfo::exists(path(c.typed)) && QString(c.typed) != c.saved);
+		EXPECT_EQ(Project::instance().m_projectFile, saved);
+		EXPECT_FALSE(Project::instance().isModified());
+		EXPECT_EQ(m_window->windowTitle(), "Vexalon 2 Pro - " + QString(c.saved));
+		EXPECT_EQ(Settings::instance().m_recentProjects.value(0), saved);
+		EXPECT_EQ(Settings::instance().m_lastProjectFile, saved);
+		QFile::remove(saved);
+	}
+}
+
+// The name the dialog returns is the one it asked about: "a" replaces an existing
+// "a.t2p" only after the dialog's question.
+TEST_F(MainWindowFileFlows, SaveAsAsksBeforeReplacingTheFileWithTheAddedExtension) {
+	const QString existing = path("a.t2p");
+	{
+		QFile file(existing);
+		ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+		file.write("old");
+	}
+	openProject();
+	DialogScript script;
+	script.fileDialog(SAVE_DIALOG, path("a"))
+		  .messageBoxContaining(SAVE_DIALOG, "a.t2p already exists", QMessageBox::Yes);
+	action("actionSaveAs")->trigger();
+	script.verify();
+	EXPECT_NE(fileContent(existing), QByteArray("old"));
+	EXPECT_EQ(Project::instance().m_projectFile, existing);
+}
+
+// Writing fails: the error box, and the project keeps its name, its modified mark and its old file.
+TEST_F(MainWindowFileFlows, FailedSaveKeepsNameModifiedMarkAndOldFile) {
+	openProject();
+	saveAs(path("good"));
+	const QString good = path("good.t2p");
+	const QByteArray before = fileContent(good);
+	ASSERT_FALSE(before.isEmpty());
+	// a change, then Save as into a folder that does not exist
+	Project::instance().setModified(Project::MT_Data);
+	EXPECT_EQ(m_window->windowTitle(), "Vexalon 2 Pro - good.t2p*");
+
+	DialogScript script;
+	script.messageBox("Error #3: Saving failed", "Error while saving project file!", QMessageBox::Ok);
+	// the file dialog itself refuses a folder that does not exist, so the save runs directly
+	EXPECT_EQ(m_window->saveProject(path("missing/folder/x")), 1);
+	script.verify();
+	EXPECT_EQ(Project::instance().m_projectFile, good);
+	EXPECT_TRUE(Project::instance().isModified());
+	EXPECT_EQ(m_window->windowTitle(), "Vexalon 2 Pro - good.t2p*");
+	EXPECT_EQ(fileContent(good), before);
+	EXPECT_EQ(Settings::instance().m_recentProjects, QStringList{good});
+}
+
+// The close question comes before the settings are written: a name chosen in its save
+// is stored; Cancel keeps the window and writes nothing.
+TEST_F(MainWindowFileFlows, CloseAsksFirstThenStoresTheProjectAndWritesTheSettings) {
+	const QString saved = path("closing.t2p");
+	struct Case {
+		const char*					name;
+		QMessageBox::StandardButton	answer;
+		QString						fileName;	// for Save: name typed in the dialog, empty to cancel it
+		bool						closes;
+		QString						lastProject;	// stored in the settings, when they are written
+	};
+	const Case cases[] = {
+		{"cancel", QMessageBox::Cancel, QString(), false, QString()},
+		{"save, dialog cancelled", QMessageBox::Save, QString(), false, QString()},
+		{"save", QMessageBox::Save, path("closing"), true, saved},
+		{"discard", QMessageBox::Discard, QString(), true, QString()},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		QSettings(ORGANIZATION_NAME, PROGRAM_VERSION_NAME).clear();
+		Settings::instance().m_recentProjects.clear();
+		m_window->show();
+		openProject();
+		DialogScript script;
+		script.messageBox(CLOSE_TITLE, CLOSE_TEXT, c.answer);
+		if (c.answer == QMessageBox::Save)
+			script.fileDialog(SAVE_DIALOG, c.fileName);
+		EXPECT_EQ(m_window->close(), c.closes);
+		script.verify();
+		EXPECT_EQ(Project::instance().isValid(), !c.closes);
+		const QSettings store(ORGANIZATION_NAME, PROGRAM_VERSION_NAME);
+		EXPECT_EQ(store.contains("LastProjectFile"), c.closes);
+		EXPECT_EQ(store.value("LastProjectFile").toString(), c.lastProject);
+		EXPECT_EQ(store.value("ProjectDefaults/RecentProjects").toStringList(),
+				  c.lastProject.isEmpty() ? QStringList() : QStringList{saved});
+		if (!c.closes) {
+			Project::instance().clearModified();
+			Project::instance().destroy();
+		}
+	}
+}
+
+// Opening the same file twice keeps one entry, moved to the front; saving puts the new name first.
+TEST_F(MainWindowFileFlows, RecentListHoldsEachFileOnceNewestFirst) {
+	const QString a = writeProjectFile("a.t2p");
+	const QString b = writeProjectFile("b.t2p");
+	EXPECT_FALSE(action("actionRecentProjects")->isEnabled());
+
+	DialogScript open;
+	open.fileDialog("Select Vexalon 2 Pro project file", a)
+		.fileDialog("Select Vexalon 2 Pro project file", b);
+	action("actionOpen")->trigger();
+	action("actionOpen")->trigger();
+	open.verify();
+	EXPECT_EQ(Settings::instance().m_recentProjects, (QStringList{b, a}));
+
+	recentAction(a)->trigger();
+	EXPECT_EQ(Project::instance().m_projectFile, a);
+	EXPECT_EQ(m_window->windowTitle(), "Vexalon 2 Pro - a.t2p");
+	EXPECT_EQ(Settings::instance().m_recentProjects, (QStringList{a, b}));
+	EXPECT_EQ(recentMenuEntries(), (QStringList{a, b}));
+
+	saveAs(path("c"));
+	EXPECT_EQ(recentMenuEntries(), (QStringList{path("c.t2p"), a, b}));
+	EXPECT_EQ(Settings::instance().m_lastProjectFile, path("c.t2p"));
+}
+
+// A recent file that has gone: No keeps the entry, Yes drops it from the list and the menu.
+TEST_F(MainWindowFileFlows, MissingRecentFileIsOfferedForRemoval) {
+	const QString a = writeProjectFile("a.t2p");
+	const QString gone = writeProjectFile("gone.t2p");
+	m_window->addToRecentFiles(a);
+	m_window->addToRecentFiles(gone);
+	QFile::remove(gone);
+	const QString text = QString("The file '%1' cannot be found or does not exist.\nRemove this file from list?").arg(gone);
+	for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+		DialogScript script;
+		script.messageBox("Error #5: File not found", text, answer);
+		recentAction(gone)->trigger();
+		script.verify();
+		EXPECT_FALSE(Project::instance().isValid());
+	}
+	EXPECT_EQ(Settings::instance().m_recentProjects, QStringList{a});
+	EXPECT_EQ(recentMenuEntries(), QStringList{a});
+}
+
+// A damaged file gives the reader's error, leaves no project open, and the window goes on working.
+TEST_F(MainWindowFileFlows, DamagedFileGivesItsErrorAndLeavesTheProgramUsable) {
+	const QString damaged = path("damaged.t2p");
+	{
+		QFile file(damaged);
+		ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+		file.write("<?xml version=\"1.0\"?>\n<VexalonProject><Layers><Material name=");
+	}
+	const QString good = writeProjectFile("good.t2p");
+	openProject();
+	DialogScript script;
+	script.fileDialog("Select Vexalon 2 Pro project file", damaged)
+		  .messageBox(CLOSE_TITLE, CLOSE_TEXT, QMessageBox::Discard)
+		  .messageBoxContaining("Error loading project file", "", QMessageBox::Ok)
+		  .fileDialog("Select Vexalon 2 Pro project file", good);
+	action("actionOpen")->trigger();
+	EXPECT_FALSE(Project::instance().isValid());
+	EXPECT_EQ(m_window->windowTitle(), "Vexalon 2 Pro");
+	EXPECT_FALSE(action("actionSave")->isEnabled());
+	EXPECT_TRUE(action("actionNew")->isEnabled());
+	EXPECT_FALSE(Settings::instance().m_recentProjects.contains(damaged));
+
+	action("actionOpen")->trigger();
+	script.verify();
+	EXPECT_EQ(Project::instance().m_projectFile, good);
+	EXPECT_EQ(Project::instance().document()->m_inputData.m_layers.size(), 3u);
+	EXPECT_EQ(m_window->windowTitle(), "Vexalon 2 Pro - good.t2p");
+}
+
+// The start project (last project or command line) opens only in start mode 1;
+// a damaged one gives its error and the window starts without a project.
+TEST_F(MainWindowFileFlows, StartProjectOpensInRestartModeOne) {
+	const QString good = writeProjectFile("start.t2p");
+	const QString empty = writeProjectFile("empty.t2p", {});
+	const QString missing = path("nothere.t2p");
+	struct Case {
+		const char*	name;
+		QString		file;
+		int			mode;
+		QString		error;	// empty: the project opens (mode 1) or nothing happens
+	};
+	const Case cases[] = {
+		{"mode 1", good, 1, QString()},
+		{"mode 0", good, 0, QString()},
+		{"no layers", empty, 1, "Project doesn't contain any layers. Please create a new project!"},
+		{"missing", missing, 1, QString("Cannot open file '%1' for reading (maybe missing permissions).").arg(missing)},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		m_window.reset();
+		resetProject();
+		Settings::instance().m_initialProjectFile = c.file;
+		Settings::instance().m_defaultRestartMode = c.mode;
+		DialogScript script;
+		if (!c.error.isEmpty())
+			script.messageBox("Error loading project file", c.error, QMessageBox::Ok);
+		m_window.reset(new MainWindow(nullptr));
+		script.verify();
+		const bool opens = c.mode == 1 && c.error.isEmpty();
+		EXPECT_EQ(Project::instance().isValid(), opens);
+		EXPECT_EQ(m_window->windowTitle(), opens ? "Vexalon 2 Pro - start.t2p" : "Vexalon 2 Pro");
+		EXPECT_EQ(action("actionSave")->isEnabled(), opens);
+		EXPECT_TRUE(action("actionNew")->isEnabled());
+	}
+}
