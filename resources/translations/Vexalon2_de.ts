@@ -353,7 +353,7 @@
 <context>
     <name>ConfigDialog</name>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ConfigDialog.cpp" line="+45"/>
+        <location filename="../../src/gui/dialogs/T2_ConfigDialog.cpp" line="+43"/>
         <source>General Settings</source>
         <translation>Allgemeine Einstellungen</translation>
     </message>
@@ -672,6 +672,183 @@ nach DIN 4108-2 Tabelle 3</translation>
     </message>
 </context>
 <context>
+    <name>ConstructionDatabaseTableModel</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseTableModel.cpp" line="+61"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warm side
+Layer 1</source>
+        <translation>Warme Seite
+Schicht 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cold side
+Layer %1</source>
+        <translation>Kalte Seite
+Schicht %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>
+Layer %1</source>
+        <translation>
+Schicht %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConstructionDatabaseWidget</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseWidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Construction list</source>
+        <translation>Konstruktionsliste</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Add Construction to Database.</source>
+        <translation>Konstruktion zur Datenbank hinzufügen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add Construction ...</source>
+        <translation>Konstruktion hinzufügen ...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Remove Construction from Database.</source>
+        <translation>Konstruktion aus der Datenbank entfernen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove Construction</source>
+        <translation>Konstruktion entfernen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Copy Construction in order to create a new one.</source>
+        <translation>Konstruktion kopieren, um eine neue anzulegen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+149"/>
+        <source>Copy construction</source>
+        <translation>Konstruktion kopieren</translation>
+    </message>
+    <message>
+        <location line="-132"/>
+        <source>Edit selected Construction.</source>
+        <translation>Gewählte Konstruktion bearbeiten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit Construction ...</source>
+        <translation>Konstruktion bearbeiten ...</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Import external construction database</source>
+        <translation>Externe Konstruktionsdatenbank importieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Selected Construction: </source>
+        <translation>Gewählte Konstruktion: </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseWidget.cpp" line="+55"/>
+        <location line="+47"/>
+        <source>Nothing</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>View and Notes</source>
+        <translation>Ansicht und Notizen</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Add construction</source>
+        <translation>Konstruktion hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add a new construction to the list.</source>
+        <translation>Eine neue Konstruktion zur Liste hinzufügen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Delete Construction</source>
+        <translation>Konstruktion löschen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete selected construction from list.</source>
+        <translation>Gewählte Konstruktion aus der Liste löschen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Edit construction</source>
+        <translation>Konstruktion bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit selected constrcution.</source>
+        <translation>Gewählte Konstruktion bearbeiten.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Copy selected construction to a new one.</source>
+        <translation>Gewählte Konstruktion in eine neue kopieren.</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseWidget.cpp" line="+13"/>
+        <source>Inside</source>
+        <translation>Innen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Outside</source>
+        <translation>Außen</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Select file with construction database.</source>
+        <translation>Datei mit der Konstruktionsdatenbank wählen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database for Tavo 2 (*.constr)</source>
+        <translation>Datenbank für Tavo 2 (*.constr)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Construction read error.</source>
+        <translation>Fehler beim Lesen der Konstruktionen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No constructions could be read from file &apos;%1&apos;.
+The file is empty, damaged or not a construction database.</source>
+        <translation>Aus der Datei „%1“ konnten keine Konstruktionen gelesen werden.
+Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
+    </message>
+</context>
+<context>
     <name>ConstructionLayerFrame</name>
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameConstructionLayer.cpp" line="+42"/>
@@ -740,6 +917,24 @@ nach DIN 4108-2 Tabelle 3</translation>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+32"/>
         <source>test construction 1</source>
         <translation>Testbauteil 1</translation>
+    </message>
+</context>
+<context>
+    <name>ConstructionNameInputDialog</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConstructionNameInputDialog.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Construction Name</source>
+        <translation>Name der Konstruktion</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Notes</source>
+        <translation>Notizen</translation>
     </message>
 </context>
 <context>
@@ -1313,7 +1508,7 @@ nach DIN 4108-2 Tabelle 3</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+229"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+238"/>
         <source>Nothing</source>
         <translation>Keines</translation>
     </message>
@@ -1323,7 +1518,7 @@ nach DIN 4108-2 Tabelle 3</translation>
         <translation>Bemerkungen</translation>
     </message>
     <message>
-        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="-116"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="-125"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -1411,9 +1606,659 @@ nach DIN 4108-2 Tabelle 3</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+25"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+62"/>
+        <source>Jpg image (*.jpg)</source>
+        <translation>JPG-Bild (*.jpg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Svg file (*.svg)</source>
+        <translation>SVG-Datei (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pdf file (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Png file (*.png)</source>
+        <translation>PNG-Datei (*.png)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Export file</source>
+        <translation>Datei exportieren</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Show/hide main toolbar</source>
+        <translation>Hauptwerkzeugleiste ein-/ausblenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows/hides the main toolbar</source>
+        <translation>Blendet die Hauptwerkzeugleiste ein oder aus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show/hide diagram toolbar</source>
+        <translation>Diagrammwerkzeugleiste ein-/ausblenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows/hides the diagram toolbar</source>
+        <translation>Blendet die Diagrammwerkzeugleiste ein oder aus</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Visit %1...</source>
+        <translation>%1 besuchen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens a webbrowser and loads the webpage %1.</source>
+        <translation>Öffnet einen Webbrowser und lädt die Webseite %1.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>A software for hygrothermal evaluation of building envelope systems</source>
         <translation>Eine Software zur hygrothermischen Bewertung von Bauteilen der Gebäudehülle</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>unnamed.%1</source>
+        <translation>unbenannt.%1</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Save project before closing</source>
+        <translation>Projekt vor dem Schließen speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Would you like to save the project before closing it?</source>
+        <translation>Möchten Sie das Projekt vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Error loading project file</source>
+        <translation>Fehler beim Laden der Projektdatei</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 Projects (*.%2)</source>
+        <translation>%1-Projekte (*.%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>;;%1 Projects (*.%2);;All files (*.*)</source>
+        <translation>;;%1-Projekte (*.%2);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select %1 project file</source>
+        <translation>%1-Projektdatei wählen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error #4: File not found</source>
+        <translation>Fehler Nr. 4: Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file &apos;%1&apos; cannot be found or does not exist.</source>
+        <translation>Die Datei „%1“ wurde nicht gefunden oder existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Error #5: File not found</source>
+        <translation>Fehler Nr. 5: Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file &apos;%1&apos; cannot be found or does not exist.
+%2</source>
+        <translation>Die Datei „%1“ wurde nicht gefunden oder existiert nicht.
+%2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove this file from list?</source>
+        <translation>Diese Datei aus der Liste entfernen?</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Error #3: Saving failed</source>
+        <translation>Fehler Nr. 3: Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error while saving project file!</source>
+        <translation>Fehler beim Speichern der Projektdatei!</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Specify %1 project file</source>
+        <translation>%1-Projektdatei angeben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%2 project (*.%1)</source>
+        <translation>%2-Projekt (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Change material on layer no. %L1</source>
+        <translation>Material der Schicht Nr. %L1 ändern</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Add construction left to no. %L1</source>
+        <translation>Konstruktion links von Nr. %L1 einfügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add construction right to no. %L1</source>
+        <translation>Konstruktion rechts von Nr. %L1 einfügen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Add layer left to no. %L1</source>
+        <translation>Schicht links von Nr. %L1 einfügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add layer right to no. %L1</source>
+        <translation>Schicht rechts von Nr. %L1 einfügen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Remove layer no. %L1</source>
+        <translation>Schicht Nr. %L1 entfernen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Move layer no. %L1 to left</source>
+        <translation>Schicht Nr. %L1 nach links verschieben</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Move layer no. %L1 to right</source>
+        <translation>Schicht Nr. %L1 nach rechts verschieben</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Change heat flow direction to %1</source>
+        <translation>Wärmestromrichtung auf %1 ändern</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Export failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The file &apos;%1&apos; could not be written.</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Languange changed</source>
+        <translation>Sprache geändert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please restart the software to activate the new language!</source>
+        <translation>Bitte starten Sie das Programm neu, um die neue Sprache zu aktivieren!</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Could not launch external program</source>
+        <translation>Externes Programm konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Couldn&apos;t start the &lt;b&gt;qtconfig&lt;/b&gt; application. Make sure it is in your application search path!</source>
+        <translation>Das Programm &lt;b&gt;qtconfig&lt;/b&gt; konnte nicht gestartet werden. Stellen Sie sicher, dass es im Suchpfad liegt!</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/editing/T2_MainWindow.ui" line="+7"/>
+        <source>Vexalon 2 Pro</source>
+        <translation>Vexalon 2 Pro</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Application Language</source>
+        <translation>Programmsprache</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Main toolbar</source>
+        <translation>Hauptwerkzeugleiste</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Diagram toolbar</source>
+        <translation>Diagrammwerkzeugleiste</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>toolBar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>New project...</source>
+        <translation>Neues Projekt...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Creates a new project.</source>
+        <translation>Legt ein neues Projekt an.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open project...</source>
+        <translation>Projekt öffnen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens a project.</source>
+        <translation>Öffnet ein Projekt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saves the current project.</source>
+        <translation>Speichert das aktuelle Projekt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save project as...</source>
+        <translation>Projekt speichern unter...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saves the current project under a new name.</source>
+        <translation>Speichert das aktuelle Projekt unter einem neuen Namen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Closes the program.</source>
+        <translation>Beendet das Programm.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prints the report.</source>
+        <translation>Druckt den Bericht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Help...</source>
+        <translation>Hilfe...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the program help.</source>
+        <translation>Öffnet die Programmhilfe.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-773"/>
+        <source>About %1 ...</source>
+        <translation>Über %1 ...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the About dialog.</source>
+        <translation>Öffnet den Dialog „Über“.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>About Qt...</source>
+        <translation>Über Qt...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the Qt About dialog.</source>
+        <translation>Öffnet den Qt-Dialog „Über“.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Visit web page...</source>
+        <translation>Webseite besuchen...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preferences...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the configuration dialog.</source>
+        <translation>Öffnet den Einstellungsdialog.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Recent projects</source>
+        <translation>Zuletzt geöffnete Projekte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows list of recently used projects.</source>
+        <translation>Zeigt die Liste der zuletzt verwendeten Projekte.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Show moisture content profile</source>
+        <translation>Feuchteverlauf anzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show moisture content</source>
+        <translation>Feuchtegehalt anzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggles display of vapor pressure profile or moisture content profile</source>
+        <translation>Wechselt zwischen Dampfdruckverlauf und Feuchteverlauf</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Use hatching</source>
+        <translation>Schraffur verwenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggles display of hatched material layers.</source>
+        <translation>Schaltet die Schraffur der Materialschichten ein oder aus.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Qt User Interface Configuration...</source>
+        <translation>Qt-Oberflächenkonfiguration...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the Qt User Interface Configuration tool</source>
+        <translation>Öffnet das Qt-Werkzeug zur Konfiguration der Oberfläche</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Select Material...</source>
+        <translation>Material wählen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>= Mat</source>
+        <translation>= Mat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the material database dialog to select a material for this layer.</source>
+        <translation>Öffnet die Materialdatenbank, um ein Material für diese Schicht zu wählen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Edit Material Database...</source>
+        <translation>Materialdatenbank bearbeiten...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the Database Dialog for viewing and editing material or construction data</source>
+        <translation>Öffnet den Datenbankdialog zum Ansehen und Bearbeiten von Material- oder Konstruktionsdaten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add layer to the left</source>
+        <translation>Schicht links einfügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>+ Left</source>
+        <translation>+ Links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adds a new layer or construction to the left of the currently selected layer.</source>
+        <translation>Fügt links der gewählten Schicht eine neue Schicht oder Konstruktion ein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add layer to the right</source>
+        <translation>Schicht rechts einfügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>+ Right</source>
+        <translation>+ Rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adds a new layer or construction to the right of the currently selected layer.</source>
+        <translation>Fügt rechts der gewählten Schicht eine neue Schicht oder Konstruktion ein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Remove current layer</source>
+        <translation>Gewählte Schicht entfernen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Layer</source>
+        <translation>- Schicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Removes the currently selected layer.</source>
+        <translation>Entfernt die gewählte Schicht.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Move left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;&lt;&lt;</source>
+        <translation>&lt;&lt;&lt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moves current layer to the left.</source>
+        <translation>Verschiebt die gewählte Schicht nach links.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Move Right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&gt;&gt;&gt;</source>
+        <translation>&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moves current layer to the right.</source>
+        <translation>Verschiebt die gewählte Schicht nach rechts.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Report setup / Print preview ...</source>
+        <translation>Berichtseinstellungen / Druckvorschau ...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the print preview and setup dialog.</source>
+        <translation>Öffnet die Druckvorschau mit den Berichtseinstellungen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Edit project information...</source>
+        <translation>Projektangaben bearbeiten...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+10"/>
+        <source>Sketch</source>
+        <translation>Skizze</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Copy sketch image</source>
+        <translation>Bild der Skizze kopieren</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+10"/>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Copy chart image</source>
+        <translation>Bild des Diagramms kopieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export sketch image to file</source>
+        <translation>Bild der Skizze in Datei exportieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export chart image to file</source>
+        <translation>Bild des Diagramms in Datei exportieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add to Construction Database...</source>
+        <translation>Zur Konstruktionsdatenbank hinzufügen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adds the current construction to the construction database.</source>
+        <translation>Fügt das aktuelle Bauteil der Konstruktionsdatenbank hinzu.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Heat flow up</source>
+        <translation>Wärmestrom aufwärts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal construction with heat flow upwards.</source>
+        <translation>Horizontales Bauteil mit Wärmestrom nach oben.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>horizontal heat flow</source>
+        <translation>horizontaler Wärmestrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertical construction with horizontal heat flow.</source>
+        <translation>Vertikales Bauteil mit horizontalem Wärmestrom.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Heat flow down</source>
+        <translation>Wärmestrom abwärts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal construction with heat flow downwards.</source>
+        <translation>Horizontales Bauteil mit Wärmestrom nach unten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Help heat flow directions</source>
+        <translation>Hilfe zu den Wärmestromrichtungen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add Material to User Database</source>
+        <translation>Material zur Benutzerdatenbank hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show Logfile</source>
+        <translation>Protokolldatei anzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show the logfile of TAVO2.</source>
+        <translation>Zeigt die Protokolldatei von TAVO2.</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +2424,360 @@ nach DIN 4108-2 Tabelle 3</translation>
         <source>Unknown</source>
         <comment>MaterialCategory</comment>
         <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialConstructionTabWidget</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialConstructionTabWidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Materials</source>
+        <translation>Materialien</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Constructions</source>
+        <translation>Konstruktionen</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialDatabaseDialog</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseDialog.ui" line="+17"/>
+        <source>Material/Construction Database</source>
+        <translation>Material-/Konstruktionsdatenbank</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Information about material properties</source>
+        <translation>Informationen zu den Materialkennwerten</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialDatabaseWidget</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Add User defined Material</source>
+        <translation>Benutzerdefiniertes Material hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add Material ...</source>
+        <translation>Material hinzufügen ...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Remove User defined Material</source>
+        <translation>Benutzerdefiniertes Material entfernen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove Material</source>
+        <translation>Material entfernen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Copy Material</source>
+        <translation>Material kopieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copy material</source>
+        <translation>Material kopieren</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Edit User defined Material</source>
+        <translation>Benutzerdefiniertes Material bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit Material ...</source>
+        <translation>Material bearbeiten ...</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Import external user database (version 1 and 2)</source>
+        <translation>Externe Benutzerdatenbank importieren (Version 1 und 2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Add material</source>
+        <translation>Material hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add a new user defined material</source>
+        <translation>Ein neues benutzerdefiniertes Material hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Remove material</source>
+        <translation>Material entfernen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Removes user defined material</source>
+        <translation>Entfernt ein benutzerdefiniertes Material</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Edit material</source>
+        <translation>Material bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit user defined material</source>
+        <translation>Benutzerdefiniertes Material bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+29"/>
+        <source>Material read error.</source>
+        <translation>Fehler beim Lesen der Materialien.</translation>
+    </message>
+    <message>
+        <location line="+136"/>
+        <source>Select file with user material database.</source>
+        <translation>Datei mit der Benutzer-Materialdatenbank wählen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database for Tavo 1.9 (*.txt)</source>
+        <translation>Datenbank für Tavo 1.9 (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>;;Database for Tavo 2.0 (*.vmat)</source>
+        <translation>;;Datenbank für Tavo 2.0 (*.vmat)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot import the material database &apos;%1&apos;.
+%2</source>
+        <translation>Die Materialdatenbank „%1“ kann nicht importiert werden.
+%2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The file &apos;%1&apos; is damaged or is not a material database.
+No material was added.</source>
+        <translation>Die Datei „%1“ ist beschädigt oder keine Materialdatenbank.
+Es wurde kein Material hinzugefügt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No valid material file &apos;%1&apos;
+ Extension sould be &apos;txt&apos; or &apos;vmat&apos;</source>
+        <translation>Keine gültige Materialdatei „%1“
+ Die Endung muss „txt“ oder „vmat“ sein</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No materials found in file &apos;%1&apos;</source>
+        <translation>Keine Materialien in der Datei „%1“ gefunden</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Materials added.</source>
+        <translation>Materialien hinzugefügt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 materials found in file &apos;%2&apos;</source>
+        <translation>%1 Materialien in der Datei „%2“ gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialEditDialog</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Name of the material</source>
+        <translation>Name des Materials</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Product Id / Origin</source>
+        <translation>Produkt-ID / Herkunft</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Producer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Data source</source>
+        <translation>Datenquelle</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Properties</source>
+        <translation>Kennwerte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Density</source>
+        <translation>Rohdichte</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>kg/m³</source>
+        <translation>kg/m³</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Thermal conductivity</source>
+        <translation>Wärmeleitfähigkeit</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>W/mK</source>
+        <translation>W/mK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>µ - value</source>
+        <translation>µ-Wert</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Moisture content for 80 %RH.</source>
+        <translation>Feuchtegehalt bei 80 % r. F.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+24"/>
+        <source>m³/m³</source>
+        <translation>m³/m³</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Saturation moisture content</source>
+        <translation>Sättigungsfeuchtegehalt</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Water uptake coefficient</source>
+        <translation>Wasseraufnahmekoeffizient</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>kg/m²s½</source>
+        <translation>kg/m²s½</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>sd-value</source>
+        <translation>sd-Wert</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Information about material properties</source>
+        <translation>Informationen zu den Materialkennwerten</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+39"/>
+        <source>The density must be &gt; 0.</source>
+        <translation>Die Rohdichte muss &gt; 0 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The thermal conductivity must be &gt; 0.</source>
+        <translation>Die Wärmeleitfähigkeit muss &gt; 0 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The vapor resistance factor must be &gt; 0.</source>
+        <translation>Die Wasserdampf-Diffusionswiderstandszahl muss &gt; 0 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The water uptake coefficient must be &gt; 0.</source>
+        <translation>Der Wasseraufnahmekoeffizient muss &gt; 0 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The sd-value must be &gt; 0.</source>
+        <translation>Der sd-Wert muss &gt; 0 sein.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wood</source>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wood based</source>
+        <translation>Holzwerkstoff</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Foil</source>
+        <translation>Folie</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Air layer is not editable!</source>
+        <translation>Luftschichten können nicht bearbeitet werden!</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Select Layer Color</source>
+        <translation>Schichtfarbe wählen</translation>
     </message>
 </context>
 <context>
@@ -1824,7 +3023,7 @@ nach DIN 4108-2 Tabelle 3</translation>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+164"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according DIN EN ISO 6946 5.3.</source>
         <translation>Die Wärmeleitfähigkeit wird aus Bauteil und Wärmestromrichtung nach DIN EN ISO 6946, 5.3 berechnet.</translation>
     </message>
@@ -1837,6 +3036,68 @@ nach DIN 4108-2 Tabelle 3</translation>
         <location line="+1"/>
         <source>Air space (not ventilated)</source>
         <translation>Luftschicht (ruhend)</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialTransfer</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialTransfer.cpp" line="+36"/>
+        <source>Data source: %1
+</source>
+        <translation>Datenquelle: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notes: %1
+</source>
+        <translation>Notizen: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Air
+</source>
+        <comment>Material flag</comment>
+        <translation>Luft
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wood
+</source>
+        <comment>Material flag</comment>
+        <translation>Holz
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wood based
+</source>
+        <comment>Material flag</comment>
+        <translation>Holzwerkstoff
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Measuring date: %1
+</source>
+        <translation>Messdatum: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Production date: %1
+</source>
+        <translation>Herstelldatum: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sampling date: %1
+</source>
+        <translation>Probenahmedatum: %1
+</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +3285,57 @@ nach DIN 4108-2 Tabelle 3</translation>
         <location line="+2"/>
         <source>Moisture content at saturation greater or equal to 1.0</source>
         <translation>Sättigungsfeuchtegehalt größer oder gleich 1,0</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectWizard</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_NewProjectWizard.cpp" line="+22"/>
+        <source>New Project Wizard</source>
+        <translation>Assistent für neue Projekte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Project Information</source>
+        <translation>Projektangaben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Please enter the information for this new project. You can change the default project information in the preferences dialog.</source>
+        <translation>Bitte geben Sie die Angaben zu diesem neuen Projekt ein. Die Vorgabe-Projektangaben ändern Sie in den Einstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectWizardMaterialPage</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_NewProjectWizardMaterialPage.ui" line="+6"/>
+        <source>WizardPage</source>
+        <translation>Assistentenseite</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Project template:</source>
+        <translation>Projektvorlage:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>You can add your own projects as templates by copying the project files into the Templates subdirectory.</source>
+        <translation>Eigene Projekte können Sie als Vorlagen verwenden, indem Sie die Projektdateien in das Unterverzeichnis Templates kopieren.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Please select a material below. This material will be the first material layer of your construction. You can choose any material now and add/move/delete layers later as required.</source>
+        <translation>Bitte wählen Sie unten ein Material. Es wird die erste Materialschicht Ihres Bauteils. Sie können jetzt ein beliebiges Material wählen und später Schichten hinzufügen, verschieben oder löschen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/editing/T2_NewProjectWizardMaterialPage.cpp" line="+17"/>
+        <source>Select material for first layer</source>
+        <translation>Material für die erste Schicht wählen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>New Project</source>
+        <translation>Neues Projekt</translation>
     </message>
 </context>
 <context>
@@ -2479,6 +3791,29 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
 </context>
 <context>
+    <name>ReportPreview</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+12"/>
+        <source>Report setup / Print preview</source>
+        <translation>Berichtseinstellungen / Druckvorschau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The report preview is not available in this version.</source>
+        <translation>Die Druckvorschau ist in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Printing the report is not available in this version.</source>
+        <translation>Das Drucken des Berichts ist in dieser Version nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsTableFrame</name>
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+55"/>
@@ -2673,7 +4008,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     <message>
         <location line="+1"/>
         <source>Thermal transfer resistance of the construction (dry)</source>
-        <translation>Wärmedurchlasswiderstand des Bauteils (trocken)</translation>
+        <translation>Wärmedurchlasswiderstand (trocken)</translation>
     </message>
     <message>
         <location line="+2"/>

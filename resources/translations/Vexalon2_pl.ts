@@ -353,7 +353,7 @@
 <context>
     <name>ConfigDialog</name>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ConfigDialog.cpp" line="+45"/>
+        <location filename="../../src/gui/dialogs/T2_ConfigDialog.cpp" line="+43"/>
         <source>General Settings</source>
         <translation>Ustawienia ogólne</translation>
     </message>
@@ -672,6 +672,183 @@ według DIN 4108-2, tabela 3</translation>
     </message>
 </context>
 <context>
+    <name>ConstructionDatabaseTableModel</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseTableModel.cpp" line="+61"/>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warm side
+Layer 1</source>
+        <translation>Strona ciepła
+Warstwa 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cold side
+Layer %1</source>
+        <translation>Strona zimna
+Warstwa %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>
+Layer %1</source>
+        <translation>
+Warstwa %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConstructionDatabaseWidget</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseWidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Construction list</source>
+        <translation>Lista przegród</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Add Construction to Database.</source>
+        <translation>Dodaj przegrodę do bazy danych.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add Construction ...</source>
+        <translation>Dodaj przegrodę ...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Remove Construction from Database.</source>
+        <translation>Usuń przegrodę z bazy danych.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove Construction</source>
+        <translation>Usuń przegrodę</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Copy Construction in order to create a new one.</source>
+        <translation>Kopiuj przegrodę, aby utworzyć nową.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+149"/>
+        <source>Copy construction</source>
+        <translation>Kopiuj przegrodę</translation>
+    </message>
+    <message>
+        <location line="-132"/>
+        <source>Edit selected Construction.</source>
+        <translation>Edytuj wybraną przegrodę.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit Construction ...</source>
+        <translation>Edytuj przegrodę ...</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Import external construction database</source>
+        <translation>Importuj zewnętrzną bazę przegród</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Selected Construction: </source>
+        <translation>Wybrana przegroda: </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseWidget.cpp" line="+55"/>
+        <location line="+47"/>
+        <source>Nothing</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>View and Notes</source>
+        <translation>Widok i notatki</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Add construction</source>
+        <translation>Dodaj przegrodę</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add a new construction to the list.</source>
+        <translation>Dodaj nową przegrodę do listy.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Delete Construction</source>
+        <translation>Usuń przegrodę</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete selected construction from list.</source>
+        <translation>Usuń wybraną przegrodę z listy.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Edit construction</source>
+        <translation>Edytuj przegrodę</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit selected constrcution.</source>
+        <translation>Edytuj wybraną przegrodę.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Copy selected construction to a new one.</source>
+        <translation>Kopiuj wybraną przegrodę do nowej.</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseWidget.cpp" line="+13"/>
+        <source>Inside</source>
+        <translation>Wewnątrz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Outside</source>
+        <translation>Na zewnątrz</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Select file with construction database.</source>
+        <translation>Wybierz plik z bazą przegród.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database for Tavo 2 (*.constr)</source>
+        <translation>Baza danych dla Tavo 2 (*.constr)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Construction read error.</source>
+        <translation>Błąd odczytu przegród.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No constructions could be read from file &apos;%1&apos;.
+The file is empty, damaged or not a construction database.</source>
+        <translation>Nie udało się odczytać żadnych przegród z pliku „%1”.
+Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
+    </message>
+</context>
+<context>
     <name>ConstructionLayerFrame</name>
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameConstructionLayer.cpp" line="+42"/>
@@ -740,6 +917,24 @@ według DIN 4108-2, tabela 3</translation>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+32"/>
         <source>test construction 1</source>
         <translation>przegroda testowa 1</translation>
+    </message>
+</context>
+<context>
+    <name>ConstructionNameInputDialog</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConstructionNameInputDialog.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Construction Name</source>
+        <translation>Nazwa przegrody</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Notes</source>
+        <translation>Notatki</translation>
     </message>
 </context>
 <context>
@@ -1313,7 +1508,7 @@ według DIN 4108-2, tabela 3</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+229"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+238"/>
         <source>Nothing</source>
         <translation>Brak</translation>
     </message>
@@ -1323,7 +1518,7 @@ według DIN 4108-2, tabela 3</translation>
         <translation>Uwagi</translation>
     </message>
     <message>
-        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="-116"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="-125"/>
         <source>All</source>
         <translation>Wszystkie</translation>
     </message>
@@ -1411,9 +1606,659 @@ według DIN 4108-2, tabela 3</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+25"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+62"/>
+        <source>Jpg image (*.jpg)</source>
+        <translation>Obraz JPG (*.jpg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Svg file (*.svg)</source>
+        <translation>Plik SVG (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pdf file (*.pdf)</source>
+        <translation>Plik PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Png file (*.png)</source>
+        <translation>Plik PNG (*.png)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Export file</source>
+        <translation>Eksportuj plik</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Show/hide main toolbar</source>
+        <translation>Pokaż/ukryj główny pasek narzędzi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows/hides the main toolbar</source>
+        <translation>Pokazuje lub ukrywa główny pasek narzędzi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show/hide diagram toolbar</source>
+        <translation>Pokaż/ukryj pasek narzędzi wykresu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows/hides the diagram toolbar</source>
+        <translation>Pokazuje lub ukrywa pasek narzędzi wykresu</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Visit %1...</source>
+        <translation>Odwiedź %1...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens a webbrowser and loads the webpage %1.</source>
+        <translation>Otwiera przeglądarkę i wczytuje stronę %1.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>A software for hygrothermal evaluation of building envelope systems</source>
         <translation>Oprogramowanie do oceny cieplno-wilgotnościowej przegród obudowy budynku</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>unnamed.%1</source>
+        <translation>bez_nazwy.%1</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Save project before closing</source>
+        <translation>Zapisz projekt przed zamknięciem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Would you like to save the project before closing it?</source>
+        <translation>Czy zapisać projekt przed zamknięciem?</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Error loading project file</source>
+        <translation>Błąd wczytywania pliku projektu</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 Projects (*.%2)</source>
+        <translation>Projekty %1 (*.%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>;;%1 Projects (*.%2);;All files (*.*)</source>
+        <translation>;;Projekty %1 (*.%2);;Wszystkie pliki (*.*)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select %1 project file</source>
+        <translation>Wybierz plik projektu %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error #4: File not found</source>
+        <translation>Błąd nr 4: nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file &apos;%1&apos; cannot be found or does not exist.</source>
+        <translation>Nie można znaleźć pliku „%1” lub plik nie istnieje.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Error #5: File not found</source>
+        <translation>Błąd nr 5: nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file &apos;%1&apos; cannot be found or does not exist.
+%2</source>
+        <translation>Nie można znaleźć pliku „%1” lub plik nie istnieje.
+%2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove this file from list?</source>
+        <translation>Usunąć ten plik z listy?</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Error #3: Saving failed</source>
+        <translation>Błąd nr 3: zapis nie powiódł się</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error while saving project file!</source>
+        <translation>Błąd podczas zapisywania pliku projektu!</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Specify %1 project file</source>
+        <translation>Podaj plik projektu %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%2 project (*.%1)</source>
+        <translation>Projekt %2 (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Change material on layer no. %L1</source>
+        <translation>Zmień materiał warstwy nr %L1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Add construction left to no. %L1</source>
+        <translation>Dodaj przegrodę na lewo od nr %L1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add construction right to no. %L1</source>
+        <translation>Dodaj przegrodę na prawo od nr %L1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Add layer left to no. %L1</source>
+        <translation>Dodaj warstwę na lewo od nr %L1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add layer right to no. %L1</source>
+        <translation>Dodaj warstwę na prawo od nr %L1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Remove layer no. %L1</source>
+        <translation>Usuń warstwę nr %L1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Move layer no. %L1 to left</source>
+        <translation>Przesuń warstwę nr %L1 w lewo</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Move layer no. %L1 to right</source>
+        <translation>Przesuń warstwę nr %L1 w prawo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Change heat flow direction to %1</source>
+        <translation>Zmień kierunek strumienia ciepła na %1</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Export failed</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The file &apos;%1&apos; could not be written.</source>
+        <translation>Nie można zapisać pliku „%1”.</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Languange changed</source>
+        <translation>Zmieniono język</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please restart the software to activate the new language!</source>
+        <translation>Uruchom program ponownie, aby włączyć nowy język!</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Could not launch external program</source>
+        <translation>Nie można uruchomić programu zewnętrznego</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Couldn&apos;t start the &lt;b&gt;qtconfig&lt;/b&gt; application. Make sure it is in your application search path!</source>
+        <translation>Nie można uruchomić programu &lt;b&gt;qtconfig&lt;/b&gt;. Upewnij się, że znajduje się w ścieżce wyszukiwania!</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/editing/T2_MainWindow.ui" line="+7"/>
+        <source>Vexalon 2 Pro</source>
+        <translation>Vexalon 2 Pro</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Application Language</source>
+        <translation>Język programu</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Main toolbar</source>
+        <translation>Główny pasek narzędzi</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Diagram toolbar</source>
+        <translation>Pasek narzędzi wykresu</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>toolBar</source>
+        <translation>Pasek narzędzi</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>New project...</source>
+        <translation>Nowy projekt...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Creates a new project.</source>
+        <translation>Tworzy nowy projekt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open project...</source>
+        <translation>Otwórz projekt...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens a project.</source>
+        <translation>Otwiera projekt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save project</source>
+        <translation>Zapisz projekt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saves the current project.</source>
+        <translation>Zapisuje bieżący projekt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save project as...</source>
+        <translation>Zapisz projekt jako...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saves the current project under a new name.</source>
+        <translation>Zapisuje bieżący projekt pod nową nazwą.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Closes the program.</source>
+        <translation>Zamyka program.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Print...</source>
+        <translation>Drukuj...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prints the report.</source>
+        <translation>Drukuje raport.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Help...</source>
+        <translation>Pomoc...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the program help.</source>
+        <translation>Otwiera pomoc programu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-773"/>
+        <source>About %1 ...</source>
+        <translation>O programie %1 ...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the About dialog.</source>
+        <translation>Otwiera okno „O programie”.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>About Qt...</source>
+        <translation>O Qt...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the Qt About dialog.</source>
+        <translation>Otwiera okno „O Qt”.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Visit web page...</source>
+        <translation>Odwiedź stronę internetową...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preferences...</source>
+        <translation>Ustawienia...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the configuration dialog.</source>
+        <translation>Otwiera okno ustawień.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Recent projects</source>
+        <translation>Ostatnie projekty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows list of recently used projects.</source>
+        <translation>Pokazuje listę ostatnio używanych projektów.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Show moisture content profile</source>
+        <translation>Pokaż rozkład zawartości wilgoci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show moisture content</source>
+        <translation>Pokaż zawartość wilgoci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggles display of vapor pressure profile or moisture content profile</source>
+        <translation>Przełącza między rozkładem ciśnienia pary wodnej a rozkładem zawartości wilgoci</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Use hatching</source>
+        <translation>Użyj kreskowania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggles display of hatched material layers.</source>
+        <translation>Włącza lub wyłącza kreskowanie warstw materiałów.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Qt User Interface Configuration...</source>
+        <translation>Konfiguracja interfejsu Qt...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the Qt User Interface Configuration tool</source>
+        <translation>Otwiera narzędzie konfiguracji interfejsu Qt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Select Material...</source>
+        <translation>Wybierz materiał...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>= Mat</source>
+        <translation>= Mat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the material database dialog to select a material for this layer.</source>
+        <translation>Otwiera bazę materiałów, aby wybrać materiał dla tej warstwy.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Edit Material Database...</source>
+        <translation>Edytuj bazę materiałów...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the Database Dialog for viewing and editing material or construction data</source>
+        <translation>Otwiera okno bazy danych do przeglądania i edycji danych materiałów lub przegród</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add layer to the left</source>
+        <translation>Dodaj warstwę z lewej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>+ Left</source>
+        <translation>+ Lewa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adds a new layer or construction to the left of the currently selected layer.</source>
+        <translation>Dodaje nową warstwę lub przegrodę na lewo od wybranej warstwy.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add layer to the right</source>
+        <translation>Dodaj warstwę z prawej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>+ Right</source>
+        <translation>+ Prawa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adds a new layer or construction to the right of the currently selected layer.</source>
+        <translation>Dodaje nową warstwę lub przegrodę na prawo od wybranej warstwy.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Remove current layer</source>
+        <translation>Usuń wybraną warstwę</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Layer</source>
+        <translation>- Warstwa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Removes the currently selected layer.</source>
+        <translation>Usuwa wybraną warstwę.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Move left</source>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;&lt;&lt;</source>
+        <translation>&lt;&lt;&lt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moves current layer to the left.</source>
+        <translation>Przesuwa wybraną warstwę w lewo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Move Right</source>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&gt;&gt;&gt;</source>
+        <translation>&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moves current layer to the right.</source>
+        <translation>Przesuwa wybraną warstwę w prawo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Report setup / Print preview ...</source>
+        <translation>Ustawienia raportu / podgląd wydruku ...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the print preview and setup dialog.</source>
+        <translation>Otwiera podgląd wydruku z ustawieniami raportu.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Edit project information...</source>
+        <translation>Edytuj informacje o projekcie...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+10"/>
+        <source>Sketch</source>
+        <translation>Szkic</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Copy sketch image</source>
+        <translation>Kopiuj obraz szkicu</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+10"/>
+        <source>Chart</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Copy chart image</source>
+        <translation>Kopiuj obraz wykresu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export sketch image to file</source>
+        <translation>Eksportuj obraz szkicu do pliku</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export chart image to file</source>
+        <translation>Eksportuj obraz wykresu do pliku</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add to Construction Database...</source>
+        <translation>Dodaj do bazy przegród...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adds the current construction to the construction database.</source>
+        <translation>Dodaje bieżącą przegrodę do bazy przegród.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Heat flow up</source>
+        <translation>Strumień ciepła w górę</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal construction with heat flow upwards.</source>
+        <translation>Przegroda pozioma ze strumieniem ciepła w górę.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>horizontal heat flow</source>
+        <translation>poziomy strumień ciepła</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertical construction with horizontal heat flow.</source>
+        <translation>Przegroda pionowa z poziomym strumieniem ciepła.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Heat flow down</source>
+        <translation>Strumień ciepła w dół</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal construction with heat flow downwards.</source>
+        <translation>Przegroda pozioma ze strumieniem ciepła w dół.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Help heat flow directions</source>
+        <translation>Pomoc: kierunki strumienia ciepła</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add Material to User Database</source>
+        <translation>Dodaj materiał do bazy użytkownika</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show Logfile</source>
+        <translation>Pokaż plik dziennika</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show the logfile of TAVO2.</source>
+        <translation>Pokazuje plik dziennika TAVO2.</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +2424,360 @@ według DIN 4108-2, tabela 3</translation>
         <source>Unknown</source>
         <comment>MaterialCategory</comment>
         <translation>Nieznany</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialConstructionTabWidget</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialConstructionTabWidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Materials</source>
+        <translation>Materiały</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Constructions</source>
+        <translation>Przegrody</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialDatabaseDialog</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseDialog.ui" line="+17"/>
+        <source>Material/Construction Database</source>
+        <translation>Baza materiałów i przegród</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Information about material properties</source>
+        <translation>Informacje o właściwościach materiałów</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialDatabaseWidget</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Add User defined Material</source>
+        <translation>Dodaj materiał użytkownika</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add Material ...</source>
+        <translation>Dodaj materiał ...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Remove User defined Material</source>
+        <translation>Usuń materiał użytkownika</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove Material</source>
+        <translation>Usuń materiał</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Copy Material</source>
+        <translation>Kopiuj materiał</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copy material</source>
+        <translation>Kopiuj materiał</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Edit User defined Material</source>
+        <translation>Edytuj materiał użytkownika</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit Material ...</source>
+        <translation>Edytuj materiał ...</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Import external user database (version 1 and 2)</source>
+        <translation>Importuj zewnętrzną bazę użytkownika (wersja 1 i 2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Add material</source>
+        <translation>Dodaj materiał</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add a new user defined material</source>
+        <translation>Dodaj nowy materiał użytkownika</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Remove material</source>
+        <translation>Usuń materiał</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Removes user defined material</source>
+        <translation>Usuwa materiał użytkownika</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Edit material</source>
+        <translation>Edytuj materiał</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit user defined material</source>
+        <translation>Edytuj materiał użytkownika</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+29"/>
+        <source>Material read error.</source>
+        <translation>Błąd odczytu materiałów.</translation>
+    </message>
+    <message>
+        <location line="+136"/>
+        <source>Select file with user material database.</source>
+        <translation>Wybierz plik z bazą materiałów użytkownika.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database for Tavo 1.9 (*.txt)</source>
+        <translation>Baza danych dla Tavo 1.9 (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>;;Database for Tavo 2.0 (*.vmat)</source>
+        <translation>;;Baza danych dla Tavo 2.0 (*.vmat)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot import the material database &apos;%1&apos;.
+%2</source>
+        <translation>Nie można zaimportować bazy materiałów „%1”.
+%2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The file &apos;%1&apos; is damaged or is not a material database.
+No material was added.</source>
+        <translation>Plik „%1” jest uszkodzony lub nie jest bazą materiałów.
+Nie dodano żadnego materiału.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No valid material file &apos;%1&apos;
+ Extension sould be &apos;txt&apos; or &apos;vmat&apos;</source>
+        <translation>Nieprawidłowy plik materiałów „%1”
+ Rozszerzenie powinno być „txt” lub „vmat”</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No materials found in file &apos;%1&apos;</source>
+        <translation>Nie znaleziono materiałów w pliku „%1”</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Materials added.</source>
+        <translation>Dodano materiały.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 materials found in file &apos;%2&apos;</source>
+        <translation>Znaleziono %1 materiałów w pliku „%2”</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialEditDialog</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Name of the material</source>
+        <translation>Nazwa materiału</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Color</source>
+        <translation>Kolor</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Product Id / Origin</source>
+        <translation>Identyfikator produktu / pochodzenie</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Producer</source>
+        <translation>Producent</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Data source</source>
+        <translation>Źródło danych</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Notes</source>
+        <translation>Notatki</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Properties</source>
+        <translation>Właściwości</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Density</source>
+        <translation>Gęstość</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>kg/m³</source>
+        <translation>kg/m³</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Thermal conductivity</source>
+        <translation>Współczynnik przewodzenia ciepła</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>W/mK</source>
+        <translation>W/mK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>µ - value</source>
+        <translation>Wartość µ</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Moisture content for 80 %RH.</source>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+24"/>
+        <source>m³/m³</source>
+        <translation>m³/m³</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Saturation moisture content</source>
+        <translation>Zawartość wilgoci w stanie nasycenia</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Water uptake coefficient</source>
+        <translation>Współczynnik absorpcji wody</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>kg/m²s½</source>
+        <translation>kg/m²s½</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>sd-value</source>
+        <translation>Wartość sd</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Information about material properties</source>
+        <translation>Informacje o właściwościach materiałów</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+39"/>
+        <source>The density must be &gt; 0.</source>
+        <translation>Gęstość musi być &gt; 0.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The thermal conductivity must be &gt; 0.</source>
+        <translation>Współczynnik przewodzenia ciepła musi być &gt; 0.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The vapor resistance factor must be &gt; 0.</source>
+        <translation>Współczynnik oporu dyfuzyjnego musi być &gt; 0.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The water uptake coefficient must be &gt; 0.</source>
+        <translation>Współczynnik absorpcji wody musi być &gt; 0.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The sd-value must be &gt; 0.</source>
+        <translation>Wartość sd musi być &gt; 0.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wood</source>
+        <translation>Drewno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wood based</source>
+        <translation>Materiał drewnopochodny</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Foil</source>
+        <translation>Folia</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Air layer is not editable!</source>
+        <translation>Warstwy powietrza nie można edytować!</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Select Layer Color</source>
+        <translation>Wybierz kolor warstwy</translation>
     </message>
 </context>
 <context>
@@ -1824,7 +3023,7 @@ według DIN 4108-2, tabela 3</translation>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+164"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according DIN EN ISO 6946 5.3.</source>
         <translation>Współczynnik przewodzenia ciepła zostanie obliczony na podstawie przegrody i kierunku strumienia ciepła według PN-EN ISO 6946, 5.3.</translation>
     </message>
@@ -1837,6 +3036,68 @@ według DIN 4108-2, tabela 3</translation>
         <location line="+1"/>
         <source>Air space (not ventilated)</source>
         <translation>Warstwa powietrza (niewentylowana)</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialTransfer</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialTransfer.cpp" line="+36"/>
+        <source>Data source: %1
+</source>
+        <translation>Źródło danych: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notes: %1
+</source>
+        <translation>Notatki: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Air
+</source>
+        <comment>Material flag</comment>
+        <translation>Powietrze
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wood
+</source>
+        <comment>Material flag</comment>
+        <translation>Drewno
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wood based
+</source>
+        <comment>Material flag</comment>
+        <translation>Materiał drewnopochodny
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Measuring date: %1
+</source>
+        <translation>Data pomiaru: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Production date: %1
+</source>
+        <translation>Data produkcji: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sampling date: %1
+</source>
+        <translation>Data pobrania próbki: %1
+</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +3285,57 @@ według DIN 4108-2, tabela 3</translation>
         <location line="+2"/>
         <source>Moisture content at saturation greater or equal to 1.0</source>
         <translation>Zawartość wilgoci w stanie nasycenia większa lub równa 1,0</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectWizard</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_NewProjectWizard.cpp" line="+22"/>
+        <source>New Project Wizard</source>
+        <translation>Kreator nowego projektu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Project Information</source>
+        <translation>Informacje o projekcie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Please enter the information for this new project. You can change the default project information in the preferences dialog.</source>
+        <translation>Wprowadź informacje o nowym projekcie. Domyślne informacje o projekcie można zmienić w oknie ustawień.</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectWizardMaterialPage</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_NewProjectWizardMaterialPage.ui" line="+6"/>
+        <source>WizardPage</source>
+        <translation>Strona kreatora</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Project template:</source>
+        <translation>Szablon projektu:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>You can add your own projects as templates by copying the project files into the Templates subdirectory.</source>
+        <translation>Własne projekty można dodać jako szablony, kopiując pliki projektów do podkatalogu Templates.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Please select a material below. This material will be the first material layer of your construction. You can choose any material now and add/move/delete layers later as required.</source>
+        <translation>Wybierz poniżej materiał. Będzie to pierwsza warstwa materiału przegrody. Teraz można wybrać dowolny materiał, a później dodawać, przesuwać i usuwać warstwy.</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/editing/T2_NewProjectWizardMaterialPage.cpp" line="+17"/>
+        <source>Select material for first layer</source>
+        <translation>Wybierz materiał pierwszej warstwy</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>New Project</source>
+        <translation>Nowy projekt</translation>
     </message>
 </context>
 <context>
@@ -2476,6 +3788,29 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <location line="+1"/>
         <source>Company:</source>
         <translation>Firma:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPreview</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+12"/>
+        <source>Report setup / Print preview</source>
+        <translation>Ustawienia raportu / podgląd wydruku</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The report preview is not available in this version.</source>
+        <translation>Podgląd wydruku nie jest dostępny w tej wersji.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Printing the report is not available in this version.</source>
+        <translation>Drukowanie raportu nie jest dostępne w tej wersji.</translation>
     </message>
 </context>
 <context>

@@ -39,7 +39,7 @@ protected:
 	QStringList layerNames() const {
 		QStringList names;
 		for (const MaterialLayer& layer : Project::instance().document()->m_inputData.m_layers)
-			names << layer.material.name();
+			names << layer.material.name;
 		return names;
 	}
 };

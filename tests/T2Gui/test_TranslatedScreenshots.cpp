@@ -19,6 +19,7 @@
 #include "T2_AboutDialog.h"
 #include "T2_ConfigDialog.h"
 #include "T2_DiagramView.h"
+#include "T2_MainWindow.h"
 #include "T2_ProjectInformationEditDialog.h"
 #include "T2_ResultsWidget.h"
 
@@ -190,5 +191,29 @@ TEST(TranslatedScreenshots, DiagramsResultsAndReportPage) {
 		if (QString(language) == "de") {
 			EXPECT_TRUE(pdfText(pdf).contains("Tauperiode")) << "the report is printed in German";
 		}
+	}
+}
+
+TEST(TranslatedScreenshots, MainWindowWithATimberFrameWall) {
+	for (const char* language : LANGUAGES) {
+		SCOPED_TRACE(language);
+		LanguageScope scope(language);
+		Project::instance().destroy();
+		{
+			MainWindow window(nullptr);
+			window.resize(1280, 860);
+			window.createNewProject();
+			Document document;
+			document.m_inputData = timberWallZone();
+			Project::instance().setDocument(document);
+			Project::instance().setModified(Project::MT_Data);
+			window.show();
+			QApplication::processEvents();
+			saveGrab(window, language, "mainwindow");
+			expectNoTextCutOff(window);
+		}
+		Project::instance().destroy();
+		Project::instance().m_projectFile.clear();
+		Project::instance().clearModified();
 	}
 }

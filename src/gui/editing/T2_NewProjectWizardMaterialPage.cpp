@@ -1,6 +1,7 @@
 #include "T2_NewProjectWizardMaterialPage.h"
 #include "ui_T2_NewProjectWizardMaterialPage.h"
 
+#include "T2_Construction.h"
 #include "T2_ConstructionDatabaseWidget.h"
 #include "T2_Document.h"
 #include "T2_MaterialConstructionTabWidget.h"
