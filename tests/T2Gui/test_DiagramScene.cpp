@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 
 #include "DiagramTestFixtures.h"
+#include "Loom_GraphicsRectItemWithHatch.h"
 
 namespace {
 
@@ -482,4 +483,20 @@ TEST(DiagramScene, UnusableResolutionDrawsAsOnScreen)
         EXPECT_TRUE(allItemsFinite(scene));
         EXPECT_EQ(scene.wallLeft(), std::trunc(scene.plotArea().left() + 5));   // margin 5 * 1.0
     }
+}
+
+TEST(DiagramScene, HatchedRectangleGetsABlackHatchUnlessOneIsGiven)
+{
+    SceneOnImage s;
+    auto* plain = s.scene.addHatchedRect(10, 20, 100, 50, Loom::HatchingType(1), 8, QPen(), QPen(Qt::red), QBrush());
+    EXPECT_EQ(plain->rect(), QRectF(10, 20, 100, 50));
+    EXPECT_EQ(plain->hatchPen().color(), QColor(Qt::black));
+    EXPECT_EQ(plain->hatchPen().width(), 4);
+    EXPECT_EQ(plain->pen().color(), QColor(Qt::red));
+    EXPECT_EQ(plain->brush(), QBrush());
+    auto* blue = s.scene.addHatchedRect(0, 0, 10, 10, Loom::HatchingType(1), 8, QPen(Qt::blue), QPen(),
+                                        QBrush(Qt::yellow));
+    EXPECT_EQ(blue->hatchPen().color(), QColor(Qt::blue));
+    EXPECT_EQ(blue->brush().color(), QColor(Qt::yellow));
+    EXPECT_EQ(blue->scene(), &s.scene);
 }

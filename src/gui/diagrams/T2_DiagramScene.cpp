@@ -408,9 +408,9 @@ void DiagramScene::drawWall() {
 }
 
 Loom::GraphicsRectItemWithHatch* DiagramScene::addHatchedRect(double x, double y, double width, double height,
-	int hatchType, double hatchDistance, const QPen& hatchPen, const QPen& outlinePen, const QBrush& brush)
+	Loom::HatchingType hatchType, double hatchDistance, const QPen& hatchPen, const QPen& outlinePen, const QBrush& brush)
 {
-	auto* item = new Loom::GraphicsRectItemWithHatch(static_cast<Loom::HatchingType>(hatchType), hatchDistance);
+	auto* item = new Loom::GraphicsRectItemWithHatch(hatchType, hatchDistance);
 	item->setRect(x, y, width, height);
 	if (brush != QBrush())
 		item->setBrush(brush);

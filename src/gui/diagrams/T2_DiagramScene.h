@@ -20,6 +20,7 @@ class Results;
 
 namespace Loom {
 	class GraphicsRectItemWithHatch;
+	enum HatchingType : int;
 }
 
 /*! Draws the construction sketch, the temperature and vapour-pressure diagram
@@ -46,6 +47,10 @@ public:
 
 	/*! Adds a text item laid out on the scene's paint device. */
 	QGraphicsTextItem* addText(const QString& text, const QFont& font);
+
+	/*! Adds a hatched rectangle; a default hatch pen means black, 4 pixels wide. */
+	Loom::GraphicsRectItemWithHatch* addHatchedRect(double x, double y, double width, double height,
+		Loom::HatchingType hatchType, double hatchDistance, const QPen& hatchPen, const QPen& outlinePen, const QBrush& brush);
 
 	/*! Plot area of the last drawing (its height reduced by the dimension chain). */
 	QRectF plotArea() const { return QRectF(m_left, m_top, m_width, m_height); }
@@ -95,7 +100,7 @@ private:
 		QGraphicsTextItem*	m_moistureItem = nullptr;
 	};
 
-	/*! Geometry of an axis drawn at x = m_ax from the plot area's top to its bottom. */
+	/*! Geometry of an axis drawn at x = m_x from the plot area's top to its bottom. */
 	struct Axis {
 		double	m_x;
 		double	m_halfTick;
@@ -111,12 +116,10 @@ private:
 	void drawWaterContentProfile();
 
 	static QString dimLabel(double width);
-	Loom::GraphicsRectItemWithHatch* addHatchedRect(double x, double y, double width, double height,
-		int hatchType, double hatchDistance, const QPen& hatchPen, const QPen& outlinePen, const QBrush& brush);
 
 	/*! Height of a caption laid out along an axis of the given length. */
 	double captionHeight(const QString& caption, double axisLength) const;
-	/*! Axis line with arrow at the top of the plot area; xWallEdge minus the offset gives its x. */
+	/*! Axis line at x over the plot area's height, with an arrow at the top. */
 	Axis drawAxis(double x, const QPen& pen);
 	/*! Tick line and label "%L1" (5 characters); the label stands left of the axis when
 		leftOfAxis is set, else at labelX. Returns the label item.
@@ -132,7 +135,7 @@ private:
 	void placeCaption(QGraphicsTextItem* item, double x, double yBottom, double length);
 	/*! Nearly level curve from the air value at a wall edge to the surface value. */
 	void addBoundaryCurve(const QPointF& air, const QPointF& surface, const QPen& pen);
-	/*! True when the results hold one finite value per boundary in every given vector. */
+	/*! True when every given vector holds at least count values, all finite. */
 	bool hasBoundaryValues(std::initializer_list<const std::vector<double>*> vectors, size_t count) const;
 
 	Results*				m_results;
