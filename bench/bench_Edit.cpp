@@ -3,8 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QGraphicsView>
-#include <QTableWidget>
 
 #include <cstdlib>
 #include <vector>
@@ -45,10 +43,8 @@ void BM_EditLayerWidth(benchmark::State& state) {
 	QApplication::processEvents();
 
 	ConstructionTableWidget* table = window.findChild<ConstructionTableWidget*>("tableWidgetConstruction");
-	QGraphicsView* diagram = window.findChild<QGraphicsView*>("diagramView");
-	QWidget* results = window.findChild<QWidget*>("widgetResults");
 	Loom::ValidatingLineEdit* width = window.findChild<Loom::ValidatingLineEdit*>("lineEditWidth");
-	if (table == nullptr || diagram == nullptr || results == nullptr || width == nullptr) {
+	if (table == nullptr || width == nullptr) {
 		state.SkipWithError("main window parts not found");
 		return;
 	}
@@ -64,10 +60,10 @@ void BM_EditLayerWidth(benchmark::State& state) {
 			state.SkipWithError("width command refused");
 			return;
 		}
+		// the push recalculates and refreshes the window, which repaints the table at
+		// once; the diagram and the results are painted with the pending updates
 		command->push();
-		table->repaint();
-		diagram->viewport()->repaint();
-		results->repaint();
+		QApplication::processEvents();
 	}
 	Settings::instance().m_undoStack.clear();
 	Project::instance().clearModified();

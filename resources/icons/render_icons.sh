@@ -30,3 +30,6 @@ render export 20_Export_32x32.png 32
 render heatup 20_WarmCeiling_32x32.png 32
 render heathorizontal 19_WarmWall_32x32.png 32
 render heatdown 21_WarmFloor_32x32.png 32
+render pagesetup 17_Page_setup_32x32.png 32
+render zoomin zoomin.png 32
+render zoomout zoomout.png 32

@@ -62,6 +62,18 @@ void writeXMLSide(QXmlStreamWriter& writer, const QString& element, const QStrin
     writer.writeEndElement();
 }
 
+// The file holds the coefficient 1/Rs with 6 significant digits: its inverse carries
+// no more than that, and rounded to them it gives back the resistance that was saved
+// (0.13 is written as 7.69231, whose inverse 0.1299999610 would change every result).
+double resistanceFromCoefficient(double alpha)
+{
+    const double resistance = 1 / alpha;
+    if (!std::isfinite(resistance) || resistance <= 0)
+        return resistance;
+    const double scale = std::pow(10.0, 5 - std::floor(std::log10(resistance)));
+    return std::round(resistance * scale) / scale;
+}
+
 // False when a value is out of range; the values are stored as read.
 bool readXMLSide(QXmlStreamReader& reader, const QString& suffix,
                  BoundaryCondition& condensation, BoundaryCondition& evaporation)
@@ -70,13 +82,13 @@ bool readXMLSide(QXmlStreamReader& reader, const QString& suffix,
     readDoubleAttribute(reader, "T_" + suffix, condensation.m_temperature);
     readDoubleAttribute(reader, "rh_" + suffix, condensation.m_relativeHumidity);
     readDoubleAttribute(reader, "alpha_" + suffix, alpha);
-    condensation.m_surfaceResistance = 1 / alpha;
+    condensation.m_surfaceResistance = resistanceFromCoefficient(alpha);
     readDoubleAttribute(reader, "T_" + suffix + "_summer", evaporation.m_temperature);
     readDoubleAttribute(reader, "rh_" + suffix + "_summer", evaporation.m_relativeHumidity);
     // Files of earlier versions lack it; every standard uses the condensation value then.
     double alphaSummer = alpha;
     readDoubleAttribute(reader, "alpha_" + suffix + "_summer", alphaSummer);
-    evaporation.m_surfaceResistance = 1 / alphaSummer;
+    evaporation.m_surfaceResistance = resistanceFromCoefficient(alphaSummer);
     readUntilEndElement(reader);
     return temperatureAndHumidityValid(condensation) && temperatureAndHumidityValid(evaporation) && alpha > 0;
 }

@@ -22,7 +22,7 @@ const double LIQUID_COEFFICIENT_FACTOR = 5e-8;
 const double CONDUCTIVITY_SLOPE = 0.55;         ///< rise of lambda per m3/m3 moisture
 const double SOLVER_TOLERANCE = 1e-10;
 const double PRESSURE_ACCURACY = 0.001;         ///< Pa; reconstructed pressures are trusted to this
-const double SATURATION_CHECK = -1e-8;          ///< Pa; interfaces off the planes may exceed saturation by this
+const double SATURATION_CHECK = -1e-8;          ///< Pa; interfaces may exceed saturation by this
 const double PLANE_BOUND_SLACK = 0.01;          ///< Pa; more than the accuracies above together
 const int PASSES = 3;
 const double WATER_MASS_FACTOR = 2000.0 / 3.0;  ///< water density times 2/3 (w squared varies linearly)
@@ -61,25 +61,22 @@ double planeDryingTime(double mass, double rate) {
     return rate == 0 ? std::numeric_limits<double>::infinity() : mass / rate;
 }
 
-/*! First and last interface of the zone j1..j2 that lie on the vapour-pressure curve pulled taut
-    from the inside to the outside pressure under the saturation pressures (the lower convex hull
-    over the diffusion resistance). An end interface above that curve stays below saturation and
-    holds no condensate; interfaces outside the zone lie above the straight line and never touch. */
-std::pair<size_t, size_t> zoneOnTautCurve(const std::vector<double>& Z, const std::vector<double>& psat,
-                                          double pvi, double pve, size_t j1, size_t j2)
+/*! The interior interfaces where the vapour-pressure curve, pulled taut from the inside to the
+    outside pressure under the saturation pressures, touches them: the inner points of the lower
+    convex hull over the cumulative diffusion resistance. A saturation pressure exactly on the
+    curve touches it, as an equal pressure counts as condensation. */
+std::vector<size_t> tautCurveContacts(const std::vector<double>& Z, const std::vector<double>& psat,
+                                      double pvi, double pve)
 {
-    std::vector<double> x = {0}, y = {pvi};
-    std::vector<size_t> id = {0};
-    for (size_t j = j1; j <= j2; ++j) {
-        x.push_back(partialSum(Z, 0, j));
-        y.push_back(psat[j]);
-        id.push_back(j);
-    }
-    x.push_back(partialSum(Z, 0, Z.size()));
-    y.push_back(pve);
-    id.push_back(Z.size());
+    const size_t n = Z.size();
+    std::vector<double> x(n + 1, 0.0);
+    for (size_t i = 0; i < n; ++i)
+        x[i + 1] = x[i] + Z[i];
+    std::vector<double> y = psat;
+    y[0] = pvi;
+    y[n] = pve;
     std::vector<size_t> hull;
-    for (size_t k = 0; k < x.size(); ++k) {
+    for (size_t k = 0; k <= n; ++k) {
         while (hull.size() >= 2) {
             const size_t a = hull[hull.size() - 2], b = hull.back();
             if ((x[b] - x[a]) * (y[k] - y[a]) - (y[b] - y[a]) * (x[k] - x[a]) >= 0)
@@ -88,9 +85,20 @@ std::pair<size_t, size_t> zoneOnTautCurve(const std::vector<double>& Z, const st
         }
         hull.push_back(k);
     }
-    if (hull.size() < 3)
-        return {j1, j2};
-    return {id[hull[1]], id[hull[hull.size() - 2]]};
+    return std::vector<size_t>(hull.begin() + 1, hull.end() - 1);
+}
+
+/*! Runs of adjacent interfaces as (first, last). */
+std::vector<Results::Zone> runsOf(const std::vector<size_t>& interfaces)
+{
+    std::vector<Results::Zone> runs;
+    for (size_t k = 0; k < interfaces.size(); ++k) {
+        if (k == 0 || interfaces[k] != interfaces[k - 1] + 1)
+            runs.emplace_back(interfaces[k], interfaces[k]);
+        else
+            runs.back().second = interfaces[k];
+    }
+    return runs;
 }
 
 /*! Evaporation period of the Glaser method: DIN 4108-3 formula, and one saturation pressure
@@ -235,6 +243,14 @@ int Calculation::fail(int code) {
 }
 
 
+void Calculation::withoutCondensateFigures() {
+    clearCondensateResults();
+    m_results.m_condensateMassSteady = std::numeric_limits<double>::infinity();
+    m_results.m_condensateMass = std::numeric_limits<double>::infinity();
+    m_results.m_dryingTime = NO_DRYING;
+}
+
+
 bool Calculation::glaserResistances(const InputData& input, HeatFlowDirection heatFlow) {
     const std::vector<MaterialLayer>& layers = input.m_layers;
     const size_t n = layers.size();
@@ -290,14 +306,7 @@ std::vector<size_t> Calculation::glaserProfiles(const InputData& input) {
     for (size_t i = 0; i <= n; ++i)
         if (psat[i] <= res.m_glaserVaporPressures[i])
             cond.push_back(i);
-    res.m_glaserZones.clear();
-    for (size_t k = 0; k < cond.size(); ++k) {
-        if (k == 0 || cond[k] != cond[k - 1] + 1)
-            res.m_glaserZones.emplace_back(cond[k], cond[k]);
-        else
-            res.m_glaserZones.back().second = cond[k];
-    }
-
+    res.m_glaserZones = runsOf(cond);
     return cond;
 }
 
@@ -315,56 +324,40 @@ int Calculation::calculateGlaser(const InputData& input, HeatFlowDirection heatF
     const std::vector<double>& psat = res.m_glaserSaturationPressures;
     const double pvi = res.m_glaserVaporPressures.front();
     const double pve = res.m_glaserVaporPressures.back();
-    if (cond.empty())
-        return finish(Results::RC_NoCondensate);
-    if (cond.front() == 0)
+    if (!cond.empty() && cond.front() == 0)
         return finish(Results::RC_CondensationInsideSurface);
-    if (cond.back() == n)
+    if (!cond.empty() && cond.back() == n)
         return finish(Results::RC_CondensationOutsideSurface);
-    if (n == 1)
-        return finish(Results::RC_OneLayer);
-    res.m_firstCondensationInterface = int(cond.front());
-    res.m_lastCondensationInterface = int(cond.back());
-    if (res.m_glaserZones.size() > 2 || (res.m_glaserZones.size() == 2 && cond.size() > 2))
-        return finish(Results::RC_InvalidCondensationInterfaces);
+    // Inside the construction, condensate forms only where the curve pulled taut under the
+    // saturation pressures touches them: the straight line may lie above saturation at
+    // interfaces the curve passes below.
+    const std::vector<size_t> contacts = tautCurveContacts(Z, psat, pvi, pve);
+    res.m_glaserZones = runsOf(contacts);
+    if (contacts.empty())
+        return finish(Results::RC_NoCondensate);
+    const size_t j1 = contacts.front();
+    const size_t j2 = contacts.back();
+    res.m_firstCondensationInterface = int(j1);
+    res.m_lastCondensationInterface = int(j2);
 
     const double tc = climate.condensationTime(false);
-    auto Zi = [&Z](size_t j) { return partialSum(Z, 0, j); };
-    auto Ze = [&Z, n](size_t j) { return partialSum(Z, j, n); };
-    auto planeMass = [&](size_t j1, size_t j2) {
-        return tc * ((pvi - psat[j1]) / Zi(j1) - (psat[j2] - pve) / Ze(j2));
-    };
-    if (res.m_glaserZones.size() == 1) {
-        // the zone's mass is the flux into its first interface minus the flux out of its last:
-        // both must be on the taut curve, or the mass depends on how a layer is sliced
-        const std::pair<size_t, size_t> zone = zoneOnTautCurve(Z, psat, pvi, pve, cond.front(), cond.back());
-        res.m_firstCondensationInterface = int(zone.first);
-        res.m_lastCondensationInterface = int(zone.second);
-        res.m_glaserZones.assign(1, zone);
-        res.m_glaserCondensateMass = planeMass(zone.first, zone.second);
-        glaserEvaporation(input, zone.first, zone.second, res.m_glaserCondensateMass);
-        return finish(zone.first == zone.second ? Results::RC_OneCondensationPlane : Results::RC_OneCondensationZone);
+    const double Zi = partialSum(Z, 0, j1);
+    const double Ze = partialSum(Z, j2, n);
+    if (res.m_glaserZones.size() == 2 && contacts.size() == 2) {
+        // two separate planes
+        const double gm = (psat[j1] - psat[j2]) / partialSum(Z, j1, j2);
+        const double m1 = tc * ((pvi - psat[j1]) / Zi - gm);
+        const double m2 = tc * (gm - (psat[j2] - pve) / Ze);
+        res.m_glaserCondensateMass = m1 + m2;
+        glaserEvaporationTwoPlanes(input, j1, j2, m1, m2);
+        return finish(Results::RC_SeveralPlanesOrZones);
     }
-
-    // two separate planes
-    const size_t j1 = cond.front();
-    const size_t j2 = cond.back();
-    const double gm = (psat[j1] - psat[j2]) / partialSum(Z, j1, j2);
-    const double m1 = tc * ((pvi - psat[j1]) / Zi(j1) - gm);
-    const double m2 = tc * (gm - (psat[j2] - pve) / Ze(j2));
-    if (m1 < 0 || m2 < 0) {
-        // a plane that would lose more than it gains holds no condensate: the
-        // other interface is the only condensation plane
-        const size_t j = m1 < 0 ? j2 : j1;
-        res.m_firstCondensationInterface = res.m_lastCondensationInterface = int(j);
-        res.m_glaserZones.assign(1, Results::Zone(j, j));
-        res.m_glaserCondensateMass = planeMass(j, j);
-        glaserEvaporation(input, j, j, res.m_glaserCondensateMass);
-        return finish(Results::RC_OneCondensationPlane);
-    }
-    res.m_glaserCondensateMass = m1 + m2;
-    glaserEvaporationTwoPlanes(input, j1, j2, m1, m2);
-    return finish(Results::RC_SeveralPlanesOrZones);
+    // One plane, one zone, or more regions taken as one zone from the first to the last contact:
+    // the inflow at the first contact minus the outflow at the last is the whole condensate.
+    res.m_glaserZones.assign(1, Results::Zone(j1, j2));
+    res.m_glaserCondensateMass = tc * ((pvi - psat[j1]) / Zi - (psat[j2] - pve) / Ze);
+    glaserEvaporation(input, j1, j2, res.m_glaserCondensateMass);
+    return finish(j1 == j2 ? Results::RC_OneCondensationPlane : Results::RC_OneCondensationZone);
 }
 
 
@@ -439,7 +432,10 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
     MoistureModel model;
     if (!setupMoistureModel(input, model))
         return fail(Results::RC_InvalidInput);
-    return runPasses(input, heatFlow, model);
+    const int code = runPasses(input, heatFlow, model);
+    if (code == Results::RC_AlgorithmFailure)
+        withoutCondensateFigures();
+    return code;
 }
 
 
@@ -555,9 +551,26 @@ int Calculation::runPasses(const InputData& input, HeatFlowDirection heatFlow, c
         std::vector<double> sqrtX;
         if (!findPlanes(model, remembered, x0, sqrtX) || !processZones(input, model, x0, sqrtX))
             return m_results.m_resultCode;
-        if (pass == PASSES)
-            return m_results.m_resultCode = zoneResultCode();
+        if (pass == PASSES) {
+            if (withinSaturation(model))
+                m_results.m_resultCode = zoneResultCode();
+            return m_results.m_resultCode;
+        }
     }
+}
+
+
+bool Calculation::withinSaturation(const MoistureModel& model) {
+    const Results& res = m_results;
+    for (size_t l = 0; l < model.n; ++l) {
+        if (res.m_innerMoistureContents[l] > model.wsat[l] || res.m_outerMoistureContents[l] > model.wsat[l]) {
+            m_messages << tr("The moisture content of <a href=\"layer-%1\">layer #%1</a> would exceed its saturation "
+                             "moisture content: the construction cannot be assessed with the extended model.").arg(l + 1);
+            fail(Results::RC_AlgorithmFailure);
+            return false;
+        }
+    }
+    return true;
 }
 
 
@@ -668,12 +681,14 @@ Calculation::Trial Calculation::tryPlanes(const MoistureModel& model, uint32_t c
         m_messages << tr("pv_e not correctly calculated! Algorithm error!");
         return Trial::Rejected;
     }
-    // A plane lies at saturation by its own equation: there the reconstruction can only miss it by
-    // the solver's rounding, which is judged like the outside pressure, not by the tight check of
-    // the interfaces between planes.
-    for (size_t i = 1; i < n; ++i)
-        if (psat[i] - p[i] < (planeAt[i] != 0 ? -PRESSURE_ACCURACY : SATURATION_CHECK))
+    // A plane lies at saturation by its own equation, which the solver meets to its relative
+    // accuracy: that rounding, scaled to the pressures involved, is all a plane may exceed. More
+    // means a solution above saturation, whose figures contradict themselves.
+    for (size_t i = 1; i < n; ++i) {
+        const double rounding = planeAt[i] != 0 ? SOLVER_TOLERANCE * std::max(model.pvi, psat[i]) : 0.0;
+        if (psat[i] - p[i] < std::min(SATURATION_CHECK, -rounding))
             return Trial::Rejected;
+    }
 
     m_results.m_vaporPressures = p;
     calculateMoistureContents(model.w95);

@@ -103,8 +103,9 @@ private:
 
     /*! Glaser thermal and diffusion resistances; false (with a message) for an invalid value. */
     bool glaserResistances(const InputData& input, HeatFlowDirection heatFlow);
-    /*! Glaser temperatures, saturation and vapour pressures and zones of the condensation period;
-        returns the condensation interfaces in ascending order. */
+    /*! Glaser temperatures, saturation and vapour pressures of the condensation period; returns the
+        interfaces where the straight vapour-pressure line reaches saturation (their runs become
+        the Glaser zones). */
     std::vector<size_t> glaserProfiles(const InputData& input);
     /*! Glaser evaporation of the mass of one plane or zone (interfaces j1 to j2). */
     void glaserEvaporation(const InputData& input, size_t j1, size_t j2, double mass);
@@ -118,6 +119,9 @@ private:
     bool setupMoistureModel(const InputData& input, MoistureModel& model);
     /*! The passes of the moisture model; returns the result code. */
     int runPasses(const InputData& input, HeatFlowDirection heatFlow, const MoistureModel& model);
+    /*! False (ending the run with a message naming the layer) when a moisture content exceeds the
+        layer's saturation content: such a solution contradicts itself. */
+    bool withinSaturation(const MoistureModel& model);
     /*! Final code from the condensation zones. */
     int zoneResultCode() const;
     /*! Moisture-dependent resistances, U-value, temperatures and saturation pressures of one pass. */
@@ -150,6 +154,9 @@ private:
     void scaleZones(const MoistureModel& model, double f);
     /*! Ends the run with a failure: the messages go into the results. */
     int fail(int code);
+    /*! A run of the extended model that found no admissible solution cannot be assessed: no zones,
+        and no figure that could pass a criterion (condensate masses infinite, drying time NO_DRYING). */
+    void withoutCondensateFigures();
 };
 
 #endif // T2_CalculationH

@@ -35,7 +35,9 @@ ConstructionList::ConstructionList(const QString& languageId) :
 
 
 ConstructionList::~ConstructionList() {
-    write();
+    // a list that never read the file would replace it with nothing
+    if (m_fileRead || m_changed)
+        write();
 }
 
 
@@ -53,6 +55,7 @@ void ConstructionList::add(const Construction& c) {
     if (stored)
         return;
     m_constructions.push_back(c);
+    m_changed = true;
     emit constructionAdded(&m_constructions.back());
 }
 
@@ -63,6 +66,7 @@ bool ConstructionList::remove(const Construction& c) {
     if (it == m_constructions.end())
         return false;
     m_constructions.erase(it);
+    m_changed = true;
     emit constructionRemoved();
     return true;
 }
@@ -84,6 +88,7 @@ bool ConstructionList::read(const QString& fileName) {
     const QString path = m_dir.absoluteFilePath(fileName);
     bool damaged = false;
     const bool ok = readFile(path, m_constructions, damaged);
+    m_fileRead = true;
     // the file is rewritten at exit: keep the original of a damaged or newer file
     if (damaged && QFileInfo(path) == QFileInfo(filePath()))
         m_protectFile = DatabaseFile::setAsideDamaged(path, "ConstructionList::read2", "construction file",
@@ -144,6 +149,7 @@ void ConstructionList::createExampleList() {
         MaterialLayer(*wall, 0.12), MaterialLayer(*insulation, 0.08), MaterialLayer(*wall, 0.12)
     };
     m_constructions.push_back(Construction(tr("test construction 1"), layers));
+    m_changed = true;
 }
 
 

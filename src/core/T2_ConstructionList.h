@@ -17,7 +17,7 @@ class ConstructionList : public QObject {
 public:
     /*! Reads nothing; the folder is fixed here for the whole run. */
     explicit ConstructionList(const QString& languageId);
-    /*! Writes the construction file. */
+    /*! Writes the construction file when it was read or the list was changed. */
     ~ConstructionList() override;
 
     int count() const { return static_cast<int>(m_constructions.size()); }
@@ -64,6 +64,8 @@ private:
     QString                     m_fileName;
     /*! Set when a damaged file could not be copied aside: it is then never overwritten. */
     bool                        m_protectFile = false;
+    bool                        m_fileRead = false;
+    bool                        m_changed = false;
 };
 
 #endif // T2_ConstructionListH

@@ -149,7 +149,7 @@ bool Document::readOld(const QString& fileName, QString& errorText)
     ZEB::EOLStreamBuffer lineEnds(in);
     std::string keyword, version;
     in >> keyword >> version;
-    ZEB::trim_keyword(keyword);
+    normaliseKeyword(keyword);
     if (!in || keyword.find("FileVersion") == std::string::npos) {
         errorText = tr("[Document::readOld]  Keyword 'FileVersion' missing!");
         return false;

@@ -1,6 +1,7 @@
 #include "T2_InputData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <istream>
 #include <map>
@@ -85,8 +86,8 @@ int InputData::check()
 {
     m_status = m_assessmentConditions.check() ? S_Valid : S_InvalidClimate;
     for (const MaterialLayer& layer : m_layers) {
-        // written so that NaN widths fail as well
-        if (!(widthInMetres(layer) > 0)) {
+        const double width = widthInMetres(layer);
+        if (!(width > 0) || !std::isfinite(width)) {
             m_status = S_InvalidWidth;
             break;
         }

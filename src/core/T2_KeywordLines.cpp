@@ -5,22 +5,54 @@
 
 #include <QCoreApplication>
 
+#include "ZEB_Exception.h"
 #include "ZEB_Parameter.h"
+#include "ZEB_StreamNumber.h"
 #include "ZEB_StringUtils.h"
 
 namespace {
 
 const char* const BLANKS = " \t\r";
+const char* const SPLIT_LOCATION = "[splitValueAndUnit]";
 
-ZEB::Parameter readParameter(const std::string& text)
+ZEB::Parameter parameter(double value, const std::string& unitName)
 {
-    std::istringstream in(text);
     ZEB::Parameter p;
-    p.read(in, true);
+    std::string message;
+    if (!p.set(value, ZEB::Unit(unitName), &message))
+        throw ZEB::Exception(message, SPLIT_LOCATION);
     return p;
 }
 
+ZEB::Parameter readParameter(const std::string& text)
+{
+    double value = 0;
+    std::string unitName;
+    splitValueAndUnit(text, value, unitName);
+    return parameter(value, unitName);
+}
+
 } // namespace
+
+std::string& normaliseKeyword(std::string& word)
+{
+    // trim_keyword cannot reduce a lone "]" (it throws): it stays, an unknown keyword
+    if (word == "]")
+        return word;
+    return ZEB::trim_keyword(word);
+}
+
+void splitValueAndUnit(const std::string& text, double& value, std::string& unitName)
+{
+    const size_t start = text.find_first_not_of(" \t\r\n");
+    const char* last = text.data() + text.size();
+    const char* end = start == std::string::npos
+        ? nullptr : ZEB::parse_number(text.data() + start, last, value);
+    // the unit may follow the number with or without a blank: "24 cm" and "24cm"
+    std::istringstream rest(end ? std::string(end, last) : std::string());
+    if (!end || !(rest >> unitName))
+        throw ZEB::Exception("Error reading parameter.", SPLIT_LOCATION);
+}
 
 KeywordLineResult readKeywordLine(std::istream& in, KeywordLine& line)
 {
@@ -42,7 +74,7 @@ void splitKeywordLine(const std::string& text, KeywordLine& line)
 {
     const size_t end = text.find_first_of(" \t");
     line.keyword = text.substr(0, end);
-    ZEB::trim_keyword(line.keyword);
+    normaliseKeyword(line.keyword);
     line.rest = end == std::string::npos ? std::string() : ZEB::trim_copy(text.substr(end), BLANKS);
 }
 
@@ -52,6 +84,11 @@ std::string firstWord(const std::string& text)
     std::string word;
     words >> word;
     return word;
+}
+
+double toBaseUnit(double value, const std::string& unitName)
+{
+    return parameter(value, unitName).value;
 }
 
 double valueInBaseUnit(const std::string& text)

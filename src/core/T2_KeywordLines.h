@@ -8,7 +8,7 @@
     blanks, tabs and carriage returns are trimmed.
 */
 struct KeywordLine {
-    std::string keyword;    ///< first word, reduced by ZEB::trim_keyword
+    std::string keyword;    ///< first word, reduced by normaliseKeyword()
     std::string rest;       ///< text behind the first word, trimmed
 };
 
@@ -25,8 +25,21 @@ KeywordLineResult readKeywordLine(std::istream& in, KeywordLine& line);
 /*! Splits a line without comment, trimmed and not empty, into keyword and rest. */
 void splitKeywordLine(const std::string& text, KeywordLine& line);
 
+/*! ZEB::trim_keyword() that never throws: a lone "]" is left as it is. */
+std::string& normaliseKeyword(std::string& word);
+
+/*! The number and the unit name of a "value unit" text; the unit may follow the number
+    directly ("24cm"). Throws ZEB::Exception when either is missing.
+*/
+void splitValueAndUnit(const std::string& text, double& value, std::string& unitName);
+
 /*! The first blank-separated word of the text, empty when there is none. */
 std::string firstWord(const std::string& text);
+
+/*! A value given in the named unit, in the base unit of that unit. Throws ZEB::Exception for
+    a unit not in the unit table.
+*/
+double toBaseUnit(double value, const std::string& unitName);
 
 /*! The value of a "value unit" text in the base unit of the unit. Throws ZEB::Exception
     for a missing or bad number and for a unit not in the unit table.

@@ -6,6 +6,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 
@@ -165,14 +166,15 @@ double Material::mu(double d) const {
 
 
 bool Material::isValid() const {
+    // infinite values would pass the bounds and make the calculation report "no condensate"
     return !name.isEmpty()
-        && rho > 0
-        && m_lambda > 0
-        && m_mu > 0
+        && rho > 0 && std::isfinite(rho)
+        && m_lambda > 0 && std::isfinite(m_lambda)
+        && m_mu > 0 && std::isfinite(m_mu)
         && w_80 > 0
         && w_80 < w_sat
         && w_sat <= 1
-        && m_Aw >= 0
+        && m_Aw >= 0 && std::isfinite(m_Aw)
         // unsigned, so that an unchecked negative value from a file counts as invalid
         && static_cast<std::uint32_t>(cat.category) < MaterialCategory::None;
 }

@@ -138,7 +138,9 @@ MaterialList::MaterialList(const QString& languageId) :
 
 MaterialList::~MaterialList() {
     m_databaseMaterials.clear();
-    saveUserData();
+    // a list that never read the user file would replace it with nothing
+    if (m_userFileRead || m_userMaterialsChanged)
+        saveUserData();
 }
 
 
@@ -308,6 +310,7 @@ bool MaterialList::readUserMaterials() {
     const QString path = userDataFile();
     bool complete = true;
     Materials materials = readUserFile(path, complete);
+    m_userFileRead = true;
     if (!complete)
         m_protectUserFile = DatabaseFile::setAsideDamaged(path, "MaterialList::readUserMaterials",
                                                           "user material file", materials.size(), "materials");
@@ -361,6 +364,7 @@ unsigned int MaterialList::add(const Material& m) {
     auto copy = std::make_unique<Material>(m);
     copy->materialId = nextUserId();
     m_userMaterials.push_back(std::move(copy));
+    m_userMaterialsChanged = true;
     return m_userMaterials.back()->materialId;
 }
 
@@ -370,6 +374,7 @@ bool MaterialList::changeUserMaterial(const Material& m) {
     if (!target)
         return false;
     *target = m;
+    m_userMaterialsChanged = true;
     return true;
 }
 
@@ -380,6 +385,7 @@ bool MaterialList::erase(unsigned int id) {
     if (it == m_userMaterials.end())
         return false;
     m_userMaterials.erase(it);
+    m_userMaterialsChanged = true;
     return true;
 }
 
@@ -487,7 +493,7 @@ MaterialList::Materials read_1_9_blocks(std::istream& in, const std::string& ver
         std::string keyword;
         std::string blockStart;
         words >> keyword >> blockStart;
-        if (ZEB::trim_keyword(keyword) != "MATERIAL_DEFINITION")
+        if (normaliseKeyword(keyword) != "MATERIAL_DEFINITION")
             throw ZEB::Exception("Invalid keyword!", READ_1_9_LIST);
         if (blockStart != "{")
             throw ZEB::Exception("Block start '{' of material definition missing!", READ_1_9_LIST);
@@ -506,8 +512,7 @@ MaterialList::Materials MaterialList::read_1_9_list(const std::string& fileName)
     std::string keyword;
     std::string version;
     in >> keyword >> version;
-    // a lone "]" is no keyword (trim_keyword cannot reduce it)
-    if (!in || keyword == "]" || ZEB::trim_keyword(keyword).find("FileVersion") == std::string::npos)
+    if (!in || normaliseKeyword(keyword).find("FileVersion") == std::string::npos)
         throw ZEB::Exception("Keyword 'FileVersion' missing!", READ_1_9_LIST);
     std::string listKeyword;
     in >> listKeyword;

@@ -26,7 +26,7 @@ public:
 
     /*! Reads nothing; the folders are fixed here for the whole run. */
     explicit MaterialList(const QString& languageId);
-    /*! Saves the user materials. */
+    /*! Saves the user materials when the user file was read or they were changed. */
     ~MaterialList() override;
 
     /*! Built-in files, the air material, then the user file; true when any material is held. */
@@ -81,6 +81,8 @@ private:
     QString     m_userFileName;
     /*! Set when a damaged user file could not be copied aside: it is then never overwritten. */
     bool        m_protectUserFile = false;
+    bool        m_userFileRead = false;
+    bool        m_userMaterialsChanged = false;
 };
 
 #endif // T2_MaterialListH

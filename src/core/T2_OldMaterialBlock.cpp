@@ -99,15 +99,16 @@ void readFlags(const std::string& text, bool keepMissing, Material& m)
     m.setFlags(air != 0, wood != 0, woodBased != 0, false);
 }
 
-// The water absorption coefficient was written with a unit name the unit table lacks.
-std::string withAwUnitAlias(const std::string& text)
+// The value in the base unit. The water absorption coefficient was written with a unit name
+// the unit table lacks.
+double valueOf(const std::string& text, bool waterAbsorption)
 {
-    std::istringstream words(text);
-    std::string number, unit;
-    words >> number >> unit;
-    if (unit == "kg/m2*s^0.5")
+    double value = 0;
+    std::string unit;
+    splitValueAndUnit(text, value, unit);
+    if (waterAbsorption && unit == "kg/m2*s^0.5")
         unit = "kg/m2s05";
-    return number + " " + unit;
+    return toBaseUnit(value, unit);
 }
 
 } // namespace
@@ -155,7 +156,7 @@ OldMaterialBlock::Result OldMaterialBlock::apply(const Dialect& dialect, const K
         const bool version13 = isVersion13(version);
         double value = 0;
         try {
-            value = valueInBaseUnit(k.error == BadAw ? withAwUnitAlias(line.rest) : line.rest);
+            value = valueOf(line.rest, k.error == BadAw);
         }
         catch (const std::exception&) {
             return k.error == BadRho && version13 ? Ok : k.error;

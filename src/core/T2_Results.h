@@ -21,7 +21,7 @@ public:
         RC_NoLayers = 0,
         RC_InvalidInput = 1,
         RC_AlgorithmFailure = 2,
-        RC_InvalidCondensationInterfaces = 3,  ///< Glaser only
+        RC_InvalidCondensationInterfaces = 3,  ///< Glaser only; no longer produced (several regions form one zone)
         RC_CondensationInsideSurface = 4,
         RC_CondensationOutsideSurface = 5,
         RC_OneLayer = 6,
@@ -73,7 +73,10 @@ public:
         its first plane, layer outside its last plane).
     */
     std::vector<Zone>   m_condensationZones;
-    /*! Glaser: runs of adjacent condensation interfaces as (first, last). */
+    /*! Glaser: runs of adjacent condensation interfaces as (first, last): where the taut vapour-pressure
+        curve touches saturation, one zone from the first to the last contact when they form more
+        than one zone or two single planes; with surface condensation, where the straight line does.
+    */
     std::vector<Zone>   m_glaserZones;
 
     double              m_uValueMoist = 0;

@@ -1,5 +1,7 @@
 #include "T2_XMLHelpers.h"
 
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -8,11 +10,12 @@
 
 namespace {
 
-// The whole text must be the number: "1,5" is no number, although it starts with one.
+// The whole text but surrounding blanks must be the number: "1,5" is no number, although it
+// starts with one. Only finite numbers are values.
 bool toDouble(const QString& text, double& value) {
-    const QByteArray bytes = text.toLatin1();
+    const QByteArray bytes = text.trimmed().toLatin1();
     const char* end = bytes.constData() + bytes.size();
-    return !bytes.isEmpty() && ZEB::parse_number(bytes.constData(), end, value) == end;
+    return !bytes.isEmpty() && ZEB::parse_number(bytes.constData(), end, value) == end && std::isfinite(value);
 }
 
 bool toInt(const QString& text, int& value) {

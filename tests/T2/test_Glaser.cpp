@@ -94,7 +94,9 @@ std::vector<GlaserCase> constructions() {
         {"zone over two boards", timberWallZone(), 10, 10},
         {"insulation in slices", timberWallSlicedInsulation(3), 9, 10},
         {"two separate planes", timberWallTwoPlanes(), 11, 11},
-        {"three separate planes", wallWithFoils({0.12, 0.04, 0.04}, 3.0), 3, 2},
+        // three separate contacts: one zone from the first to the last
+        {"three separate planes", wallWithFoils({0.1, 0.04, 0.04}, 2.0), 10, 2},
+        {"third foil lifted off", wallWithFoils({0.12, 0.04, 0.04}, 3.0), 11, 2},
         {"humid room, bare brick wall", withClimate(brickWall, VT_RelativeHumidity, true, 95), 4, 4},
         {"cold store", coldStore, 5, 5},
         {"single layer", brickWall, 7, 6},
@@ -129,8 +131,11 @@ TEST(Glaser, CondensationInterfacesAndZones) {
         // down to the OSB leaves those interfaces below it: only the OSB interface condenses
         {"insulation in slices", timberWallSlicedInsulation(3), 4, 4, {{4, 4}}},
         {"two planes", timberWallTwoPlanes(), 2, 4, {{2, 2}, {4, 4}}},
-        {"three planes", wallWithFoils({0.12, 0.04, 0.04}, 3.0), 2, 6, {{2, 2}, {4, 4}, {6, 6}}},
-        {"plane and zone", wallWithFoils({0.12, 0.04, 0.04}, 0.5), 2, 6, {{2, 2}, {4, 6}}},
+        // more regions than two single planes are one zone from the first to the last contact
+        {"three planes", wallWithFoils({0.1, 0.04, 0.04}, 2.0), 2, 6, {{2, 6}}},
+        {"plane and zone", wallWithFoils({0.12, 0.04, 0.04}, 0.5), 2, 6, {{2, 6}}},
+        // the string pulled down to the second foil passes below the third
+        {"third foil lifted off", wallWithFoils({0.12, 0.04, 0.04}, 3.0), 2, 4, {{2, 2}, {4, 4}}},
         {"no condensation", timberFrameWall(true), -1, -1, {}},
     };
     for (const Case& c : cases) {
@@ -159,6 +164,8 @@ TEST(Glaser, CondensateMassMatchesTheTautStringConstruction) {
         {"zone over two boards", timberWallZone(), {2, 3, 4}},
         {"insulation in slices", timberWallSlicedInsulation(3), {4}},
         {"two separate planes", timberWallTwoPlanes(), {2, 4}},
+        {"three separate planes", wallWithFoils({0.1, 0.04, 0.04}, 2.0), {2, 4, 6}},
+        {"third foil lifted off", wallWithFoils({0.12, 0.04, 0.04}, 3.0), {2, 4}},
         // both interfaces are below the straight line, but the string pulled down to the outer
         // one no longer touches the inner one (and vice versa): a single plane each
         {"inner interface lifted off", wallWithFoils({0.08, 0.06}, 1.0), {4}},
@@ -230,6 +237,44 @@ TEST(Glaser, HandCheckedTimberFrameWall) {
     EXPECT_NEAR(r.m_glaserEvaporableMass, 3.2265, 0.0001);
     EXPECT_NEAR(r.m_glaserEvaporableMass, 90 * DAY * g, 1e-9);
     EXPECT_NEAR(r.m_glaserDryingTime, r.m_glaserCondensateMass / g, 1e-3);
+}
+
+
+TEST(Glaser, HandCheckedZoneAndThreePlanes) {
+    // Textbook Glaser: condensate flux = (pi - pc1) / Zi - (pc2 - pe) / Ze with Z = sd / 2e-10,
+    // pc1, pc2 the saturation pressures at the first and the last contact; 20 C / 50 %,
+    // Rsi 0.25; -5 C / 80 %, Rse 0.04; 90 d; pvi = 1168.476 Pa, pve = 320.945 Pa.
+    struct Case { const char* name; InputData input; int code; double T1, T2, pc1, pc2, Zi, Ze, mass; };
+    const Case cases[] = {
+        // gypsum 12.5 mm (0.25, 8), wool 40 mm (0.035, 1), gypsum 15 + 10 mm, OSB 15 mm (0.13, 200),
+        // wood fibre 60 mm (0.045, 5): Rt = 3.031575, q = 8.246538 W/m2; T2 = 8.10142 C,
+        // T4 = 7.27677 C; psat 1079.636 / 1043.819 / 1020.527 Pa at 2 / 3 / 4, interface 3 below
+        // the chord from 2 to 4 (1044.170 Pa): contacts 2, 3, 4. sd to 2 = 0.14 m, from 4 = 3.3 m.
+        // g = (1168.476 - 1079.636) / 7e8 - (1020.527 - 320.945) / 1.65e10 = 8.45154e-8 kg/(m2 s)
+        {"zone over two boards", timberWallZone(), 10, 8.10142, 7.27677, 1079.636, 1020.527, 7e8, 1.65e10, 0.657192},
+        // gypsum, wool 100 mm, foil sd 2 m, wool 40 mm, foil, wool 40 mm, OSB, wood fibre:
+        // Rt = 6.932575, q = 3.606164 W/m2; T2 = 8.61483 C, T6 = 0.36856 C; psat 1117.938 /
+        // 841.410 / 627.070 Pa at 2 / 4 / 6; the slopes between them fall (5.054e-8, 2.711e-8,
+        // 2.101e-8, 1.855e-8 kg/(m2 s)): three contacts, one zone 2 to 6.
+        // g = (1168.476 - 1117.938) / 1e9 - (627.070 - 320.945) / 1.65e10 = 3.19841e-8 kg/(m2 s)
+        {"three separate planes", wallWithFoils({0.1, 0.04, 0.04}, 2.0), 10, 8.61483, 0.36856, 1117.938, 627.070,
+         1e9, 1.65e10, 0.248709},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calculation calc;
+        calc.calculate(c.input, HeatFlowHorizontal);
+        const Results& r = calc.m_results;
+        ASSERT_EQ(r.m_glaserResultCode, c.code);
+        const size_t j1 = size_t(r.m_firstCondensationInterface), j2 = size_t(r.m_lastCondensationInterface);
+        EXPECT_NEAR(r.m_glaserTemperatures[j1], c.T1, 1e-5);
+        EXPECT_NEAR(r.m_glaserTemperatures[j2], c.T2, 1e-5);
+        EXPECT_NEAR(r.m_glaserSaturationPressures[j1], c.pc1, 0.001);
+        EXPECT_NEAR(r.m_glaserSaturationPressures[j2], c.pc2, 0.001);
+        const double g = (1168.476 - c.pc1) / c.Zi - (c.pc2 - 320.945) / c.Ze;
+        EXPECT_NEAR(r.m_glaserCondensateMass, 90 * DAY * g, 1e-4);
+        EXPECT_NEAR(r.m_glaserCondensateMass, c.mass, 1e-6);
+    }
 }
 
 

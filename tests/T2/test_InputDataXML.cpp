@@ -216,3 +216,21 @@ TEST(InputDataXML, InvalidNumberStopsReading)
     EXPECT_EQ(error, "Invalid value for attribute 'd'.");
     EXPECT_DOUBLE_EQ(in.m_assessmentConditions.condensationTime(true), 90);
 }
+
+// The file holds 1/Rs with 6 significant digits; the resistances read back are the
+// ones saved, so a reopened project computes exactly what it computed before saving
+// (0.13 is written as 7.69231, whose plain inverse is 0.1299999610).
+TEST(InputDataXML, SurfaceResistancesReadBackExactly)
+{
+    for (const double rs : {0.13, 0.17, 0.1, 0.25, 0.04, 0.0833, 0.125, 3.7}) {
+        SCOPED_TRACE(rs);
+        InputData in;
+        for (const bool inside : {true, false})
+            in.m_assessmentConditions.setSingleValue(VT_SurfaceResistance, PT_Both, inside, rs);
+        const InputData back = readInput(writeInput(in));
+        const AssessmentConditions& c = back.m_assessmentConditions;
+        for (const BoundaryCondition* bc : {&c.condensationInsideCond(), &c.condensationOutsideCond(),
+                                            &c.evaporationInsideCond(), &c.evaporationOutsideCond()})
+            EXPECT_EQ(bc->m_surfaceResistance, rs);
+    }
+}

@@ -28,6 +28,12 @@ TEST(XMLHelpers, ReadDoubleAttribute)
         {"<r><e d=\"\"/></r>", 0, true},
         {"<r><e d=\"1,5\"/></r>", 0, true},
         {"<r><e d=\"3.2abc\"/></r>", 0, true},
+        {"<r><e d=\" 50\"/></r>", 50, false},       // blanks around the number
+        {"<r><e d=\"50\t \"/></r>", 50, false},
+        {"<r><e d=\"inf\"/></r>", 0, true},         // only finite numbers are values
+        {"<r><e d=\"-inf\"/></r>", 0, true},
+        {"<r><e d=\"1e400\"/></r>", 0, true},
+        {"<r><e d=\"nan\"/></r>", 0, true},
     };
     for (const auto& c : cases) {
         QXmlStreamReader r(c.xml);

@@ -6,11 +6,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QSettings>
-#include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTimer>
-
-#include <functional>
 
 #include <vector>
 
@@ -32,8 +28,7 @@ public:
 		m_previousLanguage(Settings::instance().m_languageID),
 		m_previousProject(Settings::instance().m_lastProjectFile)
 	{
-		// file dialogs open in the folder of the import files: a dialog that must
-		// first change its folder may lose the file chosen for it
+		// file dialogs open in the folder of the import files
 		Settings::instance().m_lastProjectFile = file("project.t2p");
 		QSettings s(ORGANIZATION_NAME, PROGRAM_VERSION_NAME);
 		if (builtin == NoBuiltinFiles) {
@@ -115,19 +110,6 @@ inline Construction sampleConstruction(const QString& name, const std::vector<st
 		result.emplace_back(m, layer.second);
 	}
 	return Construction(name, result);
-}
-
-// The answer to a file dialog: types the absolute file name and accepts, after the
-// harness's poll has returned, so that a message box the dialog might raise is
-// answered like any other instead of blocking the poll.
-inline std::function<void(QWidget*)> chooseFile(const QString& path, const QString& title) {
-	return [path, title](QWidget* w) {
-		EXPECT_EQ(w->windowTitle(), title);
-		QTimer::singleShot(0, w, [w, path] {
-			w->findChild<QLineEdit*>("fileNameEdit")->setText(path);
-			QMetaObject::invokeMethod(w, "accept");
-		});
-	};
 }
 
 // Sets the application's default locale for one scope.

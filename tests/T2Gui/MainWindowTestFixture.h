@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +38,14 @@ inline std::vector<MaterialLayer> windowTestWall() {
 	return {{windowTestGypsum(), 0.0125}, {windowTestWool(), 0.16}, {windowTestOsb(), 0.015}};
 }
 
+/*! No project open, no file name, nothing modified. */
+inline void resetWindowTestProject() {
+	Project& project = Project::instance();
+	project.destroy();
+	project.m_projectFile.clear();
+	project.clearModified();
+}
+
 /*! A main window on a clean project and settings state, with a folder for files. */
 class MainWindowFixture : public ::testing::Test {
 protected:
@@ -46,6 +60,7 @@ protected:
 		resetProject();
 		m_window.reset(new MainWindow(nullptr));
 		m_window->resize(1280, 800);
+		m_window->show();
 	}
 
 	void TearDown() override {
@@ -53,12 +68,7 @@ protected:
 		resetProject();
 	}
 
-	static void resetProject() {
-		Project& project = Project::instance();
-		project.destroy();
-		project.m_projectFile.clear();
-		project.clearModified();
-	}
+	static void resetProject() { resetWindowTestProject(); }
 
 	/*! Opens an unnamed, modified project with these layers, as New leaves it. */
 	void openProject(const std::vector<MaterialLayer>& layers = windowTestWall()) {

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -290,7 +291,7 @@ TEST_F(ConstructionWidgetTest, ImportAddsTheNewConstructionsOnly) {
 		const QString path = m_sandbox.file(ca.fileName);
 		writeFile(path, ca.content);
 		DialogScript script;
-		script.dialog("QFileDialog", chooseFile(path, "Select file with construction database."));
+		script.fileDialog("Select file with construction database.", path);
 		if (ca.message)
 			script.messageBox("Construction read error.",
 							  QString("No constructions could be read from file '%1'.\n"

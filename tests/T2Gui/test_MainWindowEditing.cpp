@@ -1,9 +1,15 @@
 #include "MainWindowTestFixture.h"
 
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QToolBar>
 
+#include "DatabaseDialogFixtures.h"
+#include "T2_ConstructionList.h"
 #include "T2_ConstructionTableWidget.h"
 #include "T2_Globals.h"
 #include "T2_MaterialList.h"
@@ -110,13 +116,13 @@ TEST_F(MainWindowEditing, LayerActionsPushOneUndoableCommandEach) {
 		SCOPED_TRACE(c.action);
 		table()->setCurrentCell(0, c.column);
 		action(c.action)->trigger();
+		EXPECT_EQ(Settings::instance().m_undoStack.count(), 1);
 		EXPECT_EQ(layerNames(), c.layers);
 		EXPECT_EQ(undoText(), c.undoText);
 		EXPECT_EQ(m_window->windowTitle(), "Vexalon 2 Pro - unnamed.t2p*");
 		Settings::instance().m_undoStack.undo();
 		EXPECT_EQ(layerNames(), wall);
 	}
-	EXPECT_EQ(Settings::instance().m_undoStack.count(), 3);
 }
 
 // The heat-flow toolbar shows only with an air layer; a direction is one undo entry
@@ -139,6 +145,7 @@ TEST_F(MainWindowEditing, HeatFlowDirectionNeedsAnAirLayerAndIsUndoable) {
 
 // The context menu's action copies a valid layer material into the user database, once per use.
 TEST_F(MainWindowEditing, LayerMaterialGoesToTheUserDatabase) {
+	DatabaseSandbox sandbox;
 	openProject();
 	MaterialList* materials = Globals::instance().materialList();
 	const int before = materials->userMaterialCount();
@@ -158,11 +165,83 @@ TEST_F(MainWindowEditing, NewDocumentStartsWithoutUndoHistory) {
 	action("actionMoveLeft")->trigger();
 	ASSERT_TRUE(Settings::instance().m_undoStack.canUndo());
 	DialogScript script;
-	script.messageBox("Save project before closing", "Would you like to save the project before closing it?",
-					  QMessageBox::Discard)
-		  .fileDialog("Select Vexalon 2 Pro project file", file);
+	script.fileDialog("Select Vexalon 2 Pro project file", file)
+		  .messageBox("Save project before closing", "Would you like to save the project before closing it?",
+					  QMessageBox::Discard);
 	action("actionOpen")->trigger();
 	script.verify();
 	EXPECT_FALSE(Settings::instance().m_undoStack.canUndo());
 	EXPECT_EQ(undoText(), QString());
+}
+
+namespace {
+
+/*! Presses a button of the dialog's button box once the script's answer has returned. */
+std::function<void(QWidget*)> pressButton(QDialogButtonBox::StandardButton button,
+										  std::function<void(QWidget*)> fill = nullptr) {
+	return [button, fill](QWidget* dialog) {
+		if (fill)
+			fill(dialog);
+		QTimer::singleShot(0, dialog, [dialog, button]() {
+			dialog->findChild<QDialogButtonBox*>("buttonBox")->button(button)->click();
+		});
+	};
+}
+
+} // namespace
+
+// Accepting the project-information dialog marks the project modified, even without a change;
+// cancelling leaves it as it was.
+TEST_F(MainWindowEditing, ProjectInformationDialogMarksTheProjectModified) {
+	openProject();
+	Project::instance().clearModified();
+	m_window->updateActions();
+	{
+		DialogScript script;
+		script.dialog("ProjectInformationEditDialog", pressButton(QDialogButtonBox::Cancel));
+		action("actionEditProjectInformation")->trigger();
+		script.verify();
+	}
+	EXPECT_FALSE(Project::instance().isModified());
+	DialogScript script;
+	script.dialog("ProjectInformationEditDialog", pressButton(QDialogButtonBox::Ok));
+	action("actionEditProjectInformation")->trigger();
+	script.verify();
+	EXPECT_TRUE(Project::instance().isModified());
+	EXPECT_EQ(m_window->windowTitle(), "Vexalon 2 Pro - unnamed.t2p*");
+}
+
+// The current construction goes to the construction database under the entered name and notes.
+TEST_F(MainWindowEditing, ConstructionGoesToTheConstructionDatabase) {
+	DatabaseSandbox sandbox;
+	openProject();
+	DialogScript script;
+	script.dialog("ConstructionNameInputDialog", pressButton(QDialogButtonBox::Ok, [](QWidget* dialog) {
+		dialog->findChild<QLineEdit*>("lineEditName")->setText("Timber frame wall");
+		dialog->findChild<QPlainTextEdit*>("plainTextEditNotes")->setPlainText("with service cavity");
+	}));
+	action("actionAddToConstructionDatabase")->trigger();
+	script.verify();
+	ConstructionList& constructions = DatabaseSandbox::constructions();
+	ASSERT_EQ(constructions.count(), 1);
+	const Construction& added = constructions.construction(0);
+	EXPECT_EQ(added.name(), "Timber frame wall");
+	EXPECT_EQ(added.notes(), "with service cavity");
+	ASSERT_EQ(added.layers.size(), 3u);
+	EXPECT_EQ(added.layers[1].material.name, "Mineral wool");
+	EXPECT_DOUBLE_EQ(added.layers[1].m_width, 0.16);
+	EXPECT_FALSE(Settings::instance().m_undoStack.canUndo());
+}
+
+// The report action shows the preview without blocking the window.
+TEST_F(MainWindowEditing, ReportPreviewOpensModeless) {
+	openProject();
+	action("actionReport")->trigger();
+	QDialog* preview = m_window->findChild<QDialog*>("ReportPreview");
+	ASSERT_NE(preview, nullptr);
+	EXPECT_TRUE(preview->isVisible());
+	EXPECT_FALSE(preview->isModal());
+	resetWindowTestProject();
+	m_window->updateActions();
+	EXPECT_FALSE(preview->isVisible());
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -28,13 +29,20 @@ public:
 	QList<QUrl>	m_urls;
 };
 
-/*! Answers the export dialog with a filter and a typed name. */
+/*! Answers the export dialog as a user does: picks the filter in its combo box, types the name. */
 std::function<void(QWidget*)> exportAnswer(const QString& filter, const QString& fileName) {
 	return [filter, fileName](QWidget* widget) {
 		QFileDialog* dialog = static_cast<QFileDialog*>(widget);
-		dialog->selectNameFilter(filter);
-		dialog->selectFile(fileName);
-		static_cast<QDialog*>(dialog)->accept();
+		QComboBox* filters = dialog->findChild<QComboBox*>("fileTypeCombo");
+		ASSERT_NE(filters, nullptr);
+		const int index = filters->findText(filter);
+		ASSERT_GE(index, 0);
+		filters->setCurrentIndex(index);
+		emit filters->activated(index);
+		// the dialog relays this signal as filterSelected()
+		QMetaObject::invokeMethod(filters, "activated", Q_ARG(QString, filter));
+		EXPECT_EQ(dialog->windowTitle(), "Export file");
+		T2Test::typeFileName(dialog, fileName);
 	};
 }
 
@@ -89,7 +97,7 @@ TEST_F(MainWindowExports, SketchAndChartExportToEveryFormat) {
 			action(source)->trigger();
 			script.verify();
 			EXPECT_TRUE(readable(c.format, expected));
-			EXPECT_EQ(Settings::instance().m_lastExportFile, expected);
+			EXPECT_EQ(Settings::instance().m_lastExportFile.toStdString(), expected.toStdString());
 			QFile::remove(expected);
 		}
 	}
@@ -100,13 +108,15 @@ TEST_F(MainWindowExports, FailedOrCancelledExportKeepsTheLastExportFile) {
 	Settings::instance().m_lastExportFile = "earlier.svg";
 	for (const ExportCase& c : EXPORT_CASES) {
 		SCOPED_TRACE(c.extension);
-		const QString target = path(QString("no/such/folder/chart.%1").arg(c.extension));
+		// a folder of the name the export writes cannot be replaced by a file
+		const QString target = path(QString("blocked.%1").arg(c.extension));
+		ASSERT_TRUE(QDir().mkpath(target));
 		DialogScript script;
-		script.dialog("QFileDialog", exportAnswer(c.filter, target))
+		script.dialog("QFileDialog", exportAnswer(c.filter, path("blocked.txt")))
 			  .messageBox("Export failed", QString("The file '%1' could not be written.").arg(target), QMessageBox::Ok);
 		action("actionExportChart")->trigger();
 		script.verify();
-		EXPECT_FALSE(QFileInfo::exists(target));
+		EXPECT_TRUE(QFileInfo(target).isDir());
 		EXPECT_EQ(Settings::instance().m_lastExportFile, "earlier.svg");
 	}
 	DialogScript cancel;
@@ -192,3 +202,33 @@ TEST_F(MainWindowFixture, LanguageMenuOffersInstalledTranslations) {
 }
 
 #include "test_MainWindowExportsHelp.moc"
+
+// The information dialogs open modally, each made for the one use.
+TEST_F(MainWindowFixture, InformationDialogsOpenFromTheirActions) {
+	const struct { const char* action; const char* dialog; } cases[] = {
+		{"actionAbout", "AboutDialog"},
+		{"actionShow_Logfile", "ShowLogfile"},
+		{"actionPreferences", "ConfigDialog"},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.action);
+		DialogScript script;
+		script.dialog(c.dialog, [](QWidget* w) { QTimer::singleShot(0, w, [w]() { static_cast<QDialog*>(w)->reject(); }); });
+		action(c.action)->trigger();
+		script.verify();
+		EXPECT_EQ(m_window->findChild<QDialog*>(c.dialog), nullptr);
+	}
+}
+
+// Without the external tool on the search path the window says so.
+TEST_F(MainWindowFixture, MissingQtConfigToolIsReported) {
+	const QByteArray path = qgetenv("PATH");
+	qputenv("PATH", m_dir.path().toLocal8Bit());
+	DialogScript script;
+	script.messageBox("Could not launch external program",
+					  "Couldn't start the <b>qtconfig</b> application. Make sure it is in your application search path!",
+					  QMessageBox::Ok);
+	action("actionQtConfig")->trigger();
+	qputenv("PATH", path);
+	script.verify();
+}

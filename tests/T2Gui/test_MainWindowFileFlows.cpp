@@ -162,12 +162,14 @@ TEST_F(MainWindowFileFlows, RecentListHoldsEachFileOnceNewestFirst) {
 	const QString b = writeProjectFile("b.t2p");
 	EXPECT_FALSE(action("actionRecentProjects")->isEnabled());
 
-	DialogScript open;
-	open.fileDialog("Select Vexalon 2 Pro project file", a)
-		.fileDialog("Select Vexalon 2 Pro project file", b);
-	action("actionOpen")->trigger();
-	action("actionOpen")->trigger();
-	open.verify();
+	{
+		DialogScript open;
+		open.fileDialog("Select Vexalon 2 Pro project file", a)
+			.fileDialog("Select Vexalon 2 Pro project file", b);
+		action("actionOpen")->trigger();
+		action("actionOpen")->trigger();
+		open.verify();
+	}
 	EXPECT_EQ(Settings::instance().m_recentProjects, (QStringList{b, a}));
 
 	recentAction(a)->trigger();

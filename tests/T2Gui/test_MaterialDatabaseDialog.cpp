@@ -131,10 +131,12 @@ TEST_F(DatabaseDialogTest, SelectionRunReturnsWhatWasChosen) {
 		EXPECT_EQ(result, c.result) << c.what;
 		EXPECT_EQ(m_dialog->m_selectedMaterial != nullptr, result == 0) << c.what;
 		EXPECT_EQ(m_dialog->m_selectedConstruction != nullptr, result == 1) << c.what;
-		if (result == 0)
+		if (result == 0) {
 			EXPECT_EQ(m_dialog->m_selectedMaterial, materials.getFromId(unsigned(c.selection))) << c.what;
-		if (result == 1)
+		}
+		if (result == 1) {
 			EXPECT_EQ(m_dialog->m_selectedConstruction, &constructions.construction(unsigned(c.selection))) << c.what;
+		}
 	}
 }
 

@@ -260,7 +260,7 @@ TEST_F(MaterialWidgetTest, ImportReadsTheThreeFormatsAndRefusesAnythingElse) {
 		const std::vector<unsigned int> before = DatabaseSandbox::userIds();
 		const int rowsBefore = rows();
 		DialogScript script;
-		script.dialog("QFileDialog", chooseFile(path, "Select file with user material database."))
+		script.fileDialog("Select file with user material database.", path)
 			  .messageBox(c.title, QString(c.text).arg(path), QMessageBox::Ok);
 		button("toolButtonImport")->click();
 		EXPECT_TRUE(script.problems().isEmpty()) << c.what << ": " << script.problems().join('\n').toStdString();

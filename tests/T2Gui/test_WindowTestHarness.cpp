@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -119,6 +120,20 @@ TEST(WindowTestHarness, FileDialogGetsItsFileOrIsCancelled) {
 	script.fileDialog("Save project", file).fileDialog("Open project", QString());
 	EXPECT_EQ(QFileDialog::getSaveFileName(nullptr, "Save project", dir.path(), "Projects (*.t2p)"), file);
 	EXPECT_TRUE(QFileDialog::getOpenFileName(nullptr, "Open project", dir.path()).isEmpty());
+	script.verify();
+}
+
+// The dialog's own overwrite question opens while the file dialog is being answered.
+TEST(WindowTestHarness, AnswersAQuestionTheAnswerRaises) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	const QString file = dir.filePath("wall.t2p");
+	QFile existing(file);
+	ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+	existing.close();
+	DialogScript script;
+	script.fileDialog("Save project", file).messageBoxContaining("Save project", "already exists", QMessageBox::Yes);
+	EXPECT_EQ(QFileDialog::getSaveFileName(nullptr, "Save project", dir.path(), "Projects (*.t2p)"), file);
 	script.verify();
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -31,6 +32,19 @@ QString saveImage(const QImage& image, const QString& name) {
 QString grabToPng(QWidget* widget, const QString& name) {
 	QApplication::processEvents();
 	return saveImage(widget->grab().toImage(), name);
+}
+
+void typeFileName(QFileDialog* dialog, const QString& fileName) {
+	// typed as a user would: the folder first, then the bare name into the
+	// name field (selectFile() leaves it empty while it has the focus, and a
+	// path typed there may only change the folder)
+	const QFileInfo info(fileName);
+	dialog->setDirectory(info.absolutePath());
+	if (QLineEdit* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+		name->setText(info.fileName());
+	else
+		dialog->selectFile(fileName);
+	static_cast<QDialog*>(dialog)->accept();	// public in the base class
 }
 
 bool onXServer() {
@@ -114,7 +128,14 @@ void DialogScript::handle(QWidget* dialog) {
 		return;
 	}
 	++m_next;
-	answer(step, dialog);
+	// Answered after this timer call returns: an answer may open a nested
+	// dialog (an overwrite question), which this timer must be free to see.
+	QPointer<QWidget> target(dialog);
+	const Step copy = step;
+	QTimer::singleShot(0, this, [this, target, copy]() {
+		if (target)
+			answer(copy, target);
+	});
 }
 
 bool DialogScript::matches(const Step& step, QWidget* dialog, QString& why) const {
@@ -157,12 +178,7 @@ void DialogScript::answer(const Step& step, QWidget* dialog) {
 			files->reject();
 			break;
 		}
-		// selectFile() leaves the name field empty while it has the focus, so
-		// the name is typed into the field as a user would
-		files->selectFile(step.fileName);
-		if (QLineEdit* name = files->findChild<QLineEdit*>("fileNameEdit"))
-			name->setText(step.fileName);
-		static_cast<QDialog*>(files)->accept();	// public in the base class
+		typeFileName(files, step.fileName);
 		break;
 	}
 	case DialogStep:

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class QFileDialog;
 class QImage;
 class QWidget;
 
@@ -29,6 +30,9 @@ QString saveImage(const QImage& image, const QString& name);
 /*! Grabs the widget (a whole window included) after pending events and saves it. */
 QString grabToPng(QWidget* widget, const QString& name);
 
+/*! Goes to the file's folder, types its name into the dialog and accepts. */
+void typeFileName(QFileDialog* dialog, const QString& fileName);
+
 /*! True when the tests run on a real X server (the Xvfb suite), where the
 	clipboard, focus and window activation behave as on a desktop.
 */
@@ -43,6 +47,9 @@ bool onXServer();
 	nobody expected is recorded and closed with Escape so the test cannot hang;
 	expected steps that never came are recorded too. verify() reports each
 	problem as a test failure; problems() lets a test inspect them.
+	Answers are given after the watching timer returns, so a dialog the answer
+	opens (an overwrite question) is seen as the next step. Keep one script
+	alive at a time: each one claims every modal dialog while it lives.
 */
 class DialogScript : public QObject {
 	Q_OBJECT

@@ -823,7 +823,7 @@ bool MainWindow::writeImage(ImageSource source, const QString& filter, const QSt
 			m_ui->tableWidgetConstruction->createSvg(&file);
 		else
 			m_ui->diagramView->createSvg(&file);
-		return file.flush() && file.error() == QFileDevice::NoError;
+		return file.flush() && file.error() == QFileDevice::NoError && file.size() > 0;
 	}
 	if (filter == tr(FILTER_PNG) || filter == tr(FILTER_JPG)) {
 		const QPixmap pixmap = source == IS_Sketch ? m_ui->tableWidgetConstruction->createPixmap()

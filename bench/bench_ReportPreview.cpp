@@ -1,0 +1,53 @@
+// Rendering the report preview again: the main window asks for it after every edit
+// while the preview is open, so this is what an edit costs with the preview shown.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include <QApplication>
+
+#include "T2_Project.h"
+#include "T2_ReportPreview.h"
+#include "T2_Settings.h"
+
+namespace {
+
+Material material(const char* name, double lambda, double mu, double w80, double wsat, double Aw) {
+	return Material(name, MaterialCategory(MaterialCategory::Miscellaneous), "", "", "", "",
+					500, lambda, mu, w80, wsat, Aw, 0);
+}
+
+void BM_PreviewAfterEdit(benchmark::State& state) {
+	Project& project = Project::instance();
+	project.create();
+	Document& document = *project.document();
+	document.m_inputData.m_layers = {
+		{material("Lime plaster", 0.7, 10, 0.01, 0.3, 0.02), 0.01},
+		{material("Calcium silicate", 0.06, 6, 0.005, 0.9, 0.008), 0.06},
+		{material("Brick", 0.6, 10, 0.01, 0.3, 0.05), 0.24},
+		{material("Render", 0.87, 15, 0.02, 0.25, 0.003), 0.02}};
+	document.m_projectInformation.m_projectName = "Refurbishment Hafenstrasse 12";
+	ReportSettings& settings = Settings::instance().m_reportSettings;
+	for (int f = 0; f < NUM_REPORT_FRAMES; ++f)
+		settings.m_activatedFrames.insert(ReportFrame(f));
+	project.setModified(Project::MT_Data);
+	ReportPreview preview(nullptr);
+	preview.resize(1400, 900);
+	preview.show();
+	QApplication::processEvents();
+	for (auto _ : state) {
+		project.setModified(Project::MT_Data);
+		preview.updatePreview();
+	}
+}
+BENCHMARK(BM_PreviewAfterEdit)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+	setenv("QT_QPA_PLATFORM", "offscreen", 0);
+	QApplication app(argc, argv);
+	benchmark::Initialize(&argc, argv);
+	benchmark::RunSpecifiedBenchmarks();
+	return 0;
+}

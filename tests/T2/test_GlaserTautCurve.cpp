@@ -1,0 +1,217 @@
+// The Glaser condensation interfaces of random constructions against a construction of the
+// taut vapour-pressure curve written here: gift wrapping from the inside pressure, always on
+// to the point of least slope, over the sd values and Magnus saturation pressures computed
+// from the layers (not from the program's profiles).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "CalculationFixtures.h"
+
+namespace {
+
+const double DAY = 86400;
+
+double magnus(double T)
+{
+    return T < 0 ? 610.5 * std::exp(21.875 * T / (265.5 + T)) : 610.5 * std::exp(17.269 * T / (237.3 + T));
+}
+
+struct Expected {
+    int code = Results::RC_NoCondensate;
+    std::vector<size_t> contacts;
+    std::vector<Results::Zone> zones;
+    double mass = 0;    // kg/m2 in the condensation period
+};
+
+// The textbook Glaser construction: sd = mu d, Z = sd / delta0 with delta0 = 2e-10 kg/(m s Pa);
+// the condensate flux is the slope of the taut curve into the first contact minus the slope out
+// of the last one.
+Expected tautCurve(const InputData& in)
+{
+    const AssessmentConditions& ac = in.m_assessmentConditions;
+    const BoundaryCondition& ci = ac.condensationInsideCond();
+    const BoundaryCondition& ce = ac.condensationOutsideCond();
+    const size_t n = in.m_layers.size();
+    std::vector<double> R(n + 1, ci.m_surfaceResistance), x(n + 1, 0.0);
+    for (size_t i = 0; i < n; ++i) {
+        R[i + 1] = R[i] + in.m_layers[i].m_width / in.m_layers[i].material.m_lambda;
+        x[i + 1] = x[i] + in.m_layers[i].material.m_mu * in.m_layers[i].m_width / 2e-10;
+    }
+    const double Rt = R[n] + ce.m_surfaceResistance;
+    std::vector<double> y(n + 1);
+    y[0] = ci.m_relativeHumidity / 100 * magnus(ci.m_temperature);
+    y[n] = ce.m_relativeHumidity / 100 * magnus(ce.m_temperature);
+    std::vector<double> psat(n + 1);
+    for (size_t i = 0; i <= n; ++i)
+        psat[i] = magnus(ci.m_temperature - (ci.m_temperature - ce.m_temperature) * R[i] / Rt);
+    for (size_t i = 1; i < n; ++i)
+        y[i] = psat[i];
+
+    Expected e;
+    if (psat[0] <= y[0] || psat[n] <= y[n]) {
+        e.code = psat[0] <= y[0] ? Results::RC_CondensationInsideSurface : Results::RC_CondensationOutsideSurface;
+        return e;
+    }
+    std::vector<double> slopes;
+    for (size_t c = 0; c < n;) {
+        double least = INFINITY;
+        for (size_t k = c + 1; k <= n; ++k)
+            least = std::min(least, (y[k] - y[c]) / (x[k] - x[c]));
+        size_t next = c + 1;
+        while ((y[next] - y[c]) / (x[next] - x[c]) > least)
+            ++next;
+        slopes.push_back(least);
+        if (next < n)
+            e.contacts.push_back(next);
+        c = next;
+    }
+    if (e.contacts.empty())
+        return e;
+    e.mass = ac.condensationTime(false) * (slopes.back() - slopes.front());
+    std::vector<Results::Zone> runs;
+    for (size_t j : e.contacts) {
+        if (!runs.empty() && runs.back().second + 1 == j)
+            runs.back().second = j;
+        else
+            runs.emplace_back(j, j);
+    }
+    if (runs.size() == 1)
+        e.code = runs[0].first == runs[0].second ? Results::RC_OneCondensationPlane : Results::RC_OneCondensationZone;
+    else if (e.contacts.size() == 2)
+        e.code = Results::RC_SeveralPlanesOrZones;
+    else
+        e.code = Results::RC_OneCondensationZone;
+    e.zones = e.code == Results::RC_SeveralPlanesOrZones
+        ? runs : std::vector<Results::Zone>{{e.contacts.front(), e.contacts.back()}};
+    return e;
+}
+
+InputData randomConstruction(std::mt19937& rng)
+{
+    std::uniform_int_distribution<int> layerCount(2, 7);
+    std::uniform_real_distribution<double> width(0.002, 0.3), logLambda(std::log(0.03), std::log(2.5)),
+        logMu(std::log(1.0), std::log(50000.0)), unit(0, 1);
+    std::vector<MaterialLayer> layers;
+    const int n = layerCount(rng);
+    for (int i = 0; i < n; ++i)
+        layers.emplace_back(calcMaterial("M", std::exp(logLambda(rng)), std::exp(logMu(rng)), 0.01, 0.3, 0.01), width(rng));
+    InputData in = makeInput(layers);
+    if (unit(rng) < 0.5)
+        in.m_assessmentConditions = AssessmentConditions(AssessmentConditions::ST_DIN4108_2001);
+    in = withClimate(in, VT_RelativeHumidity, true, 40 + 25 * unit(rng));
+    return in;
+}
+
+InputData sliced(const InputData& in, size_t layer, int slices)
+{
+    std::vector<MaterialLayer> layers;
+    for (size_t i = 0; i < in.m_layers.size(); ++i) {
+        if (i != layer) {
+            layers.push_back(in.m_layers[i]);
+            continue;
+        }
+        for (int k = 0; k < slices; ++k)
+            layers.emplace_back(in.m_layers[i].material, in.m_layers[i].m_width / slices);
+    }
+    InputData out = in;
+    out.m_layers = layers;
+    out.check();
+    return out;
+}
+
+// The interface of the unsliced construction that interface j of the sliced one is, or -1
+// for an interface inside the sliced layer.
+int originalInterface(size_t j, size_t layer, int slices)
+{
+    if (j <= layer)
+        return int(j);
+    if (j < layer + size_t(slices))
+        return -1;
+    return int(j) - slices + 1;
+}
+
+void expectGlaser(const InputData& in, const Expected& e, const char* what)
+{
+    SCOPED_TRACE(what);
+    Calculation calc;
+    const int code = calc.calculateGlaser(in, HeatFlowHorizontal);
+    const Results& r = calc.m_results;
+    ASSERT_EQ(code, e.code);
+    if (e.contacts.empty()) {
+        if (code != Results::RC_NoCondensate)
+            return;
+        EXPECT_EQ(r.m_firstCondensationInterface, -1);
+        return;
+    }
+    EXPECT_EQ(r.m_firstCondensationInterface, int(e.contacts.front()));
+    EXPECT_EQ(r.m_lastCondensationInterface, int(e.contacts.back()));
+    EXPECT_EQ(r.m_glaserZones, e.zones);
+    EXPECT_NEAR(r.m_glaserCondensateMass, e.mass, 1e-9 * std::fabs(e.mass) + 1e-12);
+    EXPECT_GE(r.m_glaserCondensateMass, 0);
+}
+
+} // namespace
+
+
+// Random constructions and the same ones with a layer cut into 2, 3 or 5 identical slices.
+// A slice interface may become a contact only where the construction here finds it; where it
+// adds none, the code and the condensate stay those of the unsliced construction.
+TEST(GlaserTautCurve, RandomConstructionsAndSlices)
+{
+    std::mt19937 rng(4108);
+    std::map<int, int> codes;
+    int regionsMerged = 0, sliceContacts = 0, slicedUnchanged = 0;
+    for (int run = 0; run < 3000; ++run) {
+        const InputData in = randomConstruction(rng);
+        ASSERT_EQ(in.m_status, 0);
+        const Expected e = tautCurve(in);
+        {
+            SCOPED_TRACE(run);
+            expectGlaser(in, e, "whole");
+        }
+        if (HasFatalFailure())
+            return;
+        ++codes[e.code];
+        if (e.code == Results::RC_OneCondensationZone && e.contacts.size() < e.contacts.back() - e.contacts.front() + 1)
+            ++regionsMerged;
+        const size_t layer = std::uniform_int_distribution<size_t>(0, in.m_layers.size() - 1)(rng);
+        for (int slices : {2, 3, 5}) {
+            const InputData s = sliced(in, layer, slices);
+            const Expected es = tautCurve(s);
+            SCOPED_TRACE(testing::Message() << run << ": layer " << layer << " in " << slices << " slices");
+            expectGlaser(s, es, "sliced");
+            bool added = false;
+            std::vector<size_t> mapped;
+            for (size_t j : es.contacts) {
+                const int o = originalInterface(j, layer, slices);
+                added = added || o < 0;
+                if (o >= 0)
+                    mapped.push_back(size_t(o));
+            }
+            if (added) {
+                ++sliceContacts;
+                continue;
+            }
+            ++slicedUnchanged;
+            EXPECT_EQ(mapped, e.contacts);
+            EXPECT_EQ(es.code, e.code);
+            EXPECT_NEAR(es.mass, e.mass, 1e-9 * std::fabs(e.mass) + 1e-12);
+        }
+    }
+    // the draw covers every kind of result
+    EXPECT_GT(codes[Results::RC_NoCondensate], 100);
+    EXPECT_GT(codes[Results::RC_OneCondensationPlane], 100);
+    EXPECT_GT(codes[Results::RC_OneCondensationZone], 20);
+    EXPECT_GT(codes[Results::RC_SeveralPlanesOrZones], 20);
+    EXPECT_GT(regionsMerged, 5);
+    EXPECT_GT(sliceContacts, 5);
+    EXPECT_GT(slicedUnchanged, 1000);
+    std::cout << "codes 7/9/10/11: " << codes[7] << "/" << codes[9] << "/" << codes[10] << "/" << codes[11]
+              << ", merged regions " << regionsMerged << ", slice contacts " << sliceContacts
+              << ", slices unchanged " << slicedUnchanged << "\n";
+}
