@@ -71,7 +71,7 @@
 <context>
     <name>AssessmentConditions</name>
     <message>
-        <location filename="../../src/core/T2_AssessmentConditions.cpp" line="+105"/>
+        <location filename="../../src/core/T2_AssessmentConditions.cpp" line="+117"/>
         <source>Custom conditions</source>
         <translation>Benutzerdefinierte Randbedingungen</translation>
     </message>
@@ -147,7 +147,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../../src/core/T2_Calculation.cpp" line="+249"/>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+265"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
         <translation>Ungültige Wasserdampf-Diffusionswiderstandszahl µ %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
@@ -157,12 +157,12 @@
         <translation>Ungültige Wärmeleitfähigkeit %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+155"/>
         <source>Error in Glaser-Calculation.</source>
         <translation>Fehler in der Glaser-Berechnung.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
         <translation>Ungültige Dicke %1 der &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
@@ -177,12 +177,17 @@
         <translation>Der Feuchtegehalt bei 80 % r. F. führt zu einem Feuchtegehalt bei 95 % r. F., der über dem Sättigungsfeuchtegehalt liegt.</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+77"/>
+        <source>The moisture content of &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt; would exceed its saturation moisture content: the construction cannot be assessed with the extended model.</source>
+        <translation>Der Feuchtegehalt der &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; würde ihren Sättigungsfeuchtegehalt überschreiten: Das Bauteil kann mit dem erweiterten Modell nicht bewertet werden.</translation>
+    </message>
+    <message>
+        <location line="+114"/>
         <source>pv_e not correctly calculated! Algorithm error!</source>
         <translation>pv_e nicht korrekt berechnet! Algorithmusfehler!</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+144"/>
         <source>Condensation planes can only be searched in constructions of up to %1 layers.</source>
         <translation>Tauwasserebenen können nur in Bauteilen mit bis zu %1 Schichten gesucht werden.</translation>
     </message>
@@ -663,7 +668,7 @@ nach DIN 4108-2 Tabelle 3</translation>
 <context>
     <name>Construction</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+114"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+119"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+30"/>
@@ -1345,7 +1350,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>InputData</name>
     <message>
-        <location filename="../../src/core/T2_InputData.cpp" line="+48"/>
+        <location filename="../../src/core/T2_InputData.cpp" line="+49"/>
         <source>[InputData::readClimateOld]  Illegal keyword &apos;%1&apos;</source>
         <translation>[InputData::readClimateOld]  Unzulässiges Schlüsselwort „%1“</translation>
     </message>
@@ -2314,12 +2319,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>[Material::readOld]  Fehler beim Lesen der Materialdaten!</translation>
     </message>
     <message>
-        <location filename="../../src/core/T2_Material.cpp" line="+80"/>
+        <location filename="../../src/core/T2_Material.cpp" line="+81"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+236"/>
         <source>Invalid encoding &apos;%1&apos; of material color.</source>
         <comment>Material</comment>
         <translation>Ungültige Kodierung „%1“ der Materialfarbe.</translation>
@@ -3018,12 +3023,12 @@ Es wurde kein Material hinzugefügt.</translation>
 <context>
     <name>MaterialList</name>
     <message>
-        <location filename="../../src/core/T2_MaterialList.cpp" line="+236"/>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="+238"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+168"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according DIN EN ISO 6946 5.3.</source>
         <translation>Die Wärmeleitfähigkeit wird aus Bauteil und Wärmestromrichtung nach DIN EN ISO 6946, 5.3 berechnet.</translation>
     </message>
@@ -3793,24 +3798,240 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>ReportPreview</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+12"/>
-        <source>Report setup / Print preview</source>
-        <translation>Berichtseinstellungen / Druckvorschau</translation>
+        <location filename="../../src/gui/report/T2_ReportPreview.ui" line="+6"/>
+        <source>Report Preview Dialog</source>
+        <translation>Berichtsvorschau</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>General Appearance</source>
+        <translation>Allgemeines Erscheinungsbild</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Header</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Footer</source>
+        <translation>Fußzeile</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Page numbers in footer</source>
+        <translation>Seitenzahlen in der Fußzeile</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Project information</source>
+        <translation>Projektangaben</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Global font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>User Logo</source>
+        <translation>Benutzerlogo</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Input Data</source>
+        <translation>Eingabedaten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Construction sketch</source>
+        <translation>Bauteilskizze</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Material data</source>
+        <translation>Materialdaten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Surface Resistance</source>
+        <translation>Wärmeübergangswiderstände</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Diagrams</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Temperature and moisture profiles</source>
+        <translation>Temperatur- und Feuchteverlauf</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Vapor pressure profiles</source>
+        <translation>Dampfdruckverlauf</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DIN 4108-3 (Glaser) - Summary</source>
+        <translation>DIN 4108-3 (Glaser) – Zusammenfassung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+171"/>
+        <source>%1 Results - Summary</source>
+        <translation>%1 Ergebnisse – Zusammenfassung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-1"/>
+        <source>%1 Results - Detailed Table</source>
+        <translation>%1 Ergebnisse – ausführliche Tabelle</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Resistances and µ values</source>
+        <translation>Widerstände und µ-Werte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Frsi check</source>
+        <translation>fRsi-Nachweis</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Final Remarks</source>
+        <translation>Schlussbemerkungen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print Final Remarks</source>
+        <translation>Schlussbemerkungen drucken</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Update view of text in report.</source>
+        <translation>Text im Bericht aktualisieren.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Write pdf</source>
+        <translation>PDF schreiben</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Page Setup...</source>
+        <translation>Seite einrichten...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export current page to file</source>
+        <translation>Aktuelle Seite in Datei exportieren</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-110"/>
+        <source>Export file</source>
+        <translation>Datei exportieren</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Frsi check with inner surface resistance of %L1 m2K/W</source>
+        <translation>fRsi-Nachweis mit innerem Wärmeübergangswiderstand von %L1 m²K/W</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction kind for test of minimum thermal resistance
+according german standard DIN 4108-2 table 3</source>
+        <translation>Bauteilart für den Nachweis des Mindestwärmeschutzes
+nach DIN 4108-2 Tabelle 3</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The report preview is not available in this version.</source>
-        <translation>Die Druckvorschau ist in dieser Version nicht verfügbar.</translation>
+        <source>Fit Page in View</source>
+        <translation>Ganze Seite</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>Print</source>
-        <translation>Drucken</translation>
+        <location line="+1"/>
+        <source>Fit to Page Width</source>
+        <translation>Seitenbreite</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Printing the report is not available in this version.</source>
-        <translation>Das Drucken des Berichts ist in dieser Version nicht verfügbar.</translation>
+        <location line="+1"/>
+        <source>Custom Zoom</source>
+        <translation>Eigener Zoom</translation>
+    </message>
+    <message>
+        <location line="+178"/>
+        <source>Undo change final remarks.</source>
+        <translation>Änderung der Schlussbemerkungen rückgängig machen.</translation>
+    </message>
+    <message>
+        <location line="+171"/>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Replace file</source>
+        <translation>Datei ersetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file &apos;%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>Die Datei „%1“ existiert bereits.
+Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Export failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file &apos;%1&apos; cannot be written.</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -4139,7 +4360,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>XMLHelpers</name>
     <message>
-        <location filename="../../src/core/T2_XMLHelpers.cpp" line="+34"/>
+        <location filename="../../src/core/T2_XMLHelpers.cpp" line="+37"/>
         <source>Invalid value for attribute &apos;%1&apos;.</source>
         <translation>Ungültiger Wert des Attributs „%1“.</translation>
     </message>

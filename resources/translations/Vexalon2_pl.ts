@@ -71,7 +71,7 @@
 <context>
     <name>AssessmentConditions</name>
     <message>
-        <location filename="../../src/core/T2_AssessmentConditions.cpp" line="+105"/>
+        <location filename="../../src/core/T2_AssessmentConditions.cpp" line="+117"/>
         <source>Custom conditions</source>
         <translation>Warunki własne</translation>
     </message>
@@ -147,7 +147,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../../src/core/T2_Calculation.cpp" line="+249"/>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+265"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
         <translation>Nieprawidłowy współczynnik oporu dyfuzyjnego µ %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
@@ -157,12 +157,12 @@
         <translation>Nieprawidłowy współczynnik przewodzenia ciepła %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+155"/>
         <source>Error in Glaser-Calculation.</source>
         <translation>Błąd w obliczeniu metodą Glasera.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
         <translation>Nieprawidłowa grubość %1 &lt;a href=&quot;layer-%2&quot;&gt;warstwy nr %2&lt;/a&gt;.</translation>
     </message>
@@ -177,12 +177,17 @@
         <translation>Zawartość wilgoci przy 80% wilgotności względnej prowadzi do zawartości wilgoci przy 95% wyższej niż zawartość wilgoci w stanie nasycenia.</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+77"/>
+        <source>The moisture content of &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt; would exceed its saturation moisture content: the construction cannot be assessed with the extended model.</source>
+        <translation>Zawartość wilgoci w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt; przekroczyłaby zawartość wilgoci w stanie nasycenia: przegrody nie można ocenić modelem rozszerzonym.</translation>
+    </message>
+    <message>
+        <location line="+114"/>
         <source>pv_e not correctly calculated! Algorithm error!</source>
         <translation>pv_e obliczone niepoprawnie! Błąd algorytmu!</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+144"/>
         <source>Condensation planes can only be searched in constructions of up to %1 layers.</source>
         <translation>Płaszczyzny kondensacji można wyszukiwać tylko w przegrodach złożonych z najwyżej %1 warstw.</translation>
     </message>
@@ -663,7 +668,7 @@ według DIN 4108-2, tabela 3</translation>
 <context>
     <name>Construction</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+114"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+119"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+30"/>
@@ -1345,7 +1350,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>InputData</name>
     <message>
-        <location filename="../../src/core/T2_InputData.cpp" line="+48"/>
+        <location filename="../../src/core/T2_InputData.cpp" line="+49"/>
         <source>[InputData::readClimateOld]  Illegal keyword &apos;%1&apos;</source>
         <translation>[InputData::readClimateOld]  Niedozwolone słowo kluczowe „%1”</translation>
     </message>
@@ -2314,12 +2319,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>[Material::readOld]  Błąd odczytu danych materiału!</translation>
     </message>
     <message>
-        <location filename="../../src/core/T2_Material.cpp" line="+80"/>
+        <location filename="../../src/core/T2_Material.cpp" line="+81"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+236"/>
         <source>Invalid encoding &apos;%1&apos; of material color.</source>
         <comment>Material</comment>
         <translation>Nieprawidłowy zapis „%1” koloru materiału.</translation>
@@ -3018,12 +3023,12 @@ Nie dodano żadnego materiału.</translation>
 <context>
     <name>MaterialList</name>
     <message>
-        <location filename="../../src/core/T2_MaterialList.cpp" line="+236"/>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="+238"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+168"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according DIN EN ISO 6946 5.3.</source>
         <translation>Współczynnik przewodzenia ciepła zostanie obliczony na podstawie przegrody i kierunku strumienia ciepła według PN-EN ISO 6946, 5.3.</translation>
     </message>
@@ -3793,24 +3798,240 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>ReportPreview</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+12"/>
-        <source>Report setup / Print preview</source>
-        <translation>Ustawienia raportu / podgląd wydruku</translation>
+        <location filename="../../src/gui/report/T2_ReportPreview.ui" line="+6"/>
+        <source>Report Preview Dialog</source>
+        <translation>Podgląd raportu</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>General Appearance</source>
+        <translation>Wygląd ogólny</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Header</source>
+        <translation>Nagłówek</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Footer</source>
+        <translation>Stopka</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Page numbers in footer</source>
+        <translation>Numery stron w stopce</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Project information</source>
+        <translation>Informacje o projekcie</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Remarks</source>
+        <translation>Uwagi</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Global font</source>
+        <translation>Czcionka</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>User Logo</source>
+        <translation>Logo użytkownika</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Input Data</source>
+        <translation>Dane wejściowe</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Construction sketch</source>
+        <translation>Szkic przegrody</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Material data</source>
+        <translation>Dane materiałowe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Climate data</source>
+        <translation>Dane klimatyczne</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Surface Resistance</source>
+        <translation>Opory przejmowania ciepła</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Diagrams</source>
+        <translation>Wykresy</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Temperature and moisture profiles</source>
+        <translation>Rozkład temperatury i wilgotności</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Vapor pressure profiles</source>
+        <translation>Rozkład ciśnienia pary wodnej</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Results</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DIN 4108-3 (Glaser) - Summary</source>
+        <translation>DIN 4108-3 (Glaser) – podsumowanie</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+171"/>
+        <source>%1 Results - Summary</source>
+        <translation>%1 Wyniki – podsumowanie</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-1"/>
+        <source>%1 Results - Detailed Table</source>
+        <translation>%1 Wyniki – tabela szczegółowa</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Resistances and µ values</source>
+        <translation>Opory i wartości µ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Frsi check</source>
+        <translation>Sprawdzenie fRsi</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Final Remarks</source>
+        <translation>Uwagi końcowe</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print Final Remarks</source>
+        <translation>Drukuj uwagi końcowe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Update view of text in report.</source>
+        <translation>Aktualizuj tekst w raporcie.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Print...</source>
+        <translation>Drukuj...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Write pdf</source>
+        <translation>Zapisz PDF</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Page Setup...</source>
+        <translation>Ustawienia strony...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Zoom in</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Zoom out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export current page to file</source>
+        <translation>Eksportuj bieżącą stronę do pliku</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-110"/>
+        <source>Export file</source>
+        <translation>Eksportuj plik</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Frsi check with inner surface resistance of %L1 m2K/W</source>
+        <translation>Sprawdzenie fRsi przy oporze przejmowania ciepła po stronie wewnętrznej %L1 m²K/W</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction kind for test of minimum thermal resistance
+according german standard DIN 4108-2 table 3</source>
+        <translation>Rodzaj przegrody do sprawdzenia minimalnego oporu cieplnego
+według DIN 4108-2, tabela 3</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The report preview is not available in this version.</source>
-        <translation>Podgląd wydruku nie jest dostępny w tej wersji.</translation>
+        <source>Fit Page in View</source>
+        <translation>Cała strona</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>Print</source>
-        <translation>Drukuj</translation>
+        <location line="+1"/>
+        <source>Fit to Page Width</source>
+        <translation>Szerokość strony</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Printing the report is not available in this version.</source>
-        <translation>Drukowanie raportu nie jest dostępne w tej wersji.</translation>
+        <location line="+1"/>
+        <source>Custom Zoom</source>
+        <translation>Własne powiększenie</translation>
+    </message>
+    <message>
+        <location line="+178"/>
+        <source>Undo change final remarks.</source>
+        <translation>Cofnij zmianę uwag końcowych.</translation>
+    </message>
+    <message>
+        <location line="+171"/>
+        <source>Report</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Replace file</source>
+        <translation>Zastąp plik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file &apos;%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>Plik „%1” już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Export failed</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file &apos;%1&apos; cannot be written.</source>
+        <translation>Nie można zapisać pliku „%1”.</translation>
     </message>
 </context>
 <context>
@@ -4139,7 +4360,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>XMLHelpers</name>
     <message>
-        <location filename="../../src/core/T2_XMLHelpers.cpp" line="+34"/>
+        <location filename="../../src/core/T2_XMLHelpers.cpp" line="+37"/>
         <source>Invalid value for attribute &apos;%1&apos;.</source>
         <translation>Nieprawidłowa wartość atrybutu „%1”.</translation>
     </message>

@@ -15,7 +15,7 @@
 #include <QTranslator>
 
 #include "ClimatePanelFixture.h"
-#include "ReportTestFixtures.h"
+#include "ReportPreviewFixture.h"
 #include "T2_AboutDialog.h"
 #include "T2_ConfigDialog.h"
 #include "T2_DiagramView.h"
@@ -63,8 +63,9 @@ void saveGrab(QWidget& w, const QString& language, const QString& name) {
 	EXPECT_TRUE(w.grab().save(languageImageDir(language) + "/" + name + ".png")) << qPrintable(name);
 }
 
-// Texts that do not wrap get at least the width they need; group box titles fit their box.
-void expectNoTextCutOff(const QWidget& w) {
+// Texts that do not wrap get at least the width they need; group box titles fit their box;
+// no contents need a horizontal scroll bar (unless the window has one in every language).
+void expectNoTextCutOff(const QWidget& w, bool horizontalScrollBars = false) {
 	for (const QLabel* label : w.findChildren<QLabel*>()) {
 		if (label->isVisible() && !label->wordWrap() && label->pixmap(Qt::ReturnByValue).isNull()) {
 			EXPECT_GE(label->width(), label->minimumSizeHint().width()) << qPrintable(label->text());
@@ -76,7 +77,7 @@ void expectNoTextCutOff(const QWidget& w) {
 		}
 	}
 	for (const QScrollBar* bar : w.findChildren<QScrollBar*>()) {
-		if (bar->isVisible()) {
+		if (bar->isVisible() && !horizontalScrollBars) {
 			EXPECT_EQ(bar->orientation(), Qt::Vertical) << "contents wider than their place";
 		}
 	}
@@ -215,5 +216,18 @@ TEST(TranslatedScreenshots, MainWindowWithATimberFrameWall) {
 		Project::instance().destroy();
 		Project::instance().m_projectFile.clear();
 		Project::instance().clearModified();
+	}
+}
+
+TEST_F(ReportPreviewTest, TranslatedPreviewShowsEveryTextInFull) {
+	for (const char* language : LANGUAGES) {
+		SCOPED_TRACE(language);
+		LanguageScope scope(language);
+		m_preview.reset();
+		ReportPreview& dialog = shown();
+		saveGrab(dialog, language, "report_preview");
+		// the options beside the page view need a horizontal scroll bar at this size in English too
+		expectNoTextCutOff(dialog, true);
+		m_preview.reset();
 	}
 }
