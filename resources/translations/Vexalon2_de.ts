@@ -3703,7 +3703,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     <message>
         <location line="+10"/>
         <source>Print Summary of Results</source>
-        <translation>Zusammenfassung der Ergebnisse drucken</translation>
+        <translation>Zusammenfassung der Ergebnisse</translation>
     </message>
     <message>
         <location line="+55"/>

@@ -342,7 +342,7 @@
         <location line="+1"/>
         <location line="+5"/>
         <source>Days</source>
-        <translation>Dni</translation>
+        <translation>dni</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -3703,7 +3703,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     <message>
         <location line="+10"/>
         <source>Print Summary of Results</source>
-        <translation>Drukuj podsumowanie wyników</translation>
+        <translation>Podsumowanie wyników</translation>
     </message>
     <message>
         <location line="+55"/>
