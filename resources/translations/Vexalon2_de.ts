@@ -304,7 +304,7 @@
 <context>
     <name>ClimateFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+46"/>
+        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+41"/>
         <source>Climate at warm side</source>
         <translation>Klima auf der warmen Seite</translation>
     </message>
@@ -324,12 +324,12 @@
         <translation>Relative Luftfeuchte</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+37"/>
         <source>Climate Data</source>
         <translation>Klimadaten</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Winter Climate</source>
         <translation>Winterklima</translation>
     </message>
@@ -856,7 +856,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>ConstructionLayerFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameConstructionLayer.cpp" line="+42"/>
+        <location filename="../../src/gui/report/T2_ReportFrameConstructionLayer.cpp" line="+33"/>
         <source>kg/m&lt;sup&gt;2&lt;/sup&gt;s&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</source>
         <translation>kg/m&lt;sup&gt;2&lt;/sup&gt;s&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
@@ -876,7 +876,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Materialkennwerte</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>d - layer thickness, </source>
         <translation>d – Schichtdicke, </translation>
     </message>
@@ -1079,7 +1079,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+47"/>
+        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+42"/>
         <source>Layer / Material</source>
         <translation>Schicht / Material</translation>
     </message>
@@ -1094,7 +1094,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Wärmedurchlass-, Wasserdampfdiffusions- und Flüssigtransportwiderstände</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Thermal transmission resistance (moisture dependend):</source>
         <translation>Wärmedurchgangswiderstand (feuchteabhängig):</translation>
     </message>
@@ -1244,12 +1244,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+41"/>
+        <location line="+34"/>
         <source>days</source>
         <translation>Tage</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-33"/>
         <source>Interior climate (left)</source>
         <translation>Innenklima (links)</translation>
     </message>
@@ -1264,7 +1264,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Ergebnisse nach DIN 4108-3 (Glaser-Verfahren)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
         <source>Condensation Period (Winter)</source>
         <translation>Tauperiode (Winter)</translation>
     </message>
@@ -3421,7 +3421,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>QGraphicsScene</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+211"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+209"/>
         <source>Vapor pressure p in [Pa]</source>
         <translation>Dampfdruck p in [Pa]</translation>
     </message>
@@ -3706,7 +3706,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Zusammenfassung der Ergebnisse</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+48"/>
         <source>Requirement fulfilled</source>
         <translation>Anforderung erfüllt</translation>
     </message>
@@ -4043,12 +4043,12 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+85"/>
+        <location line="+78"/>
         <source>Air layer (warm side)</source>
         <translation>Luftschicht (warme Seite)</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-74"/>
         <source>Air layer (cold side)</source>
         <translation>Luftschicht (kalte Seite)</translation>
     </message>
@@ -4058,7 +4058,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Temperaturen, Dampfdrücke und Feuchtegehalte</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+22"/>
         <source>%1 - temperature, </source>
         <translation>%1 – Temperatur, </translation>
     </message>
@@ -4129,7 +4129,7 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>SurfaceResistanceFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameSurfaceResistance.cpp" line="+40"/>
+        <location filename="../../src/gui/report/T2_ReportFrameSurfaceResistance.cpp" line="+31"/>
         <source>Warm side:</source>
         <translation>Warme Seite:</translation>
     </message>

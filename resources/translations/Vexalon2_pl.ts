@@ -304,7 +304,7 @@
 <context>
     <name>ClimateFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+46"/>
+        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+41"/>
         <source>Climate at warm side</source>
         <translation>Klimat po stronie ciepłej</translation>
     </message>
@@ -324,12 +324,12 @@
         <translation>Wilgotność względna</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+37"/>
         <source>Climate Data</source>
         <translation>Dane klimatyczne</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Winter Climate</source>
         <translation>Klimat zimowy</translation>
     </message>
@@ -856,7 +856,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>ConstructionLayerFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameConstructionLayer.cpp" line="+42"/>
+        <location filename="../../src/gui/report/T2_ReportFrameConstructionLayer.cpp" line="+33"/>
         <source>kg/m&lt;sup&gt;2&lt;/sup&gt;s&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</source>
         <translation>kg/m&lt;sup&gt;2&lt;/sup&gt;s&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
@@ -876,7 +876,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Właściwości materiałów</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>d - layer thickness, </source>
         <translation>d – grubość warstwy, </translation>
     </message>
@@ -1079,7 +1079,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+47"/>
+        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+42"/>
         <source>Layer / Material</source>
         <translation>Warstwa / materiał</translation>
     </message>
@@ -1094,7 +1094,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Opory cieplne, opory dyfuzji pary wodnej i opory transportu cieczy</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Thermal transmission resistance (moisture dependend):</source>
         <translation>Opór przenikania ciepła (zależny od wilgotności):</translation>
     </message>
@@ -1244,12 +1244,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+41"/>
+        <location line="+34"/>
         <source>days</source>
         <translation>dni</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-33"/>
         <source>Interior climate (left)</source>
         <translation>Klimat wewnętrzny (lewa strona)</translation>
     </message>
@@ -1264,7 +1264,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Wyniki według DIN 4108-3 (metoda Glasera)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
         <source>Condensation Period (Winter)</source>
         <translation>Okres kondensacji (zima)</translation>
     </message>
@@ -3421,7 +3421,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>QGraphicsScene</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+211"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+209"/>
         <source>Vapor pressure p in [Pa]</source>
         <translation>Ciśnienie pary wodnej p w [Pa]</translation>
     </message>
@@ -3706,7 +3706,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Podsumowanie wyników</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+48"/>
         <source>Requirement fulfilled</source>
         <translation>Wymaganie spełnione</translation>
     </message>
@@ -4043,12 +4043,12 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+85"/>
+        <location line="+78"/>
         <source>Air layer (warm side)</source>
         <translation>Warstwa powietrza (strona ciepła)</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-74"/>
         <source>Air layer (cold side)</source>
         <translation>Warstwa powietrza (strona zimna)</translation>
     </message>
@@ -4058,7 +4058,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Temperatury, ciśnienia pary wodnej i zawartości wilgoci</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+22"/>
         <source>%1 - temperature, </source>
         <translation>%1 – temperatura, </translation>
     </message>
@@ -4129,7 +4129,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>SurfaceResistanceFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameSurfaceResistance.cpp" line="+40"/>
+        <location filename="../../src/gui/report/T2_ReportFrameSurfaceResistance.cpp" line="+31"/>
         <source>Warm side:</source>
         <translation>Strona ciepła:</translation>
     </message>

@@ -189,20 +189,18 @@ void DiagramScene::InternalPens::setPens() {
 	m_penWallEdge.setWidthF(screen ? 1.0 : 0.2 * res);
 	m_penWallEdge.setColor(Qt::darkGray);
 	m_penWallEdge.setStyle(Qt::DashLine);
-	m_penTemperature.setWidthF(std::max(1.5, 0.4 * res));
-	m_penTemperature.setColor(m_scene->m_colorDarkRed);
-	m_penTemperatureAxis.setWidthF(std::max(1.0, 0.4 * res));
-	m_penTemperatureAxis.setColor(m_scene->m_colorDarkRed);
-	m_penVapourAxis.setWidthF(std::max(1.0, 0.4 * res));
-	m_penVapourAxis.setColor(m_scene->m_colorDarkBlue);
-	m_penMoistureAxis.setWidthF(std::max(1.0, 0.4 * res));
-	m_penMoistureAxis.setColor(m_scene->m_colorBlue);
-	m_penW95.setWidthF(std::max(0.5, 0.2 * res));
-	m_penW95.setColor(m_scene->m_colorDodgerBlue);
-	m_penMoisture.setWidthF(std::max(0.7, 0.4 * res));
-	m_penMoisture.setColor(m_scene->m_colorBlue);
-	m_penWsat.setWidthF(std::max(2.0, 0.8 * res));
-	m_penWsat.setColor(m_scene->m_colorDodgerBlue);
+	// profile and axis pens: a share of the resolution, but no thinner than their least width
+	const auto setPen = [res](QPen& pen, double minimum, double share, const QColor& colour) {
+		pen.setWidthF(std::max(minimum, share * res));
+		pen.setColor(colour);
+	};
+	setPen(m_penTemperature, 1.5, 0.4, m_scene->m_colorDarkRed);
+	setPen(m_penTemperatureAxis, 1.0, 0.4, m_scene->m_colorDarkRed);
+	setPen(m_penVapourAxis, 1.0, 0.4, m_scene->m_colorDarkBlue);
+	setPen(m_penMoistureAxis, 1.0, 0.4, m_scene->m_colorBlue);
+	setPen(m_penW95, 0.5, 0.2, m_scene->m_colorDodgerBlue);
+	setPen(m_penMoisture, 0.7, 0.4, m_scene->m_colorBlue);
+	setPen(m_penWsat, 2.0, 0.8, m_scene->m_colorDodgerBlue);
 	m_penWsat.setStyle(Qt::DotLine);
 }
 

@@ -33,12 +33,7 @@ QRectF ClimateFrame::fillTable(Loom::Table& table, const QString& title, const B
 							   const BoundaryCondition& outside, QPaintDevice* device, double width)
 {
 	const double outer = m_report.m_outerFrameWidth;
-	table.clear();
-	table.setColumnsRows(5, 4, 0);
-	table.setOuterFrameWidth(outer);
-	table.setInnerFrameWidth(m_report.m_innerFrameWidth);
-	table.setMargin(0);
-	table.setBackgroundColor(Qt::white, true);
+	resetFramedTable(table, 5, 4);
 	table.mergeCells(0, 0, 5, 1);
 	table.mergeCells(0, 1, 2, 1);
 	table.mergeCells(3, 1, 2, 1);
@@ -77,10 +72,7 @@ QRectF ClimateFrame::durationLine(Loom::TextFrame& frame, const QString& html, d
 								  QPaintDevice* device, double width)
 {
 	frame.setText(html);
-	frame.setBackgroundColor(Qt::white);
-	QRectF r = frame.frameRect(device, width - indent);
-	r.moveLeft(indent);
-	return r;
+	return indentedFrameRect(frame, indent, device, width);
 }
 
 void ClimateFrame::update(QPaintDevice* device, double width) {
@@ -90,9 +82,7 @@ void ClimateFrame::update(QPaintDevice* device, double width) {
 	m_spaceAfterTable = m_textProperties.m_h3Descent;
 	m_spaceAfterCaption = m_textProperties.m_h2Descent;
 
-	m_caption.setText(QString("<h2>%1</h2>").arg(ClimateFrame::tr("Climate Data")));
-	m_caption.setBackgroundColor(Qt::white);
-	m_captionRect = m_caption.frameRect(device, width);
+	m_captionRect = captionRect(m_caption, ClimateFrame::tr("Climate Data"), device, width);
 
 	const AssessmentConditions& climate = m_report.m_inputData->m_assessmentConditions;
 	m_winterTableRect = fillTable(m_winterTable, ClimateFrame::tr("Winter Climate"), climate.condensationInsideCond(),

@@ -127,27 +127,20 @@ void ReportFrameConclusions::setResultRows(unsigned int& row) {
 void ReportFrameConclusions::update(QPaintDevice* device, double width) {
 	ReportFrameBase::update(device);
 	m_topSpace = m_textProperties.m_h2LineHeight;
-	m_caption.setText(QString("<h2>%1</h2>").arg(ReportFrameConclusions::tr("Print Summary of Results")));
-	m_caption.setBackgroundColor(Qt::white);
-	m_captionRect = m_caption.frameRect(device, width);
+	m_captionRect = captionRect(m_caption, ReportFrameConclusions::tr("Print Summary of Results"), device, width);
 	m_spaceAfterCaption = m_textProperties.m_h2Descent;
 
 	const Results& results = *m_report.m_results;
 	const ReportSettings& settings = Settings::instance().m_reportSettings;
-	m_table.clear();
 	const unsigned int resultRows = results.m_resultCode > Results::RC_FillingTimeExceedsPeriod ? 5 : 4;
 	const DINCriteriaResult criteria(*m_report.m_inputData, results.m_condensationZones);
 	const unsigned int rows = resultRows + unsigned(criteria.rows())
 		+ (criteria.kPlaneWithNonCapillar(results.m_condensationZones) ? 1 : 0)
 		+ (settings.m_frsiCheck ? 1 : 0)
 		+ (std::fabs(settings.m_dryingReserve) > ZEB::NEAR_ZERO ? 1 : 0);
-	m_table.setColumnsRows(4, rows, 0);
-	m_table.setOuterFrameWidth(0);
-	m_table.setInnerFrameWidth(0);
+	resetTable(m_table, 4, rows, 0, 0);
 	m_table.setSpacing(0);
-	m_table.setMargin(0);
 	m_table.setTableSize(QSize(int(width), -1));
-	m_table.setBackgroundColor(Qt::white, true);
 	for (unsigned int r = 0; r < rows; ++r) {
 		m_table.cell(0, r).setLeftMargin(10);
 		m_table.cell(1, r).setLeftMargin(10);	// keeps a long label off the symbol

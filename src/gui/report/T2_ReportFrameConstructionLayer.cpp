@@ -7,10 +7,6 @@
 #include "T2_Report.h"
 #include "T2_Settings.h"
 
-namespace {
-
-} // namespace
-
 ConstructionLayerFrame::ConstructionLayerFrame(Report& report, const QString& fontFamily, QTextDocument* document) :
 	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document),
 	m_caption(document),
@@ -32,12 +28,7 @@ void ConstructionLayerFrame::update(QPaintDevice* device, double width) {
 	const bool awInSeconds = m_report.m_reportSettings->m_awInSeconds;
 	const HeatFlowDirection direction = static_cast<HeatFlowDirection>(m_report.m_projectInformation->m_heatFlowDirection);
 
-	m_table.clear();
-	m_table.setColumnsRows(9, n + 1, 0);
-	m_table.setOuterFrameWidth(m_report.m_outerFrameWidth);
-	m_table.setInnerFrameWidth(m_report.m_innerFrameWidth);
-	m_table.setMargin(0);
-	m_table.setBackgroundColor(Qt::white, true);
+	resetFramedTable(m_table, 9, n + 1);
 
 	const QString awUnit = awInSeconds ? ConstructionLayerFrame::tr("kg/m<sup>2</sup>s<sup>&frac12;</sup>")
 									   : ConstructionLayerFrame::tr("kg/m<sup>2</sup>h<sup>&frac12;</sup>");
@@ -71,9 +62,7 @@ void ConstructionLayerFrame::update(QPaintDevice* device, double width) {
 	}
 	m_tableRect = m_table.tableRect(device, width);
 
-	m_caption.setText(QString("<h2>%1</h2>").arg(ConstructionLayerFrame::tr("Material Properties")));
-	m_caption.setBackgroundColor(Qt::white);
-	m_captionRect = m_caption.frameRect(device, width);
+	m_captionRect = captionRect(m_caption, ConstructionLayerFrame::tr("Material Properties"), device, width);
 	m_spaceAfterCaption = m_textProperties.m_h2Descent;
 
 	m_legend.setText(QString("<small>%1</small>").arg(
@@ -83,10 +72,7 @@ void ConstructionLayerFrame::update(QPaintDevice* device, double width) {
 		+ ConstructionLayerFrame::tr("w<sub>80</sub>/w<sub>sat</sub> - %1, ").arg(ConstructionLayerFrame::tr("moisture content for 80% RH. resp. saturation"))
 		+ ConstructionLayerFrame::tr("A<sub>w</sub> - %1, ").arg(ConstructionLayerFrame::tr("water uptake coefficient"))
 		+ ConstructionLayerFrame::tr("layers from left to right")));
-	m_legend.setBackgroundColor(Qt::white);
-	const double indent = numberColumnWidth();
-	m_legendRect = m_legend.frameRect(device, width - indent);
-	m_legendRect.moveLeft(indent);
+	m_legendRect = indentedFrameRect(m_legend, numberColumnWidth(), device, width);
 	m_spaceAfterTable = m_textProperties.m_smallDescent;
 	m_rect = QRectF(0, 0, width, m_spaceAfterCaption + m_captionRect.height() + m_tableRect.height()
 					+ m_spaceAfterTable + m_legendRect.height());

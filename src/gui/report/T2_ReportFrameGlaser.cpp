@@ -36,18 +36,11 @@ void GlaserFrame::setPeriodRows(unsigned int row, double days, const BoundaryCon
 void GlaserFrame::update(QPaintDevice* device, double width) {
 	ReportFrameBase::update(device);
 	m_topSpace = m_textProperties.m_h2LineHeight;
-	m_caption.setText(QString("<h2>%1</h2>").arg(GlaserFrame::tr("Results according DIN 4108-3 (Glaser Scheme)")));
-	m_caption.setBackgroundColor(Qt::white);
-	m_captionRect = m_caption.frameRect(device, width);
+	m_captionRect = captionRect(m_caption, GlaserFrame::tr("Results according DIN 4108-3 (Glaser Scheme)"), device, width);
 	m_spaceAfterCaption = m_textProperties.m_h2Descent;
 
-	m_table.clear();
-	m_table.setColumnsRows(6, 10, 0);
-	m_table.setOuterFrameWidth(0);
-	m_table.setInnerFrameWidth(0);
-	m_table.setMargin(0);
+	resetTable(m_table, 6, 10, 0, 0);
 	m_table.setTableSize(QSize(int(width), -1));
-	m_table.setBackgroundColor(Qt::white, true);
 
 	const AssessmentConditions& climate = m_report.m_inputData->m_assessmentConditions;
 	const Results& results = *m_report.m_results;

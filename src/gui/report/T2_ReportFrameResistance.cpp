@@ -38,12 +38,7 @@ void ResistanceFrame::update(QPaintDevice* device, double width) {
 	const Results& results = *m_report.m_results;
 	const unsigned int n = unsigned(layers.size());
 
-	m_table.clear();
-	m_table.setColumnsRows(5, n + 2, 0);
-	m_table.setOuterFrameWidth(m_report.m_outerFrameWidth);
-	m_table.setInnerFrameWidth(m_report.m_innerFrameWidth);
-	m_table.setMargin(0);
-	m_table.setBackgroundColor(Qt::white, true);
+	resetFramedTable(m_table, 5, n + 2);
 	m_table.setCellText(1, 0, QString("<h4>%1</h4>").arg(DisclaimerFrame::tr("Layer / Material")), Qt::AlignCenter);
 	m_table.setCellText(2, 0, "<h4>R<br/>[m<sup>2</sup>K/W]</h4>", Qt::AlignCenter);
 	m_table.setCellText(3, 0, "<h4>r<sub>v</sub><br/>[m/s]</h4>", Qt::AlignCenter);
@@ -76,9 +71,7 @@ void ResistanceFrame::update(QPaintDevice* device, double width) {
 	for (unsigned int c = 0; c < 5; ++c)
 		m_table.cell(c, sumRow).setBorderWidth(Loom::TableCell::BottomBorder, m_report.m_outerFrameWidth);
 
-	m_caption.setText(QString("<h2>%1</h2>").arg(DisclaimerFrame::tr("Thermal, Vapour Diffusion and Liquid Transport Resistances")));
-	m_caption.setBackgroundColor(Qt::white);
-	m_captionRect = m_caption.frameRect(device, width);
+	m_captionRect = captionRect(m_caption, DisclaimerFrame::tr("Thermal, Vapour Diffusion and Liquid Transport Resistances"), device, width);
 	m_spaceAfterCaption = m_textProperties.m_h2Descent;
 	m_tableRect = m_table.tableRect(device, width);
 

@@ -132,19 +132,12 @@ void ResultsTableFrame::fillLayerRows(unsigned int n, const std::set<int>& Z) {
 void ResultsTableFrame::update(QPaintDevice* device, double width) {
 	ReportFrameBase::update(device);
 	m_spaceBeforeCaption = m_textProperties.m_h2LineHeight;
-	m_caption.setText(QString("<h2>%1</h2>").arg(ResultsTableFrame::tr("Temperatures, Vapoure Pressures and Moisture Contents")));
-	m_caption.setBackgroundColor(Qt::white);
-	m_captionRect = m_caption.frameRect(device, width);
+	m_captionRect = captionRect(m_caption, ResultsTableFrame::tr("Temperatures, Vapoure Pressures and Moisture Contents"), device, width);
 	m_spaceAfterCaption = m_textProperties.m_h2Descent;
 
 	const unsigned int n = unsigned(m_report.m_inputData->m_layers.size());
-	m_table.clear();
-	m_table.setColumnsRows(8, 2 * n + 3, 0);
-	m_table.setOuterFrameWidth(m_report.m_outerFrameWidth);
-	m_table.setInnerFrameWidth(m_report.m_innerFrameWidth);
-	m_table.setMargin(0);
+	resetFramedTable(m_table, 8, 2 * n + 3);
 	m_table.setTableSize(QSize(int(width), -1));
-	m_table.setBackgroundColor(Qt::white, true);
 	for (unsigned int row = 1; row <= 2 * n + 2; ++row)
 		for (unsigned int col = 2; col <= 7; ++col)
 			m_table.cell(col, row).setRightMargin(2.0);
@@ -167,10 +160,7 @@ void ResultsTableFrame::update(QPaintDevice* device, double width) {
 		+ ResultsTableFrame::tr("w - moisture content, ")
 		+ ResultsTableFrame::tr("d<sub>c</sub> - thickness of condensation layer,<br/>")
 		+ ResultsTableFrame::tr("M<sub>c</sub> - %1").arg(ResultsTableFrame::tr("condensation mass"))));
-	m_legend.setBackgroundColor(Qt::white);
-	const double indent = m_table.columnSize(0);
-	m_legendRect = m_legend.frameRect(device, width - indent);
-	m_legendRect.moveLeft(indent);
+	m_legendRect = indentedFrameRect(m_legend, m_table.columnSize(0), device, width);
 	m_spaceAfterTable = m_textProperties.m_smallDescent;
 	m_rect = QRectF(0, 0, width, m_spaceAfterCaption + m_captionRect.height() + m_tableRect.height()
 					+ m_spaceBeforeCaption + m_legendRect.height() + m_spaceAfterTable);

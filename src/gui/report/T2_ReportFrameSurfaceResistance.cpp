@@ -6,18 +6,9 @@
 #include "T2_Report.h"
 #include "T2_Settings.h"
 
-namespace {
-
-} // namespace
-
 void setUpValueTable(Loom::Table& table, const QString& label, double extraWidth, QPaintDevice* device, double width) {
-	table.clear();
-	table.setColumnsRows(3, 2, 0);
-	table.setOuterFrameWidth(0);
-	table.setInnerFrameWidth(0);
+	resetTable(table, 3, 2, 0, 0);
 	table.setSpacing(0);
-	table.setMargin(0);
-	table.setBackgroundColor(Qt::white, true);
 	// measured on a document of its own, not the report's
 	Loom::TextFrame measure(nullptr);
 	measure.setText(label);
@@ -46,9 +37,7 @@ void SurfaceResistanceFrame::update(QPaintDevice* device, double width) {
 	m_table.setCellText(2, 1, value.arg(localeNumber(climate.condensationOutsideCond().m_surfaceResistance, 3)),
 						Qt::AlignLeft);
 
-	m_caption.setText(QString("<h2>%1</h2>").arg(SurfaceResistanceFrame::tr("Surface Resistances")));
-	m_caption.setBackgroundColor(Qt::white);
-	m_captionRect = m_caption.frameRect(device, width);
+	m_captionRect = captionRect(m_caption, SurfaceResistanceFrame::tr("Surface Resistances"), device, width);
 	m_spaceAfterCaption = m_textProperties.m_h2Descent;
 	m_tableRect = m_table.tableRect(device, width);
 	m_rect = QRectF(0, 0, width, m_spaceAfterCaption + m_captionRect.height() + m_tableRect.height()
