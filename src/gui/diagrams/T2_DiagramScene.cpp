@@ -24,9 +24,9 @@
 namespace {
 
 // All scene texts share the translation context of the graphics scene.
-QString sceneTr(const char* text) {
-	return QCoreApplication::translate("QGraphicsScene", text);
-}
+struct SceneTexts {
+	Q_DECLARE_TR_FUNCTIONS(QGraphicsScene)
+};
 
 // Truncation towards zero, kept in double so that no value can overflow an int.
 double tr0(double v) {
@@ -206,19 +206,19 @@ void DiagramScene::InternalPens::setPens() {
 
 void DiagramScene::InternalStringItems::setStrings() {
 	const QFont& font = m_scene->m_captionFont;
-	m_vapourPressureCaption = sceneTr("Vapor pressure p in [Pa]");
+	m_vapourPressureCaption = SceneTexts::tr("Vapor pressure p in [Pa]");
 	m_vapourPressureItem = m_scene->addText(m_vapourPressureCaption, font);
 	m_vapourPressureItem->hide();
 
-	m_moistureCaption = sceneTr("Moisture content w in [%1]").arg("m<sup>3</sup>/m<sup>3</sup>");
+	m_moistureCaption = SceneTexts::tr("Moisture content w in [%1]").arg("m<sup>3</sup>/m<sup>3</sup>");
 	m_moistureItem = m_scene->addText(QString(), font);
 	m_moistureItem->setHtml(m_moistureCaption);
 	m_moistureItem->hide();
 
-	m_layerWidthsItem = m_scene->addText(sceneTr("Layer widths in [mm]"), font);
+	m_layerWidthsItem = m_scene->addText(SceneTexts::tr("Layer widths in [mm]"), font);
 	m_layerWidthsItem->hide();
 
-	m_temperatureCaption = sceneTr("Temperature %1 in [%2C]").arg(QChar(0x03B8)).arg(QChar(0x00B0));
+	m_temperatureCaption = SceneTexts::tr("Temperature %1 in [%2C]").arg(QChar(0x03B8)).arg(QChar(0x00B0));
 	m_temperatureItem = m_scene->addText(m_temperatureCaption, font);
 	m_temperatureItem->hide();
 }
@@ -626,8 +626,8 @@ void DiagramScene::drawVapLegend(double fontFactor) {
 	font.setPointSizeF(font.pointSizeF() * fontFactor);
 	const double gap = 5 * m_resolution;
 	const QStringList texts = QStringList()
-			<< sceneTr("Temperature") << sceneTr("Sat. vapour pressure")
-			<< sceneTr("Vapour pressure (real)") << sceneTr("Vapour pressure (calc.)");
+			<< SceneTexts::tr("Temperature") << SceneTexts::tr("Sat. vapour pressure")
+			<< SceneTexts::tr("Vapour pressure (real)") << SceneTexts::tr("Vapour pressure (calc.)");
 	const QPen* pens[] = { &m_pens->m_penTemperature, &m_pens->m_penPsat, &m_pens->m_penPv, &m_pens->m_penPvCalc };
 
 	std::vector<QGraphicsTextItem*> items;

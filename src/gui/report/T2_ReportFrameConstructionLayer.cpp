@@ -7,14 +7,6 @@
 #include "T2_Report.h"
 #include "T2_Settings.h"
 
-namespace {
-
-QString tr(const char* text) {
-	return QCoreApplication::translate("ConstructionLayerFrame", text);
-}
-
-} // namespace
-
 ConstructionLayerFrame::ConstructionLayerFrame(Report& report, const QString& fontFamily, QTextDocument* document) :
 	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document),
 	m_caption(document),
@@ -38,10 +30,10 @@ void ConstructionLayerFrame::update(QPaintDevice* device, double width) {
 
 	resetFramedTable(m_table, 9, n + 1);
 
-	const QString awUnit = awInSeconds ? tr("kg/m<sup>2</sup>s<sup>&frac12;</sup>")
-									   : tr("kg/m<sup>2</sup>h<sup>&frac12;</sup>");
+	const QString awUnit = awInSeconds ? ConstructionLayerFrame::tr("kg/m<sup>2</sup>s<sup>&frac12;</sup>")
+									   : ConstructionLayerFrame::tr("kg/m<sup>2</sup>h<sup>&frac12;</sup>");
 	const QStringList headers = {
-		QString("<h4>%1</h4>").arg(tr("Material")),
+		QString("<h4>%1</h4>").arg(ConstructionLayerFrame::tr("Material")),
 		"<h4>d<br/>[mm]</h4>",
 		"<h4>&rho;<br/>[kg/m<sup>3</sup>]</h4>",
 		"<h4>&lambda;<br/>[W/mK]</h4>",
@@ -70,16 +62,16 @@ void ConstructionLayerFrame::update(QPaintDevice* device, double width) {
 	}
 	m_tableRect = m_table.tableRect(device, width);
 
-	m_captionRect = captionRect(m_caption, tr("Material Properties"), device, width);
+	m_captionRect = captionRect(m_caption, ConstructionLayerFrame::tr("Material Properties"), device, width);
 	m_spaceAfterCaption = m_textProperties.m_h2Descent;
 
 	m_legend.setText(QString("<small>%1</small>").arg(
-		tr("d - layer thickness, ")
-		+ tr("&lambda; - design value of thermal conductivity, ")
-		+ tr("&mu; - vapour diffusion resistance factor, ")
-		+ tr("w<sub>80</sub>/w<sub>sat</sub> - %1, ").arg(tr("moisture content for 80% RH. resp. saturation"))
-		+ tr("A<sub>w</sub> - %1, ").arg(tr("water uptake coefficient"))
-		+ tr("layers from left to right")));
+		ConstructionLayerFrame::tr("d - layer thickness, ")
+		+ ConstructionLayerFrame::tr("&lambda; - design value of thermal conductivity, ")
+		+ ConstructionLayerFrame::tr("&mu; - vapour diffusion resistance factor, ")
+		+ ConstructionLayerFrame::tr("w<sub>80</sub>/w<sub>sat</sub> - %1, ").arg(ConstructionLayerFrame::tr("moisture content for 80% RH. resp. saturation"))
+		+ ConstructionLayerFrame::tr("A<sub>w</sub> - %1, ").arg(ConstructionLayerFrame::tr("water uptake coefficient"))
+		+ ConstructionLayerFrame::tr("layers from left to right")));
 	m_legendRect = indentedFrameRect(m_legend, numberColumnWidth(), device, width);
 	m_spaceAfterTable = m_textProperties.m_smallDescent;
 	m_rect = QRectF(0, 0, width, m_spaceAfterCaption + m_captionRect.height() + m_tableRect.height()
