@@ -4,22 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "BenchFixtures.h"
 #include "T2_Calculation.h"
 #include "T2_InputData.h"
 #include "T2_MaterialLayer.h"
 
 namespace {
 
-Material material(const char* name, double lambda, double mu, double w80, double wsat, double Aw) {
-    return Material(name, MaterialCategory(MaterialCategory::Miscellaneous), "", "", "", "",
-                    500, lambda, mu, w80, wsat, Aw, 0);
-}
-
-const Material gypsum = material("Gypsum board", 0.25, 8, 0.004, 0.4, 0.005);
-const Material wool = material("Mineral wool", 0.035, 1, 0.0005, 0.9, 0);
-const Material osb = material("OSB", 0.13, 200, 0.07, 0.55, 0.001);
-const Material fibre = material("Wood fibre board", 0.045, 5, 0.02, 0.8, 0.003);
-const Material foil = material("PE vapour retarder", 0.4, 100000, 0.0001, 0.001, 0);
+const Material gypsum = gypsumBoard();
+const Material wool = mineralWool();
+const Material osb = osbBoard();
+const Material fibre = woodFibreBoard();
+const Material foil = vapourRetarder();
 
 /*! Timber-frame wall of n layers: gypsum, optional vapour retarder, 160 mm of insulation
     in slices, then OSB and wood fibre board (or OSB as the last layer for the worst case);

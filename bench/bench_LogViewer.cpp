@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include "BenchFixtures.h"
 #include "T2_Directories.h"
 #include "T2_ShowLogfile.h"
 
@@ -41,10 +42,6 @@ int main(int argc, char** argv) {
 	// a home of its own: the user's real log stays untouched
 	QTemporaryDir home;
 	setenv("HOME", home.path().toLocal8Bit().constData(), 1);
-	setenv("QT_QPA_PLATFORM", "offscreen", 0);
 	setenv("QT_FONT_DPI", "96", 0);
-	QApplication app(argc, argv);
-	benchmark::Initialize(&argc, argv);
-	benchmark::RunSpecifiedBenchmarks();
-	return 0;
+	return runWidgetBenchmarks(argc, argv);
 }

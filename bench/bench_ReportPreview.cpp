@@ -1,21 +1,12 @@
 // Rendering the report preview again: the main window asks for it after every edit
 // while the preview is open, so this is what an edit costs with the preview shown.
-#include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
-#include <QApplication>
-
+#include "BenchFixtures.h"
 #include "T2_Project.h"
 #include "T2_ReportPreview.h"
 #include "T2_Settings.h"
 
 namespace {
-
-Material material(const char* name, double lambda, double mu, double w80, double wsat, double Aw) {
-	return Material(name, MaterialCategory(MaterialCategory::Miscellaneous), "", "", "", "",
-					500, lambda, mu, w80, wsat, Aw, 0);
-}
 
 /*! A shown preview of a four-layer wall with every section switched on. */
 class PreviewFixture {
@@ -81,9 +72,5 @@ BENCHMARK(BM_PreviewAfterBurstOfEdits)->Arg(10)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-	setenv("QT_QPA_PLATFORM", "offscreen", 0);
-	QApplication app(argc, argv);
-	benchmark::Initialize(&argc, argv);
-	benchmark::RunSpecifiedBenchmarks();
-	return 0;
+	return runWidgetBenchmarks(argc, argv);
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
     g++ cmake make
-    qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools
+    qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
     libfast-float-dev libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils fonts-dejavu-core xvfb xauth
 )

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "Loom_ConstructionGraphicsSceneHorizontal.h"
@@ -109,6 +110,13 @@ bool wasRebuilt(const QGraphicsScene& scene) {
 
 class SketchScene : public testing::Test {
 protected:
+	/*! A vertical or a horizontal sketch scene on the fixture's device. */
+	std::unique_ptr<Loom::ConstructionGraphicsSceneBase> probe(bool vertical) {
+		if (vertical)
+			return std::make_unique<VerticalProbe>(&m_device);
+		return std::make_unique<HorizontalProbe>(&m_device);
+	}
+
 	QWidget m_device;
 };
 
@@ -411,11 +419,7 @@ TEST_F(SketchScene, OnlyInsulationShowsOnUnmarkedLayersAndMarkingHatchesOneLayer
 							  static_cast<Loom::HatchingType>(type));
 	for (bool vertical : {false, true}) {
 		SCOPED_TRACE(vertical ? "vertical" : "horizontal");
-		std::unique_ptr<Loom::ConstructionGraphicsSceneBase> scene;
-		if (vertical)
-			scene.reset(new VerticalProbe(&m_device));
-		else
-			scene.reset(new HorizontalProbe(&m_device));
+		const std::unique_ptr<Loom::ConstructionGraphicsSceneBase> scene = probe(vertical);
 		scene->markLayer(2);
 		scene->setup(QRect(0, 0, 800, 600), &m_device, 1.0, layers, "", "", 7);
 		for (int i = 0; i <= 7; ++i) {
@@ -548,11 +552,7 @@ TEST_F(SketchScene, DarkBackgroundTurnsTextsAndLinesWhite) {
 TEST_F(SketchScene, LineMarkersAndMarkerArea) {
 	for (bool vertical : {false, true}) {
 		SCOPED_TRACE(vertical ? "vertical" : "horizontal");
-		std::unique_ptr<Loom::ConstructionGraphicsSceneBase> scene;
-		if (vertical)
-			scene.reset(new VerticalProbe(&m_device));
-		else
-			scene.reset(new HorizontalProbe(&m_device));
+		const std::unique_ptr<Loom::ConstructionGraphicsSceneBase> scene = probe(vertical);
 		scene->addLinemarker(0.1, QPen(Qt::red, 2), "Plane A");
 		scene->addLinemarker(0.1, QPen(Qt::red, 2), "Plane B");
 		scene->setAreaMarker({0.05, 0.2, QPen(Qt::blue), QBrush(Qt::cyan)});

@@ -147,15 +147,34 @@ TEST_F(BrowserTest, FirstShowSharesTheTableWidth) {
 	settings().clear();
 	w->show();
 
-	// the text columns take their share of 985 pixels; a share too narrow for a
-	// header or a number (0.03 x 985 for the values) widens to show it in full
+	// the text columns take their share of 985 pixels but no more than their
+	// longest entry needs (the producers here are short); a share too narrow
+	// for a header or a number (0.03 x 985 for the values) widens to show it
 	const std::map<P, int> widths = columnWidths(w);
 	EXPECT_EQ(widths.at(P::Name), 202);
-	EXPECT_EQ(widths.at(P::Category), 114);
-	EXPECT_EQ(widths.at(P::Producer), 176);
+	EXPECT_LE(widths.at(P::Category), 114);
+	EXPECT_LT(widths.at(P::Producer), 176);
 	EXPECT_GE(widths.at(P::ID), 44);
-	EXPECT_GE(widths.at(P::ProductID), 148);
 	expectNothingCut(w);
+	const QFontMetrics cellFont(v->font());
+	for (const char* producer : {"Kalkwerk Nord", "Tonwerk", "Insul AG", "Holzwerk", "Folia"})
+		EXPECT_LT(cellFont.horizontalAdvance(producer), widths.at(P::Producer)) << producer;
+}
+
+// Freed width goes to the name column, and no more than was freed.
+TEST_F(BrowserTest, FirstShowGivesWidthOfShortTextColumnsToTheName) {
+	MaterialDatabaseSelectionWidget* w = makeBrowser();
+	std::vector<Loom::MaterialBase*> materials = sampleMaterials();
+	Material* longName = new Material(9, "Wood fibre insulation board with a long product designation 160");
+	materials.push_back(longName);
+	w->setMaterials(materials);
+	w->resize(1200, 600);
+	w->show();
+	QApplication::processEvents();
+	const std::map<P, int> widths = columnWidths(w);
+	const int share = int((view(w)->viewport()->width() - view(w)->verticalScrollBar()->sizeHint().width()) * 0.206);
+	EXPECT_GT(widths.at(P::Name), share);
+	EXPECT_LT(widths.at(P::Name), QFontMetrics(view(w)->font()).horizontalAdvance(longName->name()));
 }
 
 TEST_F(BrowserTest, StoredWidthsWithMissingKeysFallBackToDefaults) {

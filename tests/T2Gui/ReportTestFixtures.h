@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include "WindowTestHarness.h"
 #include "../T2/ReportFrameHelpers.h"
 #include "DiagramTestFixtures.h"
 #include "T2_ProjectInformation.h"
@@ -91,7 +92,7 @@ struct ReportSettingsScope {
 
 // Folder for the report files the tests write.
 inline QString reportOutputDir() {
-	const QString dir = QCoreApplication::applicationDirPath() + "/images/report";
+	const QString dir = T2Test::imageDir() + "/report";
 	QDir().mkpath(dir);
 	return dir;
 }

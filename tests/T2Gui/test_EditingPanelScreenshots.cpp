@@ -11,17 +11,12 @@
 #include "T2_HTMLTextFormatWidget.h"
 #include "T2_ProjectInformationEditDialog.h"
 #include "T2_TextEditWidget.h"
+#include "WindowTestHarness.h"
 
 namespace {
 
-QString imagePath(const QString& name) {
-	const QString dir = QCoreApplication::applicationDirPath() + "/images";
-	QDir().mkpath(dir);
-	return dir + "/" + name + ".png";
-}
-
 void saveGrab(QWidget& w, const QString& name) {
-	EXPECT_TRUE(w.grab().save(imagePath(name))) << qPrintable(name);
+	EXPECT_FALSE(T2Test::grabToPng(&w, name).isEmpty()) << qPrintable(name);
 }
 
 // Every visible, non-wrapping label gets at least the width its text needs.

@@ -57,6 +57,18 @@ double layerResistance(const InputData& input) {
 	return R;
 }
 
+// The report of the third realistic project with every section, in the program's font.
+struct WholeReport {
+	ReportSettingsScope scope;
+	const ReportProject project = realisticReportProjects()[2];
+	Report report{Settings::instance().m_fontFamily};
+
+	WholeReport() {
+		scope.settings().m_activatedFrames = allFrames();
+		report.set(project.input, project.results, project.info, scope.settings());
+	}
+};
+
 } // namespace
 
 TEST(ReportDocument, RealisticProjectsAsPdf) {
@@ -215,11 +227,8 @@ TEST(ReportDocument, NoSectionGivesOneEmptyPage) {
 // The toolkit keeps a laid-out table while nothing changed; the sections rebuild
 // theirs for every device, so the same report fits the screen and a 600 dpi page.
 TEST(ReportDocument, ScreenAndPrinterLayoutsBothFit) {
-	ReportSettingsScope scope;
-	scope.settings().m_activatedFrames = allFrames();
-	const ReportProject project = realisticReportProjects()[2];
-	Report report(Settings::instance().m_fontFamily);
-	report.set(project.input, project.results, project.info, scope.settings());
+	WholeReport whole;
+	Report& report = whole.report;
 
 	QImage screen = whiteImage(QSize(718, 1047), 96);	// A4 less 20 mm margins at 96 dpi
 	report.printPage(&screen, 1);
@@ -281,11 +290,8 @@ TEST(ReportDocument, SectionTallerThanThePageStaysInTheBody) {
 
 // Layout reports 3 to 14, every drawn section 15 + its value; a printer's page range is honoured.
 TEST(ReportDocument, ProgressAndPageRange) {
-	ReportSettingsScope scope;
-	scope.settings().m_activatedFrames = allFrames();
-	const ReportProject project = realisticReportProjects()[2];
-	Report report(Settings::instance().m_fontFamily);
-	report.set(project.input, project.results, project.info, scope.settings());
+	WholeReport whole;
+	Report& report = whole.report;
 	report.setShowPageNumbers(true);
 	std::vector<int> values;
 	QObject::connect(&report, &Report::progress, [&values](int v) { values.push_back(v); });

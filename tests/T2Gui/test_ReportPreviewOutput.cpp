@@ -94,12 +94,9 @@ protected:
 				files->reject();
 				return;
 			}
-			if (QWidget* focused = files->focusWidget())
-				focused->clearFocus();
 			if (!filter.isEmpty())
 				files->selectNameFilter(filter);
-			files->selectFile(fileName);
-			static_cast<QDialog*>(files)->accept();
+			T2Test::typeFileName(files, fileName);
 		};
 	}
 	static std::function<void(QWidget*)> exportAnswer(const QString& filter, const QString& fileName) {

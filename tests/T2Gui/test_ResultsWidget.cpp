@@ -37,6 +37,15 @@ QStringList paintedTexts(T2_ResultsWidget& widget)
     return readSvg(buffer.data()).texts;
 }
 
+// The texts a summary of the usual size paints for the input and its results.
+QStringList paintedTexts(const InputData& input, const Results& results)
+{
+    T2_ResultsWidget widget;
+    widget.resize(420, 300);
+    widget.setData(input, results);
+    return paintedTexts(widget);
+}
+
 } // namespace
 
 
@@ -101,10 +110,7 @@ TEST(ResultsWidget, TimberFrameWallFiguresCheckedByHand)
         SCOPED_TRACE(c.name);
         const QLocale previous;
         QLocale::setDefault(c.locale);
-        T2_ResultsWidget widget;
-        widget.resize(420, 300);
-        widget.setData(input, results);
-        const QStringList texts = paintedTexts(widget);
+        const QStringList texts = paintedTexts(input, results);
         QLocale::setDefault(previous);
         for (const QString& n : c.numbers)
             EXPECT_TRUE(texts.contains(n)) << n.toStdString() << " not in " << texts.join(" | ").toStdString();
@@ -119,10 +125,7 @@ TEST(ResultsWidget, NegativeDryingTimeAndCondensateShownAsStored)
     Results results = calculated(input);
     results.m_dryingTime = -172800;     // two days
     results.m_condensateMass = 0.0456;
-    T2_ResultsWidget widget;
-    widget.resize(420, 300);
-    widget.setData(input, results);
-    const QStringList texts = paintedTexts(widget);
+    const QStringList texts = paintedTexts(input, results);
     EXPECT_TRUE(texts.contains("-2,00"));
     EXPECT_TRUE(texts.contains("0,046"));
     EXPECT_TRUE(texts.contains("Condensation between layer 2 and 5!")) << texts.join(" | ").toStdString();
@@ -137,10 +140,7 @@ TEST(ResultsWidget, InvalidInputListsTheErrorsInsteadOfTheTable)
     EXPECT_EQ(T2_ResultsWidget::inputErrorText(results),
               red.arg("Invalid input!") + "<br/>" + results.m_messages.join("<br/>"));
 
-    T2_ResultsWidget widget;
-    widget.resize(420, 300);
-    widget.setData(input, results);
-    const QStringList texts = paintedTexts(widget);
+    const QStringList texts = paintedTexts(input, results);
     EXPECT_TRUE(texts.contains("Invalid input!"));
     EXPECT_FALSE(texts.contains("Construction thickness"));
     EXPECT_TRUE(texts.join(" ").contains("layer #2"));

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -144,7 +145,9 @@ TEST(WindowTestHarness, GrabsWindowsIntoTheBuildFolder) {
 	const QString file = T2Test::grabToPng(&dialog, "harness_dialog");
 	ASSERT_FALSE(file.isEmpty());
 	EXPECT_TRUE(file.startsWith(T2Test::imageDir()));
-	EXPECT_FALSE(file.startsWith("/tmp/"));
+	// below the build folder, beside the test programs
+	const QString buildDir = QFileInfo(QCoreApplication::applicationDirPath() + "/..").canonicalFilePath();
+	EXPECT_TRUE(QFileInfo(file).canonicalFilePath().startsWith(buildDir + "/")) << file.toStdString();
 	const QImage image(file);
 	EXPECT_EQ(image.size(), QSize(240, 120));
 	EXPECT_FALSE(T2Test::onXServer());

@@ -37,11 +37,14 @@ QString grabToPng(QWidget* widget, const QString& name) {
 void typeFileName(QFileDialog* dialog, const QString& fileName) {
 	// typed as a user would: the folder first, then the bare name into the
 	// name field (selectFile() leaves it empty while it has the focus, and a
-	// path typed there may only change the folder)
+	// path typed there may only change the folder); a path into a folder that
+	// does not exist is typed whole, so the program sees it as given
 	const QFileInfo info(fileName);
-	dialog->setDirectory(info.absolutePath());
+	const bool folderExists = info.absoluteDir().exists();
+	if (folderExists)
+		dialog->setDirectory(info.absolutePath());
 	if (QLineEdit* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
-		name->setText(info.fileName());
+		name->setText(folderExists ? info.fileName() : fileName);
 	else
 		dialog->selectFile(fileName);
 	static_cast<QDialog*>(dialog)->accept();	// public in the base class

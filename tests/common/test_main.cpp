@@ -14,9 +14,9 @@
 #ifdef T2_TEST_XVFB
 namespace {
 
-// Starts a private Xvfb server for suites that need a real X server (clipboard,
-// focus, window manager hints); the server picks a free display itself.
-pid_t startXvfb() {
+// Starts one Xvfb server, which picks a free display itself; answers its
+// process id and display number, or -1 when it did not come up.
+pid_t startXvfbOnce(std::string& display) {
     int fds[2];
     if (pipe(fds) != 0)
         return -1;
@@ -29,17 +29,35 @@ pid_t startXvfb() {
         _exit(127);
     }
     close(fds[1]);
-    char display[32] = {};
-    const ssize_t n = pid > 0 ? read(fds[0], display, sizeof(display) - 1) : -1;
+    display.clear();
+    char c;
+    while (pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+        display += c;
     close(fds[0]);
-    if (n <= 0) {
-        std::fprintf(stderr, "Xvfb could not be started (is the package xvfb installed?)\n");
-        return -1;
+    if (pid > 0 && !display.empty() && waitpid(pid, nullptr, WNOHANG) == 0)
+        return pid;
+    if (pid > 0) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
     }
-    display[n] = 0;
-    const std::string name = ":" + std::string(display, display[n - 1] == '\n' ? n - 1 : n);
-    setenv("DISPLAY", name.c_str(), 1);
-    return pid;
+    return -1;
+}
+
+// A private X server for suites that need a real one (clipboard, focus,
+// window activation). Servers started at the same moment can race for a
+// display, so a failed start is tried again.
+pid_t startXvfb() {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        std::string display;
+        const pid_t pid = startXvfbOnce(display);
+        if (pid > 0) {
+            setenv("DISPLAY", (":" + display).c_str(), 1);
+            return pid;
+        }
+        usleep(200000 * (attempt + 1));
+    }
+    std::fprintf(stderr, "Xvfb could not be started (is the package xvfb installed?)\n");
+    return -1;
 }
 
 } // namespace

@@ -27,6 +27,11 @@ struct ColumnDefault {
 	double	share;
 };
 
+// Width the view wants for the entries of a column (public in the base class).
+int entriesWidth(const QTableView* view, int column) {
+	return static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column);
+}
+
 const ColumnDefault COLUMN_DEFAULTS[] = {
 	{ P::ID,        50,  0.0448 },
 	{ P::ParaView,  36,  0 },
@@ -223,7 +228,7 @@ int MaterialDatabaseSelectionWidget::contentWidth(int column, MaterialBase::para
 	// names and texts may be long: they take the width they are given, numbers never
 	if (!MaterialTableModel::isNumeric(parameter))
 		return header;
-	return std::max(header, static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column));
+	return std::max(header, entriesWidth(view, column));
 }
 
 const MaterialBase* MaterialDatabaseSelectionWidget::materialAt(const QModelIndex& viewIndex) const {
@@ -267,22 +272,52 @@ void MaterialDatabaseSelectionWidget::on_lineEditProducerFilter_textChanged(cons
 }
 
 void MaterialDatabaseSelectionWidget::updateColumnSizes(bool hasSettings) {
-	if (!hasSettings) {
-		const int available = m_ui->tableView->viewport()->width()
-				- m_ui->tableView->verticalScrollBar()->sizeHint().width();
-		for (const ColumnDefault& column : COLUMN_DEFAULTS)
-			m_defaultColumnWidths[column.parameter] = static_cast<int>(available * column.share);
-		m_defaultColumnWidths[P::ParaView] = CAPABILITY_COLUMN_WIDTH;
-	}
 	int col = 0;
 	for (int p = 0; p < static_cast<int>(P::NUM_PARAMETERS); ++p) {
 		const P parameter = static_cast<P>(p);
+		if (m_visibleParameters.contains(parameter))
+			m_columnParameters[static_cast<size_t>(col++)] = parameter;
+	}
+	if (!hasSettings)
+		shareTableWidth();
+	for (col = 0; col < static_cast<int>(m_columnParameters.size()); ++col) {
+		const P parameter = m_columnParameters[static_cast<size_t>(col)];
 		if (!m_visibleParameters.contains(parameter))
 			continue;
-		m_columnParameters[static_cast<size_t>(col)] = parameter;
 		// a visible Source column has no default width; no width may cut off a number or a header
 		m_ui->tableView->setColumnWidth(col, std::max(m_defaultColumnWidths[parameter], contentWidth(col, parameter)));
-		++col;
+	}
+}
+
+void MaterialDatabaseSelectionWidget::shareTableWidth() {
+	const int available = m_ui->tableView->viewport()->width()
+			- m_ui->tableView->verticalScrollBar()->sizeHint().width();
+	for (const ColumnDefault& column : COLUMN_DEFAULTS)
+		m_defaultColumnWidths[column.parameter] = static_cast<int>(available * column.share);
+	m_defaultColumnWidths[P::ParaView] = CAPABILITY_COLUMN_WIDTH;
+	// a text column wider than its longest entry (an empty producer column)
+	// gives the rest to the name, so the values stay in sight
+	int nameColumn = -1;
+	int freed = 0;
+	for (int col = 0; col < static_cast<int>(m_columnParameters.size()); ++col) {
+		const P parameter = m_columnParameters[static_cast<size_t>(col)];
+		if (!m_visibleParameters.contains(parameter) || MaterialTableModel::isNumeric(parameter)
+				|| parameter == P::ParaView)
+			continue;
+		if (parameter == P::Name) {
+			nameColumn = col;
+			continue;
+		}
+		const int needed = std::max(contentWidth(col, parameter), entriesWidth(m_ui->tableView, col));
+		if (m_defaultColumnWidths[parameter] > needed) {
+			freed += m_defaultColumnWidths[parameter] - needed;
+			m_defaultColumnWidths[parameter] = needed;
+		}
+	}
+	if (nameColumn >= 0) {
+		const int needed = entriesWidth(m_ui->tableView, nameColumn);
+		m_defaultColumnWidths[P::Name] = std::max(m_defaultColumnWidths[P::Name],
+												  std::min(m_defaultColumnWidths[P::Name] + freed, needed));
 	}
 }
 

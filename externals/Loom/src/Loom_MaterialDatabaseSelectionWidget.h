@@ -81,6 +81,8 @@ private slots:
 	void on_lineEditCommentFilter_textChanged(const QString& arg1);
 
 private:
+	/*! Default widths without stored ones: shares of the table width, text columns no wider than their entries. */
+	void shareTableWidth();
 	/*! Width the column needs to show its header, and for numbers every value, in full. */
 	int contentWidth(int column, MaterialBase::parameter_t parameter) const;
 	const MaterialBase* materialAt(const QModelIndex& viewIndex) const;

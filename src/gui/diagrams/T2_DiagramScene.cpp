@@ -24,9 +24,9 @@
 namespace {
 
 // All scene texts share the translation context of the graphics scene.
-QString sceneTr(const char* text) {
-	return QCoreApplication::translate("QGraphicsScene", text);
-}
+struct SceneTexts {
+	Q_DECLARE_TR_FUNCTIONS(QGraphicsScene)
+};
 
 // Truncation towards zero, kept in double so that no value can overflow an int.
 double tr0(double v) {
@@ -189,38 +189,36 @@ void DiagramScene::InternalPens::setPens() {
 	m_penWallEdge.setWidthF(screen ? 1.0 : 0.2 * res);
 	m_penWallEdge.setColor(Qt::darkGray);
 	m_penWallEdge.setStyle(Qt::DashLine);
-	m_penTemperature.setWidthF(std::max(1.5, 0.4 * res));
-	m_penTemperature.setColor(m_scene->m_colorDarkRed);
-	m_penTemperatureAxis.setWidthF(std::max(1.0, 0.4 * res));
-	m_penTemperatureAxis.setColor(m_scene->m_colorDarkRed);
-	m_penVapourAxis.setWidthF(std::max(1.0, 0.4 * res));
-	m_penVapourAxis.setColor(m_scene->m_colorDarkBlue);
-	m_penMoistureAxis.setWidthF(std::max(1.0, 0.4 * res));
-	m_penMoistureAxis.setColor(m_scene->m_colorBlue);
-	m_penW95.setWidthF(std::max(0.5, 0.2 * res));
-	m_penW95.setColor(m_scene->m_colorDodgerBlue);
-	m_penMoisture.setWidthF(std::max(0.7, 0.4 * res));
-	m_penMoisture.setColor(m_scene->m_colorBlue);
-	m_penWsat.setWidthF(std::max(2.0, 0.8 * res));
-	m_penWsat.setColor(m_scene->m_colorDodgerBlue);
+	// profile and axis pens: a share of the resolution, but no thinner than their least width
+	const auto setPen = [res](QPen& pen, double minimum, double share, const QColor& colour) {
+		pen.setWidthF(std::max(minimum, share * res));
+		pen.setColor(colour);
+	};
+	setPen(m_penTemperature, 1.5, 0.4, m_scene->m_colorDarkRed);
+	setPen(m_penTemperatureAxis, 1.0, 0.4, m_scene->m_colorDarkRed);
+	setPen(m_penVapourAxis, 1.0, 0.4, m_scene->m_colorDarkBlue);
+	setPen(m_penMoistureAxis, 1.0, 0.4, m_scene->m_colorBlue);
+	setPen(m_penW95, 0.5, 0.2, m_scene->m_colorDodgerBlue);
+	setPen(m_penMoisture, 0.7, 0.4, m_scene->m_colorBlue);
+	setPen(m_penWsat, 2.0, 0.8, m_scene->m_colorDodgerBlue);
 	m_penWsat.setStyle(Qt::DotLine);
 }
 
 void DiagramScene::InternalStringItems::setStrings() {
 	const QFont& font = m_scene->m_captionFont;
-	m_vapourPressureCaption = sceneTr("Vapor pressure p in [Pa]");
+	m_vapourPressureCaption = SceneTexts::tr("Vapor pressure p in [Pa]");
 	m_vapourPressureItem = m_scene->addText(m_vapourPressureCaption, font);
 	m_vapourPressureItem->hide();
 
-	m_moistureCaption = sceneTr("Moisture content w in [%1]").arg("m<sup>3</sup>/m<sup>3</sup>");
+	m_moistureCaption = SceneTexts::tr("Moisture content w in [%1]").arg("m<sup>3</sup>/m<sup>3</sup>");
 	m_moistureItem = m_scene->addText(QString(), font);
 	m_moistureItem->setHtml(m_moistureCaption);
 	m_moistureItem->hide();
 
-	m_layerWidthsItem = m_scene->addText(sceneTr("Layer widths in [mm]"), font);
+	m_layerWidthsItem = m_scene->addText(SceneTexts::tr("Layer widths in [mm]"), font);
 	m_layerWidthsItem->hide();
 
-	m_temperatureCaption = sceneTr("Temperature %1 in [%2C]").arg(QChar(0x03B8)).arg(QChar(0x00B0));
+	m_temperatureCaption = SceneTexts::tr("Temperature %1 in [%2C]").arg(QChar(0x03B8)).arg(QChar(0x00B0));
 	m_temperatureItem = m_scene->addText(m_temperatureCaption, font);
 	m_temperatureItem->hide();
 }
@@ -628,8 +626,8 @@ void DiagramScene::drawVapLegend(double fontFactor) {
 	font.setPointSizeF(font.pointSizeF() * fontFactor);
 	const double gap = 5 * m_resolution;
 	const QStringList texts = QStringList()
-			<< sceneTr("Temperature") << sceneTr("Sat. vapour pressure")
-			<< sceneTr("Vapour pressure (real)") << sceneTr("Vapour pressure (calc.)");
+			<< SceneTexts::tr("Temperature") << SceneTexts::tr("Sat. vapour pressure")
+			<< SceneTexts::tr("Vapour pressure (real)") << SceneTexts::tr("Vapour pressure (calc.)");
 	const QPen* pens[] = { &m_pens->m_penTemperature, &m_pens->m_penPsat, &m_pens->m_penPv, &m_pens->m_penPvCalc };
 
 	std::vector<QGraphicsTextItem*> items;

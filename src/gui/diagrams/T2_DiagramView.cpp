@@ -18,9 +18,9 @@
 
 namespace {
 
-QString viewTr(const char* text) {
-	return QCoreApplication::translate("QGraphicsView", text);
-}
+struct ViewTexts {
+	Q_DECLARE_TR_FUNCTIONS(QGraphicsView)
+};
 
 // Page width of an A4 printer in its device pixels.
 double a4Width(QPrinter& printer) {
@@ -129,9 +129,9 @@ bool DiagramView::createSvg(QIODevice* device) {
 	generator.setSize(size);
 	generator.setViewBox(QRect(QPoint(0, 0), size));
 	switch (m_diagramType) {
-		case Settings::DT_VapourPressure:	generator.setTitle(viewTr("Vapour pressure diagram")); break;
-		case Settings::DT_WaterContent:		generator.setTitle(viewTr("Water content diagram")); break;
-		default:							generator.setTitle(viewTr("Construction Sketch")); break;
+		case Settings::DT_VapourPressure:	generator.setTitle(ViewTexts::tr("Vapour pressure diagram")); break;
+		case Settings::DT_WaterContent:		generator.setTitle(ViewTexts::tr("Water content diagram")); break;
+		default:							generator.setTitle(ViewTexts::tr("Construction Sketch")); break;
 	}
 	generator.setDescription(Settings::instance().m_lastProjectFile);
 	QPainter painter;

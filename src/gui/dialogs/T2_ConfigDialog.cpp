@@ -1,5 +1,7 @@
 #include "T2_ConfigDialog.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -17,7 +19,8 @@ ConfigDialog::ConfigDialog(QWidget* parent) :
 	QDialog(parent)
 {
 	createUi();
-	setMinimumSize(750, 670);
+	// the pages keep their room beside the page list, whose width follows the captions' language
+	setMinimumSize(630 + m_pageList->maximumWidth(), 670);
 	updateUi();
 	QShortcut* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
 	connect(help, &QShortcut::activated, this, &ConfigDialog::on_actionHelp_triggered);
@@ -33,19 +36,32 @@ void ConfigDialog::createUi() {
 	m_pageList->setWrapping(true);
 	m_pageList->setFlow(QListView::TopToBottom);
 	m_pageList->setLayoutMode(QListView::Batched);
-	m_pageList->setUniformItemSizes(true);
-	// cells as wide as the list, so that the captions wrap instead of being cut
-	m_pageList->setGridSize(QSize(100, 100));
 	m_pageList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 	m_pageList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-	m_pageList->setMaximumWidth(96);
-	m_pageList->setMinimumWidth(120);
 
 	const struct { const char* icon; QString text; } entries[] = {
 		{ ":/icons/config.png", tr("General Settings") },
 		{ ":/icons/update.png", tr("Default Project Info") },
 		{ ":/icons/update.png", tr("Default Print Config") },
 	};
+	// Cells as wide as the list and as the longest word of a caption, and as high
+	// as the icon with the wrapped caption (both depend on the language), so that
+	// the captions wrap instead of being cut.
+	const QFontMetrics metrics = m_pageList->fontMetrics();
+	const int padding = 2 * m_pageList->spacing() + 8;
+	int textWidth = 100 - padding;
+	for (const auto& entry : entries) {
+		for (const QString& word : entry.text.split(' ', Qt::SkipEmptyParts))
+			textWidth = std::max(textWidth, metrics.horizontalAdvance(word));
+	}
+	int cellHeight = 100;
+	for (const auto& entry : entries) {
+		const QRect wrapped = metrics.boundingRect(QRect(0, 0, textWidth, 1000), Qt::TextWordWrap, entry.text);
+		cellHeight = std::max(cellHeight, m_pageList->iconSize().height() + wrapped.height() + padding);
+	}
+	m_pageList->setGridSize(QSize(textWidth + padding, cellHeight));
+	m_pageList->setFixedWidth(textWidth + padding + 20);
+
 	for (const auto& entry : entries) {
 		QListWidgetItem* item = new QListWidgetItem(QIcon(entry.icon), entry.text, m_pageList);
 		item->setTextAlignment(Qt::AlignHCenter);

@@ -1,5 +1,10 @@
 #include "T2_ReportFrameBase.h"
 
+#include <Loom_Table.h>
+#include <Loom_TextFrame.h>
+
+#include "T2_Report.h"
+
 ReportFrameBase::ReportFrameBase(Report& report, const QString& fontFamily, int pointSize, QTextDocument* document) :
 	m_report(report),
 	m_measureDocument(nullptr),
@@ -10,6 +15,34 @@ ReportFrameBase::ReportFrameBase(Report& report, const QString& fontFamily, int 
 
 void ReportFrameBase::update(QPaintDevice* device) {
 	m_textProperties.update(device);
+}
+
+void resetTable(Loom::Table& table, unsigned int columns, unsigned int rows, double outerFrameWidth,
+				double innerFrameWidth)
+{
+	table.clear();
+	table.setColumnsRows(columns, rows, 0);
+	table.setOuterFrameWidth(outerFrameWidth);
+	table.setInnerFrameWidth(innerFrameWidth);
+	table.setMargin(0);
+	table.setBackgroundColor(Qt::white, true);
+}
+
+void ReportFrameBase::resetFramedTable(Loom::Table& table, unsigned int columns, unsigned int rows) const {
+	resetTable(table, columns, rows, m_report.m_outerFrameWidth, m_report.m_innerFrameWidth);
+}
+
+QRectF captionRect(Loom::TextFrame& caption, const QString& title, QPaintDevice* device, double width) {
+	caption.setText(QString("<h2>%1</h2>").arg(title));
+	caption.setBackgroundColor(Qt::white);
+	return caption.frameRect(device, width);
+}
+
+QRectF indentedFrameRect(Loom::TextFrame& frame, double indent, QPaintDevice* device, double width) {
+	frame.setBackgroundColor(Qt::white);
+	QRectF r = frame.frameRect(device, width - indent);
+	r.moveLeft(indent);
+	return r;
 }
 
 QString localeNumber(double value, int decimals) {

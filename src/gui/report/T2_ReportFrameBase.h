@@ -10,6 +10,11 @@ class QPaintDevice;
 class QTextDocument;
 class Report;
 
+namespace Loom {
+class Table;
+class TextFrame;
+}
+
 /*! One section of the report: laid out for a paint device and a width,
 	then drawn as a whole into its place on a page.
 */
@@ -35,7 +40,19 @@ public:
 	/*! Extent of the last layout; body sections start at (0, 0). */
 	QRectF			m_rect;
 	TextProperties	m_textProperties;
+
+protected:
+	/*! Empties the table to the size, framed with the report's line widths. */
+	void resetFramedTable(Loom::Table& table, unsigned int columns, unsigned int rows) const;
 };
+
+/*! Empties the table to the size: the frame widths, no margin, white cells. */
+void resetTable(Loom::Table& table, unsigned int columns, unsigned int rows, double outerFrameWidth,
+				double innerFrameWidth);
+/*! Sets a section's caption on white and returns its extent. */
+QRectF captionRect(Loom::TextFrame& caption, const QString& title, QPaintDevice* device, double width);
+/*! Extent of a frame on white laid out in the width beside an indent. */
+QRectF indentedFrameRect(Loom::TextFrame& frame, double indent, QPaintDevice* device, double width);
 
 /*! The number in fixed notation with the decimals, in the default locale. */
 QString localeNumber(double value, int decimals);

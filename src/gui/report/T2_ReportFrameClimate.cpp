@@ -9,10 +9,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-	return QCoreApplication::translate("ClimateFrame", text);
-}
-
 QString temperatureText(double T) {
 	return QString("%L1 %2C").arg(T, 0, 'f', 0).arg(QChar(0x00B0));
 }
@@ -37,24 +33,19 @@ QRectF ClimateFrame::fillTable(Loom::Table& table, const QString& title, const B
 							   const BoundaryCondition& outside, QPaintDevice* device, double width)
 {
 	const double outer = m_report.m_outerFrameWidth;
-	table.clear();
-	table.setColumnsRows(5, 4, 0);
-	table.setOuterFrameWidth(outer);
-	table.setInnerFrameWidth(m_report.m_innerFrameWidth);
-	table.setMargin(0);
-	table.setBackgroundColor(Qt::white, true);
+	resetFramedTable(table, 5, 4);
 	table.mergeCells(0, 0, 5, 1);
 	table.mergeCells(0, 1, 2, 1);
 	table.mergeCells(3, 1, 2, 1);
 	table.setCellText(0, 0, QString("<h3>%1</h3>").arg(title), Qt::AlignCenter);
-	table.setCellText(0, 1, QString("<h4>%1</h4>").arg(tr("Climate at warm side")), Qt::AlignCenter);
-	table.setCellText(3, 1, QString("<h4>%1</h4>").arg(tr("Climate at cold side")), Qt::AlignCenter);
+	table.setCellText(0, 1, QString("<h4>%1</h4>").arg(ClimateFrame::tr("Climate at warm side")), Qt::AlignCenter);
+	table.setCellText(3, 1, QString("<h4>%1</h4>").arg(ClimateFrame::tr("Climate at cold side")), Qt::AlignCenter);
 	const BoundaryCondition* sides[2] = {&inside, &outside};
 	for (unsigned int side = 0; side < 2; ++side) {
 		const unsigned int label = side * 3;
 		const BoundaryCondition& bc = *sides[side];
-		table.setCellText(label, 2, tr("Temperature"), Qt::AlignVCenter);
-		table.setCellText(label, 3, tr("Relative Humidity"), Qt::AlignVCenter);
+		table.setCellText(label, 2, ClimateFrame::tr("Temperature"), Qt::AlignVCenter);
+		table.setCellText(label, 3, ClimateFrame::tr("Relative Humidity"), Qt::AlignVCenter);
 		table.setCellText(label + 1, 2, temperatureText(bc.m_temperature), Qt::AlignRight | Qt::AlignVCenter);
 		table.setCellText(label + 1, 3, humidityText(bc.m_relativeHumidity), Qt::AlignRight | Qt::AlignVCenter);
 		for (unsigned int row = 2; row < 4; ++row) {
@@ -81,10 +72,7 @@ QRectF ClimateFrame::durationLine(Loom::TextFrame& frame, const QString& html, d
 								  QPaintDevice* device, double width)
 {
 	frame.setText(html);
-	frame.setBackgroundColor(Qt::white);
-	QRectF r = frame.frameRect(device, width - indent);
-	r.moveLeft(indent);
-	return r;
+	return indentedFrameRect(frame, indent, device, width);
 }
 
 void ClimateFrame::update(QPaintDevice* device, double width) {
@@ -94,22 +82,20 @@ void ClimateFrame::update(QPaintDevice* device, double width) {
 	m_spaceAfterTable = m_textProperties.m_h3Descent;
 	m_spaceAfterCaption = m_textProperties.m_h2Descent;
 
-	m_caption.setText(QString("<h2>%1</h2>").arg(tr("Climate Data")));
-	m_caption.setBackgroundColor(Qt::white);
-	m_captionRect = m_caption.frameRect(device, width);
+	m_captionRect = captionRect(m_caption, ClimateFrame::tr("Climate Data"), device, width);
 
 	const AssessmentConditions& climate = m_report.m_inputData->m_assessmentConditions;
-	m_winterTableRect = fillTable(m_winterTable, tr("Winter Climate"), climate.condensationInsideCond(),
+	m_winterTableRect = fillTable(m_winterTable, ClimateFrame::tr("Winter Climate"), climate.condensationInsideCond(),
 								  climate.condensationOutsideCond(), device, width);
 	const double indent = m_report.constructionLayerFrame().numberColumnWidth();
 	m_winterDurationRect = durationLine(m_winterDuration,
-		QString("<h4>%1:       \t%2 %3</h4>").arg(tr("Duration of Condensation Periode (winter)"))
-			.arg(climate.condensationTime(true)).arg(tr("Days")), indent, device, width);
-	m_summerTableRect = fillTable(m_summerTable, tr("Summer Climate"), climate.evaporationInsideCond(),
+		QString("<h4>%1:       \t%2 %3</h4>").arg(ClimateFrame::tr("Duration of Condensation Periode (winter)"))
+			.arg(climate.condensationTime(true)).arg(ClimateFrame::tr("Days")), indent, device, width);
+	m_summerTableRect = fillTable(m_summerTable, ClimateFrame::tr("Summer Climate"), climate.evaporationInsideCond(),
 								  climate.evaporationOutsideCond(), device, width);
 	m_summerDurationRect = durationLine(m_summerDuration,
-		QString("<h4>%1:      %2 %3</h4>").arg(tr("Duration of Drying Periode (summer)"))
-			.arg(climate.evaporationTime(true)).arg(tr("Days")), indent, device, width);
+		QString("<h4>%1:      %2 %3</h4>").arg(ClimateFrame::tr("Duration of Drying Periode (summer)"))
+			.arg(climate.evaporationTime(true)).arg(ClimateFrame::tr("Days")), indent, device, width);
 
 	m_rect = QRectF(0, 0, width, m_spaceBeforeCaption + m_captionRect.height() + m_spaceAfterCaption
 					+ m_winterTableRect.height() + m_spaceAfterTable + m_winterDurationRect.height()

@@ -4,6 +4,8 @@
 #include <Loom_Table.h>
 #include <Loom_TextFrame.h>
 
+#include <QCoreApplication>
+
 #include "T2_ReportFrameBase.h"
 
 class BoundaryCondition;
@@ -12,6 +14,7 @@ class BoundaryCondition;
 	table of both sides with a line giving the length of the period.
 */
 class ClimateFrame : public ReportFrameBase {
+	Q_DECLARE_TR_FUNCTIONS(ClimateFrame)
 public:
 	ClimateFrame(Report& report, const QString& fontFamily, QTextDocument* document);
 

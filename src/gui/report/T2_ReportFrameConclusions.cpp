@@ -16,10 +16,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-	return QCoreApplication::translate("ReportFrameConclusions", text);
-}
-
 QString red(const QString& text) {
 	return QString("<font color=\"#FF0000\">%1</font>").arg(text);
 }
@@ -33,22 +29,22 @@ const double FRSI_OUTSIDE_T = -5;
 /*! Text of row 3 when the extended model computed no condensate mass. */
 QString outcomeText(int resultCode) {
 	switch (resultCode) {
-		case Results::RC_InvalidCondensationInterfaces: return tr("Algorithm missing. No calculation possible.");
-		case Results::RC_CondensationInsideSurface: return tr("Surface condensation left side. No calculation possible.");
-		case Results::RC_CondensationOutsideSurface: return tr("Surface condensation right side. No calculation possible.");
-		case Results::RC_OneLayer: return tr("Only one layer. No condensation possible.");
-		case Results::RC_NoCondensate: return tr("No condensation.");
-		case Results::RC_FillingTimeExceedsPeriod: return tr("Too long hygroscopic loading time.");
-		default: return tr("Unspecific error.");
+		case Results::RC_InvalidCondensationInterfaces: return ReportFrameConclusions::tr("Algorithm missing. No calculation possible.");
+		case Results::RC_CondensationInsideSurface: return ReportFrameConclusions::tr("Surface condensation left side. No calculation possible.");
+		case Results::RC_CondensationOutsideSurface: return ReportFrameConclusions::tr("Surface condensation right side. No calculation possible.");
+		case Results::RC_OneLayer: return ReportFrameConclusions::tr("Only one layer. No condensation possible.");
+		case Results::RC_NoCondensate: return ReportFrameConclusions::tr("No condensation.");
+		case Results::RC_FillingTimeExceedsPeriod: return ReportFrameConclusions::tr("Too long hygroscopic loading time.");
+		default: return ReportFrameConclusions::tr("Unspecific error.");
 	}
 }
 
 QString editionText(int type) {
 	switch (type) {
-		case ReportSettings::DIN4108_3_2001: return tr("Check according DIN 4108-3 2001");
-		case ReportSettings::DIN4108_3_2014: return tr("Check according DIN 4108-3 2014");
-		case ReportSettings::DIN4108_3_2018: return tr("Check according DIN 4108-3 2018 and 2024");
-		default: return tr("Check accordinguser defined data");
+		case ReportSettings::DIN4108_3_2001: return ReportFrameConclusions::tr("Check according DIN 4108-3 2001");
+		case ReportSettings::DIN4108_3_2014: return ReportFrameConclusions::tr("Check according DIN 4108-3 2014");
+		case ReportSettings::DIN4108_3_2018: return ReportFrameConclusions::tr("Check according DIN 4108-3 2018 and 2024");
+		default: return ReportFrameConclusions::tr("Check accordinguser defined data");
 	}
 }
 
@@ -105,25 +101,25 @@ void ReportFrameConclusions::setResultRow(unsigned int row, const QString& label
 void ReportFrameConclusions::setResultRows(unsigned int& row) {
 	const Results& results = *m_report.m_results;
 	const AssessmentConditions& climate = m_report.m_inputData->m_assessmentConditions;
-	setResultRow(row++, tr("Thermal transmission coefficient of the construction (moisture dependent)"), "U =",
+	setResultRow(row++, ReportFrameConclusions::tr("Thermal transmission coefficient of the construction (moisture dependent)"), "U =",
 				 localeNumber(results.m_uValueMoist, 3), "W/(m<sup>2</sup>K)");
-	setResultRow(row++, tr("Thermal transmission coefficient of the construction according ISO 6946 (dry)"), "U =",
+	setResultRow(row++, ReportFrameConclusions::tr("Thermal transmission coefficient of the construction according ISO 6946 (dry)"), "U =",
 				 localeNumber(results.getUValue(), 3), "W/(m<sup>2</sup>K)");
-	setResultRow(row++, tr("Thermal transfer resistance of the construction (dry)"), "R =",
+	setResultRow(row++, ReportFrameConclusions::tr("Thermal transfer resistance of the construction (dry)"), "R =",
 				 localeNumber(results.m_layerResistanceDry, 3), "m<sup>2</sup>K/W");
 	if (results.m_resultCode <= Results::RC_FillingTimeExceedsPeriod) {
 		m_table.mergeCells(0, row, 4, 1);
 		m_table.setCellText(0, row++, outcomeText(results.m_resultCode), Qt::AlignLeft);
 		return;
 	}
-	setResultRow(row++, tr("Condensation mass after condensation period (based on TAVO)"), "M<sub>c</sub> =",
+	setResultRow(row++, ReportFrameConclusions::tr("Condensation mass after condensation period (based on TAVO)"), "M<sub>c</sub> =",
 				 localeNumber(results.m_condensateMass, 3), "kg/m<sup>2</sup>");
 	if (results.m_hygroscopicFillingTime == climate.condensationTime(false))
-		setResultRow(row, tr("Drying time"), tr("Not applicable"), QString(), QString());
+		setResultRow(row, ReportFrameConclusions::tr("Drying time"), ReportFrameConclusions::tr("Not applicable"), QString(), QString());
 	else if (results.m_dryingTime < 0)
-		setResultRow(row, tr("Drying time"), tr("No drying"), QString(), QString());
+		setResultRow(row, ReportFrameConclusions::tr("Drying time"), ReportFrameConclusions::tr("No drying"), QString(), QString());
 	else
-		setResultRow(row, tr("Drying time"), "t<sub>ev</sub> =",
+		setResultRow(row, ReportFrameConclusions::tr("Drying time"), "t<sub>ev</sub> =",
 					 localeNumber(results.m_dryingTime / SECONDS_PER_DAY, 2), "d");
 	++row;
 }
@@ -131,27 +127,20 @@ void ReportFrameConclusions::setResultRows(unsigned int& row) {
 void ReportFrameConclusions::update(QPaintDevice* device, double width) {
 	ReportFrameBase::update(device);
 	m_topSpace = m_textProperties.m_h2LineHeight;
-	m_caption.setText(QString("<h2>%1</h2>").arg(tr("Print Summary of Results")));
-	m_caption.setBackgroundColor(Qt::white);
-	m_captionRect = m_caption.frameRect(device, width);
+	m_captionRect = captionRect(m_caption, ReportFrameConclusions::tr("Print Summary of Results"), device, width);
 	m_spaceAfterCaption = m_textProperties.m_h2Descent;
 
 	const Results& results = *m_report.m_results;
 	const ReportSettings& settings = Settings::instance().m_reportSettings;
-	m_table.clear();
 	const unsigned int resultRows = results.m_resultCode > Results::RC_FillingTimeExceedsPeriod ? 5 : 4;
 	const DINCriteriaResult criteria(*m_report.m_inputData, results.m_condensationZones);
 	const unsigned int rows = resultRows + unsigned(criteria.rows())
 		+ (criteria.kPlaneWithNonCapillar(results.m_condensationZones) ? 1 : 0)
 		+ (settings.m_frsiCheck ? 1 : 0)
 		+ (std::fabs(settings.m_dryingReserve) > ZEB::NEAR_ZERO ? 1 : 0);
-	m_table.setColumnsRows(4, rows, 0);
-	m_table.setOuterFrameWidth(0);
-	m_table.setInnerFrameWidth(0);
+	resetTable(m_table, 4, rows, 0, 0);
 	m_table.setSpacing(0);
-	m_table.setMargin(0);
 	m_table.setTableSize(QSize(int(width), -1));
-	m_table.setBackgroundColor(Qt::white, true);
 	for (unsigned int r = 0; r < rows; ++r) {
 		m_table.cell(0, r).setLeftMargin(10);
 		m_table.cell(1, r).setLeftMargin(10);	// keeps a long label off the symbol
@@ -186,7 +175,7 @@ void ReportFrameConclusions::setVerdict(unsigned int row, const QString& html, b
 }
 
 void ReportFrameConclusions::setVerdict(unsigned int row, bool fulfilled, bool centred) {
-	const QString text = QString("<b>%1</b>").arg(fulfilled ? tr("Requirement fulfilled") : tr("Requirement not fulfilled"));
+	const QString text = QString("<b>%1</b>").arg(fulfilled ? ReportFrameConclusions::tr("Requirement fulfilled") : ReportFrameConclusions::tr("Requirement not fulfilled"));
 	setVerdict(row, fulfilled ? text : red(text), centred);
 }
 
@@ -194,7 +183,7 @@ void ReportFrameConclusions::setCondensateVerdict(unsigned int row, bool fulfill
 	if (condensateAssessable(m_report.m_results->m_resultCode))
 		setVerdict(row, fulfilled, centred);
 	else
-		setVerdict(row, red(QString("<b>%1</b>").arg(tr("Cannot be assessed"))), centred);
+		setVerdict(row, red(QString("<b>%1</b>").arg(ReportFrameConclusions::tr("Cannot be assessed"))), centred);
 }
 
 void ReportFrameConclusions::setTemperatureFactorRow(unsigned int row) {
@@ -203,11 +192,11 @@ void ReportFrameConclusions::setTemperatureFactorRow(unsigned int row) {
 	double fRsi = 0;
 	m_table.mergeCells(0, row, 2, 1);
 	if (!temperatureFactors(*m_report.m_inputData, direction, fRsiMin, fRsi)) {
-		m_table.setCellText(0, row, tr("DIN 4108-2 Check for minmal <i>f</i><sub>Rsi</sub>"), Qt::AlignLeft);
-		setVerdict(row, red(QString("<b>%1</b>").arg(tr("Cannot be assessed"))), false);
+		m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-2 Check for minmal <i>f</i><sub>Rsi</sub>"), Qt::AlignLeft);
+		setVerdict(row, red(QString("<b>%1</b>").arg(ReportFrameConclusions::tr("Cannot be assessed"))), false);
 		return;
 	}
-	m_table.setCellText(0, row, tr("DIN 4108-2 Check for minmal <i>f</i><sub>Rsi</sub> &gt;= %L1")
+	m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-2 Check for minmal <i>f</i><sub>Rsi</sub> &gt;= %L1")
 						.arg(fRsiMin, 0, 'f', 1), Qt::AlignLeft);
 	if (fRsi >= fRsiMin)
 		setVerdict(row, QString("<i>f</i><sub>Rsi</sub> = %L1").arg(fRsi, 0, 'f', 2), false);
@@ -225,7 +214,7 @@ void ReportFrameConclusions::updateGermanStandard(int firstRow, const DINCriteri
 	const auto version = static_cast<MinimumHeatResistance::StandardVersion>(settings.m_minimumHeatResVersion);
 	const auto kind = static_cast<MinimumHeatResistance::ConstructionKind>(settings.m_minimumHeatResConstruction);
 	const double Rmin = MinimumHeatResistance::value(version, kind);
-	m_table.setCellText(0, row, tr("%1 row %2, thermal resistance  R >= %L3 m<sup>2</sup>K/W")
+	m_table.setCellText(0, row, ReportFrameConclusions::tr("%1 row %2, thermal resistance  R >= %L3 m<sup>2</sup>K/W")
 						.arg(MinimumHeatResistance::sourceDescription(version), MinimumHeatResistance::tableRow(version, kind))
 						.arg(Rmin, 0, 'f', 2), Qt::AlignLeft);
 	setVerdict(row++, results.m_layerResistanceDry >= Rmin, true);
@@ -234,41 +223,41 @@ void ReportFrameConclusions::updateGermanStandard(int firstRow, const DINCriteri
 		setTemperatureFactorRow(row++);
 
 	if (!criteria.kPlaneWithNonCapillar(results.m_condensationZones)) {
-		m_table.setCellText(0, row, tr("DIN 4108-3 (with capillary suction) M<sub>c</sub> &lt;= 1.0kg/m<sup>2</sup>"),
+		m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (with capillary suction) M<sub>c</sub> &lt;= 1.0kg/m<sup>2</sup>"),
 							Qt::AlignLeft);
 		setCondensateVerdict(row++, Mc < 1.0, false);
 	}
 	else {
-		m_table.setCellText(0, row++, tr("DIN 4108-3 (no capillary suction) M<sub>c</sub> &lt;= 0.5kg/m<sup>2</sup>"),
+		m_table.setCellText(0, row++, ReportFrameConclusions::tr("DIN 4108-3 (no capillary suction) M<sub>c</sub> &lt;= 0.5kg/m<sup>2</sup>"),
 							Qt::AlignLeft);
 		const int type = settings.m_DIN4108_3_Type;
 		const double limit = type == ReportSettings::DIN4108_3_UserDefined
 			? settings.m_nonCapillarAw * 60
 			: ReportSettings::nonCapillarAw(static_cast<ReportSettings::DIN4108_3_Type>(type));
-		m_table.setCellText(0, row, tr("%1 with A<sub>w</sub> &le; %2 kg/m<sup>2</sup>h<sup>0.5</sup>")
+		m_table.setCellText(0, row, ReportFrameConclusions::tr("%1 with A<sub>w</sub> &le; %2 kg/m<sup>2</sup>h<sup>0.5</sup>")
 							.arg(editionText(type), QString::number(limit, 'g', 6)), Qt::AlignLeft);
 		setCondensateVerdict(row++, Mc < 0.5, true);
 	}
 
 	if (criteria.wooden()) {
 		if (criteria.woodbasedMaterials().empty()) {
-			m_table.setCellText(0, row, tr("DIN 4108-3 (Wood) %1u<sub>m</sub> &lt; 5%").arg(QChar(0x0394)), Qt::AlignLeft);
+			m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (Wood) %1u<sub>m</sub> &lt; 5%").arg(QChar(0x0394)), Qt::AlignLeft);
 			setCondensateVerdict(row++, criteria.isWoodCriteriaFulfilled(Mc), false);
 		}
 		else {
-			m_table.setCellText(0, row, tr("DIN 4108-3 (Wood based material) %1u<sub>m</sub> &lt; 3%").arg(QChar(0x0394)),
+			m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (Wood based material) %1u<sub>m</sub> &lt; 3%").arg(QChar(0x0394)),
 								Qt::AlignLeft);
 			setCondensateVerdict(row++, criteria.isWoodBasedCriteriaFulfilled(Mc), true);
 		}
 	}
 
 	const double tev = results.m_dryingTime;
-	m_table.setCellText(0, row, tr("Drying time in summer t<sub>ev</sub> &lt; 90d"), Qt::AlignLeft);
+	m_table.setCellText(0, row, ReportFrameConclusions::tr("Drying time in summer t<sub>ev</sub> &lt; 90d"), Qt::AlignLeft);
 	setCondensateVerdict(row++, tev >= 0 && tev / SECONDS_PER_DAY < 90, true);
 
 	const double reserve = settings.m_dryingReserve;
 	if (zoneWaterMass(results) > 0 && std::fabs(reserve) > ZEB::NEAR_ZERO) {
-		m_table.setCellText(0, row, tr("Check for drying reserve of %1 g/m<sup>2</sup>a according DIN 68800-2")
+		m_table.setCellText(0, row, ReportFrameConclusions::tr("Check for drying reserve of %1 g/m<sup>2</sup>a according DIN 68800-2")
 							.arg(1000 * reserve, 0, 'f', 0), Qt::AlignLeft);
 		setCondensateVerdict(row, results.m_evaporableMass > Mc + reserve, true);
 	}

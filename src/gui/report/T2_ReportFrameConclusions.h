@@ -5,6 +5,8 @@
 #include <Loom_TextFrame.h>
 
 #include "T2_Material.h"
+#include <QCoreApplication>
+
 #include "T2_ReportFrameBase.h"
 
 class DINCriteriaResult;
@@ -15,6 +17,7 @@ class Results;
 	DIN 4108-2, DIN 4108-3 and DIN 68800-2 criteria.
 */
 class ReportFrameConclusions : public ReportFrameBase {
+	Q_DECLARE_TR_FUNCTIONS(ReportFrameConclusions)
 public:
 	ReportFrameConclusions(Report& report, const QString& fontFamily, QTextDocument* document);
 

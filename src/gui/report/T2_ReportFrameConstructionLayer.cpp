@@ -7,14 +7,6 @@
 #include "T2_Report.h"
 #include "T2_Settings.h"
 
-namespace {
-
-QString tr(const char* text) {
-	return QCoreApplication::translate("ConstructionLayerFrame", text);
-}
-
-} // namespace
-
 ConstructionLayerFrame::ConstructionLayerFrame(Report& report, const QString& fontFamily, QTextDocument* document) :
 	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document),
 	m_caption(document),
@@ -36,17 +28,12 @@ void ConstructionLayerFrame::update(QPaintDevice* device, double width) {
 	const bool awInSeconds = m_report.m_reportSettings->m_awInSeconds;
 	const HeatFlowDirection direction = static_cast<HeatFlowDirection>(m_report.m_projectInformation->m_heatFlowDirection);
 
-	m_table.clear();
-	m_table.setColumnsRows(9, n + 1, 0);
-	m_table.setOuterFrameWidth(m_report.m_outerFrameWidth);
-	m_table.setInnerFrameWidth(m_report.m_innerFrameWidth);
-	m_table.setMargin(0);
-	m_table.setBackgroundColor(Qt::white, true);
+	resetFramedTable(m_table, 9, n + 1);
 
-	const QString awUnit = awInSeconds ? tr("kg/m<sup>2</sup>s<sup>&frac12;</sup>")
-									   : tr("kg/m<sup>2</sup>h<sup>&frac12;</sup>");
+	const QString awUnit = awInSeconds ? ConstructionLayerFrame::tr("kg/m<sup>2</sup>s<sup>&frac12;</sup>")
+									   : ConstructionLayerFrame::tr("kg/m<sup>2</sup>h<sup>&frac12;</sup>");
 	const QStringList headers = {
-		QString("<h4>%1</h4>").arg(tr("Material")),
+		QString("<h4>%1</h4>").arg(ConstructionLayerFrame::tr("Material")),
 		"<h4>d<br/>[mm]</h4>",
 		"<h4>&rho;<br/>[kg/m<sup>3</sup>]</h4>",
 		"<h4>&lambda;<br/>[W/mK]</h4>",
@@ -75,22 +62,17 @@ void ConstructionLayerFrame::update(QPaintDevice* device, double width) {
 	}
 	m_tableRect = m_table.tableRect(device, width);
 
-	m_caption.setText(QString("<h2>%1</h2>").arg(tr("Material Properties")));
-	m_caption.setBackgroundColor(Qt::white);
-	m_captionRect = m_caption.frameRect(device, width);
+	m_captionRect = captionRect(m_caption, ConstructionLayerFrame::tr("Material Properties"), device, width);
 	m_spaceAfterCaption = m_textProperties.m_h2Descent;
 
 	m_legend.setText(QString("<small>%1</small>").arg(
-		tr("d - layer thickness, ")
-		+ tr("&lambda; - design value of thermal conductivity, ")
-		+ tr("&mu; - vapour diffusion resistance factor, ")
-		+ tr("w<sub>80</sub>/w<sub>sat</sub> - %1, ").arg(tr("moisture content for 80% RH. resp. saturation"))
-		+ tr("A<sub>w</sub> - %1, ").arg(tr("water uptake coefficient"))
-		+ tr("layers from left to right")));
-	m_legend.setBackgroundColor(Qt::white);
-	const double indent = numberColumnWidth();
-	m_legendRect = m_legend.frameRect(device, width - indent);
-	m_legendRect.moveLeft(indent);
+		ConstructionLayerFrame::tr("d - layer thickness, ")
+		+ ConstructionLayerFrame::tr("&lambda; - design value of thermal conductivity, ")
+		+ ConstructionLayerFrame::tr("&mu; - vapour diffusion resistance factor, ")
+		+ ConstructionLayerFrame::tr("w<sub>80</sub>/w<sub>sat</sub> - %1, ").arg(ConstructionLayerFrame::tr("moisture content for 80% RH. resp. saturation"))
+		+ ConstructionLayerFrame::tr("A<sub>w</sub> - %1, ").arg(ConstructionLayerFrame::tr("water uptake coefficient"))
+		+ ConstructionLayerFrame::tr("layers from left to right")));
+	m_legendRect = indentedFrameRect(m_legend, numberColumnWidth(), device, width);
 	m_spaceAfterTable = m_textProperties.m_smallDescent;
 	m_rect = QRectF(0, 0, width, m_spaceAfterCaption + m_captionRect.height() + m_tableRect.height()
 					+ m_spaceAfterTable + m_legendRect.height());

@@ -4,12 +4,15 @@
 #include <Loom_Table.h>
 #include <Loom_TextFrame.h>
 
+#include <QCoreApplication>
+
 #include "T2_ReportFrameBase.h"
 
 /*! The material table: one row per layer, inside first, with the material
 	values and a legend of the symbols.
 */
 class ConstructionLayerFrame : public ReportFrameBase {
+	Q_DECLARE_TR_FUNCTIONS(ConstructionLayerFrame)
 public:
 	ConstructionLayerFrame(Report& report, const QString& fontFamily, QTextDocument* document);
 

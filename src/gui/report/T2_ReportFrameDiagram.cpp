@@ -8,9 +8,10 @@
 
 namespace {
 
-QString tr(const char* text) {
-	return QCoreApplication::translate("DisclaimerFrame", text);
-}
+/*! Texts of this section, translated in the context "DisclaimerFrame". */
+struct DisclaimerFrame {
+	Q_DECLARE_TR_FUNCTIONS(DisclaimerFrame)
+};
 
 } // namespace
 
@@ -20,7 +21,7 @@ DiagramFrame::DiagramFrame(Report& report, const QString& fontFamily, QTextDocum
 	m_captionFrame(document),
 	m_noteFrame(document),
 	m_captionText(QString("<h2>%1</h2>").arg(type == Settings::DT_VapourPressure
-		? tr("Temperature and Vapour Pressure Profile") : tr("Temperature and Moisture Profile"))),
+		? DisclaimerFrame::tr("Temperature and Vapour Pressure Profile") : DisclaimerFrame::tr("Temperature and Moisture Profile"))),
 	m_diagramType(type)
 {
 }
@@ -44,7 +45,7 @@ void DiagramFrame::update(QPaintDevice* device, double width) {
 	double height = m_topSpacing + m_captionRect.height() + m_captionSpacing + m_diagramRect.height();
 	m_noteRect = QRectF(0, 0, 0, 0);
 	if (m_diagramType == Settings::DT_WaterContent) {
-		m_noteFrame.setText(QString("<small>%1</small>").arg(tr("Condensate (overhygroscopic moisture content) dark blue.")));
+		m_noteFrame.setText(QString("<small>%1</small>").arg(DisclaimerFrame::tr("Condensate (overhygroscopic moisture content) dark blue.")));
 		m_noteFrame.setBackgroundColor(Qt::white);
 		m_noteRect = m_noteFrame.frameRect(device, width);
 		height += m_noteRect.height();

@@ -9,10 +9,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-	return QCoreApplication::translate("GlaserFrame", text);
-}
-
 QString climateText(double T, double rh) {
 	return QString("%L1 %3C / %L2 %").arg(T, 0, 'f', 0).arg(rh, 0, 'f', 0).arg(QChar(0x00B0));
 }
@@ -29,50 +25,43 @@ GlaserFrame::GlaserFrame(Report& report, const QString& fontFamily, QTextDocumen
 void GlaserFrame::setPeriodRows(unsigned int row, double days, const BoundaryCondition& inside,
 								const BoundaryCondition& outside)
 {
-	m_table.setCellText(1, row, tr("Period"), Qt::AlignLeft);
-	m_table.setCellText(2, row, QString("%L1 %2").arg(days, 0, 'f', 0).arg(tr("days")), Qt::AlignLeft);
-	m_table.setCellText(1, row + 1, tr("Interior climate (left)"), Qt::AlignLeft);
+	m_table.setCellText(1, row, GlaserFrame::tr("Period"), Qt::AlignLeft);
+	m_table.setCellText(2, row, QString("%L1 %2").arg(days, 0, 'f', 0).arg(GlaserFrame::tr("days")), Qt::AlignLeft);
+	m_table.setCellText(1, row + 1, GlaserFrame::tr("Interior climate (left)"), Qt::AlignLeft);
 	m_table.setCellText(2, row + 1, climateText(inside.m_temperature, inside.m_relativeHumidity), Qt::AlignLeft);
-	m_table.setCellText(1, row + 2, tr("Outdoor climate (right)"), Qt::AlignLeft);
+	m_table.setCellText(1, row + 2, GlaserFrame::tr("Outdoor climate (right)"), Qt::AlignLeft);
 	m_table.setCellText(2, row + 2, climateText(outside.m_temperature, outside.m_relativeHumidity), Qt::AlignLeft);
 }
 
 void GlaserFrame::update(QPaintDevice* device, double width) {
 	ReportFrameBase::update(device);
 	m_topSpace = m_textProperties.m_h2LineHeight;
-	m_caption.setText(QString("<h2>%1</h2>").arg(tr("Results according DIN 4108-3 (Glaser Scheme)")));
-	m_caption.setBackgroundColor(Qt::white);
-	m_captionRect = m_caption.frameRect(device, width);
+	m_captionRect = captionRect(m_caption, GlaserFrame::tr("Results according DIN 4108-3 (Glaser Scheme)"), device, width);
 	m_spaceAfterCaption = m_textProperties.m_h2Descent;
 
-	m_table.clear();
-	m_table.setColumnsRows(6, 10, 0);
-	m_table.setOuterFrameWidth(0);
-	m_table.setInnerFrameWidth(0);
-	m_table.setMargin(0);
+	resetTable(m_table, 6, 10, 0, 0);
 	m_table.setTableSize(QSize(int(width), -1));
-	m_table.setBackgroundColor(Qt::white, true);
 
 	const AssessmentConditions& climate = m_report.m_inputData->m_assessmentConditions;
 	const Results& results = *m_report.m_results;
 	m_table.mergeCells(0, 0, 6, 1);
-	m_table.setCellText(0, 0, QString("<h3>%1</h3>").arg(tr("Condensation Period (Winter)")), Qt::AlignLeft);
+	m_table.setCellText(0, 0, QString("<h3>%1</h3>").arg(GlaserFrame::tr("Condensation Period (Winter)")), Qt::AlignLeft);
 	m_table.setCellText(0, 1, " ", Qt::AlignLeft);
 	setPeriodRows(1, climate.condensationTime(true), climate.condensationInsideCond(), climate.condensationOutsideCond());
-	m_table.setCellText(4, 1, tr("Condensation mass (according to Glaser)"), Qt::AlignLeft);
+	m_table.setCellText(4, 1, GlaserFrame::tr("Condensation mass (according to Glaser)"), Qt::AlignLeft);
 	m_table.setCellText(5, 1, QString("w<sub>T</sub> = %L1 kg/m<sup>2</sup>").arg(results.m_glaserCondensateMass, 0, 'f', 3),
 						Qt::AlignLeft);
 
 	m_table.mergeCells(0, 5, 6, 1);
-	m_table.setCellText(0, 5, QString("<h3>%1</h3>").arg(tr("Drying Period (Summer)")), Qt::AlignLeft);
+	m_table.setCellText(0, 5, QString("<h3>%1</h3>").arg(GlaserFrame::tr("Drying Period (Summer)")), Qt::AlignLeft);
 	setPeriodRows(6, climate.evaporationTime(true), climate.evaporationInsideCond(), climate.evaporationOutsideCond());
-	m_table.setCellText(4, 6, tr("Potential drying mass"), Qt::AlignLeft);
+	m_table.setCellText(4, 6, GlaserFrame::tr("Potential drying mass"), Qt::AlignLeft);
 	m_table.setCellText(5, 6, QString("w<sub>V</sub> = %L1 kg/m<sup>2</sup>").arg(results.m_glaserEvaporableMass, 0, 'f', 3),
 						Qt::AlignLeft);
-	m_table.setCellText(4, 7, tr("Duration of drying (according to Glaser)"), Qt::AlignLeft);
+	m_table.setCellText(4, 7, GlaserFrame::tr("Duration of drying (according to Glaser)"), Qt::AlignLeft);
 	m_table.setCellText(5, 7, QString("t<sub>ev</sub> = %L1 %2").arg(results.m_glaserDryingTime / (3600.0 * 24), 0, 'f', 1)
-						.arg(tr("days")), Qt::AlignLeft);
-	m_table.setCellText(1, 9, tr("Condensation zone"), Qt::AlignLeft);
+						.arg(GlaserFrame::tr("days")), Qt::AlignLeft);
+	m_table.setCellText(1, 9, GlaserFrame::tr("Condensation zone"), Qt::AlignLeft);
 	m_table.setCellText(2, 9, climateText(climate.evaporationOutsideCond().m_temperature, 100), Qt::AlignLeft);
 	m_tableRect = m_table.tableRect(device, width);
 

@@ -4,6 +4,8 @@
 #include <Loom_Table.h>
 #include <Loom_TextFrame.h>
 
+#include <QCoreApplication>
+
 #include "T2_ReportFrameBase.h"
 
 class BoundaryCondition;
@@ -12,6 +14,7 @@ class BoundaryCondition;
 	mass, mass that can dry out and duration of drying.
 */
 class GlaserFrame : public ReportFrameBase {
+	Q_DECLARE_TR_FUNCTIONS(GlaserFrame)
 public:
 	GlaserFrame(Report& report, const QString& fontFamily, QTextDocument* document);
 

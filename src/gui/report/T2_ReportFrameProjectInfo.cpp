@@ -25,10 +25,6 @@ double logoFactor(const QPaintDevice* device, const QPixmap& logo) {
 	return double(device->logicalDpiX()) / logo.logicalDpiX();
 }
 
-QString tr(const char* text) {
-	return QCoreApplication::translate("ReportFrameProjectInfo", text);
-}
-
 } // namespace
 
 QString userTextToHtml(const QString& text) {
@@ -68,10 +64,10 @@ void ReportFrameProjectInfo::update(QPaintDevice* device, double width) {
 		if (!value.isEmpty())
 			rows.push_back({caption, value.toHtmlEscaped(), tag});
 	};
-	addRow(tr("Project:"), projectName, format);
-	addRow(tr("Construction:"), info.m_constructionID, format);
-	addRow(tr("User:"), info.m_userName, smaller);
-	addRow(tr("Company:"), info.m_company, smaller);
+	addRow(ReportFrameProjectInfo::tr("Project:"), projectName, format);
+	addRow(ReportFrameProjectInfo::tr("Construction:"), info.m_constructionID, format);
+	addRow(ReportFrameProjectInfo::tr("User:"), info.m_userName, smaller);
+	addRow(ReportFrameProjectInfo::tr("Company:"), info.m_company, smaller);
 	const bool description = settings.m_printRemarkProjectInformation && !info.m_description.isEmpty();
 
 	m_table.clear();

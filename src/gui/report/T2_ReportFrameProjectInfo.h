@@ -3,12 +3,15 @@
 
 #include <Loom_Table.h>
 
+#include <QCoreApplication>
+
 #include "T2_ReportFrameBase.h"
 
 /*! Project name, construction id, user and company, optionally the
 	description, with the user logo to the right when it is placed there.
 */
 class ReportFrameProjectInfo : public ReportFrameBase {
+	Q_DECLARE_TR_FUNCTIONS(ReportFrameProjectInfo)
 public:
 	ReportFrameProjectInfo(Report& report, const QString& fontFamily, QTextDocument* document);
 

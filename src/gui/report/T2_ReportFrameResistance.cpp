@@ -12,9 +12,10 @@
 
 namespace {
 
-QString tr(const char* text) {
-	return QCoreApplication::translate("DisclaimerFrame", text);
-}
+/*! Texts of this section, translated in the context "DisclaimerFrame". */
+struct DisclaimerFrame {
+	Q_DECLARE_TR_FUNCTIONS(DisclaimerFrame)
+};
 
 QString significant(double value) {
 	return QString("%L1").arg(value, 0, 'g', 3);
@@ -37,13 +38,8 @@ void ResistanceFrame::update(QPaintDevice* device, double width) {
 	const Results& results = *m_report.m_results;
 	const unsigned int n = unsigned(layers.size());
 
-	m_table.clear();
-	m_table.setColumnsRows(5, n + 2, 0);
-	m_table.setOuterFrameWidth(m_report.m_outerFrameWidth);
-	m_table.setInnerFrameWidth(m_report.m_innerFrameWidth);
-	m_table.setMargin(0);
-	m_table.setBackgroundColor(Qt::white, true);
-	m_table.setCellText(1, 0, QString("<h4>%1</h4>").arg(tr("Layer / Material")), Qt::AlignCenter);
+	resetFramedTable(m_table, 5, n + 2);
+	m_table.setCellText(1, 0, QString("<h4>%1</h4>").arg(DisclaimerFrame::tr("Layer / Material")), Qt::AlignCenter);
 	m_table.setCellText(2, 0, "<h4>R<br/>[m<sup>2</sup>K/W]</h4>", Qt::AlignCenter);
 	m_table.setCellText(3, 0, "<h4>r<sub>v</sub><br/>[m/s]</h4>", Qt::AlignCenter);
 	m_table.setCellText(4, 0, "<h4>r<sub>w</sub><br/>[m<sup>2</sup>s/kg]</h4>", Qt::AlignCenter);
@@ -68,27 +64,25 @@ void ResistanceFrame::update(QPaintDevice* device, double width) {
 			m_table.setCellText(4, i, significant(std::min(results.m_liquidResistances[k], 1e30)), right);
 	}
 	const unsigned int sumRow = n + 1;
-	m_table.setCellText(1, sumRow, QString("<h4>%1</h4>").arg(tr("Sum of resistances (moisture dependend)")),
+	m_table.setCellText(1, sumRow, QString("<h4>%1</h4>").arg(DisclaimerFrame::tr("Sum of resistances (moisture dependend)")),
 						Qt::AlignVCenter);
 	m_table.setCellText(2, sumRow, QString("<h4>%1</h4>").arg(localeNumber(sumR, 3)), right);
 	m_table.setCellText(3, sumRow, QString("<h4>%1</h4>").arg(significant(sumRv)), right);
 	for (unsigned int c = 0; c < 5; ++c)
 		m_table.cell(c, sumRow).setBorderWidth(Loom::TableCell::BottomBorder, m_report.m_outerFrameWidth);
 
-	m_caption.setText(QString("<h2>%1</h2>").arg(tr("Thermal, Vapour Diffusion and Liquid Transport Resistances")));
-	m_caption.setBackgroundColor(Qt::white);
-	m_captionRect = m_caption.frameRect(device, width);
+	m_captionRect = captionRect(m_caption, DisclaimerFrame::tr("Thermal, Vapour Diffusion and Liquid Transport Resistances"), device, width);
 	m_spaceAfterCaption = m_textProperties.m_h2Descent;
 	m_tableRect = m_table.tableRect(device, width);
 
 	const double indent = m_table.cell(0, 0).cellRect().width();
 	setUpValueTable(m_sumTable, "R<sub>T</sub>  ", 20.0, device, width - indent);
-	m_sumTable.setCellText(0, 0, QString("<h4>%1</h4>").arg(tr("Thermal transmission resistance (moisture dependend):")),
+	m_sumTable.setCellText(0, 0, QString("<h4>%1</h4>").arg(DisclaimerFrame::tr("Thermal transmission resistance (moisture dependend):")),
 						   Qt::AlignLeft);
 	m_sumTable.setCellText(1, 0, "R<sub>T</sub>  ", Qt::AlignLeft);
 	m_sumTable.setCellText(2, 0, QString("= %1 m<sup>2</sup>K/W").arg(localeNumber(results.m_totalResistanceMoist, 3)),
 						   Qt::AlignLeft);
-	m_sumTable.setCellText(0, 1, QString("<h4>%1</h4>").arg(tr("Thermal transmission coefficient (moisture dependend):")),
+	m_sumTable.setCellText(0, 1, QString("<h4>%1</h4>").arg(DisclaimerFrame::tr("Thermal transmission coefficient (moisture dependend):")),
 						   Qt::AlignLeft);
 	m_sumTable.setCellText(1, 1, "U  ", Qt::AlignLeft);
 	m_sumTable.setCellText(2, 1, QString("= %1 W/m<sup>2</sup>K").arg(localeNumber(results.m_uValueMoist, 3)),

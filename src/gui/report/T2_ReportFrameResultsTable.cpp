@@ -10,10 +10,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-	return QCoreApplication::translate("ResultsTableFrame", text);
-}
-
 const char* const RED = "#FF0000";
 const char* const GREEN = "#00FF00";
 const char* const BLUE = "#0000FF";
@@ -56,7 +52,7 @@ void ResultsTableFrame::fillHeaderAndAirRows(unsigned int n, double airRowHeight
 	const Results& results = *m_report.m_results;
 	const AssessmentConditions& climate = m_report.m_inputData->m_assessmentConditions;
 	const unsigned int last = 2 * n + 2;
-	m_table.setCellText(1, 0, QString("<h4>%1</h4>").arg(tr("Layer / Material")), Qt::AlignCenter);
+	m_table.setCellText(1, 0, QString("<h4>%1</h4>").arg(ResultsTableFrame::tr("Layer / Material")), Qt::AlignCenter);
 	m_table.setCellText(2, 0, QString("<h4>%1<br/>[%2C]</h4>").arg(QChar(0x03B8)).arg(QChar(0x00B0)), Qt::AlignCenter);
 	m_table.setCellText(3, 0, "<h4>p<sub>sat</sub><br/>[Pa]</h4>", Qt::AlignCenter);
 	m_table.setCellText(4, 0, "<h4>p<br/>[Pa]</h4>", Qt::AlignCenter);
@@ -68,11 +64,11 @@ void ResultsTableFrame::fillHeaderAndAirRows(unsigned int n, double airRowHeight
 
 	const double Ti = climate.condensationInsideCond().m_temperature;
 	const double Te = climate.condensationOutsideCond().m_temperature;
-	m_table.setCellText(1, 1, tr("Air layer (warm side)"), Qt::AlignTop);
+	m_table.setCellText(1, 1, ResultsTableFrame::tr("Air layer (warm side)"), Qt::AlignTop);
 	m_table.setCellText(2, 1, coloured(Ti, RED, false, 1), RIGHT_TOP);
 	m_table.setCellText(3, 1, coloured(Calculation::pvsat(Ti), GREEN, false, 1), RIGHT_TOP);
 	setValue(4, 1, results.m_vaporPressures, 0, PRESSURE, false, RIGHT_TOP);
-	m_table.setCellText(1, last, tr("Air layer (cold side)"), Qt::AlignBottom);
+	m_table.setCellText(1, last, ResultsTableFrame::tr("Air layer (cold side)"), Qt::AlignBottom);
 	m_table.setCellText(2, last, coloured(Te, RED, false, 1), RIGHT_BOTTOM);
 	m_table.setCellText(3, last, coloured(Calculation::pvsat(Te), GREEN, false, 1), RIGHT_BOTTOM);
 	setValue(4, last, results.m_vaporPressures, n, PRESSURE, false, RIGHT_BOTTOM);
@@ -136,24 +132,17 @@ void ResultsTableFrame::fillLayerRows(unsigned int n, const std::set<int>& Z) {
 void ResultsTableFrame::update(QPaintDevice* device, double width) {
 	ReportFrameBase::update(device);
 	m_spaceBeforeCaption = m_textProperties.m_h2LineHeight;
-	m_caption.setText(QString("<h2>%1</h2>").arg(tr("Temperatures, Vapoure Pressures and Moisture Contents")));
-	m_caption.setBackgroundColor(Qt::white);
-	m_captionRect = m_caption.frameRect(device, width);
+	m_captionRect = captionRect(m_caption, ResultsTableFrame::tr("Temperatures, Vapoure Pressures and Moisture Contents"), device, width);
 	m_spaceAfterCaption = m_textProperties.m_h2Descent;
 
 	const unsigned int n = unsigned(m_report.m_inputData->m_layers.size());
-	m_table.clear();
-	m_table.setColumnsRows(8, 2 * n + 3, 0);
-	m_table.setOuterFrameWidth(m_report.m_outerFrameWidth);
-	m_table.setInnerFrameWidth(m_report.m_innerFrameWidth);
-	m_table.setMargin(0);
+	resetFramedTable(m_table, 8, 2 * n + 3);
 	m_table.setTableSize(QSize(int(width), -1));
-	m_table.setBackgroundColor(Qt::white, true);
 	for (unsigned int row = 1; row <= 2 * n + 2; ++row)
 		for (unsigned int col = 2; col <= 7; ++col)
 			m_table.cell(col, row).setRightMargin(2.0);
 	Loom::TextFrame measure(m_measureDocument);
-	measure.setText(tr("Air layer (warm side)"));
+	measure.setText(ResultsTableFrame::tr("Air layer (warm side)"));
 	fillHeaderAndAirRows(n, 1.5 * measure.frameRect(device, width).height());
 
 	std::set<int> zoneBoundaries;
@@ -165,16 +154,13 @@ void ResultsTableFrame::update(QPaintDevice* device, double width) {
 	m_tableRect = m_table.tableRect(device, width);
 
 	m_legend.setText(QString("<small>%1</small>").arg(
-		tr("%1 - temperature, ").arg(QChar(0x03B8))
-		+ tr("%1 - saturation vapour pressure, ").arg("p<sub>sat</sub>")
-		+ tr("p - vapour pressure, ")
-		+ tr("w - moisture content, ")
-		+ tr("d<sub>c</sub> - thickness of condensation layer,<br/>")
-		+ tr("M<sub>c</sub> - %1").arg(tr("condensation mass"))));
-	m_legend.setBackgroundColor(Qt::white);
-	const double indent = m_table.columnSize(0);
-	m_legendRect = m_legend.frameRect(device, width - indent);
-	m_legendRect.moveLeft(indent);
+		ResultsTableFrame::tr("%1 - temperature, ").arg(QChar(0x03B8))
+		+ ResultsTableFrame::tr("%1 - saturation vapour pressure, ").arg("p<sub>sat</sub>")
+		+ ResultsTableFrame::tr("p - vapour pressure, ")
+		+ ResultsTableFrame::tr("w - moisture content, ")
+		+ ResultsTableFrame::tr("d<sub>c</sub> - thickness of condensation layer,<br/>")
+		+ ResultsTableFrame::tr("M<sub>c</sub> - %1").arg(ResultsTableFrame::tr("condensation mass"))));
+	m_legendRect = indentedFrameRect(m_legend, m_table.columnSize(0), device, width);
 	m_spaceAfterTable = m_textProperties.m_smallDescent;
 	m_rect = QRectF(0, 0, width, m_spaceAfterCaption + m_captionRect.height() + m_tableRect.height()
 					+ m_spaceBeforeCaption + m_legendRect.height() + m_spaceAfterTable);

@@ -6,6 +6,8 @@
 #include <Loom_Table.h>
 #include <Loom_TextFrame.h>
 
+#include <QCoreApplication>
+
 #include "T2_ReportFrameBase.h"
 
 class Results;
@@ -15,6 +17,7 @@ class Results;
 	zone in bold.
 */
 class ResultsTableFrame : public ReportFrameBase {
+	Q_DECLARE_TR_FUNCTIONS(ResultsTableFrame)
 public:
 	ResultsTableFrame(Report& report, const QString& fontFamily, QTextDocument* document);
 

@@ -21,9 +21,8 @@ SketchFrame::~SketchFrame() {
 
 void SketchFrame::update(QPaintDevice* device, double width) {
 	ReportFrameBase::update(device);
-	m_captionFrame.setText(QString("<h2>%1</h2>").arg(QCoreApplication::translate("SketchFrame", "Construction Sketch")));
-	m_captionFrame.setBackgroundColor(Qt::white);
-	m_captionRect = m_captionFrame.frameRect(device, width);
+	m_captionRect = captionRect(m_captionFrame, QCoreApplication::translate("SketchFrame", "Construction Sketch"), device,
+								width);
 	m_captionSpacing = m_textProperties.m_h2Descent;
 	const double height = std::max(50 * m_report.m_resolution, m_report.m_effectivePageSize.height() / 4.0);
 	m_sketchRect = QRectF(0, 0, int(width), int(height));

@@ -6,22 +6,9 @@
 #include "T2_Report.h"
 #include "T2_Settings.h"
 
-namespace {
-
-QString tr(const char* text) {
-	return QCoreApplication::translate("SurfaceResistanceFrame", text);
-}
-
-} // namespace
-
 void setUpValueTable(Loom::Table& table, const QString& label, double extraWidth, QPaintDevice* device, double width) {
-	table.clear();
-	table.setColumnsRows(3, 2, 0);
-	table.setOuterFrameWidth(0);
-	table.setInnerFrameWidth(0);
+	resetTable(table, 3, 2, 0, 0);
 	table.setSpacing(0);
-	table.setMargin(0);
-	table.setBackgroundColor(Qt::white, true);
 	// measured on a document of its own, not the report's
 	Loom::TextFrame measure(nullptr);
 	measure.setText(label);
@@ -41,18 +28,16 @@ void SurfaceResistanceFrame::update(QPaintDevice* device, double width) {
 	setUpValueTable(m_table, "R<sub>se</sub>  ", 40.0, device, width);
 	const AssessmentConditions& climate = m_report.m_inputData->m_assessmentConditions;
 	const QString value("= %1 m<sup>2</sup>K/W");
-	m_table.setCellText(0, 0, QString("<h4>%1</h4>").arg(tr("Warm side:")), Qt::AlignLeft);
+	m_table.setCellText(0, 0, QString("<h4>%1</h4>").arg(SurfaceResistanceFrame::tr("Warm side:")), Qt::AlignLeft);
 	m_table.setCellText(1, 0, "R<sub>si</sub>  ", Qt::AlignLeft);
 	m_table.setCellText(2, 0, value.arg(localeNumber(climate.condensationInsideCond().m_surfaceResistance, 3)),
 						Qt::AlignLeft);
-	m_table.setCellText(0, 1, QString("<h4>%1</h4>").arg(tr("Cold side:")), Qt::AlignLeft);
+	m_table.setCellText(0, 1, QString("<h4>%1</h4>").arg(SurfaceResistanceFrame::tr("Cold side:")), Qt::AlignLeft);
 	m_table.setCellText(1, 1, "R<sub>se</sub>  ", Qt::AlignLeft);
 	m_table.setCellText(2, 1, value.arg(localeNumber(climate.condensationOutsideCond().m_surfaceResistance, 3)),
 						Qt::AlignLeft);
 
-	m_caption.setText(QString("<h2>%1</h2>").arg(tr("Surface Resistances")));
-	m_caption.setBackgroundColor(Qt::white);
-	m_captionRect = m_caption.frameRect(device, width);
+	m_captionRect = captionRect(m_caption, SurfaceResistanceFrame::tr("Surface Resistances"), device, width);
 	m_spaceAfterCaption = m_textProperties.m_h2Descent;
 	m_tableRect = m_table.tableRect(device, width);
 	m_rect = QRectF(0, 0, width, m_spaceAfterCaption + m_captionRect.height() + m_tableRect.height()

@@ -4,10 +4,13 @@
 #include <Loom_Table.h>
 #include <Loom_TextFrame.h>
 
+#include <QCoreApplication>
+
 #include "T2_ReportFrameBase.h"
 
 /*! Inside and outside surface resistance of the condensation period. */
 class SurfaceResistanceFrame : public ReportFrameBase {
+	Q_DECLARE_TR_FUNCTIONS(SurfaceResistanceFrame)
 public:
 	SurfaceResistanceFrame(Report& report, const QString& fontFamily, QTextDocument* document);
 

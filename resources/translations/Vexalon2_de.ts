@@ -1,0 +1,4368 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_AboutDialog.ui" line="+26"/>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Contact:</source>
+        <translation>Kontakt:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Opens the mail software to send an email to the author.</source>
+        <translation>Öffnet das E-Mail-Programm, um dem Autor eine E-Mail zu senden.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Website:</source>
+        <translation>Webseite:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Shows the web page of the author.</source>
+        <translation>Zeigt die Webseite des Autors.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Feedback:</source>
+        <translation>Rückmeldung:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Opens web browser to provide feedback and bug/feature reports</source>
+        <translation>Öffnet den Webbrowser für Rückmeldungen, Fehlerberichte und Wünsche</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_AboutDialog.cpp" line="+37"/>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A software for hygrothermal evaluation of building envelope systems</source>
+        <translation>Eine Software zur hygrothermischen Bewertung von Bauteilen der Gebäudehülle</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Feedback or bug reports...</source>
+        <translation>Rückmeldung oder Fehlerbericht...</translation>
+    </message>
+</context>
+<context>
+    <name>AssessmentClimateWidget</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_AssessmentClimateWidget.cpp" line="+25"/>
+        <location line="+17"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>AssessmentConditions</name>
+    <message>
+        <location filename="../../src/core/T2_AssessmentConditions.cpp" line="+117"/>
+        <source>Custom conditions</source>
+        <translation>Benutzerdefinierte Randbedingungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>German Standard DIN 4108-3 from 2001</source>
+        <translation>DIN 4108-3 von 2001</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>German Standard DIN 4108-3 from 2014, 2018 and 2024</source>
+        <translation>DIN 4108-3 von 2014, 2018 und 2024</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown condition</source>
+        <translation>Unbekannte Randbedingung</translation>
+    </message>
+</context>
+<context>
+    <name>AssessmentTypeWidget</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.ui" line="+9"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Assessment Type</source>
+        <translation>Nachweisverfahren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select assessment type</source>
+        <translation>Nachweisverfahren wählen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Condensation time in d</source>
+        <translation>Tauperiode in d</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Drying time in d</source>
+        <translation>Verdunstungsperiode in d</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+84"/>
+        <source>Undo change of assessment type.</source>
+        <translation>Änderung des Nachweisverfahrens rückgängig machen.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Undo change of condensation time.</source>
+        <translation>Änderung der Tauperiode rückgängig machen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Undo change of evaporation time</source>
+        <translation>Änderung der Verdunstungsperiode rückgängig machen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The condensation time must be &gt; 0d and &lt; 300d.</source>
+        <translation>Die Tauperiode muss &gt; 0 d und &lt; 300 d sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The drying time must be &gt; 0d and &lt; 300d.</source>
+        <translation>Die Verdunstungsperiode muss &gt; 0 d und &lt; 300 d sein.</translation>
+    </message>
+</context>
+<context>
+    <name>Calculation</name>
+    <message>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+265"/>
+        <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
+        <translation>Ungültige Wasserdampf-Diffusionswiderstandszahl µ %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Invalid thermal conductivity %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
+        <translation>Ungültige Wärmeleitfähigkeit %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+155"/>
+        <source>Error in Glaser-Calculation.</source>
+        <translation>Fehler in der Glaser-Berechnung.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
+        <translation>Ungültige Dicke %1 der &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Invalid moisture storage values for &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;.</source>
+        <translation>Ungültige Feuchtespeicherwerte der &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current moisture content at 80%RH leads to an moisture content at 95%RH higher than saturation moisture content.</source>
+        <translation>Der Feuchtegehalt bei 80 % r. F. führt zu einem Feuchtegehalt bei 95 % r. F., der über dem Sättigungsfeuchtegehalt liegt.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>The moisture content of &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt; would exceed its saturation moisture content: the construction cannot be assessed with the extended model.</source>
+        <translation>Der Feuchtegehalt der &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; würde ihren Sättigungsfeuchtegehalt überschreiten: Das Bauteil kann mit dem erweiterten Modell nicht bewertet werden.</translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <source>pv_e not correctly calculated! Algorithm error!</source>
+        <translation>pv_e nicht korrekt berechnet! Algorithmusfehler!</translation>
+    </message>
+    <message>
+        <location line="+144"/>
+        <source>Condensation planes can only be searched in constructions of up to %1 layers.</source>
+        <translation>Tauwasserebenen können nur in Bauteilen mit bis zu %1 Schichten gesucht werden.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>No Solution found!</source>
+        <translation>Keine Lösung gefunden!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not find valid combination of k-planes! Algorithm error!</source>
+        <translation>Keine gültige Kombination von Tauwasserebenen gefunden! Algorithmusfehler!</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <location line="+6"/>
+        <source>Error in calculation m_results.sk_Tavo[%1], denominator == 0!</source>
+        <translation>Fehler bei der Berechnung von m_results.sk_Tavo[%1], Nenner == 0!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Error in calculation m_results.sk_Tavo[%1], Value &lt; 0!</source>
+        <translation>Fehler bei der Berechnung von m_results.sk_Tavo[%1], Wert &lt; 0!</translation>
+    </message>
+</context>
+<context>
+    <name>ClimateEditWidget</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.ui" line="+9"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Climatic Data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select climate data preset:</source>
+        <translation>Klimarandbedingungen wählen:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Winter:</source>
+        <translation>Winter:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Summer:</source>
+        <translation>Sommer:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Temperature in [°C]:</source>
+        <translation>Temperatur in [°C]:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Relative Humidity in [%]:</source>
+        <translation>Relative Luftfeuchte in [%]:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Surface transfer resistance in [m²K/W]:</source>
+        <translation>Wärmeübergangswiderstand in [m²K/W]:</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+158"/>
+        <source>Undo change of temperature (condensation) at %1</source>
+        <translation>Änderung der Temperatur (Tauperiode) auf der %1 rückgängig machen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Undo change of relative humidity (condensation) at %1</source>
+        <translation>Änderung der relativen Luftfeuchte (Tauperiode) auf der %1 rückgängig machen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Undo change of surface resistance at %1</source>
+        <translation>Änderung des Wärmeübergangswiderstands auf der %1 rückgängig machen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Undo change climate data set at %1</source>
+        <translation>Änderung des Klimadatensatzes auf der %1 rückgängig machen</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
+        <translation>Die Temperatur muss &gt; -40 %1C und &lt; 80 %1C sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The relative humidity must be &gt; 0% and &lt; 100%.</source>
+        <translation>Die relative Luftfeuchte muss &gt; 0 % und &lt; 100 % sein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The surface resistance must be &gt;= 0.</source>
+        <translation>Der Wärmeübergangswiderstand muss &gt;= 0 sein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>warm side</source>
+        <translation>warmen Seite</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>cold side</source>
+        <translation>kalten Seite</translation>
+    </message>
+</context>
+<context>
+    <name>ClimateFrame</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+41"/>
+        <source>Climate at warm side</source>
+        <translation>Klima auf der warmen Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Climate at cold side</source>
+        <translation>Klima auf der kalten Seite</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relative Humidity</source>
+        <translation>Relative Luftfeuchte</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Climate Data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Winter Climate</source>
+        <translation>Winterklima</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Duration of Condensation Periode (winter)</source>
+        <translation>Dauer der Tauperiode (Winter)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Summer Climate</source>
+        <translation>Sommerklima</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Duration of Drying Periode (summer)</source>
+        <translation>Dauer der Verdunstungsperiode (Sommer)</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigDialog</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConfigDialog.cpp" line="+43"/>
+        <source>General Settings</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default Project Info</source>
+        <translation>Projektvorgaben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default Print Config</source>
+        <translation>Druckvorgaben</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigPageGeneral</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConfigPageGeneral.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Directory for user material database and construction database:</source>
+        <translation>Verzeichnis der Benutzer-Material- und Konstruktionsdatenbank:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConfigPageGeneral.cpp" line="+38"/>
+        <source>Use kg/m%1s%2 as unit for Aw</source>
+        <translation>kg/m%1s%2 als Einheit für Aw verwenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use kg/m%1h%2 as unit for Aw</source>
+        <translation>kg/m%1h%2 als Einheit für Aw verwenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start Program without project</source>
+        <translation>Programm ohne Projekt starten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start Program with last recent project</source>
+        <translation>Programm mit dem zuletzt geöffneten Projekt starten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Construction layer width in [mm]</source>
+        <translation>Schichtdicke in [mm]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction layer width in [cm]</source>
+        <translation>Schichtdicke in [cm]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction layer width in [dm]</source>
+        <translation>Schichtdicke in [dm]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction layer width in [m]</source>
+        <translation>Schichtdicke in [m]</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <location line="+4"/>
+        <source>Directory not valid.</source>
+        <translation>Verzeichnis ungültig.</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>There exist a file with the same name.</source>
+        <translation>Es gibt bereits eine Datei mit diesem Namen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The given text cannot be used as directory.</source>
+        <translation>Der Text kann nicht als Verzeichnis verwendet werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Directory not writebale.</source>
+        <translation>Verzeichnis nicht beschreibbar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The material database cannot be stored here.</source>
+        <translation>Die Materialdatenbank kann hier nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>User material directory</source>
+        <translation>Verzeichnis der Benutzermaterialien</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigPageProjectInformation</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConfigPageProjectInformation.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The settings below are transfered into newly created projects. To edit the project information of the current project, use the project information editor available from the edit menu.</source>
+        <translation>Die folgenden Einstellungen werden in neu angelegte Projekte übernommen. Die Projektangaben des aktuellen Projekts bearbeiten Sie mit dem Editor für Projektangaben im Menü Bearbeiten.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigPrintDefaults</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.ui" line="+26"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>General Appearance</source>
+        <translation>Allgemeines Erscheinungsbild</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Header</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Footer</source>
+        <translation>Fußzeile</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Page numbers in footer</source>
+        <translation>Seitenzahlen in der Fußzeile</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Project information</source>
+        <translation>Projektangaben</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>User Logo</source>
+        <translation>Benutzerlogo</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Input Data</source>
+        <translation>Eingabedaten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Construction sketch</source>
+        <translation>Bauteilskizze</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Material data</source>
+        <translation>Materialdaten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Surface Resistance</source>
+        <translation>Wärmeübergangswiderstände</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Diagrams</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Temperature and moisture profiles</source>
+        <translation>Temperatur- und Feuchteverlauf</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Vapor pressure profiles</source>
+        <translation>Dampfdruckverlauf</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>DIN 4108-3 (Glaser) - Summary</source>
+        <translation>DIN 4108-3 (Glaser) – Zusammenfassung</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Resistances and µ values</source>
+        <translation>Widerstände und µ-Werte</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Final Remarks</source>
+        <translation>Schlussbemerkungen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Print Final Remarks</source>
+        <translation>Schlussbemerkungen drucken</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Header of first order.</source>
+        <translation>Überschrift erster Ordnung.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>H1</source>
+        <translation>Ü1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Header of second order.</source>
+        <translation>Überschrift zweiter Ordnung.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>H2</source>
+        <translation>Ü2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Header of third order.</source>
+        <translation>Überschrift dritter Ordnung.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>H3</source>
+        <translation>Ü3</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Italic font.</source>
+        <translation>Kursive Schrift.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bold font.</source>
+        <translation>Fette Schrift.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>B</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Underline.</source>
+        <translation>Unterstrichen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Please enter your final remarksr here!</source>
+        <translation>Bitte geben Sie hier Ihre Schlussbemerkungen ein!</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+76"/>
+        <source>Construction kind for test of minimum thermal resistance
+according german standard DIN 4108-2 table 3</source>
+        <translation>Bauteilart für den Nachweis des Mindestwärmeschutzes
+nach DIN 4108-2 Tabelle 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 Results - Summary</source>
+        <translation>%1 Ergebnisse – Zusammenfassung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Results - Detailed Table</source>
+        <translation>%1 Ergebnisse – ausführliche Tabelle</translation>
+    </message>
+</context>
+<context>
+    <name>Construction</name>
+    <message>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+119"/>
+        <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
+        <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+30"/>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>ConstructionDatabaseTableModel</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseTableModel.cpp" line="+61"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warm side
+Layer 1</source>
+        <translation>Warme Seite
+Schicht 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cold side
+Layer %1</source>
+        <translation>Kalte Seite
+Schicht %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>
+Layer %1</source>
+        <translation>
+Schicht %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConstructionDatabaseWidget</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseWidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Construction list</source>
+        <translation>Konstruktionsliste</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Add Construction to Database.</source>
+        <translation>Konstruktion zur Datenbank hinzufügen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add Construction ...</source>
+        <translation>Konstruktion hinzufügen ...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Remove Construction from Database.</source>
+        <translation>Konstruktion aus der Datenbank entfernen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove Construction</source>
+        <translation>Konstruktion entfernen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Copy Construction in order to create a new one.</source>
+        <translation>Konstruktion kopieren, um eine neue anzulegen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+149"/>
+        <source>Copy construction</source>
+        <translation>Konstruktion kopieren</translation>
+    </message>
+    <message>
+        <location line="-132"/>
+        <source>Edit selected Construction.</source>
+        <translation>Gewählte Konstruktion bearbeiten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit Construction ...</source>
+        <translation>Konstruktion bearbeiten ...</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Import external construction database</source>
+        <translation>Externe Konstruktionsdatenbank importieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Selected Construction: </source>
+        <translation>Gewählte Konstruktion: </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseWidget.cpp" line="+55"/>
+        <location line="+47"/>
+        <source>Nothing</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>View and Notes</source>
+        <translation>Ansicht und Notizen</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Add construction</source>
+        <translation>Konstruktion hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add a new construction to the list.</source>
+        <translation>Eine neue Konstruktion zur Liste hinzufügen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Delete Construction</source>
+        <translation>Konstruktion löschen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete selected construction from list.</source>
+        <translation>Gewählte Konstruktion aus der Liste löschen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Edit construction</source>
+        <translation>Konstruktion bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit selected constrcution.</source>
+        <translation>Gewählte Konstruktion bearbeiten.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Copy selected construction to a new one.</source>
+        <translation>Gewählte Konstruktion in eine neue kopieren.</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseWidget.cpp" line="+13"/>
+        <source>Inside</source>
+        <translation>Innen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Outside</source>
+        <translation>Außen</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Select file with construction database.</source>
+        <translation>Datei mit der Konstruktionsdatenbank wählen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database for Tavo 2 (*.constr)</source>
+        <translation>Datenbank für Tavo 2 (*.constr)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Construction read error.</source>
+        <translation>Fehler beim Lesen der Konstruktionen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No constructions could be read from file &apos;%1&apos;.
+The file is empty, damaged or not a construction database.</source>
+        <translation>Aus der Datei „%1“ konnten keine Konstruktionen gelesen werden.
+Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
+    </message>
+</context>
+<context>
+    <name>ConstructionLayerFrame</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameConstructionLayer.cpp" line="+33"/>
+        <source>kg/m&lt;sup&gt;2&lt;/sup&gt;s&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</source>
+        <translation>kg/m&lt;sup&gt;2&lt;/sup&gt;s&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</source>
+        <translation>kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Material Properties</source>
+        <translation>Materialkennwerte</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>d - layer thickness, </source>
+        <translation>d – Schichtdicke, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;lambda; - design value of thermal conductivity, </source>
+        <translation>&amp;lambda; – Bemessungswert der Wärmeleitfähigkeit, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;mu; - vapour diffusion resistance factor, </source>
+        <translation>&amp;mu; – Wasserdampf-Diffusionswiderstandszahl, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>w&lt;sub&gt;80&lt;/sub&gt;/w&lt;sub&gt;sat&lt;/sub&gt; - %1, </source>
+        <translation>w&lt;sub&gt;80&lt;/sub&gt;/w&lt;sub&gt;sat&lt;/sub&gt; – %1, </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>moisture content for 80% RH. resp. saturation</source>
+        <translation>Feuchtegehalt bei 80 % r. F. bzw. bei Sättigung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A&lt;sub&gt;w&lt;/sub&gt; - %1, </source>
+        <translation>A&lt;sub&gt;w&lt;/sub&gt; – %1, </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>water uptake coefficient</source>
+        <translation>Wasseraufnahmekoeffizient</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>layers from left to right</source>
+        <translation>Schichten von links nach rechts</translation>
+    </message>
+</context>
+<context>
+    <name>ConstructionList</name>
+    <message>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+32"/>
+        <source>test construction 1</source>
+        <translation>Testbauteil 1</translation>
+    </message>
+</context>
+<context>
+    <name>ConstructionNameInputDialog</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConstructionNameInputDialog.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Construction Name</source>
+        <translation>Name der Konstruktion</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>DINCriteriaResult</name>
+    <message>
+        <location filename="../../src/core/T2_DINCriteriaResult.cpp" line="+110"/>
+        <source>kg/m%1h%2</source>
+        <translation>kg/m%1h%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The current calculation don&apos;t use the same water uptake value as check for non-capillar material </source>
+        <translation>Die aktuelle Berechnung verwendet als Grenze für nicht kapillaraktive Baustoffe nicht denselben Wasseraufnahmekoeffizienten </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as the standard DIN 4108-3 from 2014, 2018 or 2024.&lt;br/&gt;</source>
+        <translation>wie DIN 4108-3 von 2014, 2018 oder 2024.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Used value: %1 %2.&lt;br/&gt;</source>
+        <translation>Verwendeter Wert: %1 %2.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This is admissible because TAVO is a advanced software as per appendix D DIN 4108-3.</source>
+        <translation>Dies ist zulässig, da TAVO ein erweitertes Berechnungsverfahren nach Anhang D der DIN 4108-3 ist.</translation>
+    </message>
+</context>
+<context>
+    <name>DINCriteriaSettings</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_DINCriteriaSettings.ui" line="+9"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Settings for validity check according DIN 4108-3</source>
+        <translation>Einstellungen für die Nachweisgrenzen nach DIN 4108-3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DIN 4108-3 2001</source>
+        <translation>DIN 4108-3 2001</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>DIN 4108-3 2014</source>
+        <translation>DIN 4108-3 2014</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DIN 4108-3 2018 und 2024</source>
+        <translation>DIN 4108-3 2018 und 2024</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>User defined</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Aw value for non capillar material</source>
+        <translation>Aw-Wert für nicht kapillaraktive Baustoffe</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Aw value for capillar active material</source>
+        <translation>Aw-Wert für kapillaraktive Baustoffe</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Check one or both sides of a condensation plane</source>
+        <translation>Eine oder beide Seiten einer Tauwasserebene prüfen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>One side check</source>
+        <translation>Einseitige Prüfung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Two side check</source>
+        <translation>Beidseitige Prüfung</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/editing/T2_DINCriteriaSettings.cpp" line="+126"/>
+        <source>The Aw value cannot be &lt; 0.</source>
+        <translation>Der Aw-Wert darf nicht &lt; 0 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramView</name>
+    <message>
+        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+163"/>
+        <source>Save SVG</source>
+        <translation>SVG speichern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SVG files (*.svg)</source>
+        <translation>SVG-Dateien (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The drawing could not be written to &apos;%1&apos;.</source>
+        <translation>Die Zeichnung konnte nicht in „%1“ geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DisclaimerFrame</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameDiagram.cpp" line="+24"/>
+        <source>Temperature and Vapour Pressure Profile</source>
+        <translation>Temperatur- und Dampfdruckverlauf</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Temperature and Moisture Profile</source>
+        <translation>Temperatur- und Feuchteverlauf</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Condensate (overhygroscopic moisture content) dark blue.</source>
+        <translation>Tauwasser (überhygroskopischer Feuchtegehalt) dunkelblau.</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameHeader.cpp" line="+47"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+42"/>
+        <source>Layer / Material</source>
+        <translation>Schicht / Material</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Sum of resistances (moisture dependend)</source>
+        <translation>Summe der Widerstände (feuchteabhängig)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Thermal, Vapour Diffusion and Liquid Transport Resistances</source>
+        <translation>Wärmedurchlass-, Wasserdampfdiffusions- und Flüssigtransportwiderstände</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Thermal transmission resistance (moisture dependend):</source>
+        <translation>Wärmedurchgangswiderstand (feuchteabhängig):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Thermal transmission coefficient (moisture dependend):</source>
+        <translation>Wärmedurchgangskoeffizient (feuchteabhängig):</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <location filename="../../src/core/T2_Document.cpp" line="+75"/>
+        <location line="+1"/>
+        <source>Error reading parameter &apos;RO_Left&apos;!</source>
+        <translation>Fehler beim Lesen des Parameters „RO_Left“!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Error reading parameter &apos;RO_Right&apos;!</source>
+        <translation>Fehler beim Lesen des Parameters „RO_Right“!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error reading parameter &apos;wintertime&apos;!</source>
+        <translation>Fehler beim Lesen des Parameters „wintertime“!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error reading parameter &apos;summertime&apos;!</source>
+        <translation>Fehler beim Lesen des Parameters „summertime“!</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location line="+4"/>
+        <source>File is not a Tavo 2.0 project file.</source>
+        <translation>Die Datei ist keine Tavo-2.0-Projektdatei.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>[Document::readOld]  Keyword &apos;FileVersion&apos; missing!</source>
+        <translation>[Document::readOld]  Schlüsselwort „FileVersion“ fehlt!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>[Document::readOld]  Error reading project file &apos;%1&apos;
+</source>
+        <translation>[Document::readOld]  Fehler beim Lesen der Projektdatei „%1“
+</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Error reading project file.
+</source>
+        <translation>Fehler beim Lesen der Projektdatei.
+</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Block start &apos;{&apos; missing!</source>
+        <translation>Blockanfang „{“ fehlt!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Block start &apos;{&apos; missing for climatelist!</source>
+        <translation>Blockanfang „{“ für die Klimaliste fehlt!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Block start &apos;{&apos; missing for wall data!</source>
+        <translation>Blockanfang „{“ für die Wanddaten fehlt!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Block start &apos;{&apos; missing for remarks!</source>
+        <translation>Blockanfang „{“ für die Bemerkungen fehlt!</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Invalid keyword &apos;%1&apos; in project file!</source>
+        <translation>Ungültiges Schlüsselwort „%1“ in der Projektdatei!</translation>
+    </message>
+</context>
+<context>
+    <name>DryingReserveSettings</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_DryingReserveSettings.ui" line="+12"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Drying potential according DIN 68800-2</source>
+        <translation>Austrocknungspotenzial nach DIN 68800-2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No drying reserve</source>
+        <translation>Keine Trocknungsreserve</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Drying reserve for ceilings and walls</source>
+        <translation>Trocknungsreserve für Decken und Wände</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Drying reserve for roofs</source>
+        <translation>Trocknungsreserve für Dächer</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Custom drying reserve</source>
+        <translation>Benutzerdefinierte Trocknungsreserve</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>In case of no condensation a drying reserve cannot by applied.</source>
+        <translation>Ohne Tauwasserausfall kann keine Trocknungsreserve angesetzt werden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/editing/T2_DryingReserveSettings.cpp" line="+92"/>
+        <source>The drying reserve cannot be &lt; 0.</source>
+        <translation>Die Trocknungsreserve darf nicht &lt; 0 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>FooterFrame</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameFooter.cpp" line="+45"/>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>GlaserFrame</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameGlaser.cpp" line="+28"/>
+        <source>Period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+34"/>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>Interior climate (left)</source>
+        <translation>Innenklima (links)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Outdoor climate (right)</source>
+        <translation>Außenklima (rechts)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Results according DIN 4108-3 (Glaser Scheme)</source>
+        <translation>Ergebnisse nach DIN 4108-3 (Glaser-Verfahren)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Condensation Period (Winter)</source>
+        <translation>Tauperiode (Winter)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Condensation mass (according to Glaser)</source>
+        <translation>Tauwassermasse (nach Glaser)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Drying Period (Summer)</source>
+        <translation>Verdunstungsperiode (Sommer)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Potential drying mass</source>
+        <translation>Mögliche Verdunstungsmasse</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Duration of drying (according to Glaser)</source>
+        <translation>Austrocknungsdauer (nach Glaser)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Condensation zone</source>
+        <translation>Tauwasserbereich</translation>
+    </message>
+</context>
+<context>
+    <name>Globals</name>
+    <message>
+        <location filename="../../src/core/T2_Globals.cpp" line="+68"/>
+        <source>Help file error</source>
+        <translation>Fehler bei der Hilfedatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The help file cannot be found on location:
+%1</source>
+        <translation>Die Hilfedatei wurde an folgendem Ort nicht gefunden:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLTextFormatWidget</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_HTMLTextFormatWidget.ui" line="+9"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>H1</source>
+        <translation>Ü1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>H2</source>
+        <translation>Ü2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>H3</source>
+        <translation>Ü3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>H4</source>
+        <translation>Ü4</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>S</source>
+        <translation>K</translation>
+    </message>
+</context>
+<context>
+    <name>InputData</name>
+    <message>
+        <location filename="../../src/core/T2_InputData.cpp" line="+49"/>
+        <source>[InputData::readClimateOld]  Illegal keyword &apos;%1&apos;</source>
+        <translation>[InputData::readClimateOld]  Unzulässiges Schlüsselwort „%1“</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>[InputData::readClimateOld]  Error reading parameter &apos;Temperatur&apos;!</source>
+        <translation>[InputData::readClimateOld]  Fehler beim Lesen des Parameters „Temperatur“!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[InputData::readClimateOld]  Error reading parameter &apos;RelHum&apos;!</source>
+        <translation>[InputData::readClimateOld]  Fehler beim Lesen des Parameters „RelHum“!</translation>
+    </message>
+    <message>
+        <location line="+157"/>
+        <source>[InputData::readClimateOld]  More than four climate conditions!</source>
+        <translation>[InputData::readClimateOld]  Mehr als vier Klimarandbedingungen!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>[InputData::readClimateOld]  Invalid keyword &apos;%1&apos;</source>
+        <translation>[InputData::readClimateOld]  Ungültiges Schlüsselwort „%1“</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>[InputData::readClimateOld]  Error reading climate condition!</source>
+        <translation>[InputData::readClimateOld]  Fehler beim Lesen einer Klimarandbedingung!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>[InputData::readClimateOld]  Four climate conditions are required!</source>
+        <translation>[InputData::readClimateOld]  Vier Klimarandbedingungen sind erforderlich!</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>[InputData::readConstructionOld]  Block start &apos;{&apos; missing!</source>
+        <translation>[InputData::readConstructionOld]  Blockanfang „{“ fehlt!</translation>
+    </message>
+</context>
+<context>
+    <name>Loom::ConstructionGraphicsSceneBase</name>
+    <message>
+        <location filename="../../externals/Loom/src/Loom_ConstructionGraphicsSceneBase.cpp" line="+421"/>
+        <source>Layer widths in [%1]</source>
+        <translation>Schichtdicken in [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>Loom::ConstructionView</name>
+    <message>
+        <location filename="../../externals/Loom/src/Loom_ConstructionView.cpp" line="+268"/>
+        <source>Construction Sketch</source>
+        <translation>Bauteilskizze</translation>
+    </message>
+</context>
+<context>
+    <name>Loom::ConstructionViewWidget</name>
+    <message>
+        <location filename="../../externals/Loom/src/Loom_ConstructionViewWidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Assign material</source>
+        <translation>Material zuweisen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Assign material to the selected layer</source>
+        <translation>Der gewählten Schicht ein Material zuweisen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Insert layer left</source>
+        <translation>Schicht links einfügen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Insert a new layer left from selected one</source>
+        <translation>Eine neue Schicht links der gewählten einfügen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Insert layer right</source>
+        <translation>Schicht rechts einfügen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Insert a new layer right from selected one</source>
+        <translation>Eine neue Schicht rechts der gewählten einfügen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Remove layer</source>
+        <translation>Schicht entfernen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove selected layer</source>
+        <translation>Gewählte Schicht entfernen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Move layer left</source>
+        <translation>Schicht nach links</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move selected layer to left</source>
+        <translation>Gewählte Schicht nach links verschieben</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Move layer right</source>
+        <translation>Schicht nach rechts</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move selected layer to right</source>
+        <translation>Gewählte Schicht nach rechts verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>Loom::MaterialDatabaseSelectionWidget</name>
+    <message>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Category Filter</source>
+        <translation>Kategoriefilter</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Material Name Filter</source>
+        <translation>Filter Materialname</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Producer Filter</source>
+        <translation>Filter Hersteller</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Data source filter</source>
+        <translation>Filter Datenquelle</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Comment filter</source>
+        <translation>Filter Kommentar</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Selected Material:</source>
+        <translation>Gewähltes Material:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+238"/>
+        <source>Nothing</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="-125"/>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>Loom::MaterialTableModel</name>
+    <message>
+        <location filename="../../externals/Loom/src/Loom_MaterialTableModel.cpp" line="+50"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ProductName</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Producer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DataSource</source>
+        <translation>Datenquelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 [kg/m%2]</source>
+        <translation>%1 [kg/m%2]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cp [J/kgK]</source>
+        <translation>cp [J/kgK]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 [W/mK]</source>
+        <translation>%1 [W/mK]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 [-]</source>
+        <translation>%1 [-]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W80 [kg/m%1]</source>
+        <translation>W80 [kg/m%1]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WSat [kg/m%1]</source>
+        <translation>WSat [kg/m%1]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aw
+[kg/m%1s%2]</source>
+        <translation>Aw
+[kg/m%1s%2]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sd [m]</source>
+        <translation>sd [m]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kair [s/m]</source>
+        <translation>Kair [s/m]</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+62"/>
+        <source>Jpg image (*.jpg)</source>
+        <translation>JPG-Bild (*.jpg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Svg file (*.svg)</source>
+        <translation>SVG-Datei (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pdf file (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Png file (*.png)</source>
+        <translation>PNG-Datei (*.png)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Export file</source>
+        <translation>Datei exportieren</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Show/hide main toolbar</source>
+        <translation>Hauptwerkzeugleiste ein-/ausblenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows/hides the main toolbar</source>
+        <translation>Blendet die Hauptwerkzeugleiste ein oder aus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show/hide diagram toolbar</source>
+        <translation>Diagrammwerkzeugleiste ein-/ausblenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows/hides the diagram toolbar</source>
+        <translation>Blendet die Diagrammwerkzeugleiste ein oder aus</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Visit %1...</source>
+        <translation>%1 besuchen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens a webbrowser and loads the webpage %1.</source>
+        <translation>Öffnet einen Webbrowser und lädt die Webseite %1.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>A software for hygrothermal evaluation of building envelope systems</source>
+        <translation>Eine Software zur hygrothermischen Bewertung von Bauteilen der Gebäudehülle</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>unnamed.%1</source>
+        <translation>unbenannt.%1</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Save project before closing</source>
+        <translation>Projekt vor dem Schließen speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Would you like to save the project before closing it?</source>
+        <translation>Möchten Sie das Projekt vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Error loading project file</source>
+        <translation>Fehler beim Laden der Projektdatei</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 Projects (*.%2)</source>
+        <translation>%1-Projekte (*.%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>;;%1 Projects (*.%2);;All files (*.*)</source>
+        <translation>;;%1-Projekte (*.%2);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select %1 project file</source>
+        <translation>%1-Projektdatei wählen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error #4: File not found</source>
+        <translation>Fehler Nr. 4: Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file &apos;%1&apos; cannot be found or does not exist.</source>
+        <translation>Die Datei „%1“ wurde nicht gefunden oder existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Error #5: File not found</source>
+        <translation>Fehler Nr. 5: Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file &apos;%1&apos; cannot be found or does not exist.
+%2</source>
+        <translation>Die Datei „%1“ wurde nicht gefunden oder existiert nicht.
+%2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove this file from list?</source>
+        <translation>Diese Datei aus der Liste entfernen?</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Error #3: Saving failed</source>
+        <translation>Fehler Nr. 3: Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error while saving project file!</source>
+        <translation>Fehler beim Speichern der Projektdatei!</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Specify %1 project file</source>
+        <translation>%1-Projektdatei angeben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%2 project (*.%1)</source>
+        <translation>%2-Projekt (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Change material on layer no. %L1</source>
+        <translation>Material der Schicht Nr. %L1 ändern</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Add construction left to no. %L1</source>
+        <translation>Konstruktion links von Nr. %L1 einfügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add construction right to no. %L1</source>
+        <translation>Konstruktion rechts von Nr. %L1 einfügen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Add layer left to no. %L1</source>
+        <translation>Schicht links von Nr. %L1 einfügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add layer right to no. %L1</source>
+        <translation>Schicht rechts von Nr. %L1 einfügen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Remove layer no. %L1</source>
+        <translation>Schicht Nr. %L1 entfernen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Move layer no. %L1 to left</source>
+        <translation>Schicht Nr. %L1 nach links verschieben</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Move layer no. %L1 to right</source>
+        <translation>Schicht Nr. %L1 nach rechts verschieben</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Change heat flow direction to %1</source>
+        <translation>Wärmestromrichtung auf %1 ändern</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Export failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The file &apos;%1&apos; could not be written.</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Languange changed</source>
+        <translation>Sprache geändert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please restart the software to activate the new language!</source>
+        <translation>Bitte starten Sie das Programm neu, um die neue Sprache zu aktivieren!</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Could not launch external program</source>
+        <translation>Externes Programm konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Couldn&apos;t start the &lt;b&gt;qtconfig&lt;/b&gt; application. Make sure it is in your application search path!</source>
+        <translation>Das Programm &lt;b&gt;qtconfig&lt;/b&gt; konnte nicht gestartet werden. Stellen Sie sicher, dass es im Suchpfad liegt!</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/editing/T2_MainWindow.ui" line="+7"/>
+        <source>Vexalon 2 Pro</source>
+        <translation>Vexalon 2 Pro</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Application Language</source>
+        <translation>Programmsprache</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Main toolbar</source>
+        <translation>Hauptwerkzeugleiste</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Diagram toolbar</source>
+        <translation>Diagrammwerkzeugleiste</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>toolBar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>New project...</source>
+        <translation>Neues Projekt...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Creates a new project.</source>
+        <translation>Legt ein neues Projekt an.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open project...</source>
+        <translation>Projekt öffnen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens a project.</source>
+        <translation>Öffnet ein Projekt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saves the current project.</source>
+        <translation>Speichert das aktuelle Projekt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save project as...</source>
+        <translation>Projekt speichern unter...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saves the current project under a new name.</source>
+        <translation>Speichert das aktuelle Projekt unter einem neuen Namen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Closes the program.</source>
+        <translation>Beendet das Programm.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prints the report.</source>
+        <translation>Druckt den Bericht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Help...</source>
+        <translation>Hilfe...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the program help.</source>
+        <translation>Öffnet die Programmhilfe.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-773"/>
+        <source>About %1 ...</source>
+        <translation>Über %1 ...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the About dialog.</source>
+        <translation>Öffnet den Dialog „Über“.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>About Qt...</source>
+        <translation>Über Qt...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the Qt About dialog.</source>
+        <translation>Öffnet den Qt-Dialog „Über“.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Visit web page...</source>
+        <translation>Webseite besuchen...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preferences...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the configuration dialog.</source>
+        <translation>Öffnet den Einstellungsdialog.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Recent projects</source>
+        <translation>Zuletzt geöffnete Projekte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows list of recently used projects.</source>
+        <translation>Zeigt die Liste der zuletzt verwendeten Projekte.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Show moisture content profile</source>
+        <translation>Feuchteverlauf anzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show moisture content</source>
+        <translation>Feuchtegehalt anzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggles display of vapor pressure profile or moisture content profile</source>
+        <translation>Wechselt zwischen Dampfdruckverlauf und Feuchteverlauf</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Use hatching</source>
+        <translation>Schraffur verwenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggles display of hatched material layers.</source>
+        <translation>Schaltet die Schraffur der Materialschichten ein oder aus.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Qt User Interface Configuration...</source>
+        <translation>Qt-Oberflächenkonfiguration...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the Qt User Interface Configuration tool</source>
+        <translation>Öffnet das Qt-Werkzeug zur Konfiguration der Oberfläche</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Select Material...</source>
+        <translation>Material wählen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>= Mat</source>
+        <translation>= Mat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the material database dialog to select a material for this layer.</source>
+        <translation>Öffnet die Materialdatenbank, um ein Material für diese Schicht zu wählen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Edit Material Database...</source>
+        <translation>Materialdatenbank bearbeiten...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the Database Dialog for viewing and editing material or construction data</source>
+        <translation>Öffnet den Datenbankdialog zum Ansehen und Bearbeiten von Material- oder Konstruktionsdaten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add layer to the left</source>
+        <translation>Schicht links einfügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>+ Left</source>
+        <translation>+ Links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adds a new layer or construction to the left of the currently selected layer.</source>
+        <translation>Fügt links der gewählten Schicht eine neue Schicht oder Konstruktion ein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add layer to the right</source>
+        <translation>Schicht rechts einfügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>+ Right</source>
+        <translation>+ Rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adds a new layer or construction to the right of the currently selected layer.</source>
+        <translation>Fügt rechts der gewählten Schicht eine neue Schicht oder Konstruktion ein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Remove current layer</source>
+        <translation>Gewählte Schicht entfernen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Layer</source>
+        <translation>- Schicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Removes the currently selected layer.</source>
+        <translation>Entfernt die gewählte Schicht.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Move left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;&lt;&lt;</source>
+        <translation>&lt;&lt;&lt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moves current layer to the left.</source>
+        <translation>Verschiebt die gewählte Schicht nach links.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Move Right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&gt;&gt;&gt;</source>
+        <translation>&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moves current layer to the right.</source>
+        <translation>Verschiebt die gewählte Schicht nach rechts.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Report setup / Print preview ...</source>
+        <translation>Berichtseinstellungen / Druckvorschau ...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the print preview and setup dialog.</source>
+        <translation>Öffnet die Druckvorschau mit den Berichtseinstellungen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Edit project information...</source>
+        <translation>Projektangaben bearbeiten...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+10"/>
+        <source>Sketch</source>
+        <translation>Skizze</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Copy sketch image</source>
+        <translation>Bild der Skizze kopieren</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+10"/>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Copy chart image</source>
+        <translation>Bild des Diagramms kopieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export sketch image to file</source>
+        <translation>Bild der Skizze in Datei exportieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export chart image to file</source>
+        <translation>Bild des Diagramms in Datei exportieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add to Construction Database...</source>
+        <translation>Zur Konstruktionsdatenbank hinzufügen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adds the current construction to the construction database.</source>
+        <translation>Fügt das aktuelle Bauteil der Konstruktionsdatenbank hinzu.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Heat flow up</source>
+        <translation>Wärmestrom aufwärts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal construction with heat flow upwards.</source>
+        <translation>Horizontales Bauteil mit Wärmestrom nach oben.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>horizontal heat flow</source>
+        <translation>horizontaler Wärmestrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertical construction with horizontal heat flow.</source>
+        <translation>Vertikales Bauteil mit horizontalem Wärmestrom.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Heat flow down</source>
+        <translation>Wärmestrom abwärts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal construction with heat flow downwards.</source>
+        <translation>Horizontales Bauteil mit Wärmestrom nach unten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Help heat flow directions</source>
+        <translation>Hilfe zu den Wärmestromrichtungen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add Material to User Database</source>
+        <translation>Material zur Benutzerdatenbank hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show Logfile</source>
+        <translation>Protokolldatei anzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show the logfile of TAVO2.</source>
+        <translation>Zeigt die Protokolldatei von TAVO2.</translation>
+    </message>
+</context>
+<context>
+    <name>Material</name>
+    <message>
+        <location filename="../../src/core/T2_FirstEditionBlocks.cpp" line="+29"/>
+        <source>[Material::readOld]  Error reading material name!</source>
+        <translation>[Material::readOld]  Fehler beim Lesen des Materialnamens!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Material::readOld]  Invalid keyword &apos;%1&apos;</source>
+        <translation>[Material::readOld]  Ungültiges Schlüsselwort „%1“</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Material::readOld]  Error reading parameter &apos;rho&apos;!</source>
+        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „rho“!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Material::readOld]  Error reading parameter &apos;Lambda&apos;!</source>
+        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „Lambda“!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Material::readOld]  Error reading parameter &apos;Mew&apos;!</source>
+        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „Mew“!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Material::readOld]  Error reading parameter &apos;W_hyg&apos;!</source>
+        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „W_hyg“!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Material::readOld]  Error reading parameter &apos;W_h80&apos;!</source>
+        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „W_h80“!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Material::readOld]  Error reading parameter &apos;W_sat&apos;!</source>
+        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „W_sat“!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Material::readOld]  Error reading parameter &apos;A_w&apos;!</source>
+        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „A_w“!</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>[Material::readOld]  Error reading material data!</source>
+        <translation>[Material::readOld]  Fehler beim Lesen der Materialdaten!</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/T2_Material.cpp" line="+81"/>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <location line="+236"/>
+        <source>Invalid encoding &apos;%1&apos; of material color.</source>
+        <comment>Material</comment>
+        <translation>Ungültige Kodierung „%1“ der Materialfarbe.</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialCategory</name>
+    <message>
+        <location filename="../../src/core/T2_MaterialCategory.cpp" line="+13"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+15"/>
+        <source>Coating</source>
+        <comment>MaterialCategory</comment>
+        <translation>Beschichtungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Plaster and mortar</source>
+        <comment>MaterialCategory</comment>
+        <translation>Putze und Mörtel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Building brick</source>
+        <comment>MaterialCategory</comment>
+        <translation>Mauersteine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Natural stones</source>
+        <comment>MaterialCategory</comment>
+        <translation>Natursteine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Concrete containing building materials</source>
+        <comment>MaterialCategory</comment>
+        <translation>Betonhaltige Baustoffe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Insulation materials</source>
+        <comment>MaterialCategory</comment>
+        <translation>Dämmstoffe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Building boards</source>
+        <comment>MaterialCategory</comment>
+        <translation>Bauplatten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Timber</source>
+        <comment>MaterialCategory</comment>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Natural materials</source>
+        <comment>MaterialCategory</comment>
+        <translation>Naturbaustoffe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Soil</source>
+        <comment>MaterialCategory</comment>
+        <translation>Erdreich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Cladding panels and ceramic tiles</source>
+        <comment>MaterialCategory</comment>
+        <translation>Bekleidungen und Fliesen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Foils and waterproofing products</source>
+        <comment>MaterialCategory</comment>
+        <translation>Folien und Abdichtungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Miscellaneous</source>
+        <comment>MaterialCategory</comment>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+12"/>
+        <source>Unknown</source>
+        <comment>MaterialCategory</comment>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialConstructionTabWidget</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialConstructionTabWidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Materials</source>
+        <translation>Materialien</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Constructions</source>
+        <translation>Konstruktionen</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialDatabaseDialog</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseDialog.ui" line="+17"/>
+        <source>Material/Construction Database</source>
+        <translation>Material-/Konstruktionsdatenbank</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Information about material properties</source>
+        <translation>Informationen zu den Materialkennwerten</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialDatabaseWidget</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Add User defined Material</source>
+        <translation>Benutzerdefiniertes Material hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add Material ...</source>
+        <translation>Material hinzufügen ...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Remove User defined Material</source>
+        <translation>Benutzerdefiniertes Material entfernen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove Material</source>
+        <translation>Material entfernen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Copy Material</source>
+        <translation>Material kopieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copy material</source>
+        <translation>Material kopieren</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Edit User defined Material</source>
+        <translation>Benutzerdefiniertes Material bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit Material ...</source>
+        <translation>Material bearbeiten ...</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Import external user database (version 1 and 2)</source>
+        <translation>Externe Benutzerdatenbank importieren (Version 1 und 2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Add material</source>
+        <translation>Material hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add a new user defined material</source>
+        <translation>Ein neues benutzerdefiniertes Material hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Remove material</source>
+        <translation>Material entfernen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Removes user defined material</source>
+        <translation>Entfernt ein benutzerdefiniertes Material</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Edit material</source>
+        <translation>Material bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit user defined material</source>
+        <translation>Benutzerdefiniertes Material bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+29"/>
+        <source>Material read error.</source>
+        <translation>Fehler beim Lesen der Materialien.</translation>
+    </message>
+    <message>
+        <location line="+136"/>
+        <source>Select file with user material database.</source>
+        <translation>Datei mit der Benutzer-Materialdatenbank wählen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database for Tavo 1.9 (*.txt)</source>
+        <translation>Datenbank für Tavo 1.9 (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>;;Database for Tavo 2.0 (*.vmat)</source>
+        <translation>;;Datenbank für Tavo 2.0 (*.vmat)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot import the material database &apos;%1&apos;.
+%2</source>
+        <translation>Die Materialdatenbank „%1“ kann nicht importiert werden.
+%2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The file &apos;%1&apos; is damaged or is not a material database.
+No material was added.</source>
+        <translation>Die Datei „%1“ ist beschädigt oder keine Materialdatenbank.
+Es wurde kein Material hinzugefügt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No valid material file &apos;%1&apos;
+ Extension sould be &apos;txt&apos; or &apos;vmat&apos;</source>
+        <translation>Keine gültige Materialdatei „%1“
+ Die Endung muss „txt“ oder „vmat“ sein</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No materials found in file &apos;%1&apos;</source>
+        <translation>Keine Materialien in der Datei „%1“ gefunden</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Materials added.</source>
+        <translation>Materialien hinzugefügt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 materials found in file &apos;%2&apos;</source>
+        <translation>%1 Materialien in der Datei „%2“ gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialEditDialog</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Name of the material</source>
+        <translation>Name des Materials</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Product Id / Origin</source>
+        <translation>Produkt-ID / Herkunft</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Producer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Data source</source>
+        <translation>Datenquelle</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Properties</source>
+        <translation>Kennwerte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Density</source>
+        <translation>Rohdichte</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>kg/m³</source>
+        <translation>kg/m³</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Thermal conductivity</source>
+        <translation>Wärmeleitfähigkeit</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>W/mK</source>
+        <translation>W/mK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>µ - value</source>
+        <translation>µ-Wert</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Moisture content for 80 %RH.</source>
+        <translation>Feuchtegehalt bei 80 % r. F.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+24"/>
+        <source>m³/m³</source>
+        <translation>m³/m³</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Saturation moisture content</source>
+        <translation>Sättigungsfeuchtegehalt</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Water uptake coefficient</source>
+        <translation>Wasseraufnahmekoeffizient</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>kg/m²s½</source>
+        <translation>kg/m²s½</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>sd-value</source>
+        <translation>sd-Wert</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Information about material properties</source>
+        <translation>Informationen zu den Materialkennwerten</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+39"/>
+        <source>The density must be &gt; 0.</source>
+        <translation>Die Rohdichte muss &gt; 0 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The thermal conductivity must be &gt; 0.</source>
+        <translation>Die Wärmeleitfähigkeit muss &gt; 0 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The vapor resistance factor must be &gt; 0.</source>
+        <translation>Die Wasserdampf-Diffusionswiderstandszahl muss &gt; 0 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The water uptake coefficient must be &gt; 0.</source>
+        <translation>Der Wasseraufnahmekoeffizient muss &gt; 0 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The sd-value must be &gt; 0.</source>
+        <translation>Der sd-Wert muss &gt; 0 sein.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wood</source>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wood based</source>
+        <translation>Holzwerkstoff</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Foil</source>
+        <translation>Folie</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Air layer is not editable!</source>
+        <translation>Luftschichten können nicht bearbeitet werden!</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Select Layer Color</source>
+        <translation>Schichtfarbe wählen</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialEditWidget</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.ui" line="+6"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Layer Properties</source>
+        <translation>Schichteigenschaften</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+90"/>
+        <source>The unit can be configured in settings dialogue.</source>
+        <translation>Die Einheit lässt sich in den Einstellungen festlegen.</translation>
+    </message>
+    <message>
+        <location line="-89"/>
+        <source>Layer width/height [cm]:</source>
+        <translation>Schichtdicke [cm]:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This filed changes the width of a material layer.</source>
+        <translation>Dieses Feld ändert die Dicke einer Materialschicht.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Material Properties</source>
+        <translation>Materialkennwerte</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The name of the material of the selected layer.</source>
+        <translation>Der Name des Materials der gewählten Schicht.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Thermal conductivity [W/mK]:</source>
+        <translation>Wärmeleitfähigkeit [W/mK]:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vapor diffusion resistance factor [-]:</source>
+        <translation>Wasserdampf-Diffusionswiderstandszahl [-]:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Moisture content at 80% RH [m³/m³]:</source>
+        <translation>Feuchtegehalt bei 80 % r. F. [m³/m³]:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Moisture content must be in between 0.01 and 0.8.</source>
+        <translation>Der Feuchtegehalt muss zwischen 0,01 und 0,8 liegen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Moisture content at saturation [m³/m³]:</source>
+        <translation>Feuchtegehalt bei Sättigung [m³/m³]:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Water absorption coefficient []:</source>
+        <translation>Wasseraufnahmekoeffizient []:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>sd-value [m]</source>
+        <translation>sd-Wert [m]</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+8"/>
+        <source>Moisture content at 80% RH [m%1/m%1]:</source>
+        <translation>Feuchtegehalt bei 80 % r. F. [m%1/m%1]:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moisture content at saturation [m%1/m%1]:</source>
+        <translation>Feuchtegehalt bei Sättigung [m%1/m%1]:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The layer width must be &gt; 0.</source>
+        <translation>Die Schichtdicke muss &gt; 0 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The thermal conductivity must be &gt; 0.</source>
+        <translation>Die Wärmeleitfähigkeit muss &gt; 0 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The vapor resistance factor must be &gt; 0.</source>
+        <translation>Die Wasserdampf-Diffusionswiderstandszahl muss &gt; 0 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The moisture content at 80% humidity must be &gt; 0 and lower than the saturation moisture content.</source>
+        <translation>Der Feuchtegehalt bei 80 % r. F. muss &gt; 0 und kleiner als der Sättigungsfeuchtegehalt sein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The moisture content at saturation must be larger than the moisture content at 80% humidity and lower equal than 1.0.</source>
+        <translation>Der Sättigungsfeuchtegehalt muss größer als der Feuchtegehalt bei 80 % r. F. und kleiner oder gleich 1,0 sein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The water uptake coefficient must be &gt; 0.</source>
+        <translation>Der Wasseraufnahmekoeffizient muss &gt; 0 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The sd-value must be &gt; 0.</source>
+        <translation>Der sd-Wert muss &gt; 0 sein.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <location line="+36"/>
+        <source>Layer width/height [%1]:</source>
+        <translation>Schichtdicke [%1]:</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <location line="+34"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+46"/>
+        <source>Water absorption coefficient [kg/m%1s%2]:</source>
+        <translation>Wasseraufnahmekoeffizient [kg/m%1s%2]:</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dm</source>
+        <translation>dm</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Water absorption coefficient [kg/m%1h%2]:</source>
+        <translation>Wasseraufnahmekoeffizient [kg/m%1h%2]:</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Undo layer width change at layer No. %1</source>
+        <translation>Änderung der Schichtdicke in Schicht Nr. %1 rückgängig machen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Undo lambda change at layer No. %1</source>
+        <translation>Änderung der Wärmeleitfähigkeit in Schicht Nr. %1 rückgängig machen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Undo %L1-value change at layer No. %2</source>
+        <translation>Änderung des %L1-Werts in Schicht Nr. %2 rückgängig machen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Undo w_80 change at layer No. %1</source>
+        <translation>Änderung von w_80 in Schicht Nr. %1 rückgängig machen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Undo w_sat change at layer No. %1</source>
+        <translation>Änderung von w_sat in Schicht Nr. %1 rückgängig machen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Undo Aw change at layer No. %1</source>
+        <translation>Änderung von Aw in Schicht Nr. %1 rückgängig machen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Undo change of material name at layer No. %1</source>
+        <translation>Änderung des Materialnamens in Schicht Nr. %1 rückgängig machen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Select Layer Color</source>
+        <translation>Schichtfarbe wählen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Undo change of color at layer No. %1</source>
+        <translation>Änderung der Farbe in Schicht Nr. %1 rückgängig machen</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialLayer</name>
+    <message>
+        <location filename="../../src/core/T2_FirstEditionBlocks.cpp" line="+22"/>
+        <source>[MaterialLayer::readOld]  Error reading layer width!</source>
+        <translation>[MaterialLayer::readOld]  Fehler beim Lesen der Schichtdicke!</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>[MaterialLayer::readOld]  Block start &apos;{&apos; of material definition missing!</source>
+        <translation>[MaterialLayer::readOld]  Blockanfang „{“ der Materialdefinition fehlt!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>[MaterialLayer::readOld]  Invalid keyword!</source>
+        <translation>[MaterialLayer::readOld]  Ungültiges Schlüsselwort!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>[MaterialLayer::readOld]  Error reading layer data!</source>
+        <translation>[MaterialLayer::readOld]  Fehler beim Lesen der Schichtdaten!</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialList</name>
+    <message>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="+238"/>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <location line="+168"/>
+        <source>Thermal conductivity will be calculated from construction and heat flow according DIN EN ISO 6946 5.3.</source>
+        <translation>Die Wärmeleitfähigkeit wird aus Bauteil und Wärmestromrichtung nach DIN EN ISO 6946, 5.3 berechnet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vapor diffusion resistance factor will be calculated from construction according DIN EN ISO 13788 4.1.</source>
+        <translation>Die Wasserdampf-Diffusionswiderstandszahl wird aus dem Bauteil nach DIN EN ISO 13788, 4.1 berechnet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air space (not ventilated)</source>
+        <translation>Luftschicht (ruhend)</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialTransfer</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialTransfer.cpp" line="+36"/>
+        <source>Data source: %1
+</source>
+        <translation>Datenquelle: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notes: %1
+</source>
+        <translation>Notizen: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Air
+</source>
+        <comment>Material flag</comment>
+        <translation>Luft
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wood
+</source>
+        <comment>Material flag</comment>
+        <translation>Holz
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wood based
+</source>
+        <comment>Material flag</comment>
+        <translation>Holzwerkstoff
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Measuring date: %1
+</source>
+        <translation>Messdatum: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Production date: %1
+</source>
+        <translation>Herstelldatum: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sampling date: %1
+</source>
+        <translation>Probenahmedatum: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>MinimumHeatResistance</name>
+    <message>
+        <location filename="../../src/core/T2_MinimumHeatResistance.cpp" line="+22"/>
+        <source>Outer wall</source>
+        <translation>Außenwand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Partition wall</source>
+        <translation>Innenwand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall to stair case with temperature &lt;10°C</source>
+        <translation>Wand zu Treppenraum mit Temperatur &lt; 10 °C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall to stair case with temperature &gt;10°C</source>
+        <translation>Wand zu Treppenraum mit Temperatur &gt; 10 °C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Common separating ceiling</source>
+        <translation>Wohnungstrenndecke</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Separating ceiling for officebuilding with central heating</source>
+        <translation>Trenndecke in Bürogebäuden mit Zentralheizung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Floor plate over ground</source>
+        <translation>Bodenplatte auf Erdreich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Floor plate to non ventilated cavity</source>
+        <translation>Bodenplatte zu nicht belüftetem Hohlraum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ceiling below attic</source>
+        <translation>Decke unter nicht ausgebautem Dachraum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ceiling for cellar</source>
+        <translation>Kellerdecke</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Floor over garage or passage</source>
+        <translation>Decke über Garage oder Durchfahrt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roof</source>
+        <translation>Dach</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wall of heated room to outside, ground, underground garage or similar</source>
+        <translation>Wand beheizter Räume gegen Außenluft, Erdreich, Tiefgarage o. Ä.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roof pitch to outside</source>
+        <translation>Dachschräge gegen Außenluft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flat roof or ceiling to outside</source>
+        <translation>Flachdach oder Decke gegen Außenluft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ceiling to ventilated roof space or to non heated room</source>
+        <translation>Decke gegen belüfteten Dachraum oder unbeheizten Raum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ceiling between insulated roof pitch and jamb wall</source>
+        <translation>Decke zwischen gedämmter Dachschräge und Abseitenwand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Floor over outside, underground garage, garage (heated or not), ventilated crawl space etc.</source>
+        <translation>Decke über Außenluft, Tiefgarage, Garage (beheizt oder nicht), belüftetem Kriechkeller o. Ä.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Floor over cellar, to ground, non ventilated crawl space</source>
+        <translation>Decke über Keller, gegen Erdreich, unbelüftetem Kriechkeller</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall between heated room and directly heated stair case</source>
+        <translation>Wand zwischen beheiztem Raum und direkt beheiztem Treppenraum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall between heated room and indirectly heated stair case</source>
+        <translation>Wand zwischen beheiztem Raum und indirekt beheiztem Treppenraum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Partition walls between heated rooms</source>
+        <translation>Trennwände zwischen beheizten Räumen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ceiling between rooms of different use and apartment separating ceiling</source>
+        <translation>Decken zwischen unterschiedlich genutzten Räumen und Wohnungstrenndecken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction with mass per area lower than 100kg/m2</source>
+        <translation>Bauteile mit flächenbezogener Masse unter 100 kg/m²</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cap 5.1.2.2</source>
+        <translation>Abschn. 5.1.2.2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opaque part of transparent constructions</source>
+        <translation>Opake Teile transparenter Bauteile</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cap 5.1.4</source>
+        <translation>Abschn. 5.1.4</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+17"/>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>DIN 4108-2 2004 Tab. 3</source>
+        <translation>DIN 4108-2 2004 Tab. 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DIN 4108-2 2013 Tab. 3</source>
+        <translation>DIN 4108-2 2013 Tab. 3</translation>
+    </message>
+</context>
+<context>
+    <name>MoistStorageValidator</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_MoistStorageValidator.cpp" line="+40"/>
+        <source>Moisture content at 80%RH less or equal 0</source>
+        <translation>Feuchtegehalt bei 80 % r. F. kleiner oder gleich 0</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saturation moisture content less or equal 0</source>
+        <translation>Sättigungsfeuchtegehalt kleiner oder gleich 0</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Moisture content at 80%RH greater or equal saturation moisture content</source>
+        <translation>Feuchtegehalt bei 80 % r. F. größer oder gleich dem Sättigungsfeuchtegehalt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Moisture content at 80%RH leads to a moisture content at 95%RH greater or equal saturation moisture content</source>
+        <translation>Feuchtegehalt bei 80 % r. F. führt zu einem Feuchtegehalt bei 95 % r. F. größer oder gleich dem Sättigungsfeuchtegehalt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Moisture content at 80%RH greater or equal to 1.0</source>
+        <translation>Feuchtegehalt bei 80 % r. F. größer oder gleich 1,0</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Moisture content at saturation greater or equal to 1.0</source>
+        <translation>Sättigungsfeuchtegehalt größer oder gleich 1,0</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectWizard</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_NewProjectWizard.cpp" line="+22"/>
+        <source>New Project Wizard</source>
+        <translation>Assistent für neue Projekte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Project Information</source>
+        <translation>Projektangaben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Please enter the information for this new project. You can change the default project information in the preferences dialog.</source>
+        <translation>Bitte geben Sie die Angaben zu diesem neuen Projekt ein. Die Vorgabe-Projektangaben ändern Sie in den Einstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectWizardMaterialPage</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_NewProjectWizardMaterialPage.ui" line="+6"/>
+        <source>WizardPage</source>
+        <translation>Assistentenseite</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Project template:</source>
+        <translation>Projektvorlage:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>You can add your own projects as templates by copying the project files into the Templates subdirectory.</source>
+        <translation>Eigene Projekte können Sie als Vorlagen verwenden, indem Sie die Projektdateien in das Unterverzeichnis Templates kopieren.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Please select a material below. This material will be the first material layer of your construction. You can choose any material now and add/move/delete layers later as required.</source>
+        <translation>Bitte wählen Sie unten ein Material. Es wird die erste Materialschicht Ihres Bauteils. Sie können jetzt ein beliebiges Material wählen und später Schichten hinzufügen, verschieben oder löschen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/editing/T2_NewProjectWizardMaterialPage.cpp" line="+17"/>
+        <source>Select material for first layer</source>
+        <translation>Material für die erste Schicht wählen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>New Project</source>
+        <translation>Neues Projekt</translation>
+    </message>
+</context>
+<context>
+    <name>Project</name>
+    <message>
+        <location filename="../../src/core/T2_Project.cpp" line="+63"/>
+        <source>Cannot open file &apos;%1&apos; for reading (maybe missing permissions).</source>
+        <translation>Die Datei „%1“ kann nicht zum Lesen geöffnet werden (eventuell fehlende Berechtigung).</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Project doesn&apos;t contain any layers. Please create a new project!</source>
+        <translation>Das Projekt enthält keine Schichten. Bitte legen Sie ein neues Projekt an!</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Error reading file as TAVO 1 version.
+</source>
+        <translation>Fehler beim Lesen der Datei als TAVO-1-Version.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectInformationEditDialog</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_ProjectInformationEditDialog.cpp" line="+41"/>
+        <source>Undo change of project informations.</source>
+        <translation>Änderung der Projektangaben rückgängig machen.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Edit Project Information</source>
+        <translation>Projektangaben bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Here you can edit the project information for the currently loaded project. The information entered here appear on the printing calculation report.
+
+New projects will initially get default project information, that can be edited in the preferences dialog.</source>
+        <translation>Hier bearbeiten Sie die Projektangaben des aktuell geladenen Projekts. Die hier eingegebenen Angaben erscheinen im gedruckten Berechnungsbericht.
+
+Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Einstellungen bearbeiten können.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectInformationEditWidget</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_ProjectInformationEditWidget.ui" line="+9"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Project name:</source>
+        <translation>Projektname:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Construction ID:</source>
+        <translation>Bauteil-ID:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Editor/User:</source>
+        <translation>Bearbeiter:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+</context>
+<context>
+    <name>QGraphicsScene</name>
+    <message>
+        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+209"/>
+        <source>Vapor pressure p in [Pa]</source>
+        <translation>Dampfdruck p in [Pa]</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Moisture content w in [%1]</source>
+        <translation>Feuchtegehalt w in [%1]</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Layer widths in [mm]</source>
+        <translation>Schichtdicken in [mm]</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Temperature %1 in [%2C]</source>
+        <translation>Temperatur %1 in [%2C]</translation>
+    </message>
+    <message>
+        <location line="+408"/>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sat. vapour pressure</source>
+        <translation>Sättigungsdampfdruck</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vapour pressure (real)</source>
+        <translation>Dampfdruck (tatsächlich)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vapour pressure (calc.)</source>
+        <translation>Dampfdruck (berechnet)</translation>
+    </message>
+</context>
+<context>
+    <name>QGraphicsView</name>
+    <message>
+        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="-37"/>
+        <source>Vapour pressure diagram</source>
+        <translation>Dampfdruckdiagramm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Water content diagram</source>
+        <translation>Feuchtegehaltsdiagramm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction Sketch</source>
+        <translation>Bauteilskizze</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../src/core/T2_ClimateGroups.cpp" line="+30"/>
+        <source>Custom climate conditions, indoor</source>
+        <translation>Benutzerdefiniertes Klima, innen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Custom climate conditions, outdoor</source>
+        <translation>Benutzerdefiniertes Klima, außen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-3 2001 Indoor climate, heat flow direction horizontal and upwards</source>
+        <translation>DIN 4108-3 2001 Innenklima, Wärmestrom horizontal und aufwärts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-3 2001 Indoor climate, heat flow direction downwards</source>
+        <translation>DIN 4108-3 2001 Innenklima, Wärmestrom abwärts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-3 2001 Outdoor, boundary to outside</source>
+        <translation>DIN 4108-3 2001 Außen, Grenze zur Außenluft</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-3 2001 Outdoor, boundary to ventilated air space</source>
+        <translation>DIN 4108-3 2001 Außen, Grenze zu belüfteter Luftschicht</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DIN 4108-3 2001 Outdoor, boundary to ground</source>
+        <translation>DIN 4108-3 2001 Außen, Grenze zum Erdreich</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN EN ISO 6946 Indoor climate, heat flow direction horizontal</source>
+        <translation>DIN EN ISO 6946 Innenklima, Wärmestrom horizontal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN EN ISO 6946 Indoor climate, heat flow direction downwards</source>
+        <translation>DIN EN ISO 6946 Innenklima, Wärmestrom abwärts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN EN ISO 6946 Indoor climate, heat flow direction upwards</source>
+        <translation>DIN EN ISO 6946 Innenklima, Wärmestrom aufwärts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN EN ISO 6946 Outdoor climate</source>
+        <translation>DIN EN ISO 6946 Außenklima</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN EN ISO 13788 Indoor climate, on glazings and window frames</source>
+        <translation>DIN EN ISO 13788 Innenklima, an Verglasungen und Rahmen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN EN ISO 13788 Indoor climate, all other surfaces</source>
+        <translation>DIN EN ISO 13788 Innenklima, alle anderen Oberflächen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-8 Indoor climate, in built in cupboards, mould protection</source>
+        <translation>DIN 4108-8 Innenklima, in Einbauschränken, Schimmelschutz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-8 Indoor climate, behaind normal cupboards, mould protection</source>
+        <translation>DIN 4108-8 Innenklima, hinter freistehenden Schränken, Schimmelschutz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-3_2024 Indoor climate</source>
+        <translation>DIN 4108-3_2024 Innenklima</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-3_2024 Outdoor climate</source>
+        <translation>DIN 4108-3_2024 Außenklima</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-3 2024 Outdoor, boundary to ground</source>
+        <translation>DIN 4108-3 2024 Außen, Grenze zum Erdreich</translation>
+    </message>
+</context>
+<context>
+    <name>QStyledItemDelegate</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+81"/>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cold</source>
+        <translation>kalt</translation>
+    </message>
+</context>
+<context>
+    <name>QTableWidget</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+108"/>
+        <source>Construction Sketch</source>
+        <translation>Bauteilskizze</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <location filename="../../src/gui/report/T2_Report.cpp" line="+132"/>
+        <source>Cannot print report.</source>
+        <translation>Der Bericht kann nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Creating paint device failed.</source>
+        <translation>Das Zeichengerät konnte nicht erzeugt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameConclusions</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+32"/>
+        <source>Algorithm missing. No calculation possible.</source>
+        <translation>Kein Rechenverfahren vorhanden. Keine Berechnung möglich.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surface condensation left side. No calculation possible.</source>
+        <translation>Oberflächentauwasser auf der linken Seite. Keine Berechnung möglich.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surface condensation right side. No calculation possible.</source>
+        <translation>Oberflächentauwasser auf der rechten Seite. Keine Berechnung möglich.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only one layer. No condensation possible.</source>
+        <translation>Nur eine Schicht. Kein Tauwasserausfall möglich.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No condensation.</source>
+        <translation>Kein Tauwasserausfall.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Too long hygroscopic loading time.</source>
+        <translation>Zu lange hygroskopische Auffeuchtungszeit.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unspecific error.</source>
+        <translation>Unbestimmter Fehler.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Check according DIN 4108-3 2001</source>
+        <translation>Nachweis nach DIN 4108-3 2001</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check according DIN 4108-3 2014</source>
+        <translation>Nachweis nach DIN 4108-3 2014</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check according DIN 4108-3 2018 and 2024</source>
+        <translation>Nachweis nach DIN 4108-3 2018 und 2024</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check accordinguser defined data</source>
+        <translation>Nachweis mit benutzerdefinierten Daten</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Thermal transmission coefficient of the construction (moisture dependent)</source>
+        <translation>Wärmedurchgangskoeffizient des Bauteils (feuchteabhängig)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thermal transmission coefficient of the construction according ISO 6946 (dry)</source>
+        <translation>Wärmedurchgangskoeffizient des Bauteils nach ISO 6946 (trocken)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thermal transfer resistance of the construction (dry)</source>
+        <translation>Wärmedurchlasswiderstand des Bauteils (trocken)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Condensation mass after condensation period (based on TAVO)</source>
+        <translation>Tauwassermasse am Ende der Tauperiode (nach TAVO)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Drying time</source>
+        <translation>Austrocknungsdauer</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Not applicable</source>
+        <translation>Nicht anwendbar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No drying</source>
+        <translation>Keine Austrocknung</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Print Summary of Results</source>
+        <translation>Zusammenfassung der Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Requirement fulfilled</source>
+        <translation>Anforderung erfüllt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Requirement not fulfilled</source>
+        <translation>Anforderung nicht erfüllt</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+10"/>
+        <source>Cannot be assessed</source>
+        <translation>Nicht bewertbar</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>DIN 4108-2 Check for minmal &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
+        <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DIN 4108-2 Check for minmal &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;gt;= %L1</source>
+        <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;gt;= %L1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1 row %2, thermal resistance  R &gt;= %L3 m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
+        <translation>%1 Zeile %2, Wärmedurchlasswiderstand R &gt;= %L3 m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>DIN 4108-3 (with capillary suction) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 1.0kg/m&lt;sup&gt;2&lt;/sup&gt;</source>
+        <translation>DIN 4108-3 (kapillar saugfähig) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 1,0 kg/m&lt;sup&gt;2&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DIN 4108-3 (no capillary suction) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 0.5kg/m&lt;sup&gt;2&lt;/sup&gt;</source>
+        <translation>DIN 4108-3 (nicht kapillar saugfähig) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 0,5 kg/m&lt;sup&gt;2&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 with A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2 kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;0.5&lt;/sup&gt;</source>
+        <translation>%1 mit A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2 kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;0,5&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>DIN 4108-3 (Wood) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5%</source>
+        <translation>DIN 4108-3 (Holz) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5 %</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DIN 4108-3 (Wood based material) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3%</source>
+        <translation>DIN 4108-3 (Holzwerkstoffe) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3 %</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90d</source>
+        <translation>Austrocknungsdauer im Sommer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90 d</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Check for drying reserve of %1 g/m&lt;sup&gt;2&lt;/sup&gt;a according DIN 68800-2</source>
+        <translation>Nachweis der Trocknungsreserve von %1 g/m&lt;sup&gt;2&lt;/sup&gt;a nach DIN 68800-2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameProjectInfo</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameProjectInfo.cpp" line="+67"/>
+        <source>Project:</source>
+        <translation>Projekt:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction:</source>
+        <translation>Bauteil:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User:</source>
+        <translation>Bearbeiter:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPreview</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportPreview.ui" line="+6"/>
+        <source>Report Preview Dialog</source>
+        <translation>Berichtsvorschau</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>General Appearance</source>
+        <translation>Allgemeines Erscheinungsbild</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Header</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Footer</source>
+        <translation>Fußzeile</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Page numbers in footer</source>
+        <translation>Seitenzahlen in der Fußzeile</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Project information</source>
+        <translation>Projektangaben</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Global font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>User Logo</source>
+        <translation>Benutzerlogo</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Input Data</source>
+        <translation>Eingabedaten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Construction sketch</source>
+        <translation>Bauteilskizze</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Material data</source>
+        <translation>Materialdaten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Surface Resistance</source>
+        <translation>Wärmeübergangswiderstände</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Diagrams</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Temperature and moisture profiles</source>
+        <translation>Temperatur- und Feuchteverlauf</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Vapor pressure profiles</source>
+        <translation>Dampfdruckverlauf</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DIN 4108-3 (Glaser) - Summary</source>
+        <translation>DIN 4108-3 (Glaser) – Zusammenfassung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+171"/>
+        <source>%1 Results - Summary</source>
+        <translation>%1 Ergebnisse – Zusammenfassung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-1"/>
+        <source>%1 Results - Detailed Table</source>
+        <translation>%1 Ergebnisse – ausführliche Tabelle</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Resistances and µ values</source>
+        <translation>Widerstände und µ-Werte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Frsi check</source>
+        <translation>fRsi-Nachweis</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Final Remarks</source>
+        <translation>Schlussbemerkungen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print Final Remarks</source>
+        <translation>Schlussbemerkungen drucken</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Update view of text in report.</source>
+        <translation>Text im Bericht aktualisieren.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Write pdf</source>
+        <translation>PDF schreiben</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Page Setup...</source>
+        <translation>Seite einrichten...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export current page to file</source>
+        <translation>Aktuelle Seite in Datei exportieren</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-110"/>
+        <source>Export file</source>
+        <translation>Datei exportieren</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Frsi check with inner surface resistance of %L1 m2K/W</source>
+        <translation>fRsi-Nachweis mit innerem Wärmeübergangswiderstand von %L1 m²K/W</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction kind for test of minimum thermal resistance
+according german standard DIN 4108-2 table 3</source>
+        <translation>Bauteilart für den Nachweis des Mindestwärmeschutzes
+nach DIN 4108-2 Tabelle 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fit Page in View</source>
+        <translation>Ganze Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fit to Page Width</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom Zoom</source>
+        <translation>Eigener Zoom</translation>
+    </message>
+    <message>
+        <location line="+178"/>
+        <source>Undo change final remarks.</source>
+        <translation>Änderung der Schlussbemerkungen rückgängig machen.</translation>
+    </message>
+    <message>
+        <location line="+171"/>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Replace file</source>
+        <translation>Datei ersetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file &apos;%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>Die Datei „%1“ existiert bereits.
+Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Export failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file &apos;%1&apos; cannot be written.</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTableFrame</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+55"/>
+        <source>Layer / Material</source>
+        <translation>Schicht / Material</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+78"/>
+        <source>Air layer (warm side)</source>
+        <translation>Luftschicht (warme Seite)</translation>
+    </message>
+    <message>
+        <location line="-74"/>
+        <source>Air layer (cold side)</source>
+        <translation>Luftschicht (kalte Seite)</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Temperatures, Vapoure Pressures and Moisture Contents</source>
+        <translation>Temperaturen, Dampfdrücke und Feuchtegehalte</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 - temperature, </source>
+        <translation>%1 – Temperatur, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 - saturation vapour pressure, </source>
+        <translation>%1 – Sättigungsdampfdruck, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>p - vapour pressure, </source>
+        <translation>p – Wasserdampfteildruck, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>w - moisture content, </source>
+        <translation>w – Feuchtegehalt, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>d&lt;sub&gt;c&lt;/sub&gt; - thickness of condensation layer,&lt;br/&gt;</source>
+        <translation>d&lt;sub&gt;c&lt;/sub&gt; – Dicke des Tauwasserbereichs,&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>M&lt;sub&gt;c&lt;/sub&gt; - %1</source>
+        <translation>M&lt;sub&gt;c&lt;/sub&gt; – %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>condensation mass</source>
+        <translation>Tauwassermasse</translation>
+    </message>
+</context>
+<context>
+    <name>ShowLogfile</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ShowLogfile.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Copy to Clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ShowLogfile.cpp" line="+40"/>
+        <source>No logfile found at position
+ %1</source>
+        <translation>Keine Protokolldatei gefunden unter
+ %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>[The log file is too large to be shown in full. Its last %L1 kB follow.]</source>
+        <translation>[Die Protokolldatei ist zu groß, um vollständig angezeigt zu werden. Es folgen ihre letzten %L1 kB.]</translation>
+    </message>
+</context>
+<context>
+    <name>SketchFrame</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameSketch.cpp" line="+24"/>
+        <source>Construction Sketch</source>
+        <translation>Bauteilskizze</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceResistanceFrame</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameSurfaceResistance.cpp" line="+31"/>
+        <source>Warm side:</source>
+        <translation>Warme Seite:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cold side:</source>
+        <translation>Kalte Seite:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Surface Resistances</source>
+        <translation>Wärmeübergangswiderstände</translation>
+    </message>
+</context>
+<context>
+    <name>T2_ResultsWidget</name>
+    <message>
+        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+52"/>
+        <source>No input!</source>
+        <translation>Keine Eingabe!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>There is no algorithm for this problem.</source>
+        <translation>Für diesen Fall gibt es kein Rechenverfahren.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Condensation on the surface (warm side). No calculation possible.</source>
+        <translation>Tauwasser auf der Oberfläche (warme Seite). Keine Berechnung möglich.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Condensation on the surface (cold side). No calculation possible.</source>
+        <translation>Tauwasser auf der Oberfläche (kalte Seite). Keine Berechnung möglich.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only one layer. No condensate possible!</source>
+        <translation>Nur eine Schicht. Kein Tauwasser möglich!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No condensate emerges!</source>
+        <translation>Kein Tauwasserausfall!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>t_hyg bigger than duration of winter climate!</source>
+        <translation>t_hyg größer als die Dauer des Winterklimas!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unknown result!</source>
+        <translation>Unbekanntes Ergebnis!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Condensation within the construction!</source>
+        <translation>Tauwasserausfall im Bauteil!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Condensation between layer %1 and %2!</source>
+        <translation>Tauwasserausfall zwischen Schicht %1 und %2!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Condensation between layer </source>
+        <translation>Tauwasserausfall zwischen Schicht </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 and %2, </source>
+        <translation>%1 und %2, </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 and %2.&lt;/font&gt;</source>
+        <translation>%1 und %2.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid input!</source>
+        <translation>Ungültige Eingabe!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;br/&gt;%1</source>
+        <translation>&lt;br/&gt;%1</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Construction thickness</source>
+        <translation>Bauteildicke</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thermal transfer resistance of the construction (dry)</source>
+        <translation>Wärmedurchlasswiderstand (trocken)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>U-value (ISO 6946)</source>
+        <translation>U-Wert (ISO 6946)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>U-value (moisture dependend)</source>
+        <translation>U-Wert (feuchteabhängig)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Condensation mass after condensation period</source>
+        <translation>Tauwassermasse am Ende der Tauperiode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drying time</source>
+        <translation>Austrocknungsdauer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Thermal transmission coefficient of the construction</source>
+        <translation>Wärmedurchgangskoeffizient des Bauteils</translation>
+    </message>
+</context>
+<context>
+    <name>TextEditWidget</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_TextEditWidget.ui" line="+9"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>B</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>I</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>UserLogoSettingsWidget</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_UserLogoSettingsWidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+20"/>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_UserLogoSettingsWidget.cpp" line="+39"/>
+        <source>No user logo</source>
+        <translation>Kein Benutzerlogo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Logo in page header</source>
+        <translation>Logo in der Kopfzeile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Logo right from project informations</source>
+        <translation>Logo rechts neben den Projektangaben</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>Bilder (*.png *.xpm *.jpg)</translation>
+    </message>
+</context>
+<context>
+    <name>WinterTemperatureValidator</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_WinterTemperatureValidator.cpp" line="+50"/>
+        <source>Cannot retrieve input data.</source>
+        <translation>Eingabedaten nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Temperature at warm side must be bigger than tempareature at cold side</source>
+        <translation>Die Temperatur der warmen Seite muss höher sein als die Temperatur der kalten Seite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
+        <translation>Die Temperatur muss &gt; -40 %1C und &lt; 80 %1C sein.</translation>
+    </message>
+</context>
+<context>
+    <name>XMLHelpers</name>
+    <message>
+        <location filename="../../src/core/T2_XMLHelpers.cpp" line="+37"/>
+        <source>Invalid value for attribute &apos;%1&apos;.</source>
+        <translation>Ungültiger Wert des Attributs „%1“.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,4368 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_AboutDialog.ui" line="+26"/>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Contact:</source>
+        <translation>Kontakt:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Opens the mail software to send an email to the author.</source>
+        <translation>Otwiera program pocztowy, aby wysłać wiadomość do autora.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Website:</source>
+        <translation>Strona internetowa:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Shows the web page of the author.</source>
+        <translation>Pokazuje stronę internetową autora.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Feedback:</source>
+        <translation>Opinie:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Opens web browser to provide feedback and bug/feature reports</source>
+        <translation>Otwiera przeglądarkę, aby przekazać opinię, zgłosić błąd lub zaproponować funkcję</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_AboutDialog.cpp" line="+37"/>
+        <source>About %1</source>
+        <translation>O programie %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A software for hygrothermal evaluation of building envelope systems</source>
+        <translation>Oprogramowanie do oceny cieplno-wilgotnościowej przegród obudowy budynku</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Feedback or bug reports...</source>
+        <translation>Opinie i zgłoszenia błędów...</translation>
+    </message>
+</context>
+<context>
+    <name>AssessmentClimateWidget</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_AssessmentClimateWidget.cpp" line="+25"/>
+        <location line="+17"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+</context>
+<context>
+    <name>AssessmentConditions</name>
+    <message>
+        <location filename="../../src/core/T2_AssessmentConditions.cpp" line="+117"/>
+        <source>Custom conditions</source>
+        <translation>Warunki własne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>German Standard DIN 4108-3 from 2001</source>
+        <translation>DIN 4108-3 z 2001</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>German Standard DIN 4108-3 from 2014, 2018 and 2024</source>
+        <translation>DIN 4108-3 z 2014, 2018 i 2024</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown condition</source>
+        <translation>Nieznane warunki</translation>
+    </message>
+</context>
+<context>
+    <name>AssessmentTypeWidget</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.ui" line="+9"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Assessment Type</source>
+        <translation>Metoda oceny</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select assessment type</source>
+        <translation>Wybierz metodę oceny</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Condensation time in d</source>
+        <translation>Okres kondensacji w d</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Drying time in d</source>
+        <translation>Okres odparowania w d</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+84"/>
+        <source>Undo change of assessment type.</source>
+        <translation>Cofnij zmianę metody oceny.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Undo change of condensation time.</source>
+        <translation>Cofnij zmianę okresu kondensacji.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Undo change of evaporation time</source>
+        <translation>Cofnij zmianę okresu odparowania</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The condensation time must be &gt; 0d and &lt; 300d.</source>
+        <translation>Okres kondensacji musi wynosić &gt; 0 d i &lt; 300 d.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The drying time must be &gt; 0d and &lt; 300d.</source>
+        <translation>Okres odparowania musi wynosić &gt; 0 d i &lt; 300 d.</translation>
+    </message>
+</context>
+<context>
+    <name>Calculation</name>
+    <message>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+265"/>
+        <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
+        <translation>Nieprawidłowy współczynnik oporu dyfuzyjnego µ %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Invalid thermal conductivity %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
+        <translation>Nieprawidłowy współczynnik przewodzenia ciepła %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+155"/>
+        <source>Error in Glaser-Calculation.</source>
+        <translation>Błąd w obliczeniu metodą Glasera.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
+        <translation>Nieprawidłowa grubość %1 &lt;a href=&quot;layer-%2&quot;&gt;warstwy nr %2&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Invalid moisture storage values for &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;.</source>
+        <translation>Nieprawidłowe wartości sorpcyjne &lt;a href=&quot;layer-%1&quot;&gt;warstwy nr %1&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current moisture content at 80%RH leads to an moisture content at 95%RH higher than saturation moisture content.</source>
+        <translation>Zawartość wilgoci przy 80% wilgotności względnej prowadzi do zawartości wilgoci przy 95% wyższej niż zawartość wilgoci w stanie nasycenia.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>The moisture content of &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt; would exceed its saturation moisture content: the construction cannot be assessed with the extended model.</source>
+        <translation>Zawartość wilgoci w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt; przekroczyłaby zawartość wilgoci w stanie nasycenia: przegrody nie można ocenić modelem rozszerzonym.</translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <source>pv_e not correctly calculated! Algorithm error!</source>
+        <translation>pv_e obliczone niepoprawnie! Błąd algorytmu!</translation>
+    </message>
+    <message>
+        <location line="+144"/>
+        <source>Condensation planes can only be searched in constructions of up to %1 layers.</source>
+        <translation>Płaszczyzny kondensacji można wyszukiwać tylko w przegrodach złożonych z najwyżej %1 warstw.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>No Solution found!</source>
+        <translation>Nie znaleziono rozwiązania!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not find valid combination of k-planes! Algorithm error!</source>
+        <translation>Nie znaleziono poprawnej kombinacji płaszczyzn kondensacji! Błąd algorytmu!</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <location line="+6"/>
+        <source>Error in calculation m_results.sk_Tavo[%1], denominator == 0!</source>
+        <translation>Błąd w obliczeniu m_results.sk_Tavo[%1], mianownik == 0!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Error in calculation m_results.sk_Tavo[%1], Value &lt; 0!</source>
+        <translation>Błąd w obliczeniu m_results.sk_Tavo[%1], wartość &lt; 0!</translation>
+    </message>
+</context>
+<context>
+    <name>ClimateEditWidget</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.ui" line="+9"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Climatic Data</source>
+        <translation>Dane klimatyczne</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select climate data preset:</source>
+        <translation>Wybierz warunki klimatyczne:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Winter:</source>
+        <translation>Zima:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Summer:</source>
+        <translation>Lato:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Temperature in [°C]:</source>
+        <translation>Temperatura w [°C]:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Relative Humidity in [%]:</source>
+        <translation>Wilgotność względna w [%]:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Surface transfer resistance in [m²K/W]:</source>
+        <translation>Opór przejmowania ciepła w [m²K/W]:</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+158"/>
+        <source>Undo change of temperature (condensation) at %1</source>
+        <translation>Cofnij zmianę temperatury (okres kondensacji) po %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Undo change of relative humidity (condensation) at %1</source>
+        <translation>Cofnij zmianę wilgotności względnej (okres kondensacji) po %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Undo change of surface resistance at %1</source>
+        <translation>Cofnij zmianę oporu przejmowania ciepła po %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Undo change climate data set at %1</source>
+        <translation>Cofnij zmianę zestawu danych klimatycznych po %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
+        <translation>Temperatura musi wynosić &gt; -40 %1C i &lt; 80 %1C.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The relative humidity must be &gt; 0% and &lt; 100%.</source>
+        <translation>Wilgotność względna musi wynosić &gt; 0% i &lt; 100%.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The surface resistance must be &gt;= 0.</source>
+        <translation>Opór przejmowania ciepła musi wynosić &gt;= 0.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>warm side</source>
+        <translation>stronie ciepłej</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>cold side</source>
+        <translation>stronie zimnej</translation>
+    </message>
+</context>
+<context>
+    <name>ClimateFrame</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+41"/>
+        <source>Climate at warm side</source>
+        <translation>Klimat po stronie ciepłej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Climate at cold side</source>
+        <translation>Klimat po stronie zimnej</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relative Humidity</source>
+        <translation>Wilgotność względna</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Climate Data</source>
+        <translation>Dane klimatyczne</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Winter Climate</source>
+        <translation>Klimat zimowy</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Duration of Condensation Periode (winter)</source>
+        <translation>Czas trwania okresu kondensacji (zima)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>Days</source>
+        <translation>dni</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Summer Climate</source>
+        <translation>Klimat letni</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Duration of Drying Periode (summer)</source>
+        <translation>Czas trwania okresu odparowania (lato)</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigDialog</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConfigDialog.cpp" line="+43"/>
+        <source>General Settings</source>
+        <translation>Ustawienia ogólne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default Project Info</source>
+        <translation>Domyślne informacje o projekcie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default Print Config</source>
+        <translation>Domyślne ustawienia wydruku</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigPageGeneral</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConfigPageGeneral.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Directory for user material database and construction database:</source>
+        <translation>Katalog bazy materiałów użytkownika i bazy przegród:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConfigPageGeneral.cpp" line="+38"/>
+        <source>Use kg/m%1s%2 as unit for Aw</source>
+        <translation>Użyj kg/m%1s%2 jako jednostki Aw</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use kg/m%1h%2 as unit for Aw</source>
+        <translation>Użyj kg/m%1h%2 jako jednostki Aw</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start Program without project</source>
+        <translation>Uruchamiaj program bez projektu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start Program with last recent project</source>
+        <translation>Uruchamiaj program z ostatnim projektem</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Construction layer width in [mm]</source>
+        <translation>Grubość warstwy w [mm]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction layer width in [cm]</source>
+        <translation>Grubość warstwy w [cm]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction layer width in [dm]</source>
+        <translation>Grubość warstwy w [dm]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction layer width in [m]</source>
+        <translation>Grubość warstwy w [m]</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <location line="+4"/>
+        <source>Directory not valid.</source>
+        <translation>Nieprawidłowy katalog.</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>There exist a file with the same name.</source>
+        <translation>Istnieje już plik o tej nazwie.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The given text cannot be used as directory.</source>
+        <translation>Podanego tekstu nie można użyć jako katalogu.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Directory not writebale.</source>
+        <translation>Brak prawa zapisu w katalogu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The material database cannot be stored here.</source>
+        <translation>Nie można tu zapisać bazy materiałów.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>User material directory</source>
+        <translation>Katalog materiałów użytkownika</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigPageProjectInformation</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConfigPageProjectInformation.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The settings below are transfered into newly created projects. To edit the project information of the current project, use the project information editor available from the edit menu.</source>
+        <translation>Poniższe ustawienia są przenoszone do nowo tworzonych projektów. Informacje o bieżącym projekcie można edytować w edytorze informacji o projekcie dostępnym w menu Edycja.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigPrintDefaults</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.ui" line="+26"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>General Appearance</source>
+        <translation>Wygląd ogólny</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Header</source>
+        <translation>Nagłówek</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Footer</source>
+        <translation>Stopka</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Page numbers in footer</source>
+        <translation>Numery stron w stopce</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Project information</source>
+        <translation>Informacje o projekcie</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>User Logo</source>
+        <translation>Logo użytkownika</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Input Data</source>
+        <translation>Dane wejściowe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Construction sketch</source>
+        <translation>Szkic przegrody</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Material data</source>
+        <translation>Dane materiałowe</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Climate data</source>
+        <translation>Dane klimatyczne</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Surface Resistance</source>
+        <translation>Opory przejmowania ciepła</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Diagrams</source>
+        <translation>Wykresy</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Temperature and moisture profiles</source>
+        <translation>Rozkład temperatury i wilgotności</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Vapor pressure profiles</source>
+        <translation>Rozkład ciśnienia pary wodnej</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Results</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>DIN 4108-3 (Glaser) - Summary</source>
+        <translation>DIN 4108-3 (Glaser) – podsumowanie</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Resistances and µ values</source>
+        <translation>Opory i wartości µ</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Final Remarks</source>
+        <translation>Uwagi końcowe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Print Final Remarks</source>
+        <translation>Drukuj uwagi końcowe</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Header of first order.</source>
+        <translation>Nagłówek pierwszego stopnia.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>H1</source>
+        <translation>N1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Header of second order.</source>
+        <translation>Nagłówek drugiego stopnia.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>H2</source>
+        <translation>N2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Header of third order.</source>
+        <translation>Nagłówek trzeciego stopnia.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>H3</source>
+        <translation>N3</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Italic font.</source>
+        <translation>Kursywa.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bold font.</source>
+        <translation>Pogrubienie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Underline.</source>
+        <translation>Podkreślenie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Please enter your final remarksr here!</source>
+        <translation>Wpisz tutaj uwagi końcowe!</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+76"/>
+        <source>Construction kind for test of minimum thermal resistance
+according german standard DIN 4108-2 table 3</source>
+        <translation>Rodzaj przegrody do sprawdzenia minimalnego oporu cieplnego
+według DIN 4108-2, tabela 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 Results - Summary</source>
+        <translation>%1 Wyniki – podsumowanie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Results - Detailed Table</source>
+        <translation>%1 Wyniki – tabela szczegółowa</translation>
+    </message>
+</context>
+<context>
+    <name>Construction</name>
+    <message>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+119"/>
+        <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
+        <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+30"/>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
+</context>
+<context>
+    <name>ConstructionDatabaseTableModel</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseTableModel.cpp" line="+61"/>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warm side
+Layer 1</source>
+        <translation>Strona ciepła
+Warstwa 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cold side
+Layer %1</source>
+        <translation>Strona zimna
+Warstwa %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>
+Layer %1</source>
+        <translation>
+Warstwa %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConstructionDatabaseWidget</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseWidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Construction list</source>
+        <translation>Lista przegród</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Add Construction to Database.</source>
+        <translation>Dodaj przegrodę do bazy danych.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add Construction ...</source>
+        <translation>Dodaj przegrodę ...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Remove Construction from Database.</source>
+        <translation>Usuń przegrodę z bazy danych.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove Construction</source>
+        <translation>Usuń przegrodę</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Copy Construction in order to create a new one.</source>
+        <translation>Kopiuj przegrodę, aby utworzyć nową.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+149"/>
+        <source>Copy construction</source>
+        <translation>Kopiuj przegrodę</translation>
+    </message>
+    <message>
+        <location line="-132"/>
+        <source>Edit selected Construction.</source>
+        <translation>Edytuj wybraną przegrodę.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit Construction ...</source>
+        <translation>Edytuj przegrodę ...</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Import external construction database</source>
+        <translation>Importuj zewnętrzną bazę przegród</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Selected Construction: </source>
+        <translation>Wybrana przegroda: </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseWidget.cpp" line="+55"/>
+        <location line="+47"/>
+        <source>Nothing</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>View and Notes</source>
+        <translation>Widok i notatki</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Add construction</source>
+        <translation>Dodaj przegrodę</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add a new construction to the list.</source>
+        <translation>Dodaj nową przegrodę do listy.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Delete Construction</source>
+        <translation>Usuń przegrodę</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete selected construction from list.</source>
+        <translation>Usuń wybraną przegrodę z listy.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Edit construction</source>
+        <translation>Edytuj przegrodę</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit selected constrcution.</source>
+        <translation>Edytuj wybraną przegrodę.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Copy selected construction to a new one.</source>
+        <translation>Kopiuj wybraną przegrodę do nowej.</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseWidget.cpp" line="+13"/>
+        <source>Inside</source>
+        <translation>Wewnątrz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Outside</source>
+        <translation>Na zewnątrz</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Select file with construction database.</source>
+        <translation>Wybierz plik z bazą przegród.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database for Tavo 2 (*.constr)</source>
+        <translation>Baza danych dla Tavo 2 (*.constr)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Construction read error.</source>
+        <translation>Błąd odczytu przegród.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No constructions could be read from file &apos;%1&apos;.
+The file is empty, damaged or not a construction database.</source>
+        <translation>Nie udało się odczytać żadnych przegród z pliku „%1”.
+Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
+    </message>
+</context>
+<context>
+    <name>ConstructionLayerFrame</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameConstructionLayer.cpp" line="+33"/>
+        <source>kg/m&lt;sup&gt;2&lt;/sup&gt;s&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</source>
+        <translation>kg/m&lt;sup&gt;2&lt;/sup&gt;s&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</source>
+        <translation>kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Material</source>
+        <translation>Materiał</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Material Properties</source>
+        <translation>Właściwości materiałów</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>d - layer thickness, </source>
+        <translation>d – grubość warstwy, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;lambda; - design value of thermal conductivity, </source>
+        <translation>&amp;lambda; – obliczeniowy współczynnik przewodzenia ciepła, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;mu; - vapour diffusion resistance factor, </source>
+        <translation>&amp;mu; – współczynnik oporu dyfuzyjnego, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>w&lt;sub&gt;80&lt;/sub&gt;/w&lt;sub&gt;sat&lt;/sub&gt; - %1, </source>
+        <translation>w&lt;sub&gt;80&lt;/sub&gt;/w&lt;sub&gt;sat&lt;/sub&gt; – %1, </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>moisture content for 80% RH. resp. saturation</source>
+        <translation>zawartość wilgoci przy 80% wilgotności względnej lub w stanie nasycenia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A&lt;sub&gt;w&lt;/sub&gt; - %1, </source>
+        <translation>A&lt;sub&gt;w&lt;/sub&gt; – %1, </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>water uptake coefficient</source>
+        <translation>współczynnik absorpcji wody</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>layers from left to right</source>
+        <translation>warstwy od lewej do prawej</translation>
+    </message>
+</context>
+<context>
+    <name>ConstructionList</name>
+    <message>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+32"/>
+        <source>test construction 1</source>
+        <translation>przegroda testowa 1</translation>
+    </message>
+</context>
+<context>
+    <name>ConstructionNameInputDialog</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ConstructionNameInputDialog.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Construction Name</source>
+        <translation>Nazwa przegrody</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Notes</source>
+        <translation>Notatki</translation>
+    </message>
+</context>
+<context>
+    <name>DINCriteriaResult</name>
+    <message>
+        <location filename="../../src/core/T2_DINCriteriaResult.cpp" line="+110"/>
+        <source>kg/m%1h%2</source>
+        <translation>kg/m%1h%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The current calculation don&apos;t use the same water uptake value as check for non-capillar material </source>
+        <translation>Bieżące obliczenie nie stosuje jako granicy dla materiałów niekapilarnych tej samej wartości współczynnika absorpcji wody </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as the standard DIN 4108-3 from 2014, 2018 or 2024.&lt;br/&gt;</source>
+        <translation>co norma DIN 4108-3 z 2014, 2018 lub 2024.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Used value: %1 %2.&lt;br/&gt;</source>
+        <translation>Zastosowana wartość: %1 %2.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This is admissible because TAVO is a advanced software as per appendix D DIN 4108-3.</source>
+        <translation>Jest to dopuszczalne, ponieważ TAVO jest rozszerzoną metodą obliczeniową w rozumieniu załącznika D normy DIN 4108-3.</translation>
+    </message>
+</context>
+<context>
+    <name>DINCriteriaSettings</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_DINCriteriaSettings.ui" line="+9"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Settings for validity check according DIN 4108-3</source>
+        <translation>Ustawienia kryteriów oceny według DIN 4108-3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DIN 4108-3 2001</source>
+        <translation>DIN 4108-3 2001</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>DIN 4108-3 2014</source>
+        <translation>DIN 4108-3 2014</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DIN 4108-3 2018 und 2024</source>
+        <translation>DIN 4108-3 2018 i 2024</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>User defined</source>
+        <translation>Zdefiniowane przez użytkownika</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Aw value for non capillar material</source>
+        <translation>Wartość Aw dla materiałów niekapilarnych</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Aw value for capillar active material</source>
+        <translation>Wartość Aw dla materiałów kapilarnie aktywnych</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Check one or both sides of a condensation plane</source>
+        <translation>Sprawdzaj jedną lub obie strony płaszczyzny kondensacji</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>One side check</source>
+        <translation>Sprawdzenie jednostronne</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Two side check</source>
+        <translation>Sprawdzenie dwustronne</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/editing/T2_DINCriteriaSettings.cpp" line="+126"/>
+        <source>The Aw value cannot be &lt; 0.</source>
+        <translation>Wartość Aw nie może być &lt; 0.</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramView</name>
+    <message>
+        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+163"/>
+        <source>Save SVG</source>
+        <translation>Zapisz SVG</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SVG files (*.svg)</source>
+        <translation>Pliki SVG (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export failed</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The drawing could not be written to &apos;%1&apos;.</source>
+        <translation>Nie można zapisać rysunku w „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>DisclaimerFrame</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameDiagram.cpp" line="+24"/>
+        <source>Temperature and Vapour Pressure Profile</source>
+        <translation>Rozkład temperatury i ciśnienia pary wodnej</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Temperature and Moisture Profile</source>
+        <translation>Rozkład temperatury i wilgotności</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Condensate (overhygroscopic moisture content) dark blue.</source>
+        <translation>Kondensat (wilgotność ponadhigroskopijna) na ciemnoniebiesko.</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameHeader.cpp" line="+47"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+42"/>
+        <source>Layer / Material</source>
+        <translation>Warstwa / materiał</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Sum of resistances (moisture dependend)</source>
+        <translation>Suma oporów (zależnych od wilgotności)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Thermal, Vapour Diffusion and Liquid Transport Resistances</source>
+        <translation>Opory cieplne, opory dyfuzji pary wodnej i opory transportu cieczy</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Thermal transmission resistance (moisture dependend):</source>
+        <translation>Opór przenikania ciepła (zależny od wilgotności):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Thermal transmission coefficient (moisture dependend):</source>
+        <translation>Współczynnik przenikania ciepła (zależny od wilgotności):</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <location filename="../../src/core/T2_Document.cpp" line="+75"/>
+        <location line="+1"/>
+        <source>Error reading parameter &apos;RO_Left&apos;!</source>
+        <translation>Błąd odczytu parametru „RO_Left”!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Error reading parameter &apos;RO_Right&apos;!</source>
+        <translation>Błąd odczytu parametru „RO_Right”!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error reading parameter &apos;wintertime&apos;!</source>
+        <translation>Błąd odczytu parametru „wintertime”!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error reading parameter &apos;summertime&apos;!</source>
+        <translation>Błąd odczytu parametru „summertime”!</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location line="+4"/>
+        <source>File is not a Tavo 2.0 project file.</source>
+        <translation>Plik nie jest plikiem projektu Tavo 2.0.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>[Document::readOld]  Keyword &apos;FileVersion&apos; missing!</source>
+        <translation>[Document::readOld]  Brak słowa kluczowego „FileVersion”!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>[Document::readOld]  Error reading project file &apos;%1&apos;
+</source>
+        <translation>[Document::readOld]  Błąd odczytu pliku projektu „%1”
+</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Error reading project file.
+</source>
+        <translation>Błąd odczytu pliku projektu.
+</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Block start &apos;{&apos; missing!</source>
+        <translation>Brak początku bloku „{”!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Block start &apos;{&apos; missing for climatelist!</source>
+        <translation>Brak początku bloku „{” listy klimatów!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Block start &apos;{&apos; missing for wall data!</source>
+        <translation>Brak początku bloku „{” danych przegrody!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Block start &apos;{&apos; missing for remarks!</source>
+        <translation>Brak początku bloku „{” uwag!</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Invalid keyword &apos;%1&apos; in project file!</source>
+        <translation>Nieprawidłowe słowo kluczowe „%1” w pliku projektu!</translation>
+    </message>
+</context>
+<context>
+    <name>DryingReserveSettings</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_DryingReserveSettings.ui" line="+12"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Drying potential according DIN 68800-2</source>
+        <translation>Potencjał wysychania według DIN 68800-2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No drying reserve</source>
+        <translation>Bez rezerwy wysychania</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Drying reserve for ceilings and walls</source>
+        <translation>Rezerwa wysychania dla stropów i ścian</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Drying reserve for roofs</source>
+        <translation>Rezerwa wysychania dla dachów</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Custom drying reserve</source>
+        <translation>Własna rezerwa wysychania</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Update</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>In case of no condensation a drying reserve cannot by applied.</source>
+        <translation>Gdy nie występuje kondensacja, nie można przyjąć rezerwy wysychania.</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/editing/T2_DryingReserveSettings.cpp" line="+92"/>
+        <source>The drying reserve cannot be &lt; 0.</source>
+        <translation>Rezerwa wysychania nie może być &lt; 0.</translation>
+    </message>
+</context>
+<context>
+    <name>FooterFrame</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameFooter.cpp" line="+45"/>
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>GlaserFrame</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameGlaser.cpp" line="+28"/>
+        <source>Period</source>
+        <translation>Okres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+34"/>
+        <source>days</source>
+        <translation>dni</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>Interior climate (left)</source>
+        <translation>Klimat wewnętrzny (lewa strona)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Outdoor climate (right)</source>
+        <translation>Klimat zewnętrzny (prawa strona)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Results according DIN 4108-3 (Glaser Scheme)</source>
+        <translation>Wyniki według DIN 4108-3 (metoda Glasera)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Condensation Period (Winter)</source>
+        <translation>Okres kondensacji (zima)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Condensation mass (according to Glaser)</source>
+        <translation>Masa kondensatu (według Glasera)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Drying Period (Summer)</source>
+        <translation>Okres odparowania (lato)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Potential drying mass</source>
+        <translation>Możliwa masa odparowania</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Duration of drying (according to Glaser)</source>
+        <translation>Czas wysychania (według Glasera)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Condensation zone</source>
+        <translation>Strefa kondensacji</translation>
+    </message>
+</context>
+<context>
+    <name>Globals</name>
+    <message>
+        <location filename="../../src/core/T2_Globals.cpp" line="+68"/>
+        <source>Help file error</source>
+        <translation>Błąd pliku pomocy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The help file cannot be found on location:
+%1</source>
+        <translation>Nie znaleziono pliku pomocy w lokalizacji:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLTextFormatWidget</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_HTMLTextFormatWidget.ui" line="+9"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>H1</source>
+        <translation>N1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>H2</source>
+        <translation>N2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>H3</source>
+        <translation>N3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>H4</source>
+        <translation>N4</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>S</source>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>InputData</name>
+    <message>
+        <location filename="../../src/core/T2_InputData.cpp" line="+49"/>
+        <source>[InputData::readClimateOld]  Illegal keyword &apos;%1&apos;</source>
+        <translation>[InputData::readClimateOld]  Niedozwolone słowo kluczowe „%1”</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>[InputData::readClimateOld]  Error reading parameter &apos;Temperatur&apos;!</source>
+        <translation>[InputData::readClimateOld]  Błąd odczytu parametru „Temperatur”!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[InputData::readClimateOld]  Error reading parameter &apos;RelHum&apos;!</source>
+        <translation>[InputData::readClimateOld]  Błąd odczytu parametru „RelHum”!</translation>
+    </message>
+    <message>
+        <location line="+157"/>
+        <source>[InputData::readClimateOld]  More than four climate conditions!</source>
+        <translation>[InputData::readClimateOld]  Więcej niż cztery warunki klimatyczne!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>[InputData::readClimateOld]  Invalid keyword &apos;%1&apos;</source>
+        <translation>[InputData::readClimateOld]  Nieprawidłowe słowo kluczowe „%1”</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>[InputData::readClimateOld]  Error reading climate condition!</source>
+        <translation>[InputData::readClimateOld]  Błąd odczytu warunku klimatycznego!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>[InputData::readClimateOld]  Four climate conditions are required!</source>
+        <translation>[InputData::readClimateOld]  Wymagane są cztery warunki klimatyczne!</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>[InputData::readConstructionOld]  Block start &apos;{&apos; missing!</source>
+        <translation>[InputData::readConstructionOld]  Brak początku bloku „{”!</translation>
+    </message>
+</context>
+<context>
+    <name>Loom::ConstructionGraphicsSceneBase</name>
+    <message>
+        <location filename="../../externals/Loom/src/Loom_ConstructionGraphicsSceneBase.cpp" line="+421"/>
+        <source>Layer widths in [%1]</source>
+        <translation>Grubości warstw w [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>Loom::ConstructionView</name>
+    <message>
+        <location filename="../../externals/Loom/src/Loom_ConstructionView.cpp" line="+268"/>
+        <source>Construction Sketch</source>
+        <translation>Szkic przegrody</translation>
+    </message>
+</context>
+<context>
+    <name>Loom::ConstructionViewWidget</name>
+    <message>
+        <location filename="../../externals/Loom/src/Loom_ConstructionViewWidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Assign material</source>
+        <translation>Przypisz materiał</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Assign material to the selected layer</source>
+        <translation>Przypisz materiał do wybranej warstwy</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Insert layer left</source>
+        <translation>Wstaw warstwę z lewej</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Insert a new layer left from selected one</source>
+        <translation>Wstaw nową warstwę na lewo od wybranej</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Insert layer right</source>
+        <translation>Wstaw warstwę z prawej</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Insert a new layer right from selected one</source>
+        <translation>Wstaw nową warstwę na prawo od wybranej</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Remove layer</source>
+        <translation>Usuń warstwę</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove selected layer</source>
+        <translation>Usuń wybraną warstwę</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Move layer left</source>
+        <translation>Przesuń warstwę w lewo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move selected layer to left</source>
+        <translation>Przesuń wybraną warstwę w lewo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Move layer right</source>
+        <translation>Przesuń warstwę w prawo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move selected layer to right</source>
+        <translation>Przesuń wybraną warstwę w prawo</translation>
+    </message>
+</context>
+<context>
+    <name>Loom::MaterialDatabaseSelectionWidget</name>
+    <message>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Category Filter</source>
+        <translation>Filtr kategorii</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Material Name Filter</source>
+        <translation>Filtr nazwy materiału</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Producer Filter</source>
+        <translation>Filtr producenta</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Data source filter</source>
+        <translation>Filtr źródła danych</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Comment filter</source>
+        <translation>Filtr komentarza</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Selected Material:</source>
+        <translation>Wybrany materiał:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+238"/>
+        <source>Nothing</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Remarks</source>
+        <translation>Uwagi</translation>
+    </message>
+    <message>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="-125"/>
+        <source>All</source>
+        <translation>Wszystkie</translation>
+    </message>
+</context>
+<context>
+    <name>Loom::MaterialTableModel</name>
+    <message>
+        <location filename="../../externals/Loom/src/Loom_MaterialTableModel.cpp" line="+50"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ProductName</source>
+        <translation>Nazwa produktu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Producer</source>
+        <translation>Producent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DataSource</source>
+        <translation>Źródło danych</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 [kg/m%2]</source>
+        <translation>%1 [kg/m%2]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cp [J/kgK]</source>
+        <translation>cp [J/kgK]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 [W/mK]</source>
+        <translation>%1 [W/mK]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 [-]</source>
+        <translation>%1 [-]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W80 [kg/m%1]</source>
+        <translation>W80 [kg/m%1]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WSat [kg/m%1]</source>
+        <translation>WSat [kg/m%1]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aw
+[kg/m%1s%2]</source>
+        <translation>Aw
+[kg/m%1s%2]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sd [m]</source>
+        <translation>sd [m]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kair [s/m]</source>
+        <translation>Kair [s/m]</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+62"/>
+        <source>Jpg image (*.jpg)</source>
+        <translation>Obraz JPG (*.jpg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Svg file (*.svg)</source>
+        <translation>Plik SVG (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pdf file (*.pdf)</source>
+        <translation>Plik PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Png file (*.png)</source>
+        <translation>Plik PNG (*.png)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Export file</source>
+        <translation>Eksportuj plik</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Show/hide main toolbar</source>
+        <translation>Pokaż/ukryj główny pasek narzędzi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows/hides the main toolbar</source>
+        <translation>Pokazuje lub ukrywa główny pasek narzędzi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show/hide diagram toolbar</source>
+        <translation>Pokaż/ukryj pasek narzędzi wykresu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows/hides the diagram toolbar</source>
+        <translation>Pokazuje lub ukrywa pasek narzędzi wykresu</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Visit %1...</source>
+        <translation>Odwiedź %1...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens a webbrowser and loads the webpage %1.</source>
+        <translation>Otwiera przeglądarkę i wczytuje stronę %1.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>A software for hygrothermal evaluation of building envelope systems</source>
+        <translation>Oprogramowanie do oceny cieplno-wilgotnościowej przegród obudowy budynku</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>unnamed.%1</source>
+        <translation>bez_nazwy.%1</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Save project before closing</source>
+        <translation>Zapisz projekt przed zamknięciem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Would you like to save the project before closing it?</source>
+        <translation>Czy zapisać projekt przed zamknięciem?</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Error loading project file</source>
+        <translation>Błąd wczytywania pliku projektu</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 Projects (*.%2)</source>
+        <translation>Projekty %1 (*.%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>;;%1 Projects (*.%2);;All files (*.*)</source>
+        <translation>;;Projekty %1 (*.%2);;Wszystkie pliki (*.*)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select %1 project file</source>
+        <translation>Wybierz plik projektu %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error #4: File not found</source>
+        <translation>Błąd nr 4: nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file &apos;%1&apos; cannot be found or does not exist.</source>
+        <translation>Nie można znaleźć pliku „%1” lub plik nie istnieje.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Error #5: File not found</source>
+        <translation>Błąd nr 5: nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file &apos;%1&apos; cannot be found or does not exist.
+%2</source>
+        <translation>Nie można znaleźć pliku „%1” lub plik nie istnieje.
+%2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove this file from list?</source>
+        <translation>Usunąć ten plik z listy?</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Error #3: Saving failed</source>
+        <translation>Błąd nr 3: zapis nie powiódł się</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error while saving project file!</source>
+        <translation>Błąd podczas zapisywania pliku projektu!</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Specify %1 project file</source>
+        <translation>Podaj plik projektu %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%2 project (*.%1)</source>
+        <translation>Projekt %2 (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Change material on layer no. %L1</source>
+        <translation>Zmień materiał warstwy nr %L1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Add construction left to no. %L1</source>
+        <translation>Dodaj przegrodę na lewo od nr %L1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add construction right to no. %L1</source>
+        <translation>Dodaj przegrodę na prawo od nr %L1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Add layer left to no. %L1</source>
+        <translation>Dodaj warstwę na lewo od nr %L1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add layer right to no. %L1</source>
+        <translation>Dodaj warstwę na prawo od nr %L1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Remove layer no. %L1</source>
+        <translation>Usuń warstwę nr %L1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Move layer no. %L1 to left</source>
+        <translation>Przesuń warstwę nr %L1 w lewo</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Move layer no. %L1 to right</source>
+        <translation>Przesuń warstwę nr %L1 w prawo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Change heat flow direction to %1</source>
+        <translation>Zmień kierunek strumienia ciepła na %1</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Export failed</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The file &apos;%1&apos; could not be written.</source>
+        <translation>Nie można zapisać pliku „%1”.</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Languange changed</source>
+        <translation>Zmieniono język</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please restart the software to activate the new language!</source>
+        <translation>Uruchom program ponownie, aby włączyć nowy język!</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Could not launch external program</source>
+        <translation>Nie można uruchomić programu zewnętrznego</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Couldn&apos;t start the &lt;b&gt;qtconfig&lt;/b&gt; application. Make sure it is in your application search path!</source>
+        <translation>Nie można uruchomić programu &lt;b&gt;qtconfig&lt;/b&gt;. Upewnij się, że znajduje się w ścieżce wyszukiwania!</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/editing/T2_MainWindow.ui" line="+7"/>
+        <source>Vexalon 2 Pro</source>
+        <translation>Vexalon 2 Pro</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Application Language</source>
+        <translation>Język programu</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Main toolbar</source>
+        <translation>Główny pasek narzędzi</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Diagram toolbar</source>
+        <translation>Pasek narzędzi wykresu</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>toolBar</source>
+        <translation>Pasek narzędzi</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>New project...</source>
+        <translation>Nowy projekt...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Creates a new project.</source>
+        <translation>Tworzy nowy projekt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open project...</source>
+        <translation>Otwórz projekt...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens a project.</source>
+        <translation>Otwiera projekt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save project</source>
+        <translation>Zapisz projekt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saves the current project.</source>
+        <translation>Zapisuje bieżący projekt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save project as...</source>
+        <translation>Zapisz projekt jako...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saves the current project under a new name.</source>
+        <translation>Zapisuje bieżący projekt pod nową nazwą.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Closes the program.</source>
+        <translation>Zamyka program.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Print...</source>
+        <translation>Drukuj...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prints the report.</source>
+        <translation>Drukuje raport.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Help...</source>
+        <translation>Pomoc...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the program help.</source>
+        <translation>Otwiera pomoc programu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-773"/>
+        <source>About %1 ...</source>
+        <translation>O programie %1 ...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the About dialog.</source>
+        <translation>Otwiera okno „O programie”.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>About Qt...</source>
+        <translation>O Qt...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the Qt About dialog.</source>
+        <translation>Otwiera okno „O Qt”.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Visit web page...</source>
+        <translation>Odwiedź stronę internetową...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preferences...</source>
+        <translation>Ustawienia...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the configuration dialog.</source>
+        <translation>Otwiera okno ustawień.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Recent projects</source>
+        <translation>Ostatnie projekty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows list of recently used projects.</source>
+        <translation>Pokazuje listę ostatnio używanych projektów.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Show moisture content profile</source>
+        <translation>Pokaż rozkład zawartości wilgoci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show moisture content</source>
+        <translation>Pokaż zawartość wilgoci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggles display of vapor pressure profile or moisture content profile</source>
+        <translation>Przełącza między rozkładem ciśnienia pary wodnej a rozkładem zawartości wilgoci</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Use hatching</source>
+        <translation>Użyj kreskowania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggles display of hatched material layers.</source>
+        <translation>Włącza lub wyłącza kreskowanie warstw materiałów.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Qt User Interface Configuration...</source>
+        <translation>Konfiguracja interfejsu Qt...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the Qt User Interface Configuration tool</source>
+        <translation>Otwiera narzędzie konfiguracji interfejsu Qt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Select Material...</source>
+        <translation>Wybierz materiał...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>= Mat</source>
+        <translation>= Mat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the material database dialog to select a material for this layer.</source>
+        <translation>Otwiera bazę materiałów, aby wybrać materiał dla tej warstwy.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Edit Material Database...</source>
+        <translation>Edytuj bazę materiałów...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the Database Dialog for viewing and editing material or construction data</source>
+        <translation>Otwiera okno bazy danych do przeglądania i edycji danych materiałów lub przegród</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add layer to the left</source>
+        <translation>Dodaj warstwę z lewej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>+ Left</source>
+        <translation>+ Lewa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adds a new layer or construction to the left of the currently selected layer.</source>
+        <translation>Dodaje nową warstwę lub przegrodę na lewo od wybranej warstwy.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add layer to the right</source>
+        <translation>Dodaj warstwę z prawej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>+ Right</source>
+        <translation>+ Prawa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adds a new layer or construction to the right of the currently selected layer.</source>
+        <translation>Dodaje nową warstwę lub przegrodę na prawo od wybranej warstwy.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Remove current layer</source>
+        <translation>Usuń wybraną warstwę</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Layer</source>
+        <translation>- Warstwa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Removes the currently selected layer.</source>
+        <translation>Usuwa wybraną warstwę.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Move left</source>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;&lt;&lt;</source>
+        <translation>&lt;&lt;&lt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moves current layer to the left.</source>
+        <translation>Przesuwa wybraną warstwę w lewo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Move Right</source>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&gt;&gt;&gt;</source>
+        <translation>&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moves current layer to the right.</source>
+        <translation>Przesuwa wybraną warstwę w prawo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Report setup / Print preview ...</source>
+        <translation>Ustawienia raportu / podgląd wydruku ...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the print preview and setup dialog.</source>
+        <translation>Otwiera podgląd wydruku z ustawieniami raportu.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Edit project information...</source>
+        <translation>Edytuj informacje o projekcie...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+10"/>
+        <source>Sketch</source>
+        <translation>Szkic</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Copy sketch image</source>
+        <translation>Kopiuj obraz szkicu</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+10"/>
+        <source>Chart</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Copy chart image</source>
+        <translation>Kopiuj obraz wykresu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export sketch image to file</source>
+        <translation>Eksportuj obraz szkicu do pliku</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export chart image to file</source>
+        <translation>Eksportuj obraz wykresu do pliku</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add to Construction Database...</source>
+        <translation>Dodaj do bazy przegród...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adds the current construction to the construction database.</source>
+        <translation>Dodaje bieżącą przegrodę do bazy przegród.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Heat flow up</source>
+        <translation>Strumień ciepła w górę</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal construction with heat flow upwards.</source>
+        <translation>Przegroda pozioma ze strumieniem ciepła w górę.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>horizontal heat flow</source>
+        <translation>poziomy strumień ciepła</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertical construction with horizontal heat flow.</source>
+        <translation>Przegroda pionowa z poziomym strumieniem ciepła.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Heat flow down</source>
+        <translation>Strumień ciepła w dół</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal construction with heat flow downwards.</source>
+        <translation>Przegroda pozioma ze strumieniem ciepła w dół.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Help heat flow directions</source>
+        <translation>Pomoc: kierunki strumienia ciepła</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add Material to User Database</source>
+        <translation>Dodaj materiał do bazy użytkownika</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show Logfile</source>
+        <translation>Pokaż plik dziennika</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show the logfile of TAVO2.</source>
+        <translation>Pokazuje plik dziennika TAVO2.</translation>
+    </message>
+</context>
+<context>
+    <name>Material</name>
+    <message>
+        <location filename="../../src/core/T2_FirstEditionBlocks.cpp" line="+29"/>
+        <source>[Material::readOld]  Error reading material name!</source>
+        <translation>[Material::readOld]  Błąd odczytu nazwy materiału!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Material::readOld]  Invalid keyword &apos;%1&apos;</source>
+        <translation>[Material::readOld]  Nieprawidłowe słowo kluczowe „%1”</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Material::readOld]  Error reading parameter &apos;rho&apos;!</source>
+        <translation>[Material::readOld]  Błąd odczytu parametru „rho”!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Material::readOld]  Error reading parameter &apos;Lambda&apos;!</source>
+        <translation>[Material::readOld]  Błąd odczytu parametru „Lambda”!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Material::readOld]  Error reading parameter &apos;Mew&apos;!</source>
+        <translation>[Material::readOld]  Błąd odczytu parametru „Mew”!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Material::readOld]  Error reading parameter &apos;W_hyg&apos;!</source>
+        <translation>[Material::readOld]  Błąd odczytu parametru „W_hyg”!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Material::readOld]  Error reading parameter &apos;W_h80&apos;!</source>
+        <translation>[Material::readOld]  Błąd odczytu parametru „W_h80”!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Material::readOld]  Error reading parameter &apos;W_sat&apos;!</source>
+        <translation>[Material::readOld]  Błąd odczytu parametru „W_sat”!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Material::readOld]  Error reading parameter &apos;A_w&apos;!</source>
+        <translation>[Material::readOld]  Błąd odczytu parametru „A_w”!</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>[Material::readOld]  Error reading material data!</source>
+        <translation>[Material::readOld]  Błąd odczytu danych materiału!</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/T2_Material.cpp" line="+81"/>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
+    <message>
+        <location line="+236"/>
+        <source>Invalid encoding &apos;%1&apos; of material color.</source>
+        <comment>Material</comment>
+        <translation>Nieprawidłowy zapis „%1” koloru materiału.</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialCategory</name>
+    <message>
+        <location filename="../../src/core/T2_MaterialCategory.cpp" line="+13"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+15"/>
+        <source>Coating</source>
+        <comment>MaterialCategory</comment>
+        <translation>Powłoki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Plaster and mortar</source>
+        <comment>MaterialCategory</comment>
+        <translation>Tynki i zaprawy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Building brick</source>
+        <comment>MaterialCategory</comment>
+        <translation>Elementy murowe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Natural stones</source>
+        <comment>MaterialCategory</comment>
+        <translation>Kamienie naturalne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Concrete containing building materials</source>
+        <comment>MaterialCategory</comment>
+        <translation>Materiały zawierające beton</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Insulation materials</source>
+        <comment>MaterialCategory</comment>
+        <translation>Materiały izolacyjne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Building boards</source>
+        <comment>MaterialCategory</comment>
+        <translation>Płyty budowlane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Timber</source>
+        <comment>MaterialCategory</comment>
+        <translation>Drewno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Natural materials</source>
+        <comment>MaterialCategory</comment>
+        <translation>Materiały naturalne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Soil</source>
+        <comment>MaterialCategory</comment>
+        <translation>Grunt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Cladding panels and ceramic tiles</source>
+        <comment>MaterialCategory</comment>
+        <translation>Okładziny i płytki ceramiczne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Foils and waterproofing products</source>
+        <comment>MaterialCategory</comment>
+        <translation>Folie i materiały hydroizolacyjne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+1"/>
+        <source>Miscellaneous</source>
+        <comment>MaterialCategory</comment>
+        <translation>Różne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+12"/>
+        <source>Unknown</source>
+        <comment>MaterialCategory</comment>
+        <translation>Nieznany</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialConstructionTabWidget</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialConstructionTabWidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Materials</source>
+        <translation>Materiały</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Constructions</source>
+        <translation>Przegrody</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialDatabaseDialog</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseDialog.ui" line="+17"/>
+        <source>Material/Construction Database</source>
+        <translation>Baza materiałów i przegród</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Information about material properties</source>
+        <translation>Informacje o właściwościach materiałów</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialDatabaseWidget</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Add User defined Material</source>
+        <translation>Dodaj materiał użytkownika</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add Material ...</source>
+        <translation>Dodaj materiał ...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Remove User defined Material</source>
+        <translation>Usuń materiał użytkownika</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove Material</source>
+        <translation>Usuń materiał</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Copy Material</source>
+        <translation>Kopiuj materiał</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copy material</source>
+        <translation>Kopiuj materiał</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Edit User defined Material</source>
+        <translation>Edytuj materiał użytkownika</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit Material ...</source>
+        <translation>Edytuj materiał ...</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Import external user database (version 1 and 2)</source>
+        <translation>Importuj zewnętrzną bazę użytkownika (wersja 1 i 2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Add material</source>
+        <translation>Dodaj materiał</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add a new user defined material</source>
+        <translation>Dodaj nowy materiał użytkownika</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Remove material</source>
+        <translation>Usuń materiał</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Removes user defined material</source>
+        <translation>Usuwa materiał użytkownika</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Edit material</source>
+        <translation>Edytuj materiał</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit user defined material</source>
+        <translation>Edytuj materiał użytkownika</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+29"/>
+        <source>Material read error.</source>
+        <translation>Błąd odczytu materiałów.</translation>
+    </message>
+    <message>
+        <location line="+136"/>
+        <source>Select file with user material database.</source>
+        <translation>Wybierz plik z bazą materiałów użytkownika.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database for Tavo 1.9 (*.txt)</source>
+        <translation>Baza danych dla Tavo 1.9 (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>;;Database for Tavo 2.0 (*.vmat)</source>
+        <translation>;;Baza danych dla Tavo 2.0 (*.vmat)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot import the material database &apos;%1&apos;.
+%2</source>
+        <translation>Nie można zaimportować bazy materiałów „%1”.
+%2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The file &apos;%1&apos; is damaged or is not a material database.
+No material was added.</source>
+        <translation>Plik „%1” jest uszkodzony lub nie jest bazą materiałów.
+Nie dodano żadnego materiału.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No valid material file &apos;%1&apos;
+ Extension sould be &apos;txt&apos; or &apos;vmat&apos;</source>
+        <translation>Nieprawidłowy plik materiałów „%1”
+ Rozszerzenie powinno być „txt” lub „vmat”</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No materials found in file &apos;%1&apos;</source>
+        <translation>Nie znaleziono materiałów w pliku „%1”</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Materials added.</source>
+        <translation>Dodano materiały.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 materials found in file &apos;%2&apos;</source>
+        <translation>Znaleziono %1 materiałów w pliku „%2”</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialEditDialog</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Name of the material</source>
+        <translation>Nazwa materiału</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Color</source>
+        <translation>Kolor</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Product Id / Origin</source>
+        <translation>Identyfikator produktu / pochodzenie</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Producer</source>
+        <translation>Producent</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Data source</source>
+        <translation>Źródło danych</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Notes</source>
+        <translation>Notatki</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Properties</source>
+        <translation>Właściwości</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Density</source>
+        <translation>Gęstość</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>kg/m³</source>
+        <translation>kg/m³</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Thermal conductivity</source>
+        <translation>Współczynnik przewodzenia ciepła</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>W/mK</source>
+        <translation>W/mK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>µ - value</source>
+        <translation>Wartość µ</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Moisture content for 80 %RH.</source>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+24"/>
+        <source>m³/m³</source>
+        <translation>m³/m³</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Saturation moisture content</source>
+        <translation>Zawartość wilgoci w stanie nasycenia</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Water uptake coefficient</source>
+        <translation>Współczynnik absorpcji wody</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>kg/m²s½</source>
+        <translation>kg/m²s½</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>sd-value</source>
+        <translation>Wartość sd</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Information about material properties</source>
+        <translation>Informacje o właściwościach materiałów</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+39"/>
+        <source>The density must be &gt; 0.</source>
+        <translation>Gęstość musi być &gt; 0.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The thermal conductivity must be &gt; 0.</source>
+        <translation>Współczynnik przewodzenia ciepła musi być &gt; 0.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The vapor resistance factor must be &gt; 0.</source>
+        <translation>Współczynnik oporu dyfuzyjnego musi być &gt; 0.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The water uptake coefficient must be &gt; 0.</source>
+        <translation>Współczynnik absorpcji wody musi być &gt; 0.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The sd-value must be &gt; 0.</source>
+        <translation>Wartość sd musi być &gt; 0.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wood</source>
+        <translation>Drewno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wood based</source>
+        <translation>Materiał drewnopochodny</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Foil</source>
+        <translation>Folia</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Air layer is not editable!</source>
+        <translation>Warstwy powietrza nie można edytować!</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Select Layer Color</source>
+        <translation>Wybierz kolor warstwy</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialEditWidget</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.ui" line="+6"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Layer Properties</source>
+        <translation>Właściwości warstwy</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+90"/>
+        <source>The unit can be configured in settings dialogue.</source>
+        <translation>Jednostkę można ustawić w oknie ustawień.</translation>
+    </message>
+    <message>
+        <location line="-89"/>
+        <source>Layer width/height [cm]:</source>
+        <translation>Grubość warstwy [cm]:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This filed changes the width of a material layer.</source>
+        <translation>To pole zmienia grubość warstwy materiału.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Color:</source>
+        <translation>Kolor:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Material Properties</source>
+        <translation>Właściwości materiałów</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The name of the material of the selected layer.</source>
+        <translation>Nazwa materiału wybranej warstwy.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Thermal conductivity [W/mK]:</source>
+        <translation>Współczynnik przewodzenia ciepła [W/mK]:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vapor diffusion resistance factor [-]:</source>
+        <translation>Współczynnik oporu dyfuzyjnego [-]:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Moisture content at 80% RH [m³/m³]:</source>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl. [m³/m³]:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Moisture content must be in between 0.01 and 0.8.</source>
+        <translation>Zawartość wilgoci musi mieścić się w przedziale od 0,01 do 0,8.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Moisture content at saturation [m³/m³]:</source>
+        <translation>Zawartość wilgoci w stanie nasycenia [m³/m³]:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Water absorption coefficient []:</source>
+        <translation>Współczynnik absorpcji wody []:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>sd-value [m]</source>
+        <translation>Wartość sd [m]</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+8"/>
+        <source>Moisture content at 80% RH [m%1/m%1]:</source>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl. [m%1/m%1]:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moisture content at saturation [m%1/m%1]:</source>
+        <translation>Zawartość wilgoci w stanie nasycenia [m%1/m%1]:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The layer width must be &gt; 0.</source>
+        <translation>Grubość warstwy musi być &gt; 0.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The thermal conductivity must be &gt; 0.</source>
+        <translation>Współczynnik przewodzenia ciepła musi być &gt; 0.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The vapor resistance factor must be &gt; 0.</source>
+        <translation>Współczynnik oporu dyfuzyjnego musi być &gt; 0.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The moisture content at 80% humidity must be &gt; 0 and lower than the saturation moisture content.</source>
+        <translation>Zawartość wilgoci przy 80% wilgotności względnej musi być &gt; 0 i mniejsza od zawartości wilgoci w stanie nasycenia.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The moisture content at saturation must be larger than the moisture content at 80% humidity and lower equal than 1.0.</source>
+        <translation>Zawartość wilgoci w stanie nasycenia musi być większa od zawartości wilgoci przy 80% wilgotności względnej i nie większa niż 1,0.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The water uptake coefficient must be &gt; 0.</source>
+        <translation>Współczynnik absorpcji wody musi być &gt; 0.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The sd-value must be &gt; 0.</source>
+        <translation>Wartość sd musi być &gt; 0.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <location line="+36"/>
+        <source>Layer width/height [%1]:</source>
+        <translation>Grubość warstwy [%1]:</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <location line="+34"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+46"/>
+        <source>Water absorption coefficient [kg/m%1s%2]:</source>
+        <translation>Współczynnik absorpcji wody [kg/m%1s%2]:</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dm</source>
+        <translation>dm</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Water absorption coefficient [kg/m%1h%2]:</source>
+        <translation>Współczynnik absorpcji wody [kg/m%1h%2]:</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Undo layer width change at layer No. %1</source>
+        <translation>Cofnij zmianę grubości warstwy nr %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Undo lambda change at layer No. %1</source>
+        <translation>Cofnij zmianę współczynnika przewodzenia ciepła w warstwie nr %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Undo %L1-value change at layer No. %2</source>
+        <translation>Cofnij zmianę wartości %L1 w warstwie nr %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Undo w_80 change at layer No. %1</source>
+        <translation>Cofnij zmianę w_80 w warstwie nr %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Undo w_sat change at layer No. %1</source>
+        <translation>Cofnij zmianę w_sat w warstwie nr %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Undo Aw change at layer No. %1</source>
+        <translation>Cofnij zmianę Aw w warstwie nr %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Undo change of material name at layer No. %1</source>
+        <translation>Cofnij zmianę nazwy materiału w warstwie nr %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Select Layer Color</source>
+        <translation>Wybierz kolor warstwy</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Undo change of color at layer No. %1</source>
+        <translation>Cofnij zmianę koloru warstwy nr %1</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialLayer</name>
+    <message>
+        <location filename="../../src/core/T2_FirstEditionBlocks.cpp" line="+22"/>
+        <source>[MaterialLayer::readOld]  Error reading layer width!</source>
+        <translation>[MaterialLayer::readOld]  Błąd odczytu grubości warstwy!</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>[MaterialLayer::readOld]  Block start &apos;{&apos; of material definition missing!</source>
+        <translation>[MaterialLayer::readOld]  Brak początku bloku „{” definicji materiału!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>[MaterialLayer::readOld]  Invalid keyword!</source>
+        <translation>[MaterialLayer::readOld]  Nieprawidłowe słowo kluczowe!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>[MaterialLayer::readOld]  Error reading layer data!</source>
+        <translation>[MaterialLayer::readOld]  Błąd odczytu danych warstwy!</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialList</name>
+    <message>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="+238"/>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
+    <message>
+        <location line="+168"/>
+        <source>Thermal conductivity will be calculated from construction and heat flow according DIN EN ISO 6946 5.3.</source>
+        <translation>Współczynnik przewodzenia ciepła zostanie obliczony na podstawie przegrody i kierunku strumienia ciepła według PN-EN ISO 6946, 5.3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vapor diffusion resistance factor will be calculated from construction according DIN EN ISO 13788 4.1.</source>
+        <translation>Współczynnik oporu dyfuzyjnego zostanie obliczony na podstawie przegrody według PN-EN ISO 13788, 4.1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air space (not ventilated)</source>
+        <translation>Warstwa powietrza (niewentylowana)</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialTransfer</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialTransfer.cpp" line="+36"/>
+        <source>Data source: %1
+</source>
+        <translation>Źródło danych: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notes: %1
+</source>
+        <translation>Notatki: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Air
+</source>
+        <comment>Material flag</comment>
+        <translation>Powietrze
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wood
+</source>
+        <comment>Material flag</comment>
+        <translation>Drewno
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wood based
+</source>
+        <comment>Material flag</comment>
+        <translation>Materiał drewnopochodny
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Measuring date: %1
+</source>
+        <translation>Data pomiaru: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Production date: %1
+</source>
+        <translation>Data produkcji: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sampling date: %1
+</source>
+        <translation>Data pobrania próbki: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>MinimumHeatResistance</name>
+    <message>
+        <location filename="../../src/core/T2_MinimumHeatResistance.cpp" line="+22"/>
+        <source>Outer wall</source>
+        <translation>Ściana zewnętrzna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Partition wall</source>
+        <translation>Ściana wewnętrzna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall to stair case with temperature &lt;10°C</source>
+        <translation>Ściana do klatki schodowej o temperaturze &lt;10°C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall to stair case with temperature &gt;10°C</source>
+        <translation>Ściana do klatki schodowej o temperaturze &gt;10°C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Common separating ceiling</source>
+        <translation>Strop międzymieszkaniowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Separating ceiling for officebuilding with central heating</source>
+        <translation>Strop oddzielający w budynku biurowym z centralnym ogrzewaniem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Floor plate over ground</source>
+        <translation>Płyta podłogowa na gruncie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Floor plate to non ventilated cavity</source>
+        <translation>Płyta podłogowa nad niewentylowaną przestrzenią</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ceiling below attic</source>
+        <translation>Strop pod nieużytkowym poddaszem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ceiling for cellar</source>
+        <translation>Strop nad piwnicą</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Floor over garage or passage</source>
+        <translation>Strop nad garażem lub przejazdem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roof</source>
+        <translation>Dach</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wall of heated room to outside, ground, underground garage or similar</source>
+        <translation>Ściana ogrzewanego pomieszczenia do powietrza zewnętrznego, gruntu, garażu podziemnego itp.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roof pitch to outside</source>
+        <translation>Połać dachu do powietrza zewnętrznego</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flat roof or ceiling to outside</source>
+        <translation>Dach płaski lub strop do powietrza zewnętrznego</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ceiling to ventilated roof space or to non heated room</source>
+        <translation>Strop do wentylowanego poddasza lub nieogrzewanego pomieszczenia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ceiling between insulated roof pitch and jamb wall</source>
+        <translation>Strop między izolowaną połacią dachu a ścianką kolankową</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Floor over outside, underground garage, garage (heated or not), ventilated crawl space etc.</source>
+        <translation>Strop nad powietrzem zewnętrznym, garażem podziemnym, garażem (ogrzewanym lub nie), wentylowaną przestrzenią podpodłogową itp.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Floor over cellar, to ground, non ventilated crawl space</source>
+        <translation>Strop nad piwnicą, na gruncie, nad niewentylowaną przestrzenią podpodłogową</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall between heated room and directly heated stair case</source>
+        <translation>Ściana między ogrzewanym pomieszczeniem a bezpośrednio ogrzewaną klatką schodową</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall between heated room and indirectly heated stair case</source>
+        <translation>Ściana między ogrzewanym pomieszczeniem a pośrednio ogrzewaną klatką schodową</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Partition walls between heated rooms</source>
+        <translation>Ściany działowe między ogrzewanymi pomieszczeniami</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ceiling between rooms of different use and apartment separating ceiling</source>
+        <translation>Stropy między pomieszczeniami o różnym przeznaczeniu i stropy międzymieszkaniowe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction with mass per area lower than 100kg/m2</source>
+        <translation>Przegroda o masie powierzchniowej mniejszej niż 100 kg/m²</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cap 5.1.2.2</source>
+        <translation>Rozdz. 5.1.2.2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opaque part of transparent constructions</source>
+        <translation>Nieprzezroczyste części przegród przezroczystych</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cap 5.1.4</source>
+        <translation>Rozdz. 5.1.4</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+17"/>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>DIN 4108-2 2004 Tab. 3</source>
+        <translation>DIN 4108-2 2004 tab. 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DIN 4108-2 2013 Tab. 3</source>
+        <translation>DIN 4108-2 2013 tab. 3</translation>
+    </message>
+</context>
+<context>
+    <name>MoistStorageValidator</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_MoistStorageValidator.cpp" line="+40"/>
+        <source>Moisture content at 80%RH less or equal 0</source>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl. mniejsza lub równa 0</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saturation moisture content less or equal 0</source>
+        <translation>Zawartość wilgoci w stanie nasycenia mniejsza lub równa 0</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Moisture content at 80%RH greater or equal saturation moisture content</source>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl. większa lub równa zawartości wilgoci w stanie nasycenia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Moisture content at 80%RH leads to a moisture content at 95%RH greater or equal saturation moisture content</source>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl. prowadzi do zawartości wilgoci przy 95% większej lub równej zawartości w stanie nasycenia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Moisture content at 80%RH greater or equal to 1.0</source>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl. większa lub równa 1,0</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Moisture content at saturation greater or equal to 1.0</source>
+        <translation>Zawartość wilgoci w stanie nasycenia większa lub równa 1,0</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectWizard</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_NewProjectWizard.cpp" line="+22"/>
+        <source>New Project Wizard</source>
+        <translation>Kreator nowego projektu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Project Information</source>
+        <translation>Informacje o projekcie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Please enter the information for this new project. You can change the default project information in the preferences dialog.</source>
+        <translation>Wprowadź informacje o nowym projekcie. Domyślne informacje o projekcie można zmienić w oknie ustawień.</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectWizardMaterialPage</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_NewProjectWizardMaterialPage.ui" line="+6"/>
+        <source>WizardPage</source>
+        <translation>Strona kreatora</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Project template:</source>
+        <translation>Szablon projektu:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>You can add your own projects as templates by copying the project files into the Templates subdirectory.</source>
+        <translation>Własne projekty można dodać jako szablony, kopiując pliki projektów do podkatalogu Templates.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Please select a material below. This material will be the first material layer of your construction. You can choose any material now and add/move/delete layers later as required.</source>
+        <translation>Wybierz poniżej materiał. Będzie to pierwsza warstwa materiału przegrody. Teraz można wybrać dowolny materiał, a później dodawać, przesuwać i usuwać warstwy.</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/editing/T2_NewProjectWizardMaterialPage.cpp" line="+17"/>
+        <source>Select material for first layer</source>
+        <translation>Wybierz materiał pierwszej warstwy</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>New Project</source>
+        <translation>Nowy projekt</translation>
+    </message>
+</context>
+<context>
+    <name>Project</name>
+    <message>
+        <location filename="../../src/core/T2_Project.cpp" line="+63"/>
+        <source>Cannot open file &apos;%1&apos; for reading (maybe missing permissions).</source>
+        <translation>Nie można otworzyć pliku „%1” do odczytu (być może brak uprawnień).</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Project doesn&apos;t contain any layers. Please create a new project!</source>
+        <translation>Projekt nie zawiera żadnych warstw. Utwórz nowy projekt!</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Error reading file as TAVO 1 version.
+</source>
+        <translation>Błąd odczytu pliku w wersji TAVO 1.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectInformationEditDialog</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_ProjectInformationEditDialog.cpp" line="+41"/>
+        <source>Undo change of project informations.</source>
+        <translation>Cofnij zmianę informacji o projekcie.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Edit Project Information</source>
+        <translation>Edycja informacji o projekcie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Here you can edit the project information for the currently loaded project. The information entered here appear on the printing calculation report.
+
+New projects will initially get default project information, that can be edited in the preferences dialog.</source>
+        <translation>Tutaj można edytować informacje o bieżącym projekcie. Wprowadzone dane pojawiają się w drukowanym raporcie z obliczeń.
+
+Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które można edytować w oknie ustawień.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectInformationEditWidget</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_ProjectInformationEditWidget.ui" line="+9"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Project name:</source>
+        <translation>Nazwa projektu:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Construction ID:</source>
+        <translation>Identyfikator przegrody:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Editor/User:</source>
+        <translation>Opracował:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Description:</source>
+        <translation>Opis:</translation>
+    </message>
+</context>
+<context>
+    <name>QGraphicsScene</name>
+    <message>
+        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+209"/>
+        <source>Vapor pressure p in [Pa]</source>
+        <translation>Ciśnienie pary wodnej p w [Pa]</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Moisture content w in [%1]</source>
+        <translation>Zawartość wilgoci w w [%1]</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Layer widths in [mm]</source>
+        <translation>Grubości warstw w [mm]</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Temperature %1 in [%2C]</source>
+        <translation>Temperatura %1 w [%2C]</translation>
+    </message>
+    <message>
+        <location line="+408"/>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sat. vapour pressure</source>
+        <translation>Ciśnienie pary nasyconej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vapour pressure (real)</source>
+        <translation>Ciśnienie pary (rzeczywiste)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vapour pressure (calc.)</source>
+        <translation>Ciśnienie pary (obliczone)</translation>
+    </message>
+</context>
+<context>
+    <name>QGraphicsView</name>
+    <message>
+        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="-37"/>
+        <source>Vapour pressure diagram</source>
+        <translation>Wykres ciśnienia pary wodnej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Water content diagram</source>
+        <translation>Wykres zawartości wilgoci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction Sketch</source>
+        <translation>Szkic przegrody</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../src/core/T2_ClimateGroups.cpp" line="+30"/>
+        <source>Custom climate conditions, indoor</source>
+        <translation>Warunki klimatyczne własne, wewnątrz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Custom climate conditions, outdoor</source>
+        <translation>Warunki klimatyczne własne, na zewnątrz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-3 2001 Indoor climate, heat flow direction horizontal and upwards</source>
+        <translation>DIN 4108-3 2001 klimat wewnętrzny, strumień ciepła poziomy i w górę</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-3 2001 Indoor climate, heat flow direction downwards</source>
+        <translation>DIN 4108-3 2001 klimat wewnętrzny, strumień ciepła w dół</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-3 2001 Outdoor, boundary to outside</source>
+        <translation>DIN 4108-3 2001 zewnątrz, granica z powietrzem zewnętrznym</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-3 2001 Outdoor, boundary to ventilated air space</source>
+        <translation>DIN 4108-3 2001 zewnątrz, granica z wentylowaną warstwą powietrza</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DIN 4108-3 2001 Outdoor, boundary to ground</source>
+        <translation>DIN 4108-3 2001 zewnątrz, granica z gruntem</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN EN ISO 6946 Indoor climate, heat flow direction horizontal</source>
+        <translation>DIN EN ISO 6946 klimat wewnętrzny, strumień ciepła poziomy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN EN ISO 6946 Indoor climate, heat flow direction downwards</source>
+        <translation>DIN EN ISO 6946 klimat wewnętrzny, strumień ciepła w dół</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN EN ISO 6946 Indoor climate, heat flow direction upwards</source>
+        <translation>DIN EN ISO 6946 klimat wewnętrzny, strumień ciepła w górę</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN EN ISO 6946 Outdoor climate</source>
+        <translation>DIN EN ISO 6946 klimat zewnętrzny</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN EN ISO 13788 Indoor climate, on glazings and window frames</source>
+        <translation>DIN EN ISO 13788 klimat wewnętrzny, na szybach i ramach okiennych</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN EN ISO 13788 Indoor climate, all other surfaces</source>
+        <translation>DIN EN ISO 13788 klimat wewnętrzny, wszystkie pozostałe powierzchnie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-8 Indoor climate, in built in cupboards, mould protection</source>
+        <translation>DIN 4108-8 klimat wewnętrzny, w szafach wnękowych, ochrona przed pleśnią</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-8 Indoor climate, behaind normal cupboards, mould protection</source>
+        <translation>DIN 4108-8 klimat wewnętrzny, za zwykłymi szafami, ochrona przed pleśnią</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-3_2024 Indoor climate</source>
+        <translation>DIN 4108-3_2024 klimat wewnętrzny</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-3_2024 Outdoor climate</source>
+        <translation>DIN 4108-3_2024 klimat zewnętrzny</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-3 2024 Outdoor, boundary to ground</source>
+        <translation>DIN 4108-3 2024 zewnątrz, granica z gruntem</translation>
+    </message>
+</context>
+<context>
+    <name>QStyledItemDelegate</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+81"/>
+        <source>warm</source>
+        <translation>ciepła</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cold</source>
+        <translation>zimna</translation>
+    </message>
+</context>
+<context>
+    <name>QTableWidget</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+108"/>
+        <source>Construction Sketch</source>
+        <translation>Szkic przegrody</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <location filename="../../src/gui/report/T2_Report.cpp" line="+132"/>
+        <source>Cannot print report.</source>
+        <translation>Nie można wydrukować raportu.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Creating paint device failed.</source>
+        <translation>Nie udało się utworzyć urządzenia rysującego.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameConclusions</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+32"/>
+        <source>Algorithm missing. No calculation possible.</source>
+        <translation>Brak algorytmu. Obliczenie niemożliwe.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surface condensation left side. No calculation possible.</source>
+        <translation>Kondensacja na powierzchni po lewej stronie. Obliczenie niemożliwe.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surface condensation right side. No calculation possible.</source>
+        <translation>Kondensacja na powierzchni po prawej stronie. Obliczenie niemożliwe.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only one layer. No condensation possible.</source>
+        <translation>Tylko jedna warstwa. Kondensacja niemożliwa.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No condensation.</source>
+        <translation>Brak kondensacji.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Too long hygroscopic loading time.</source>
+        <translation>Zbyt długi czas zawilgacania higroskopijnego.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unspecific error.</source>
+        <translation>Nieokreślony błąd.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Check according DIN 4108-3 2001</source>
+        <translation>Sprawdzenie według DIN 4108-3 2001</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check according DIN 4108-3 2014</source>
+        <translation>Sprawdzenie według DIN 4108-3 2014</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check according DIN 4108-3 2018 and 2024</source>
+        <translation>Sprawdzenie według DIN 4108-3 2018 i 2024</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check accordinguser defined data</source>
+        <translation>Sprawdzenie według danych użytkownika</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Thermal transmission coefficient of the construction (moisture dependent)</source>
+        <translation>Współczynnik przenikania ciepła przegrody (zależny od wilgotności)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thermal transmission coefficient of the construction according ISO 6946 (dry)</source>
+        <translation>Współczynnik przenikania ciepła przegrody według ISO 6946 (w stanie suchym)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thermal transfer resistance of the construction (dry)</source>
+        <translation>Opór cieplny przegrody (w stanie suchym)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Condensation mass after condensation period (based on TAVO)</source>
+        <translation>Masa kondensatu po okresie kondensacji (według TAVO)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Drying time</source>
+        <translation>Czas wysychania</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Not applicable</source>
+        <translation>Nie dotyczy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No drying</source>
+        <translation>Brak wysychania</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Print Summary of Results</source>
+        <translation>Podsumowanie wyników</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Requirement fulfilled</source>
+        <translation>Wymaganie spełnione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Requirement not fulfilled</source>
+        <translation>Wymaganie niespełnione</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+10"/>
+        <source>Cannot be assessed</source>
+        <translation>Nie można ocenić</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>DIN 4108-2 Check for minmal &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
+        <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DIN 4108-2 Check for minmal &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;gt;= %L1</source>
+        <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;gt;= %L1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1 row %2, thermal resistance  R &gt;= %L3 m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
+        <translation>%1 wiersz %2, opór cieplny R &gt;= %L3 m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>DIN 4108-3 (with capillary suction) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 1.0kg/m&lt;sup&gt;2&lt;/sup&gt;</source>
+        <translation>DIN 4108-3 (z podciąganiem kapilarnym) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 1,0 kg/m&lt;sup&gt;2&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DIN 4108-3 (no capillary suction) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 0.5kg/m&lt;sup&gt;2&lt;/sup&gt;</source>
+        <translation>DIN 4108-3 (bez podciągania kapilarnego) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 0,5 kg/m&lt;sup&gt;2&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 with A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2 kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;0.5&lt;/sup&gt;</source>
+        <translation>%1 z A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2 kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;0,5&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>DIN 4108-3 (Wood) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5%</source>
+        <translation>DIN 4108-3 (drewno) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5%</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DIN 4108-3 (Wood based material) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3%</source>
+        <translation>DIN 4108-3 (materiały drewnopochodne) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3%</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90d</source>
+        <translation>Czas wysychania latem t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90 d</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Check for drying reserve of %1 g/m&lt;sup&gt;2&lt;/sup&gt;a according DIN 68800-2</source>
+        <translation>Sprawdzenie rezerwy wysychania %1 g/m&lt;sup&gt;2&lt;/sup&gt;a według DIN 68800-2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameProjectInfo</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameProjectInfo.cpp" line="+67"/>
+        <source>Project:</source>
+        <translation>Projekt:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction:</source>
+        <translation>Przegroda:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User:</source>
+        <translation>Opracował:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPreview</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportPreview.ui" line="+6"/>
+        <source>Report Preview Dialog</source>
+        <translation>Podgląd raportu</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>General Appearance</source>
+        <translation>Wygląd ogólny</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Header</source>
+        <translation>Nagłówek</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Footer</source>
+        <translation>Stopka</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Page numbers in footer</source>
+        <translation>Numery stron w stopce</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Project information</source>
+        <translation>Informacje o projekcie</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Remarks</source>
+        <translation>Uwagi</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Global font</source>
+        <translation>Czcionka</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>User Logo</source>
+        <translation>Logo użytkownika</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Input Data</source>
+        <translation>Dane wejściowe</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Construction sketch</source>
+        <translation>Szkic przegrody</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Material data</source>
+        <translation>Dane materiałowe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Climate data</source>
+        <translation>Dane klimatyczne</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Surface Resistance</source>
+        <translation>Opory przejmowania ciepła</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Diagrams</source>
+        <translation>Wykresy</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Temperature and moisture profiles</source>
+        <translation>Rozkład temperatury i wilgotności</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Vapor pressure profiles</source>
+        <translation>Rozkład ciśnienia pary wodnej</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Results</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DIN 4108-3 (Glaser) - Summary</source>
+        <translation>DIN 4108-3 (Glaser) – podsumowanie</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+171"/>
+        <source>%1 Results - Summary</source>
+        <translation>%1 Wyniki – podsumowanie</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-1"/>
+        <source>%1 Results - Detailed Table</source>
+        <translation>%1 Wyniki – tabela szczegółowa</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Resistances and µ values</source>
+        <translation>Opory i wartości µ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Frsi check</source>
+        <translation>Sprawdzenie fRsi</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Final Remarks</source>
+        <translation>Uwagi końcowe</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print Final Remarks</source>
+        <translation>Drukuj uwagi końcowe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Update view of text in report.</source>
+        <translation>Aktualizuj tekst w raporcie.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Print...</source>
+        <translation>Drukuj...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Write pdf</source>
+        <translation>Zapisz PDF</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Page Setup...</source>
+        <translation>Ustawienia strony...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Zoom in</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Zoom out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export current page to file</source>
+        <translation>Eksportuj bieżącą stronę do pliku</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-110"/>
+        <source>Export file</source>
+        <translation>Eksportuj plik</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Frsi check with inner surface resistance of %L1 m2K/W</source>
+        <translation>Sprawdzenie fRsi przy oporze przejmowania ciepła po stronie wewnętrznej %L1 m²K/W</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction kind for test of minimum thermal resistance
+according german standard DIN 4108-2 table 3</source>
+        <translation>Rodzaj przegrody do sprawdzenia minimalnego oporu cieplnego
+według DIN 4108-2, tabela 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fit Page in View</source>
+        <translation>Cała strona</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fit to Page Width</source>
+        <translation>Szerokość strony</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom Zoom</source>
+        <translation>Własne powiększenie</translation>
+    </message>
+    <message>
+        <location line="+178"/>
+        <source>Undo change final remarks.</source>
+        <translation>Cofnij zmianę uwag końcowych.</translation>
+    </message>
+    <message>
+        <location line="+171"/>
+        <source>Report</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Replace file</source>
+        <translation>Zastąp plik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file &apos;%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>Plik „%1” już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Export failed</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file &apos;%1&apos; cannot be written.</source>
+        <translation>Nie można zapisać pliku „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTableFrame</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+55"/>
+        <source>Layer / Material</source>
+        <translation>Warstwa / materiał</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+78"/>
+        <source>Air layer (warm side)</source>
+        <translation>Warstwa powietrza (strona ciepła)</translation>
+    </message>
+    <message>
+        <location line="-74"/>
+        <source>Air layer (cold side)</source>
+        <translation>Warstwa powietrza (strona zimna)</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Temperatures, Vapoure Pressures and Moisture Contents</source>
+        <translation>Temperatury, ciśnienia pary wodnej i zawartości wilgoci</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 - temperature, </source>
+        <translation>%1 – temperatura, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 - saturation vapour pressure, </source>
+        <translation>%1 – ciśnienie pary nasyconej, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>p - vapour pressure, </source>
+        <translation>p – ciśnienie cząstkowe pary wodnej, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>w - moisture content, </source>
+        <translation>w – zawartość wilgoci, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>d&lt;sub&gt;c&lt;/sub&gt; - thickness of condensation layer,&lt;br/&gt;</source>
+        <translation>d&lt;sub&gt;c&lt;/sub&gt; – grubość strefy kondensacji,&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>M&lt;sub&gt;c&lt;/sub&gt; - %1</source>
+        <translation>M&lt;sub&gt;c&lt;/sub&gt; – %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>condensation mass</source>
+        <translation>masa kondensatu</translation>
+    </message>
+</context>
+<context>
+    <name>ShowLogfile</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ShowLogfile.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Copy to Clipboard</source>
+        <translation>Kopiuj do schowka</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_ShowLogfile.cpp" line="+40"/>
+        <source>No logfile found at position
+ %1</source>
+        <translation>Nie znaleziono pliku dziennika w lokalizacji
+ %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>[The log file is too large to be shown in full. Its last %L1 kB follow.]</source>
+        <translation>[Plik dziennika jest zbyt duży, aby pokazać go w całości. Poniżej ostatnie %L1 kB.]</translation>
+    </message>
+</context>
+<context>
+    <name>SketchFrame</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameSketch.cpp" line="+24"/>
+        <source>Construction Sketch</source>
+        <translation>Szkic przegrody</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceResistanceFrame</name>
+    <message>
+        <location filename="../../src/gui/report/T2_ReportFrameSurfaceResistance.cpp" line="+31"/>
+        <source>Warm side:</source>
+        <translation>Strona ciepła:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cold side:</source>
+        <translation>Strona zimna:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Surface Resistances</source>
+        <translation>Opory przejmowania ciepła</translation>
+    </message>
+</context>
+<context>
+    <name>T2_ResultsWidget</name>
+    <message>
+        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+52"/>
+        <source>No input!</source>
+        <translation>Brak danych!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>There is no algorithm for this problem.</source>
+        <translation>Dla tego przypadku nie ma algorytmu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Condensation on the surface (warm side). No calculation possible.</source>
+        <translation>Kondensacja na powierzchni (strona ciepła). Obliczenie niemożliwe.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Condensation on the surface (cold side). No calculation possible.</source>
+        <translation>Kondensacja na powierzchni (strona zimna). Obliczenie niemożliwe.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only one layer. No condensate possible!</source>
+        <translation>Tylko jedna warstwa. Kondensacja niemożliwa!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No condensate emerges!</source>
+        <translation>Nie występuje kondensacja!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>t_hyg bigger than duration of winter climate!</source>
+        <translation>t_hyg dłuższy niż czas trwania klimatu zimowego!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unknown result!</source>
+        <translation>Nieznany wynik!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Condensation within the construction!</source>
+        <translation>Kondensacja wewnątrz przegrody!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Condensation between layer %1 and %2!</source>
+        <translation>Kondensacja między warstwą %1 a %2!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Condensation between layer </source>
+        <translation>Kondensacja między warstwami </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 and %2, </source>
+        <translation>%1 i %2, </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 and %2.&lt;/font&gt;</source>
+        <translation>%1 i %2.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid input!</source>
+        <translation>Nieprawidłowe dane!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;br/&gt;%1</source>
+        <translation>&lt;br/&gt;%1</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Construction thickness</source>
+        <translation>Grubość przegrody</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thermal transfer resistance of the construction (dry)</source>
+        <translation>Opór cieplny przegrody (w stanie suchym)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>U-value (ISO 6946)</source>
+        <translation>Współczynnik U (ISO 6946)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>U-value (moisture dependend)</source>
+        <translation>Współczynnik U (zależny od wilgotności)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Condensation mass after condensation period</source>
+        <translation>Masa kondensatu po okresie kondensacji</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drying time</source>
+        <translation>Czas wysychania</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Thermal transmission coefficient of the construction</source>
+        <translation>Współczynnik przenikania ciepła przegrody</translation>
+    </message>
+</context>
+<context>
+    <name>TextEditWidget</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_TextEditWidget.ui" line="+9"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>UserLogoSettingsWidget</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_UserLogoSettingsWidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Position</source>
+        <translation>Położenie</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Width</source>
+        <translation>Szerokość</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+20"/>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Height</source>
+        <translation>Wysokość</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_UserLogoSettingsWidget.cpp" line="+39"/>
+        <source>No user logo</source>
+        <translation>Bez logo użytkownika</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Logo in page header</source>
+        <translation>Logo w nagłówku strony</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Logo right from project informations</source>
+        <translation>Logo na prawo od informacji o projekcie</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>Obrazy (*.png *.xpm *.jpg)</translation>
+    </message>
+</context>
+<context>
+    <name>WinterTemperatureValidator</name>
+    <message>
+        <location filename="../../src/gui/editing/T2_WinterTemperatureValidator.cpp" line="+50"/>
+        <source>Cannot retrieve input data.</source>
+        <translation>Nie można pobrać danych wejściowych.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Temperature at warm side must be bigger than tempareature at cold side</source>
+        <translation>Temperatura po stronie ciepłej musi być wyższa niż po stronie zimnej</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
+        <translation>Temperatura musi wynosić &gt; -40 %1C i &lt; 80 %1C.</translation>
+    </message>
+</context>
+<context>
+    <name>XMLHelpers</name>
+    <message>
+        <location filename="../../src/core/T2_XMLHelpers.cpp" line="+37"/>
+        <source>Invalid value for attribute &apos;%1&apos;.</source>
+        <translation>Nieprawidłowa wartość atrybutu „%1”.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace {
+
+const char* const LANGUAGES[] = {"de", "pl"};
+
+struct CatalogueEntry {
+	QString context;
+	QString source;
+	QString translation;
+	QString type; // "unfinished", "obsolete", "vanished" or empty when finished
+};
+
+QString catalogueFile(const QString& language) {
+	return QString(T2_SOURCE_DIR) + "/resources/translations/Vexalon2_" + language + ".ts";
+}
+
+std::vector<CatalogueEntry> readCatalogue(const QString& path) {
+	std::vector<CatalogueEntry> entries;
+	QFile file(path);
+	if (!file.open(QIODevice::ReadOnly))
+		return entries;
+	QXmlStreamReader xml(&file);
+	QString context;
+	while (!xml.atEnd()) {
+		xml.readNext();
+		if (!xml.isStartElement())
+			continue;
+		if (xml.name() == QLatin1String("name"))
+			context = xml.readElementText();
+		else if (xml.name() == QLatin1String("message"))
+			entries.push_back({context, QString(), QString(), QString()});
+		else if (xml.name() == QLatin1String("source") && !entries.empty())
+			entries.back().source = xml.readElementText();
+		else if (xml.name() == QLatin1String("translation") && !entries.empty()) {
+			entries.back().type = xml.attributes().value("type").toString();
+			entries.back().translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+		}
+	}
+	EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+	return entries;
+}
+
+/*! The sorted matches of the pattern: placeholders, tags or accelerators must survive translation. */
+QStringList sortedMatches(const QString& text, const QRegularExpression& re) {
+	QStringList found;
+	auto it = re.globalMatch(text);
+	while (it.hasNext())
+		found << it.next().captured(1);
+	found.sort();
+	return found;
+}
+
+std::string describe(const CatalogueEntry& e) {
+	return (e.context + " | " + e.source + " -> " + e.translation).toStdString();
+}
+
+} // namespace
+
+TEST(Translations, EveryEntryIsFinishedAndKeepsPlaceholdersTagsAndAccelerators) {
+	const QRegularExpression placeholder("(%L?\\d+|%n)");
+	const QRegularExpression tag("<(/?[A-Za-z][A-Za-z0-9]*)");
+	// '&' before a character that does not begin an entity such as &lt; or &#176;
+	const QRegularExpression accelerator("&(?!&|#?\\w+;)(\\S)");
+	for (const char* language : LANGUAGES) {
+		SCOPED_TRACE(language);
+		const std::vector<CatalogueEntry> entries = readCatalogue(catalogueFile(language));
+		ASSERT_GT(entries.size(), 100u);
+		for (const CatalogueEntry& e : entries) {
+			EXPECT_TRUE(e.type.isEmpty()) << e.type.toStdString() << ": " << describe(e);
+			EXPECT_FALSE(e.translation.isEmpty()) << describe(e);
+			EXPECT_EQ(sortedMatches(e.source, placeholder), sortedMatches(e.translation, placeholder)) << describe(e);
+			EXPECT_EQ(sortedMatches(e.source, tag), sortedMatches(e.translation, tag)) << describe(e);
+			EXPECT_EQ(sortedMatches(e.source, accelerator).size(), sortedMatches(e.translation, accelerator).size())
+				<< describe(e);
+		}
+	}
+}
+
+// A translatable text added to the sources without a translation shows in English.
+TEST(Translations, LupdateFindsNoUnfinishedText) {
+	for (const char* language : LANGUAGES) {
+		SCOPED_TRACE(language);
+		QTemporaryDir dir;
+		const QString copy = dir.filePath(QString("Vexalon2_%1.ts").arg(language));
+		ASSERT_TRUE(QFile::copy(catalogueFile(language), copy));
+		QProcess lupdate;
+		lupdate.setWorkingDirectory(T2_SOURCE_DIR);
+		lupdate.start(T2_LUPDATE, {"-no-obsolete", "-silent", "src", "externals/Loom/src", "-ts", copy});
+		ASSERT_TRUE(lupdate.waitForFinished(120000));
+		ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+		const std::vector<CatalogueEntry> before = readCatalogue(catalogueFile(language));
+		const std::vector<CatalogueEntry> after = readCatalogue(copy);
+		for (const CatalogueEntry& e : after)
+			EXPECT_TRUE(e.type.isEmpty()) << "run the target update_translations and translate: " << describe(e);
+		EXPECT_EQ(before.size(), after.size()) << "the catalogue holds texts the sources no longer have";
+	}
+}
+
+// The compiled catalogues of the build, as the program loads them at start-up.
+TEST(Translations, CompiledCataloguesTranslateKeyTexts) {
+	struct Case {
+		const char* language;
+		const char* context;
+		const char* source;
+		const char* expected;
+	};
+	const Case cases[] = {
+		{"de", "Globals", "Help file error", "Fehler bei der Hilfedatei"},
+		{"de", "ClimateFrame", "Duration of Condensation Periode (winter)", "Dauer der Tauperiode (Winter)"},
+		{"de", "ConstructionLayerFrame", "&mu; - vapour diffusion resistance factor, ",
+			"&mu; – Wasserdampf-Diffusionswiderstandszahl, "},
+		{"de", "MaterialEditWidget", "Thermal conductivity [W/mK]:", "Wärmeleitfähigkeit [W/mK]:"},
+		{"de", "QGraphicsScene", "Sat. vapour pressure", "Sättigungsdampfdruck"},
+		{"de", "DisclaimerFrame", "Temperature and Vapour Pressure Profile", "Temperatur- und Dampfdruckverlauf"},
+		{"pl", "Globals", "Help file error", "Błąd pliku pomocy"},
+		{"pl", "ClimateFrame", "Duration of Condensation Periode (winter)", "Czas trwania okresu kondensacji (zima)"},
+		{"pl", "MaterialEditWidget", "Thermal conductivity [W/mK]:", "Współczynnik przewodzenia ciepła [W/mK]:"},
+		{"pl", "QGraphicsScene", "Sat. vapour pressure", "Ciśnienie pary nasyconej"},
+		{"pl", "ReportFrameConclusions", "Drying time", "Czas wysychania"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(std::string(c.language) + " " + c.source);
+		QTranslator translator;
+		ASSERT_TRUE(translator.load(QString("Vexalon2_%1").arg(c.language), T2_TRANSLATIONS_DIR));
+		EXPECT_EQ(translator.translate(c.context, c.source).toStdString(), c.expected);
+	}
+}
+
+// The program installs its translations only when the toolkit's own load too.
+TEST(Translations, ToolkitCataloguesLoadBesideTheProgramsOwn) {
+	const std::pair<const char*, const char*> cancel[] = {{"de", "Abbrechen"}, {"pl", "Anuluj"}};
+	for (const auto& [language, expected] : cancel) {
+		SCOPED_TRACE(language);
+		QTranslator translator;
+		ASSERT_TRUE(translator.load(QString("qt_%1").arg(language), T2_TRANSLATIONS_DIR));
+		EXPECT_EQ(translator.translate("QPlatformTheme", "Cancel").toStdString(), expected);
+	}
+}

@@ -1,0 +1,233 @@
+// The windows in English, German and Polish: longer words must not be cut off.
+// The pictures land in <test images>/languages/<language> for people to look at;
+// the help documents use some of them.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTranslator>
+
+#include "ClimatePanelFixture.h"
+#include "ReportPreviewFixture.h"
+#include "T2_AboutDialog.h"
+#include "T2_ConfigDialog.h"
+#include "T2_DiagramView.h"
+#include "T2_MainWindow.h"
+#include "T2_ProjectInformationEditDialog.h"
+#include "T2_ResultsWidget.h"
+
+namespace {
+
+const char* const LANGUAGES[] = {"en", "de", "pl"};
+
+// The toolkit's and the program's translations installed for the scope, as start-up
+// does, with the number format of a system set up for that language.
+class LanguageScope {
+public:
+	explicit LanguageScope(const QString& language) {
+		QLocale locale(language);
+		locale.setNumberOptions(QLocale::OmitGroupSeparator);
+		QLocale::setDefault(locale);
+		if (language == "en")
+			return;
+		EXPECT_TRUE(m_qt.load("qt_" + language, T2_TRANSLATIONS_DIR)) << qPrintable(language);
+		EXPECT_TRUE(m_app.load("Vexalon2_" + language, T2_TRANSLATIONS_DIR)) << qPrintable(language);
+		QCoreApplication::installTranslator(&m_qt);
+		QCoreApplication::installTranslator(&m_app);
+	}
+	~LanguageScope() {
+		QCoreApplication::removeTranslator(&m_app);
+		QCoreApplication::removeTranslator(&m_qt);
+		QLocale::setDefault(m_savedLocale);
+	}
+private:
+	QLocale m_savedLocale;
+	QTranslator m_qt;
+	QTranslator m_app;
+};
+
+QString languageImageDir(const QString& language) {
+	const QString dir = T2Test::imageDir() + "/languages/" + language;
+	QDir().mkpath(dir);
+	return dir;
+}
+
+void saveGrab(QWidget& w, const QString& language, const QString& name) {
+	EXPECT_TRUE(w.grab().save(languageImageDir(language) + "/" + name + ".png")) << qPrintable(name);
+}
+
+// Texts that do not wrap get at least the width they need; group box titles fit their box;
+// no contents need a horizontal scroll bar (unless the window has one in every language).
+void expectNoTextCutOff(const QWidget& w, bool horizontalScrollBars = false) {
+	for (const QLabel* label : w.findChildren<QLabel*>()) {
+		if (label->isVisible() && !label->wordWrap() && label->pixmap(Qt::ReturnByValue).isNull()) {
+			EXPECT_GE(label->width(), label->minimumSizeHint().width()) << qPrintable(label->text());
+		}
+	}
+	for (const QAbstractButton* button : w.findChildren<QAbstractButton*>()) {
+		if (button->isVisible() && !button->text().isEmpty()) {
+			EXPECT_GE(button->width(), button->minimumSizeHint().width()) << qPrintable(button->text());
+		}
+	}
+	for (const QScrollBar* bar : w.findChildren<QScrollBar*>()) {
+		if (bar->isVisible() && !horizontalScrollBars) {
+			EXPECT_EQ(bar->orientation(), Qt::Vertical) << "contents wider than their place";
+		}
+	}
+	for (const QGroupBox* box : w.findChildren<QGroupBox*>()) {
+		if (box->isVisible()) {
+			EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->title()) + 10) << qPrintable(box->title());
+		}
+	}
+}
+
+// Shows the dialog at the size its layout asks for, as exec() would.
+void showAsDialog(QWidget& w) {
+	w.show();
+	QApplication::processEvents();
+}
+
+} // namespace
+
+TEST(TranslatedScreenshots, DialogsShowEveryTextInFull) {
+	for (const char* language : LANGUAGES) {
+		SCOPED_TRACE(language);
+		LanguageScope scope(language);
+		{
+			ConfigDialog dialog;
+			showAsDialog(dialog);
+			QListWidget* pages = dialog.findChild<QListWidget*>();
+			ASSERT_NE(pages, nullptr);
+			for (int row = 0; row < pages->count(); ++row) {
+				SCOPED_TRACE(row);
+				pages->setCurrentRow(row);
+				QApplication::processEvents();
+				saveGrab(dialog, language, QString("preferences_%1").arg(row));
+				expectNoTextCutOff(dialog);
+				// the page captions wrap between words: every word fits the cell, every line its height
+				const QString caption = pages->item(row)->text();
+				const QRect cell = pages->visualItemRect(pages->item(row));
+				for (const QString& word : caption.split(' ')) {
+					EXPECT_LE(pages->fontMetrics().horizontalAdvance(word), cell.width()) << qPrintable(word);
+				}
+				const QRect wrapped = pages->fontMetrics().boundingRect(QRect(0, 0, cell.width(), 1000),
+																		Qt::TextWordWrap, caption);
+				EXPECT_LE(pages->iconSize().height() + wrapped.height(), cell.height()) << qPrintable(caption);
+			}
+		}
+		{
+			Project::instance().create();
+			ProjectInformationEditDialog dialog;
+			showAsDialog(dialog);
+			saveGrab(dialog, language, "project_information");
+			expectNoTextCutOff(dialog);
+			dialog.close();
+			Project::instance().destroy();
+		}
+		{
+			AboutDialog dialog;
+			showAsDialog(dialog);
+			saveGrab(dialog, language, "about");
+			expectNoTextCutOff(dialog);
+		}
+	}
+}
+
+TEST_F(ClimatePanelTest, TranslatedPanelShowsEveryTextInFull) {
+	for (const char* language : LANGUAGES) {
+		SCOPED_TRACE(language);
+		LanguageScope scope(language);
+		AssessmentClimateWidget translated;
+		translated.resize(375, translated.sizeHint().height());
+		translated.show();
+		translated.updateUi(&table, true);
+		QApplication::processEvents();
+		saveGrab(translated, language, "climate_panel");
+		expectNoTextCutOff(translated);
+	}
+}
+
+TEST(TranslatedScreenshots, DiagramsResultsAndReportPage) {
+	// timber-frame wall whose condensation zone lies in the OSB and wood-fibre board
+	const ReportProject project = reportProject("timber_wall", timberWallZone(),
+		projectInformation("Residential building Lindenweg 4", "AW-04 timber-frame wall"));
+	const InputData& input = project.input;
+	const Results& results = project.results;
+	for (const char* language : LANGUAGES) {
+		SCOPED_TRACE(language);
+		LanguageScope scope(language);
+		for (const auto& [type, name] : {std::make_pair(Settings::DT_VapourPressure, "diagram_vapour_pressure"),
+										 std::make_pair(Settings::DT_WaterContent, "diagram_moisture_content")}) {
+			DiagramView view;
+			view.resize(760, 480);
+			view.setDiagrammType(type);
+			view.show();
+			view.setData(&view, input, results, 1.0);
+			QApplication::processEvents();
+			saveGrab(view, language, name);
+		}
+
+		T2_ResultsWidget summary;
+		summary.resize(760, 230);
+		summary.setData(input, results);
+		summary.show();
+		QApplication::processEvents();
+		saveGrab(summary, language, "results");
+
+		ReportSettingsScope settings;
+		Report report(Settings::instance().m_fontFamily);
+		report.set(input, results, project.info, settings.settings());
+		report.setShowPageNumbers(true);
+		const QString pdf = languageImageDir(language) + "/report.pdf";
+		report.print(pdfPrinter(pdf, 300).get());
+		pdfToPng(pdf, languageImageDir(language) + "/report");
+		EXPECT_GE(report.m_pageCount, 2);
+		if (QString(language) == "de") {
+			EXPECT_TRUE(pdfText(pdf).contains("Tauperiode")) << "the report is printed in German";
+		}
+	}
+}
+
+TEST(TranslatedScreenshots, MainWindowWithATimberFrameWall) {
+	for (const char* language : LANGUAGES) {
+		SCOPED_TRACE(language);
+		LanguageScope scope(language);
+		Project::instance().destroy();
+		{
+			MainWindow window(nullptr);
+			window.resize(1280, 860);
+			window.createNewProject();
+			Document document;
+			document.m_inputData = timberWallZone();
+			Project::instance().setDocument(document);
+			Project::instance().setModified(Project::MT_Data);
+			window.show();
+			QApplication::processEvents();
+			saveGrab(window, language, "mainwindow");
+			expectNoTextCutOff(window);
+		}
+		Project::instance().destroy();
+		Project::instance().m_projectFile.clear();
+		Project::instance().clearModified();
+	}
+}
+
+TEST_F(ReportPreviewTest, TranslatedPreviewShowsEveryTextInFull) {
+	for (const char* language : LANGUAGES) {
+		SCOPED_TRACE(language);
+		LanguageScope scope(language);
+		m_preview.reset();
+		ReportPreview& dialog = shown();
+		saveGrab(dialog, language, "report_preview");
+		// the options beside the page view need a horizontal scroll bar at this size in English too
+		expectNoTextCutOff(dialog, true);
+		m_preview.reset();
+	}
+}
