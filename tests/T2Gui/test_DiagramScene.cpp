@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
+#include <QTextDocument>
+
+#include <QAbstractTextDocumentLayout>
+
 #include <cmath>
 #include <functional>
 #include <map>
@@ -204,6 +210,30 @@ TEST(DiagramScene, RebuildsOnlyWhenRectangleDataOrTypeChange)
         scene.setup(r, &image, 2.0, results, input, type);
         EXPECT_EQ(itemSet(scene), after);
     }
+}
+
+// The report draws one scene on the preview, then on a printer made for one
+// PDF and destroyed: the texts must never lay out on a device that is gone.
+TEST(DiagramScene, AnotherPaintDeviceMakesTheTextsAnew)
+{
+    const DiagramCase base = diagramCase("zone", timberWallZone(), Results::RC_OneCondensationZone);
+    const QRect rect(0, 0, 600, 400);
+    DiagramScene scene("SansSerif", false, nullptr, nullptr);
+    {
+        QImage first = whiteImage(QSize(800, 520), 96);
+        scene.setup(rect, &first, 1.0, base.results, base.input, Settings::DT_VapourPressure);
+    }
+    QImage second = whiteImage(QSize(800, 520), 300);
+    scene.setup(rect, &second, 1.0, base.results, base.input, Settings::DT_VapourPressure);
+    int texts = 0;
+    for (QGraphicsItem* item : scene.items())
+        if (QGraphicsTextItem* text = qgraphicsitem_cast<QGraphicsTextItem*>(item)) {
+            EXPECT_EQ(text->document()->documentLayout()->paintDevice(), &second);
+            ++texts;
+        }
+    EXPECT_GT(texts, 5);
+    QPainter painter(&second);
+    scene.render(&painter);
 }
 
 TEST(DiagramScene, InvalidInputOrUnusableLayersLeaveOnlyTheHiddenCaptions)

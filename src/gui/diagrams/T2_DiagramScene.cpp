@@ -88,8 +88,13 @@ void DiagramScene::setup(QRect rect, QPaintDevice* paintDevice, double resolutio
 						 const InputData& inputData, Settings::DiagramType type)
 {
 	m_resolution = (std::isfinite(resolution) && resolution > 0) ? resolution : 1.0;
+	// the text items lay out on the device: another device (or one at the same
+	// address with another resolution) needs them made anew, never kept
+	const QSize deviceDpi = paintDevice ? QSize(paintDevice->logicalDpiX(), paintDevice->logicalDpiY()) : QSize();
+	const bool sameDevice = paintDevice == m_paintDevice && deviceDpi == m_deviceDpi;
 	m_paintDevice = paintDevice;
-	if (QRectF(rect) == m_rect && results.isEqual(*m_results) && inputData.isEqual(*m_inputData)
+	m_deviceDpi = deviceDpi;
+	if (sameDevice && QRectF(rect) == m_rect && results.isEqual(*m_results) && inputData.isEqual(*m_inputData)
 		&& type == m_diagramType)
 		return;
 	if (type == Settings::DT_None)

@@ -9,6 +9,7 @@
 #include <QGraphicsScene>
 #include <QPen>
 #include <QRectF>
+#include <QSize>
 
 #include "T2_Settings.h"
 
@@ -153,6 +154,7 @@ private:
 	QColor					m_colorMediumSlateBlue;
 	QColor					m_colorLightSkyBlue;
 	QRectF					m_rect;
+	QSize					m_deviceDpi;	///< logical resolution of the device the items were made for
 	double					m_left = 0;
 	double					m_top = 0;
 	double					m_width = 0;
