@@ -441,6 +441,6 @@ TEST_F(BrowserTest, GrabBrowserToPng) {
 	const int nameColumn = 2;
 	EXPECT_EQ(cellBackground(v, table, selectedRow, nameColumn), v->palette().color(QPalette::Highlight));
 	EXPECT_EQ(cellBackground(v, table, userRow, nameColumn), QColor("palegreen"));
-	EXPECT_EQ(v->model()->rowCount(), int(sampleMaterials().size()));
+	EXPECT_EQ(v->model()->rowCount(), 8);	// every sample material
 	EXPECT_GT(v->width(), 1000);
 }

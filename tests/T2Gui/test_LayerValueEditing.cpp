@@ -320,3 +320,16 @@ TEST_F(LayerValueEditingTest, PanelPicture) {
 	panel->updateUi(table.get(), 0);
 	T2Test::grabToPng(panel.get(), "MaterialEditWidget_Foil");
 }
+
+// Closing the window while a value is typed but not confirmed: the field loses
+// its focus as the panel goes, which must neither touch the gone form nor edit.
+TEST_F(LayerValueEditingTest, DestroyingThePanelDuringAnEditMakesNoCommand) {
+	Loom::ValidatingLineEdit* width = field("lineEditWidth");
+	width->setFocus();
+	width->setText("99");
+	const int commands = Settings::instance().m_undoStack.count();
+	const double before = layers()[1].m_width;
+	panel.reset();
+	EXPECT_EQ(Settings::instance().m_undoStack.count(), commands);
+	EXPECT_EQ(layers()[1].m_width, before);
+}

@@ -233,7 +233,8 @@ TEST_F(MaterialWidgetTest, ImportReadsTheThreeFormatsAndRefusesAnythingElse) {
 	QByteArray v19Damaged = v19;
 	v19Damaged.replace("Lambda      0.13 W/mK", "Lambdda     0.13 W/mK");
 	const QByteArray user = userFileBytes({ "Board A", "Board B", "Board C" });
-	QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24);
+	static const char PNG_START[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10";
+	QByteArray png(PNG_START, sizeof(PNG_START) - 1);
 
 	const char* const DAMAGED_USER = "The file '%1' is damaged or is not a material database.\nNo material was added.";
 	const ImportCase cases[] = {

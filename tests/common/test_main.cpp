@@ -63,6 +63,20 @@ pid_t startXvfb() {
 } // namespace
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+// Qt's platforms keep their screen objects past the application's end, and the
+// font and desktop-bus libraries their caches: those are the system's, never ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libqoffscreen.so\n"
+           "leak:QScreen::QScreen\n"
+           "leak:QPlatformScreen::QPlatformScreen\n"
+           "leak:QWindowSystemInterface::handleScreenAdded\n"
+           "leak:ExternalRefCountData::getAndRef\n"
+           "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
+}
+#endif
+
 // Every test process runs in its own temporary HOME so that no test reads
 // or writes the user's real folders or settings. Suites built with
 // T2_TEST_XVFB run on a private X server, all others offscreen.

@@ -149,4 +149,9 @@ void ValidatingLineEdit::onTextChanged(const QString&) {
 	setToolTip(toolTip);
 }
 
+void disconnectLineEdits(QWidget* widget, QObject* receiver) {
+	for (QLineEdit* field : widget->findChildren<QLineEdit*>())
+		QObject::disconnect(field, nullptr, receiver, nullptr);
+}
+
 } // namespace Loom

@@ -67,6 +67,12 @@ private:
 	QString formattedValue(double value) const;
 };
 
+/*! Cuts the connections of every line edit inside the widget to the receiver.
+	A field that loses its focus while its form is destroyed reports a finished
+	edit; a form calls this first in its destructor so that no edit is made then.
+*/
+void disconnectLineEdits(QWidget* widget, QObject* receiver);
+
 } // namespace Loom
 
 #endif // Loom_ValidatingLineEditH

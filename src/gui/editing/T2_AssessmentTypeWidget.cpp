@@ -40,6 +40,7 @@ AssessmentTypeWidget::AssessmentTypeWidget(QWidget* parent) :
 }
 
 AssessmentTypeWidget::~AssessmentTypeWidget() {
+	Loom::disconnectLineEdits(this, this);
 	delete m_ui;
 }
 

@@ -38,6 +38,7 @@ ClimateEditWidget::ClimateEditWidget(QWidget* parent) :
 }
 
 ClimateEditWidget::~ClimateEditWidget() {
+	Loom::disconnectLineEdits(this, this);
 	delete m_ui;
 }
 

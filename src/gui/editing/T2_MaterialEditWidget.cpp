@@ -69,6 +69,7 @@ MaterialEditWidget::MaterialEditWidget(QWidget* parent) :
 }
 
 MaterialEditWidget::~MaterialEditWidget() {
+	Loom::disconnectLineEdits(this, this);
 	delete m_ui;
 }
 
