@@ -49,7 +49,7 @@ QString reportFramesText(const ReportFrameSet& frames);
 class ReportSettings {
 public:
 	/*! Edition of DIN 4108-3 whose criteria are evaluated. */
-	enum DIN4108_3_Type {
+	enum DIN4108_3_Type : int {
 		DIN4108_3_2001,
 		DIN4108_3_2014,
 		DIN4108_3_2018,
