@@ -25,8 +25,17 @@ QString number(double value, int decimals) {
 
 
 T2_ResultsWidget::T2_ResultsWidget(QWidget* parent) :
-	QWidget(parent)
+	QWidget(parent),
+	m_table(&m_document, true, QSize(-1, -1))
 {
+	m_table.setColumnsRows(3, 8, 0);
+	m_table.setOuterFrameWidth(0);
+	m_table.setInnerFrameWidth(0);
+	m_table.setMargin(0);
+	for (unsigned int row = 0; row < 8; ++row) {
+		m_table.cell(0, row).setLeftMargin(10);
+		m_table.setRowMargins(row, 3, 3);
+	}
 	QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 	policy.setHorizontalStretch(1);
 	policy.setVerticalStretch(1);
@@ -39,6 +48,7 @@ T2_ResultsWidget::~T2_ResultsWidget() = default;
 void T2_ResultsWidget::setData(const InputData& inputData, const Results& results) {
 	m_inputData = inputData;
 	m_results = results;
+	m_tableFilled = false;
 	update(rect());
 }
 
@@ -103,28 +113,26 @@ QString T2_ResultsWidget::inputErrorText(const Results& results) {
 
 void T2_ResultsWidget::paintEvent(QPaintEvent* /*event*/) {
 	QPainter painter(this);
-	QTextDocument document;
-	document.setDefaultFont(font());
-	document.documentLayout()->setPaintDevice(painter.device());
-
 	if (m_results.m_resultCode == Results::RC_InvalidInput) {
+		QTextDocument document;
+		document.setDefaultFont(font());
+		document.documentLayout()->setPaintDevice(painter.device());
 		Loom::TextFrame frame(&document);
 		frame.setText(inputErrorText(m_results));
 		frame.drawFrame(&painter, QPointF(10, 0), width() - 10);
 		return;
 	}
 
-	Loom::Table table(&document, true, QSize(-1, -1));
-	table.setColumnsRows(3, 8, 0);
-	table.setOuterFrameWidth(0);
-	table.setInnerFrameWidth(0);
-	table.setTableSize(QSize(width() - 10, -1));
-	table.setMargin(0);
-	for (unsigned int row = 0; row < 8; ++row) {
-		table.cell(0, row).setLeftMargin(10);
-		table.setRowMargins(row, 3, 3);
-	}
+	if (!m_tableFilled || m_filledWidth != width() || m_document.defaultFont() != font())
+		fillTable();
+	if (!m_table.isLayoutValid())
+		++m_layoutCount;
+	m_table.drawTable(&painter, QPointF(10, 0));
+}
 
+void T2_ResultsWidget::fillTable() {
+	m_document.setDefaultFont(font());
+	m_table.setTableSize(QSize(width() - 10, -1));
 	double thickness = 0;
 	for (const MaterialLayer& layer : m_inputData.m_layers)
 		thickness += layer.width(LengthUnit::Metre);
@@ -141,15 +149,16 @@ void T2_ResultsWidget::paintEvent(QPaintEvent* /*event*/) {
 		{7, tr("Drying time"), number(m_results.m_dryingTime / 3600 / 24, 2), "d"},
 	};
 	for (const Row& r : rows) {
-		table.setCellText(0, r.row, r.caption, Qt::AlignLeft);
-		table.setCellText(1, r.row, r.value, Qt::AlignLeft);
-		table.setCellText(2, r.row, r.unit, Qt::AlignLeft);
-		table.cell(1, r.row).setAlignment(Qt::AlignVCenter);
-		table.cell(2, r.row).setAlignment(Qt::AlignVCenter);
+		m_table.setCellText(0, r.row, r.caption, Qt::AlignLeft);
+		m_table.setCellText(1, r.row, r.value, Qt::AlignLeft);
+		m_table.setCellText(2, r.row, r.unit, Qt::AlignLeft);
+		m_table.cell(1, r.row).setAlignment(Qt::AlignVCenter);
+		m_table.cell(2, r.row).setAlignment(Qt::AlignVCenter);
 	}
-	table.setCellText(0, 2, tr("Thermal transmission coefficient of the construction"), Qt::AlignLeft);
-	table.mergeCells(0, 2, 3, 1);
-	table.setCellText(0, 5, statusText(m_results), Qt::AlignLeft);
-	table.mergeCells(0, 5, 3, 1);
-	table.drawTable(&painter, QPointF(10, 0));
+	m_table.setCellText(0, 2, tr("Thermal transmission coefficient of the construction"), Qt::AlignLeft);
+	m_table.mergeCells(0, 2, 3, 1);
+	m_table.setCellText(0, 5, statusText(m_results), Qt::AlignLeft);
+	m_table.mergeCells(0, 5, 3, 1);
+	m_tableFilled = true;
+	m_filledWidth = width();
 }

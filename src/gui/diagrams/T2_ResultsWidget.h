@@ -1,7 +1,10 @@
 #ifndef T2_ResultsWidgetH
 #define T2_ResultsWidgetH
 
+#include <QTextDocument>
 #include <QWidget>
+
+#include "Loom_Table.h"
 
 #include "T2_InputData.h"
 #include "T2_Results.h"
@@ -24,12 +27,24 @@ public:
 	/*! The error list (HTML) painted for invalid input. */
 	static QString inputErrorText(const Results& results);
 
+	/*! How often the summary table was laid out anew for painting. */
+	int layoutCount() const { return m_layoutCount; }
+
 protected:
 	void paintEvent(QPaintEvent* event) override;
 
 private:
-	InputData	m_inputData;
-	Results		m_results;
+	/*! Puts the texts of the stored data into the table, for the current width and font. */
+	void fillTable();
+
+	InputData		m_inputData;
+	Results			m_results;
+	// kept between paints: the table keeps its measured texts and its layout until a change
+	QTextDocument	m_document;
+	Loom::Table		m_table;
+	bool			m_tableFilled = false;
+	int				m_filledWidth = -1;
+	int				m_layoutCount = 0;
 };
 
 #endif // T2_ResultsWidgetH
