@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "DiagramTestFixtures.h"
+#include "T2_DiagramView.h"
 #include "T2_ResultsWidget.h"
 
 namespace {
@@ -17,6 +18,36 @@ void paintNow(QWidget& widget)
 
 } // namespace
 
+
+TEST(PaintCaching, DiagramViewRendersTheSceneOnlyAfterAChange)
+{
+    DiagramCase data = diagramCase("zone", timberWallZone(), Results::RC_OneCondensationZone);
+    DiagramView view;
+    view.resize(600, 400);
+    view.show();
+    view.setData(&view, data.input, data.results, 1.0);
+    paintNow(*view.viewport());
+    const int rendered = view.renderCount();
+    EXPECT_GE(rendered, 1);
+    const QImage before = view.grab().toImage();
+
+    // an unchanged view is painted from its picture, twice the same
+    paintNow(*view.viewport());
+    EXPECT_EQ(view.grab().toImage(), before);
+    EXPECT_EQ(view.renderCount(), rendered);
+
+    // another diagram type is rendered anew and looks different
+    view.setDiagrammType(Settings::DT_VapourPressure);
+    paintNow(*view.viewport());
+    EXPECT_EQ(view.renderCount(), rendered + 1);
+    EXPECT_NE(view.grab().toImage(), before);
+
+    // a resize below the margin keeps the scene, but the picture is made anew for the new size
+    view.resize(602, 402);
+    paintNow(*view.viewport());
+    EXPECT_EQ(view.renderCount(), rendered + 2);
+    EXPECT_EQ(view.grab().size(), QSize(602, 402));
+}
 
 TEST(PaintCaching, ResultsWidgetLaysOutItsTableOnlyAfterAChange)
 {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
@@ -73,6 +74,7 @@ void DiagramView::redraw() {
 	const QRect rect(QPoint(m_margin, m_margin),
 					 QPoint(m_drawnSize.width() - 1 - m_margin, m_drawnSize.height() - 1 - m_margin));
 	m_scene->setup(rect, m_device, m_resolution, m_results, m_inputData, m_diagramType);
+	m_picture = QPixmap();
 }
 
 void DiagramView::resizeEvent(QResizeEvent* event) {
@@ -88,7 +90,20 @@ void DiagramView::resizeEvent(QResizeEvent* event) {
 }
 
 void DiagramView::paintEvent(QPaintEvent* event) {
-	QGraphicsView::paintEvent(event);
+	QWidget* port = viewport();
+	const qreal ratio = port->devicePixelRatioF();
+	if (m_picture.isNull() || m_picture.size() != port->size() * ratio || m_picture.devicePixelRatioF() != ratio) {
+		m_picture = QPixmap(port->size() * ratio);
+		m_picture.setDevicePixelRatio(ratio);
+		m_picture.fill(port->palette().color(port->backgroundRole()));
+		QPainter painter(&m_picture);
+		painter.setRenderHints(renderHints());
+		render(&painter, QRectF(), port->rect());
+		++m_renderCount;
+	}
+	QPainter painter(port);
+	painter.setClipRegion(event->region());
+	painter.drawPixmap(0, 0, m_picture);
 }
 
 QSize DiagramView::exportSize(double pageWidth) const {

@@ -2,6 +2,7 @@
 #define T2_DiagramViewH
 
 #include <QGraphicsView>
+#include <QPixmap>
 
 #include "T2_InputData.h"
 #include "T2_Results.h"
@@ -40,6 +41,9 @@ public:
 	/*! Size of exported pictures: the page width, the view's aspect ratio. */
 	QSize exportSize(double pageWidth) const;
 
+	/*! How often the scene was rendered into the picture painted on screen. */
+	int renderCount() const { return m_renderCount; }
+
 	/*! The picture shown: 3 (temperature and water content) after construction. */
 	Settings::DiagramType	m_diagramType = Settings::DT_WaterContent;
 
@@ -64,6 +68,10 @@ private:
 	int				m_margin = 5;
 	QSize			m_drawnSize;	///< visible area of the last drawing
 	double			m_resolution = 1.0;
+	/*! The viewport as the scene draws it: the scene changes only in a redraw, so paints
+		between two redraws show this picture instead of rendering the scene again. */
+	QPixmap			m_picture;
+	int				m_renderCount = 0;
 };
 
 #endif // T2_DiagramViewH
