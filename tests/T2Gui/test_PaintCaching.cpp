@@ -74,7 +74,15 @@ TEST(PaintCaching, ResultsWidgetLaysOutItsTableOnlyAfterAChange)
     EXPECT_EQ(widget.layoutCount(), laidOut + 1);
     EXPECT_NE(widget.grab().toImage(), before);
 
+    // another width or font is laid out anew as well
     widget.resize(600, 300);
     paintNow(widget);
     EXPECT_EQ(widget.layoutCount(), laidOut + 2);
+    const QImage narrowFont = widget.grab().toImage();
+    QFont font = widget.font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    widget.setFont(font);
+    paintNow(widget);
+    EXPECT_EQ(widget.layoutCount(), laidOut + 3);
+    EXPECT_NE(widget.grab().toImage(), narrowFont);
 }
