@@ -119,7 +119,7 @@
         <translation>Verdunstungsperiode in d</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+84"/>
+        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+85"/>
         <source>Undo change of assessment type.</source>
         <translation>Änderung des Nachweisverfahrens rückgängig machen.</translation>
     </message>
@@ -256,7 +256,7 @@
         <translation>Wärmeübergangswiderstand in [m²K/W]:</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+158"/>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+159"/>
         <source>Undo change of temperature (condensation) at %1</source>
         <translation>Änderung der Temperatur (Tauperiode) auf der %1 rückgängig machen</translation>
     </message>
@@ -1036,7 +1036,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>DiagramView</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+163"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+178"/>
         <source>Save SVG</source>
         <translation>SVG speichern</translation>
     </message>
@@ -1513,7 +1513,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+238"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+243"/>
         <source>Nothing</source>
         <translation>Keines</translation>
     </message>
@@ -2914,7 +2914,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Der sd-Wert muss &gt; 0 sein.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <location line="+36"/>
         <source>Layer width/height [%1]:</source>
         <translation>Schichtdicke [%1]:</translation>
@@ -3421,7 +3421,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>QGraphicsScene</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+209"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+214"/>
         <source>Vapor pressure p in [Pa]</source>
         <translation>Dampfdruck p in [Pa]</translation>
     </message>
@@ -3894,7 +3894,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+171"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+183"/>
         <source>%1 Results - Summary</source>
         <translation>%1 Ergebnisse – Zusammenfassung</translation>
     </message>
@@ -3970,12 +3970,12 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-110"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-121"/>
         <source>Export file</source>
         <translation>Datei exportieren</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+123"/>
         <source>Frsi check with inner surface resistance of %L1 m2K/W</source>
         <translation>fRsi-Nachweis mit innerem Wärmeübergangswiderstand von %L1 m²K/W</translation>
     </message>
@@ -4007,7 +4007,7 @@ nach DIN 4108-2 Tabelle 3</translation>
         <translation>Änderung der Schlussbemerkungen rückgängig machen.</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+174"/>
         <source>Report</source>
         <translation>Bericht</translation>
     </message>
@@ -4147,7 +4147,7 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>T2_ResultsWidget</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+52"/>
+        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+65"/>
         <source>No input!</source>
         <translation>Keine Eingabe!</translation>
     </message>
@@ -4222,7 +4222,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+32"/>
         <source>Construction thickness</source>
         <translation>Bauteildicke</translation>
     </message>
@@ -4252,7 +4252,12 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Austrocknungsdauer</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>No drying</source>
+        <translation>Keine Austrocknung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Thermal transmission coefficient of the construction</source>
         <translation>Wärmedurchgangskoeffizient des Bauteils</translation>
     </message>

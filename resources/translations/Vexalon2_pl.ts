@@ -119,7 +119,7 @@
         <translation>Okres odparowania w d</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+84"/>
+        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+85"/>
         <source>Undo change of assessment type.</source>
         <translation>Cofnij zmianę metody oceny.</translation>
     </message>
@@ -256,7 +256,7 @@
         <translation>Opór przejmowania ciepła w [m²K/W]:</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+158"/>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+159"/>
         <source>Undo change of temperature (condensation) at %1</source>
         <translation>Cofnij zmianę temperatury (okres kondensacji) po %1</translation>
     </message>
@@ -1036,7 +1036,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>DiagramView</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+163"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+178"/>
         <source>Save SVG</source>
         <translation>Zapisz SVG</translation>
     </message>
@@ -1513,7 +1513,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+238"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+243"/>
         <source>Nothing</source>
         <translation>Brak</translation>
     </message>
@@ -2914,7 +2914,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Wartość sd musi być &gt; 0.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <location line="+36"/>
         <source>Layer width/height [%1]:</source>
         <translation>Grubość warstwy [%1]:</translation>
@@ -3421,7 +3421,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>QGraphicsScene</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+209"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+214"/>
         <source>Vapor pressure p in [Pa]</source>
         <translation>Ciśnienie pary wodnej p w [Pa]</translation>
     </message>
@@ -3894,7 +3894,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+171"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+183"/>
         <source>%1 Results - Summary</source>
         <translation>%1 Wyniki – podsumowanie</translation>
     </message>
@@ -3970,12 +3970,12 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>&amp;Zamknij</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-110"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-121"/>
         <source>Export file</source>
         <translation>Eksportuj plik</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+123"/>
         <source>Frsi check with inner surface resistance of %L1 m2K/W</source>
         <translation>Sprawdzenie fRsi przy oporze przejmowania ciepła po stronie wewnętrznej %L1 m²K/W</translation>
     </message>
@@ -4007,7 +4007,7 @@ według DIN 4108-2, tabela 3</translation>
         <translation>Cofnij zmianę uwag końcowych.</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+174"/>
         <source>Report</source>
         <translation>Raport</translation>
     </message>
@@ -4147,7 +4147,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>T2_ResultsWidget</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+52"/>
+        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+65"/>
         <source>No input!</source>
         <translation>Brak danych!</translation>
     </message>
@@ -4222,7 +4222,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+32"/>
         <source>Construction thickness</source>
         <translation>Grubość przegrody</translation>
     </message>
@@ -4252,7 +4252,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Czas wysychania</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>No drying</source>
+        <translation>Brak wysychania</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Thermal transmission coefficient of the construction</source>
         <translation>Współczynnik przenikania ciepła przegrody</translation>
     </message>

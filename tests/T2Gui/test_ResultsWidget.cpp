@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -118,17 +120,25 @@ TEST(ResultsWidget, TimberFrameWallFiguresCheckedByHand)
     }
 }
 
-TEST(ResultsWidget, NegativeDryingTimeAndCondensateShownAsStored)
+// A negative drying time says the condensate does not dry out, and a failed
+// calculation leaves infinite masses: neither is shown as a number.
+TEST(ResultsWidget, NoDryingAndMissingFiguresAreNotShownAsNumbers)
 {
     GermanLocale german;
     const InputData input = timberWallZone();
     Results results = calculated(input);
-    results.m_dryingTime = -172800;     // two days
+    results.m_dryingTime = -172800;
     results.m_condensateMass = 0.0456;
-    const QStringList texts = paintedTexts(input, results);
-    EXPECT_TRUE(texts.contains("-2,00"));
+    QStringList texts = paintedTexts(input, results);
+    EXPECT_TRUE(texts.contains("No drying")) << texts.join(" | ").toStdString();
+    EXPECT_FALSE(texts.contains("-2,00"));
     EXPECT_TRUE(texts.contains("0,046"));
     EXPECT_TRUE(texts.contains("Condensation between layer 2 and 5!")) << texts.join(" | ").toStdString();
+
+    results.m_condensateMass = std::numeric_limits<double>::infinity();
+    texts = paintedTexts(input, results);
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("\u2013"))) << texts.join(" | ").toStdString();
+    EXPECT_FALSE(texts.join(" ").contains("inf"));
 }
 
 TEST(ResultsWidget, InvalidInputListsTheErrorsInsteadOfTheTable)

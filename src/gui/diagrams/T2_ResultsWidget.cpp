@@ -1,5 +1,7 @@
 #include "T2_ResultsWidget.h"
 
+#include <cmath>
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextDocument>
@@ -17,8 +19,9 @@ QString blue(const QString& text) {
 	return QString("<font color=\"#0000FF\">%1</font>").arg(text);
 }
 
+// A failed calculation leaves no figure: it shows as a dash, never as "inf".
 QString number(double value, int decimals) {
-	return QString("%L1").arg(value, 0, 'f', decimals);
+	return std::isfinite(value) ? QString("%L1").arg(value, 0, 'f', decimals) : QString::fromUtf8("\u2013");
 }
 
 } // namespace
@@ -148,10 +151,13 @@ void T2_ResultsWidget::fillTable() {
 			"kg/m<sup>2</sup>"},
 		{7, tr("Drying time"), number(m_results.m_dryingTime / 3600 / 24, 2), "d"},
 	};
+	// a negative drying time means the condensate does not dry out: no "-0.00 d"
+	const bool noDrying = m_results.m_dryingTime < 0;
 	for (const Row& r : rows) {
+		const bool dryingRow = r.row == 7 && noDrying;
 		m_table.setCellText(0, r.row, r.caption, Qt::AlignLeft);
-		m_table.setCellText(1, r.row, r.value, Qt::AlignLeft);
-		m_table.setCellText(2, r.row, r.unit, Qt::AlignLeft);
+		m_table.setCellText(1, r.row, dryingRow ? tr("No drying") : r.value, Qt::AlignLeft);
+		m_table.setCellText(2, r.row, dryingRow ? QString() : r.unit, Qt::AlignLeft);
 		m_table.cell(1, r.row).setAlignment(Qt::AlignVCenter);
 		m_table.cell(2, r.row).setAlignment(Qt::AlignVCenter);
 	}
