@@ -82,11 +82,7 @@ void AssessmentTypeWidget::on_comboBoxAssessmentType_currentIndexChanged(int ind
 	enablePeriodFields(standard);
 	if (standard == documentClimate().type())
 		return;
-	T2_UndoAssessmentType* command = new T2_UndoAssessmentType(this, tr("Undo change of assessment type."));
-	if (command->isValid())
-		command->push();
-	else
-		delete command;
+	(new T2_UndoAssessmentType(this, tr("Undo change of assessment type.")))->pushIfValid();
 	if (m_climateWidget != nullptr)
 		m_climateWidget->setAssessmentCondition(AssessmentConditions::StandardType(standard), true);
 }
@@ -104,11 +100,7 @@ void AssessmentTypeWidget::doubleEditingFinished() {
 	// a refused entry keeps its error colouring and changes nothing
 	if (!static_cast<Loom::ValidatingLineEdit*>(sender())->isValid())
 		return;
-	T2_UndoAssessmentType* command = new T2_UndoAssessmentType(this, text);
-	if (command->isValid())
-		command->push();
-	else
-		delete command;
+	(new T2_UndoAssessmentType(this, text))->pushIfValid();
 }
 
 void AssessmentTypeWidget::changeEvent(QEvent* event) {

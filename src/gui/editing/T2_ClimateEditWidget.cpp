@@ -184,12 +184,8 @@ void ClimateEditWidget::comboBoxClimatePresetsCurrentIndexChanged(int) {
 	QComboBox* box = m_ui->comboBoxClimatePresets;
 	disconnect(box, nullptr, this, nullptr);
 	const BoundaryClimateType type = climateGroups().type(box->currentText());
-	T2_UndoClimateAll* command = new T2_UndoClimateAll(m_table, this, type,
-		tr("Undo change climate data set at %1").arg(sideText()), m_inside);
-	if (command->isValid())
-		command->push();
-	else
-		delete command;
+	(new T2_UndoClimateAll(m_table, this, type,
+		tr("Undo change climate data set at %1").arg(sideText()), m_inside))->pushIfValid();
 	connectPresets();
 }
 
@@ -225,10 +221,6 @@ QString ClimateEditWidget::sideText() const {
 }
 
 void ClimateEditWidget::pushClimateCommand(Loom::ValidatingLineEdit* field, const QString& text, int type) {
-	T2_UndoClimate* command = new T2_UndoClimate(field, m_table, this, text,
-		T2_UndoClimate::ClimateType(type), m_inside);
-	if (command->isValid())
-		command->push();
-	else
-		delete command;
+	(new T2_UndoClimate(field, m_table, this, text,
+		T2_UndoClimate::ClimateType(type), m_inside))->pushIfValid();
 }

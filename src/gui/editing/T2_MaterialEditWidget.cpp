@@ -260,21 +260,14 @@ void MaterialEditWidget::pushParameterCommand(QObject* field) {
 	P* cmd = new P(static_cast<Loom::ValidatingLineEdit*>(field), m_table, text, type, unsigned(m_layerIndex));
 	if (type == P::MPT_Mu)
 		updateSdFromFields();
-	if (cmd->isValid())
-		cmd->push();
-	else
-		delete cmd;
+	cmd->pushIfValid();
 }
 
 void MaterialEditWidget::on_lineEditMaterialName_editingFinished() {
 	if (!editsProjectLayer())
 		return;
-	T2_UndoMaterialName* cmd = new T2_UndoMaterialName(m_ui->lineEditMaterialName, m_table,
-		tr("Undo change of material name at layer No. %1").arg(m_layerIndex), unsigned(m_layerIndex));
-	if (cmd->isValid())
-		cmd->push();
-	else
-		delete cmd;
+	(new T2_UndoMaterialName(m_ui->lineEditMaterialName, m_table,
+		tr("Undo change of material name at layer No. %1").arg(m_layerIndex), unsigned(m_layerIndex)))->pushIfValid();
 }
 
 void MaterialEditWidget::on_pushButtonColor_clicked() {

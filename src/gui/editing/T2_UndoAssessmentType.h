@@ -19,13 +19,10 @@ public:
 	void undo() override;
 	void redo() override;
 
-	bool isValid() const { return m_valid; }
-
 private:
 	AssessmentTypeWidget*	m_assessmentTypeWidget;
 	/*! The climate with the new standard and lengths; after a run the one it replaced. */
 	AssessmentConditions	m_conditions;
-	bool					m_valid = true;
 };
 
 #endif // T2_UndoAssessmentTypeH

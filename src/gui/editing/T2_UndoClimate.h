@@ -30,8 +30,6 @@ public:
 	void undo() override;
 	void redo() override;
 
-	bool isValid() const { return m_valid; }
-
 private:
 	/*! The document's value of the side in the period the type names. */
 	double currentValue() const;
@@ -42,7 +40,6 @@ private:
 	bool						m_inside;
 	bool						m_condensationPeriod;
 	double						m_value = 0;
-	bool						m_valid = true;
 };
 
 #endif // T2_UndoClimateH

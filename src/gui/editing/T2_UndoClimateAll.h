@@ -21,8 +21,6 @@ public:
 	void undo() override;
 	void redo() override;
 
-	bool isValid() const { return m_valid; }
-
 private:
 	ConstructionTableWidget*	m_table;
 	ClimateEditWidget*			m_climateWidget;
@@ -30,7 +28,6 @@ private:
 	bool						m_condensationPeriod;
 	/*! The climate with the preset applied; after a run the one it replaced. */
 	AssessmentConditions		m_conditions;
-	bool						m_valid = true;
 };
 
 #endif // T2_UndoClimateAllH

@@ -14,6 +14,13 @@ void T2_UndoCommandBase::push() {
 	Settings::instance().m_undoStack.push(this);
 }
 
+void T2_UndoCommandBase::pushIfValid() {
+	if (m_valid)
+		push();
+	else
+		delete this;
+}
+
 Document* T2_UndoCommandBase::theDocument() const {
 	return Project::instance().document();
 }

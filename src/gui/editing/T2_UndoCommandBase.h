@@ -20,10 +20,18 @@ public:
 		ownership and runs redo() once before this returns.
 	*/
 	void push();
+	/*! Pushes the command when it is valid, deletes it otherwise. */
+	void pushIfValid();
+
+	/*! False when the command would change nothing or its input was refused. */
+	bool isValid() const { return m_valid; }
 
 	/*! The current document, null when no project is open. */
 	Document* theDocument() const;
 	Project* theProject() const;
+
+protected:
+	bool m_valid = true;
 };
 
 #endif // T2_UndoCommandBaseH

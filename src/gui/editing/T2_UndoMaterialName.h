@@ -17,13 +17,10 @@ public:
 	void undo() override;
 	void redo() override;
 
-	bool isValid() const { return m_valid; }
-
 private:
 	ConstructionTableWidget*	m_table;
 	unsigned int				m_index;
 	QString						m_name;
-	bool						m_valid;
 };
 
 #endif // T2_UndoMaterialNameH

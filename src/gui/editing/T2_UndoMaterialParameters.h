@@ -33,8 +33,6 @@ public:
 	void undo() override;
 	void redo() override;
 
-	bool isValid() const { return m_valid; }
-
 	/*! The value of the layer in the unit in which the field shows it. */
 	static double displayedValue(const MaterialLayer& layer, MaterialParameterType type, HeatFlowDirection direction);
 	/*! Parts per metre of the width unit of the settings (1 for an unknown unit). */
@@ -59,7 +57,6 @@ private:
 	MaterialParameterType		m_type;
 	unsigned int				m_index;
 	double						m_value = 0;
-	bool						m_valid = true;
 };
 
 #endif // T2_UndoMaterialParametersH
