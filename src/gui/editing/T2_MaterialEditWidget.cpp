@@ -22,6 +22,22 @@ namespace {
 	const QString ONE_HALF = QString(QChar(0x00BD));
 	const QString GREEK_MU = QString(QChar(0x03BC));
 	const double NO_MAXIMUM = std::numeric_limits<double>::max();
+
+	/*! The quantity a value field of the form edits. */
+	T2_UndoMaterialParameters::MaterialParameterType parameterType(const Ui::MaterialEditWidget& ui, const QObject* field) {
+		typedef T2_UndoMaterialParameters P;
+		if (field == ui.lineEditWidth)
+			return P::MPT_Width;
+		if (field == ui.lineEditLambda)
+			return P::MPT_Lambda;
+		if (field == ui.lineEditMu)
+			return P::MPT_Mu;
+		if (field == ui.lineEditW80)
+			return P::MPT_W80;
+		if (field == ui.lineEditWSat)
+			return P::MPT_Wsat;
+		return P::MPT_Aw;
+	}
 }
 
 MaterialEditWidget::MaterialEditWidget(QWidget* parent) :
@@ -193,16 +209,8 @@ void MaterialEditWidget::doubleEditingFinished() {
 		return;
 	if (!field->isValid()) {
 		// changed in between to something unacceptable: show the layer's value again
-		const MaterialLayer& layer = shownLayer();
-		typedef T2_UndoMaterialParameters P;
-		const std::pair<Loom::ValidatingLineEdit*, P::MaterialParameterType> fields[] = {
-			{m_ui->lineEditWidth, P::MPT_Width}, {m_ui->lineEditLambda, P::MPT_Lambda},
-			{m_ui->lineEditMu, P::MPT_Mu}, {m_ui->lineEditW80, P::MPT_W80},
-			{m_ui->lineEditWSat, P::MPT_Wsat}, {m_ui->lineEditAw, P::MPT_Aw}};
-		for (const auto& f : fields) {
-			if (f.first == field)
-				field->setValue(P::displayedValue(layer, f.second, heatFlowDirection()));
-		}
+		field->setValue(T2_UndoMaterialParameters::displayedValue(shownLayer(), parameterType(*m_ui, field),
+																  heatFlowDirection()));
 		return;
 	}
 	if (m_constructionMode)
@@ -231,31 +239,27 @@ void MaterialEditWidget::editConstructionWidth() {
 void MaterialEditWidget::pushParameterCommand(QObject* field) {
 	typedef T2_UndoMaterialParameters P;
 	const QString index = QString::number(m_layerIndex);
-	P::MaterialParameterType type;
+	const P::MaterialParameterType type = parameterType(*m_ui, field);
 	QString text;
-	if (field == m_ui->lineEditWidth) {
-		type = P::MPT_Width;
-		text = tr("Undo layer width change at layer No. %1").arg(index);
-	}
-	else if (field == m_ui->lineEditLambda) {
-		type = P::MPT_Lambda;
-		text = tr("Undo lambda change at layer No. %1").arg(index);
-	}
-	else if (field == m_ui->lineEditMu) {
-		type = P::MPT_Mu;
-		text = tr("Undo %L1-value change at layer No. %2").arg(GREEK_MU, index);
-	}
-	else if (field == m_ui->lineEditW80) {
-		type = P::MPT_W80;
-		text = tr("Undo w_80 change at layer No. %1").arg(index);
-	}
-	else if (field == m_ui->lineEditWSat) {
-		type = P::MPT_Wsat;
-		text = tr("Undo w_sat change at layer No. %1").arg(index);
-	}
-	else {
-		type = P::MPT_Aw;
-		text = tr("Undo Aw change at layer No. %1").arg(index);
+	switch (type) {
+		case P::MPT_Width:
+			text = tr("Undo layer width change at layer No. %1").arg(index);
+			break;
+		case P::MPT_Lambda:
+			text = tr("Undo lambda change at layer No. %1").arg(index);
+			break;
+		case P::MPT_Mu:
+			text = tr("Undo %L1-value change at layer No. %2").arg(GREEK_MU, index);
+			break;
+		case P::MPT_W80:
+			text = tr("Undo w_80 change at layer No. %1").arg(index);
+			break;
+		case P::MPT_Wsat:
+			text = tr("Undo w_sat change at layer No. %1").arg(index);
+			break;
+		case P::MPT_Aw:
+			text = tr("Undo Aw change at layer No. %1").arg(index);
+			break;
 	}
 	P* cmd = new P(static_cast<Loom::ValidatingLineEdit*>(field), m_table, text, type, unsigned(m_layerIndex));
 	if (type == P::MPT_Mu)
