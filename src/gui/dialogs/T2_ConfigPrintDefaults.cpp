@@ -8,6 +8,7 @@
 #include <QTextCursor>
 
 #include "T2_Constants.h"
+#include "T2_MinHeatResCombos.h"
 #include "T2_MinimumHeatResistance.h"
 #include "T2_Settings.h"
 
@@ -55,9 +56,7 @@ ConfigPrintDefaults::ConfigPrintDefaults(QWidget* parent) :
 
 	{
 		const QSignalBlocker blocker(m_ui->comboBoxMinHeatResVersion);
-		for (int v : { MinimumHeatResistance::DIN4108_2_2004, MinimumHeatResistance::DIN4108_2_2013 })
-			m_ui->comboBoxMinHeatResVersion->addItem(
-				MinimumHeatResistance::sourceDescription(MinimumHeatResistance::StandardVersion(v)), v);
+		MinHeatResCombos::addVersions(m_ui->comboBoxMinHeatResVersion);
 		m_ui->comboBoxMinHeatResVersion->setCurrentIndex(1);
 	}
 	setMinHeatResConstructionCombo();
@@ -187,13 +186,8 @@ void ConfigPrintDefaults::on_textEditMainText_textChanged() {
 
 void ConfigPrintDefaults::setMinHeatResConstructionCombo() {
 	const QSignalBlocker blocker(m_ui->comboBoxMinHeatRes);
-	m_ui->comboBoxMinHeatRes->clear();
-	const auto version = MinimumHeatResistance::StandardVersion(m_ui->comboBoxMinHeatResVersion->currentData().toInt());
-	for (MinimumHeatResistance::ConstructionKind kind : MinimumHeatResistance::possibleConstructions(version)) {
-		const QString text = MinimumHeatResistance::description(version, kind);
-		m_ui->comboBoxMinHeatRes->addItem(text, int(kind));
-		m_ui->comboBoxMinHeatRes->setItemData(m_ui->comboBoxMinHeatRes->count() - 1, text, Qt::ToolTipRole);
-	}
+	MinHeatResCombos::setKinds(m_ui->comboBoxMinHeatRes,
+		MinimumHeatResistance::StandardVersion(m_ui->comboBoxMinHeatResVersion->currentData().toInt()));
 	m_ui->comboBoxMinHeatRes->setCurrentIndex(0);
 }
 

@@ -30,6 +30,7 @@
 #include "T2_Constants.h"
 #include "T2_Globals.h"
 #include "T2_MessageStream.h"
+#include "T2_MinHeatResCombos.h"
 #include "T2_MinimumHeatResistance.h"
 #include "T2_Project.h"
 #include "T2_Report.h"
@@ -115,10 +116,7 @@ ReportPreview::ReportPreview(QWidget* parent) :
 	{
 		// filling the lists must not overwrite the stored choice
 		const QSignalBlocker blocker(m_ui->comboBoxMinHeatResVersion);
-		for (int version : {0, 1}) {
-			m_ui->comboBoxMinHeatResVersion->addItem(
-				MinimumHeatResistance::sourceDescription(MinimumHeatResistance::StandardVersion(version)), version);
-		}
+		MinHeatResCombos::addVersions(m_ui->comboBoxMinHeatResVersion);
 	}
 	showReportSettings();
 
@@ -232,13 +230,8 @@ void ReportPreview::projectModified() {
 void ReportPreview::setMinHeatResConstructionCombo() {
 	QComboBox* kinds = m_ui->comboBoxMinHeatRes;
 	const QSignalBlocker blocker(kinds);
-	kinds->clear();
-	const auto version = MinimumHeatResistance::StandardVersion(m_ui->comboBoxMinHeatResVersion->currentData().toInt());
-	for (MinimumHeatResistance::ConstructionKind kind : MinimumHeatResistance::possibleConstructions(version)) {
-		const QString description = MinimumHeatResistance::description(version, kind);
-		kinds->addItem(description, int(kind));
-		kinds->setItemData(kinds->count() - 1, description, Qt::ToolTipRole);
-	}
+	MinHeatResCombos::setKinds(kinds,
+		MinimumHeatResistance::StandardVersion(m_ui->comboBoxMinHeatResVersion->currentData().toInt()));
 	kinds->setCurrentIndex(std::max(kinds->findData(reportSettings().m_minimumHeatResConstruction), 0));
 }
 
