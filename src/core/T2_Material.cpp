@@ -175,8 +175,8 @@ bool Material::isValid() const {
         && w_80 < w_sat
         && w_sat <= 1
         && m_Aw >= 0 && std::isfinite(m_Aw)
-        // unsigned, so that an unchecked negative value from a file counts as invalid
-        && static_cast<std::uint32_t>(cat.category) < MaterialCategory::None;
+        // an unchecked value from a file, a negative one too, counts as invalid
+        && MaterialCategory::isNamed(cat.category);
 }
 
 

@@ -26,22 +26,23 @@ const CategoryText CATEGORY_NAMES[] = {
     QT_TRANSLATE_NOOP3("MaterialCategory", "Unknown", "MaterialCategory")
 };
 
-// Values are compared unsigned so that a negative value counts as "too large".
-bool isNamedCategory(std::int32_t c) {
-    return static_cast<std::uint32_t>(c) < MaterialCategory::None;
-}
-
 } // namespace
 
 
 MaterialCategory::MaterialCategory(category_t c) :
-    category(static_cast<std::uint32_t>(c) > None ? None : c)
+    category(isNamed(c) ? c : None)
 {
 }
 
 
+bool MaterialCategory::isNamed(category_t c) {
+    // compared unsigned so that a negative value counts as "too large"
+    return static_cast<std::uint32_t>(c) < None;
+}
+
+
 QString MaterialCategory::name(category_t c) {
-    const CategoryText& t = CATEGORY_NAMES[isNamedCategory(c) ? c : None];
+    const CategoryText& t = CATEGORY_NAMES[isNamed(c) ? c : None];
     return QCoreApplication::translate("MaterialCategory", t.source, t.comment);
 }
 

@@ -31,6 +31,8 @@ public:
     /*! Any value above 13 (a negative one taken as unsigned) becomes None. */
     MaterialCategory(category_t c);
 
+    /*! True for the 13 groups 0..12; false for None and any value outside (a negative one too). */
+    static bool isNamed(category_t c);
     /*! Translated name; every value from 13 on (compared unsigned) gives "Unknown". */
     static QString name(category_t c);
     /*! First category 0..12 whose translated name equals text exactly, -1 if none. */
