@@ -64,7 +64,8 @@ void DiagramView::setData(QPaintDevice* device, const InputData& inputData, cons
 
 void DiagramView::setDiagrammType(Settings::DiagramType type) {
 	m_diagramType = type;
-	setData(m_device, m_inputData, m_results, m_resolution);
+	redraw();
+	show();
 }
 
 void DiagramView::redraw() {
