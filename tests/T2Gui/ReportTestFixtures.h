@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <QTextDocumentFragment>
 
 #include "WindowTestHarness.h"
 #include "../T2/ReportFrameHelpers.h"
@@ -106,6 +107,11 @@ inline std::unique_ptr<QPrinter> pdfPrinter(const QString& fileName, int dpi) {
 	printer->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
 	printer->setOutputFileName(fileName);
 	return printer;
+}
+
+// Plain text of an HTML cell or frame text.
+inline QString plain(const QString& html) {
+	return QTextDocumentFragment::fromHtml(html).toPlainText();
 }
 
 // Text of a PDF in reading order, ligatures spelt out; empty when pdftotext is missing.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QTextDocumentFragment>
 
 #include "ReportTestFixtures.h"
 #include "T2_DINCriteriaResult.h"
@@ -11,10 +10,6 @@
 namespace {
 
 const double DAY = 86400;
-
-QString plain(const QString& html) {
-	return QTextDocumentFragment::fromHtml(html).toPlainText();
-}
 
 // The conclusions table of a project as plain texts: column 0 and column 2 of every row.
 struct Conclusions {

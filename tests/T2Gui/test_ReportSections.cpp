@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 
 #include "ReportTestFixtures.h"
 #include "T2_Project.h"
@@ -22,10 +21,6 @@
 #include "T2_ReportFrameSurfaceResistance.h"
 
 namespace {
-
-QString plain(const QString& html) {
-	return QTextDocumentFragment::fromHtml(html).toPlainText();
-}
 
 // One section laid out on its own for a 96 dpi page of 700 x 1000 pixels.
 struct Section {

@@ -349,15 +349,10 @@ void DiagramScene::drawDimensions() {
 	m_height = rows.back() - maxH - m_top;
 
 	auto layerCentre = [this](int i) { return 0.5 * (m_positions[i] + m_positions[i + 1]); };
-	for (const LabelProperties& label : fitting) {
-		label.m_item->setFont(m_labelFont);
-		setAlignment(label.m_item->document(), Qt::AlignVCenter);
+	for (const LabelProperties& label : fitting)
 		label.m_item->setPos(layerCentre(label.m_index) - label.m_rect.width() / 2, row1 - label.m_rect.height());
-	}
 	double previousRight = -1e300;
 	for (const LabelProperties& label : hanging) {
-		setAlignment(label.m_item->document(), Qt::AlignVCenter);
-		label.m_item->setFont(m_labelFont);
 		const double centre = layerCentre(label.m_index);
 		const double x = std::max(centre - label.m_rect.width() / 2, previousRight);
 		label.m_item->setPos(x, row1);

@@ -44,7 +44,6 @@ DiagramView::DiagramView(QWidget* parent) :
 	setScene(m_scene);
 	setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 	setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-	setCacheMode(QGraphicsView::CacheBackground);
 	setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
 	setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
 	setAlignment(Qt::AlignLeft | Qt::AlignBottom);
@@ -65,7 +64,8 @@ void DiagramView::setData(QPaintDevice* device, const InputData& inputData, cons
 
 void DiagramView::setDiagrammType(Settings::DiagramType type) {
 	m_diagramType = type;
-	setData(m_device, m_inputData, m_results, m_resolution);
+	redraw();
+	show();
 }
 
 void DiagramView::redraw() {

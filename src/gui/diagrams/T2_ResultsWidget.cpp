@@ -51,7 +51,7 @@ T2_ResultsWidget::~T2_ResultsWidget() = default;
 void T2_ResultsWidget::setData(const InputData& inputData, const Results& results) {
 	m_inputData = inputData;
 	m_results = results;
-	m_tableFilled = false;
+	m_filledWidth = -1;
 	update(rect());
 }
 
@@ -126,7 +126,7 @@ void T2_ResultsWidget::paintEvent(QPaintEvent* /*event*/) {
 		return;
 	}
 
-	if (!m_tableFilled || m_filledWidth != width() || m_document.defaultFont() != font())
+	if (m_filledWidth != width() || m_document.defaultFont() != font())
 		fillTable();
 	if (!m_table.isLayoutValid())
 		++m_layoutCount;
@@ -165,6 +165,5 @@ void T2_ResultsWidget::fillTable() {
 	m_table.mergeCells(0, 2, 3, 1);
 	m_table.setCellText(0, 5, statusText(m_results), Qt::AlignLeft);
 	m_table.mergeCells(0, 5, 3, 1);
-	m_tableFilled = true;
 	m_filledWidth = width();
 }

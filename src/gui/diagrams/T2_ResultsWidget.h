@@ -42,7 +42,7 @@ private:
 	// kept between paints: the table keeps its measured texts and its layout until a change
 	QTextDocument	m_document;
 	Loom::Table		m_table;
-	bool			m_tableFilled = false;
+	/*! Width the table was filled for; -1 until it holds the current data. */
 	int				m_filledWidth = -1;
 	int				m_layoutCount = 0;
 };
