@@ -11,7 +11,7 @@
 namespace {
 
 const char* const RED = "#FF0000";
-const char* const GREEN = "#00FF00";
+const char* const GREEN = "#008000";	// pressures: pure #00FF00 cannot be read on white paper
 const char* const BLUE = "#0000FF";
 
 const ResultsTableFrame::Format TEMPERATURE = {RED, 1, 1.0};
