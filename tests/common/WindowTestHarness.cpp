@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -111,15 +113,18 @@ void DialogScript::verify() const {
 
 void DialogScript::poll() {
 	QWidget* modal = QApplication::activeModalWidget();
-	if (m_lastHandled && !m_lastHandled->isVisible())
-		m_lastHandled = nullptr;
-	if (modal == nullptr || modal == m_lastHandled || !modal->isVisible())
+	// a dialog stays answered until it hides: the file dialog whose overwrite
+	// question was just answered is active again until its accept() returns
+	m_handled.erase(std::remove_if(m_handled.begin(), m_handled.end(),
+								   [](const QPointer<QWidget>& w) { return !w || !w->isVisible(); }),
+					m_handled.end());
+	if (modal == nullptr || m_handled.contains(modal) || !modal->isVisible())
 		return;
 	handle(modal);
 }
 
 void DialogScript::handle(QWidget* dialog) {
-	m_lastHandled = dialog;
+	m_handled.append(dialog);
 	if (m_next >= m_steps.size()) {
 		closeUnexpected(dialog, "unexpected dialog: " + describe(dialog));
 		return;

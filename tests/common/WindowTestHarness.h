@@ -1,6 +1,7 @@
 #ifndef WindowTestHarnessH
 #define WindowTestHarnessH
 
+#include <QList>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -103,7 +104,7 @@ private:
 	std::vector<Step>	m_steps;
 	std::size_t			m_next = 0;
 	QStringList			m_problems;
-	QPointer<QWidget>	m_lastHandled;	///< answered, possibly not closed yet
+	QList<QPointer<QWidget>>	m_handled;	///< answered, not hidden yet
 	QTimer				m_timer;
 };
 
