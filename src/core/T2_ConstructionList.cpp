@@ -35,9 +35,7 @@ ConstructionList::ConstructionList(const QString& languageId) :
 
 
 ConstructionList::~ConstructionList() {
-    // a list that never read the file would replace it with nothing
-    if (m_fileRead || m_changed)
-        write();
+    save();
 }
 
 
@@ -88,6 +86,7 @@ bool ConstructionList::read(const QString& fileName) {
     const QString path = m_dir.absoluteFilePath(fileName);
     bool damaged = false;
     const bool ok = readFile(path, m_constructions, damaged);
+    m_stored = m_constructions;
     m_fileRead = true;
     // the file is rewritten at exit: keep the original of a damaged or newer file
     if (damaged && QFileInfo(path) == QFileInfo(filePath()))
@@ -128,14 +127,55 @@ bool ConstructionList::readFile(const QString& path, std::vector<Construction>& 
 
 
 bool ConstructionList::write() const {
-    const QString path = filePath();
+    return writeFile(filePath(), m_protectFile);
+}
+
+
+bool ConstructionList::writeFile(const QString& path, bool isProtected) const {
     MessageStream("ConstructionList::write", ZEB::MSG_PROGRESS, ZEB::VL_ALWAYS)
         << "Write construction file: " << path << MessageStream::end;
-    return DatabaseFile::save(path, m_protectFile, m_constructions.empty(), [this](QDataStream& s) {
+    return DatabaseFile::save(path, isProtected, m_constructions.empty(), [this](QDataStream& s) {
         s << FILE_VERSION << static_cast<qint32>(m_constructions.size());
         for (const Construction& c : m_constructions)
             c.write(s);
     }, "ConstructionList::write", "construction file");
+}
+
+
+bool ConstructionList::save() {
+    // a list that never read the file would replace it with nothing
+    if (!m_fileRead && !m_changed && !hasUnsavedChanges())
+        return true;
+    if (!write())
+        return false;
+    markSaved();
+    return true;
+}
+
+
+bool ConstructionList::writeInto(const QString& folder) const {
+    return writeFile(QDir(folder).absoluteFilePath(m_fileName), false);
+}
+
+
+void ConstructionList::adoptFolder(const QString& folder) {
+    m_dir.setPath(folder);
+    // the protection was for a damaged file in the previous folder
+    m_protectFile = false;
+    markSaved();
+}
+
+
+void ConstructionList::markSaved() {
+    m_stored = m_constructions;
+    m_fileRead = false;
+    m_changed = false;
+}
+
+
+bool ConstructionList::hasUnsavedChanges() const {
+    return !std::equal(m_constructions.begin(), m_constructions.end(), m_stored.begin(), m_stored.end(),
+                       [](const Construction& a, const Construction& b) { return a.equal(b); });
 }
 
 
@@ -149,6 +189,8 @@ void ConstructionList::createExampleList() {
         MaterialLayer(*wall, 0.12), MaterialLayer(*insulation, 0.08), MaterialLayer(*wall, 0.12)
     };
     m_constructions.push_back(Construction(tr("test construction 1"), layers));
+    // written at exit, but not the user's work
+    m_stored = m_constructions;
     m_changed = true;
 }
 

@@ -40,6 +40,19 @@ public:
     bool read(const QString& fileName);
     /*! Writes the construction file atomically, or moves it aside when the list is empty. */
     bool write() const;
+    /*! write() when the file was read or the list changed; afterwards nothing is left for
+        the destructor to write. True when nothing was to be written. */
+    bool save();
+    /*! Writes the construction file into another folder (created when missing); the list
+        keeps its folder. */
+    bool writeInto(const QString& folder) const;
+    /*! Takes folder for every later save; the list counts as saved there. */
+    void adoptFolder(const QString& folder);
+    /*! Counts the list as saved: the destructor writes nothing unless it changes again. */
+    void markSaved();
+    /*! True when constructions were added, removed, renamed or given other notes since
+        reading or saving. */
+    bool hasUnsavedChanges() const;
     /*! Appends the example construction when the material database has its materials. */
     void createExampleList();
 
@@ -57,8 +70,12 @@ private:
     /*! Reads a construction file into constructions; false as read(fileName).
         damaged is set for a damaged or truncated file or one of an unknown version. */
     static bool readFile(const QString& path, std::vector<Construction>& constructions, bool& damaged);
+    /*! Writes the constructions to path, or moves path aside when there are none. */
+    bool writeFile(const QString& path, bool isProtected) const;
 
     std::vector<Construction>   m_constructions;
+    /*! The list as last read or saved: names and notes are changed in place. */
+    std::vector<Construction>   m_stored;
     QString                     m_languageId;
     QDir                        m_dir;
     QString                     m_fileName;

@@ -6,6 +6,7 @@
 #include <istream>
 #include <map>
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -86,8 +87,7 @@ int InputData::check()
 {
     m_status = m_assessmentConditions.check() ? S_Valid : S_InvalidClimate;
     for (const MaterialLayer& layer : m_layers) {
-        const double width = widthInMetres(layer);
-        if (!(width > 0) || !std::isfinite(width)) {
+        if (!MaterialLayer::isValidWidth(widthInMetres(layer))) {
             m_status = S_InvalidWidth;
             break;
         }
@@ -97,6 +97,24 @@ int InputData::check()
         }
     }
     return m_status;
+}
+
+QStringList InputData::layerFaults() const
+{
+    QStringList faults;
+    for (size_t i = 0; i < m_layers.size(); ++i) {
+        const MaterialLayer& layer = m_layers[i];
+        const double width = widthInMetres(layer);
+        const QString number = QString::number(i + 1);
+        if (!MaterialLayer::isValidWidth(width))
+            faults << QCoreApplication::translate(CONTEXT, "Layer %1 '%2': the width %L3 m must be above 0 m and at most %L4 m.")
+                          .arg(number, layer.material.name).arg(width, 0, 'g', 6).arg(MaterialLayer::MAX_WIDTH);
+        if (!layer.material.isValid())
+            faults << QCoreApplication::translate(CONTEXT, "Layer %1 '%2': the material values are not valid "
+                                                  "(each above 0, the moisture content at 80 % RH below that "
+                                                  "at saturation, at most 1).").arg(number, layer.material.name);
+    }
+    return faults;
 }
 
 bool InputData::checkThermal() const

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <QStringList>
+
 #include "T2_AssessmentConditions.h"
 #include "T2_MaterialLayer.h"
 
@@ -32,6 +34,8 @@ public:
         (width before material) and wins over a climate fault.
     */
     int check();
+    /*! A translated line for each layer fault that check() refuses, naming the layer and what is wrong. */
+    QStringList layerFaults() const;
     /*! True when every layer is wider than 0 and every layer but air conducts heat. */
     bool checkThermal() const;
     /*! (error code of Material::checkMoistStorage, layer index) of the first

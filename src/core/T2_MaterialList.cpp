@@ -138,9 +138,7 @@ MaterialList::MaterialList(const QString& languageId) :
 
 MaterialList::~MaterialList() {
     m_databaseMaterials.clear();
-    // a list that never read the user file would replace it with nothing
-    if (m_userFileRead || m_userMaterialsChanged)
-        saveUserData();
+    save();
 }
 
 
@@ -322,11 +320,46 @@ bool MaterialList::readUserMaterials() {
 
 
 bool MaterialList::saveUserData() const {
-    return DatabaseFile::save(userDataFile(), m_protectUserFile, m_userMaterials.empty(), [this](QDataStream& s) {
+    return writeUserFile(userDataFile(), m_protectUserFile);
+}
+
+
+bool MaterialList::writeUserFile(const QString& path, bool isProtected) const {
+    return DatabaseFile::save(path, isProtected, m_userMaterials.empty(), [this](QDataStream& s) {
         s << -USER_FILE_VERSION << static_cast<qint32>(m_userMaterials.size());
         for (const auto& m : m_userMaterials)
             m->writeMaterial(s, USER_FILE_VERSION);
     }, "MaterialList::saveUserData", "user material file");
+}
+
+
+bool MaterialList::save() {
+    // a list that never read the user file would replace it with nothing
+    if (!m_userFileRead && !m_userMaterialsChanged)
+        return true;
+    if (!saveUserData())
+        return false;
+    markSaved();
+    return true;
+}
+
+
+bool MaterialList::writeInto(const QString& folder) const {
+    return writeUserFile(QDir(folder).absoluteFilePath(m_userFileName), false);
+}
+
+
+void MaterialList::adoptFolder(const QString& folder) {
+    m_userDir.setPath(folder);
+    // the protection was for a damaged file in the previous folder
+    m_protectUserFile = false;
+    markSaved();
+}
+
+
+void MaterialList::markSaved() {
+    m_userFileRead = false;
+    m_userMaterialsChanged = false;
 }
 
 

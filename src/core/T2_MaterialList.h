@@ -45,6 +45,17 @@ public:
     /*! Writes the user file atomically, or moves it aside when there are no user materials.
         False (and an error in the log) when the previous file had to be left as it was. */
     bool saveUserData() const;
+    /*! saveUserData() when the file was read or changed; afterwards nothing is left for the
+        destructor to write. True when nothing was to be written. */
+    bool save();
+    /*! Writes the user file into another folder (created when missing); the list keeps its folder. */
+    bool writeInto(const QString& folder) const;
+    /*! Takes folder for every later save; the list counts as saved there. */
+    void adoptFolder(const QString& folder);
+    /*! Counts the list as saved: the destructor writes nothing unless it changes again. */
+    void markSaved();
+    /*! True when user materials were added, changed or removed since reading or saving. */
+    bool hasUnsavedChanges() const { return m_userMaterialsChanged; }
 
     Material* get(unsigned int index) const;
     Material* getFromId(unsigned int id) const;
@@ -72,6 +83,8 @@ signals:
 private:
     /*! Reads a user material file; complete is false when it was damaged, truncated or newer. */
     static Materials readUserFile(const QString& fileName, bool& complete);
+    /*! Writes the user materials to path, or moves path aside when there are none. */
+    bool writeUserFile(const QString& path, bool isProtected) const;
 
     Materials   m_databaseMaterials;
     Materials   m_userMaterials;

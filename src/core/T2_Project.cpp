@@ -58,6 +58,13 @@ void Project::setModified(modification_t kind)
 
 bool Project::read(const QString& fileName, QString& errorText)
 {
+    // reading a pipe or a device would wait for data that may never come
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile()) {
+        errorText = tr("'%1' is not a project file: it is a folder, a pipe or a device, not a regular file.")
+                        .arg(fileName);
+        return false;
+    }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         errorText = tr("Cannot open file '%1' for reading (maybe missing permissions).").arg(fileName);

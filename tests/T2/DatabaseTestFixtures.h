@@ -13,16 +13,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include <sys/resource.h>
-
 #include <ZEB_crypt.h>
 
 #include "CapturingHandler.h"
+#include "FileSizeLimit.h"
 #include "T2_Constants.h"
 #include "T2_EditionIdentifier.h"
 #include "T2_Settings.h"
@@ -145,25 +143,6 @@ inline T2mFile fileWithRecords(int count, int firstId = 1) {
         f.records.push_back(namedRecord(firstId + i, f.languages));
     return f;
 }
-
-// Limits the size of files this process writes, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-private:
-    rlimit  m_previous;
-    void    (*m_previousHandler)(int);
-};
 
 // A database whose file is there but cannot be read (a folder stands in its
 // place) must leave it alone, also when it ends empty and would otherwise move

@@ -115,6 +115,38 @@ TEST(ConstructionList, WriteAndReadBack) {
 }
 
 
+// Names are changed in place: such a change counts as unsaved and is written at exit, also
+// after an earlier save; a list written into another folder saves there from then on.
+TEST(ConstructionList, ChangesInPlaceAndAnotherFolderAreSaved) {
+    DatabaseFolders folders;
+    QTemporaryDir other;
+    {
+        ConstructionList list("de");
+        list.add(wall("A", 1));
+        EXPECT_TRUE(list.hasUnsavedChanges());
+        ASSERT_TRUE(list.save());
+        EXPECT_FALSE(list.hasUnsavedChanges());
+        list.construction(0).setName("A renamed");
+        EXPECT_TRUE(list.hasUnsavedChanges());
+    }
+    const QByteArray renamed = readBytes(folders.userFile("ConstructionData.constr"));
+    ConstructionList list("de");
+    ASSERT_TRUE(list.read());
+    EXPECT_EQ(list.construction(0).name(), "A renamed");
+    EXPECT_FALSE(list.hasUnsavedChanges());
+
+    ASSERT_TRUE(list.writeInto(other.path()));
+    list.adoptFolder(other.path());
+    EXPECT_EQ(list.filePath(), other.filePath("ConstructionData.constr"));
+    list.construction(0).setName("A in the other folder");
+    ASSERT_TRUE(list.save());
+    EXPECT_EQ(readBytes(folders.userFile("ConstructionData.constr")), renamed);
+    const std::vector<Construction> moved = ConstructionList::readConstructions(other.filePath("ConstructionData.constr"), "de");
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0].name(), "A in the other folder");
+}
+
+
 TEST(ConstructionList, MissingOrEmptyFileReadsNothing) {
     DatabaseFolders folders;
     ConstructionList list("de");

@@ -1,8 +1,19 @@
 #include "MainWindowTestFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "WindowTestHarness.h"
 
@@ -265,5 +276,198 @@ TEST_F(MainWindowFileFlows, StartProjectOpensInRestartModeOne) {
 		EXPECT_EQ(m_window->windowTitle(), opens ? "Vexalon 2 Pro - start.t2p" : "Vexalon 2 Pro");
 		EXPECT_EQ(action("actionSave")->isEnabled(), opens);
 		EXPECT_TRUE(action("actionNew")->isEnabled());
+	}
+}
+
+
+namespace {
+
+const QString SAVE_TITLE = "Save project";
+
+QString replaceQuestion(const QString& opened, const QString& target) {
+	return QString("The project was opened from '%1' and is saved as '%2'.\n"
+				   "'%2' already exists. Do you want to replace it?").arg(opened, target);
+}
+
+} // namespace
+
+// Ctrl+S on a project opened from a file whose name does not end in ".t2p" writes beside it;
+// another project of that name is replaced only after Yes. No leads to Save as, and the
+// other file stays as it was when that is cancelled too.
+TEST_F(MainWindowFileFlows, CtrlSAsksBeforeReplacingAnotherFileOfTheSavedName) {
+	const QByteArray otherWork = "<other work, saved earlier>";
+	struct Case {
+		const char*					opened;
+		QMessageBox::StandardButton	answer;	// NoButton: no file of the saved name exists
+	};
+	const Case cases[] = {
+		{"wall.tpj", QMessageBox::No}, {"wall.tpj", QMessageBox::Yes}, {"wall.tpj", QMessageBox::NoButton},
+		{"wall.T2P", QMessageBox::No}, {"wall.xml", QMessageBox::No}, {"wall", QMessageBox::No},
+		{"wall.xml", QMessageBox::Yes},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(std::string(c.opened) + " answered " + std::to_string(c.answer));
+		const QString opened = path(c.opened);
+		const QString target = opened + ".t2p";
+		QFile::remove(target);
+		if (QString(c.opened).endsWith(".tpj"))
+			ASSERT_TRUE(QFile::copy(T2_SOURCE_DIR "/tests/T2/data/wall2001.tpj", opened) || QFile::exists(opened));
+		else
+			writeProjectFile(c.opened);
+		if (c.answer != QMessageBox::NoButton) {
+			QFile file(target);
+			ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+			file.write(otherWork);
+		}
+		m_window->loadProject(opened);
+		ASSERT_EQ(Project::instance().m_projectFile, opened);
+		Project::instance().setModified(Project::MT_Data);
+
+		DialogScript script;
+		if (c.answer != QMessageBox::NoButton)
+			script.messageBox(SAVE_TITLE, replaceQuestion(opened, target), c.answer);
+		if (c.answer == QMessageBox::No)
+			script.fileDialog(SAVE_DIALOG, QString());
+		QApplication::setActiveWindow(m_window.get());
+		QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+		EXPECT_TRUE(script.waitUntilDone());
+		script.verify();
+
+		const bool saved = c.answer != QMessageBox::No;
+		EXPECT_EQ(fileContent(target) == otherWork, !saved);
+		EXPECT_EQ(Project::instance().m_projectFile, saved ? target : opened);
+		EXPECT_EQ(Project::instance().isModified(), !saved);
+		EXPECT_TRUE(QFile::exists(opened));
+	}
+}
+
+// Save in the close question follows the same rule.
+TEST_F(MainWindowFileFlows, CloseQuestionSaveAsksBeforeReplacingAnotherFile) {
+	const QString opened = writeProjectFile("wall.xml");
+	const QString target = opened + ".t2p";
+	{
+		QFile file(target);
+		ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+		file.write("other");
+	}
+	m_window->loadProject(opened);
+	Project::instance().setModified(Project::MT_Data);
+	DialogScript script;
+	script.messageBox(CLOSE_TITLE, CLOSE_TEXT, QMessageBox::Save)
+		  .messageBox(SAVE_TITLE, replaceQuestion(opened, target), QMessageBox::No)
+		  .fileDialog(SAVE_DIALOG, QString());
+	EXPECT_FALSE(m_window->close());
+	script.verify();
+	EXPECT_EQ(fileContent(target), QByteArray("other"));
+	EXPECT_TRUE(Project::instance().isValid());
+	Project::instance().clearModified();
+}
+
+namespace {
+
+// Opens the pipe for writing once a reader waits on it, after a grace time: a reader
+// that should never have opened it then sees its end and the test fails instead of hanging.
+class PipeRelease {
+public:
+	explicit PipeRelease(const QString& pipe) : m_path(pipe.toStdString()), m_thread([this] { run(); }) {}
+	~PipeRelease() {
+		m_stop = true;
+		m_thread.join();
+	}
+	bool released() const { return m_released; }
+
+private:
+	void run() {
+		const auto start = std::chrono::steady_clock::now();
+		while (!m_stop) {
+			std::this_thread::sleep_for(std::chrono::milliseconds(20));
+			if (std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+				continue;
+			const int fd = ::open(m_path.c_str(), O_WRONLY | O_NONBLOCK);
+			if (fd >= 0) {
+				::close(fd);
+				m_released = true;
+				return;
+			}
+		}
+	}
+	std::string			m_path;
+	std::atomic<bool>	m_stop{false};
+	std::atomic<bool>	m_released{false};
+	std::thread			m_thread;
+};
+
+} // namespace
+
+// A pipe or a folder named like a project is refused at once, at start-up and through Open;
+// the window starts without a project.
+TEST_F(MainWindowFileFlows, ProjectPathThatIsNotARegularFileIsRefusedAtOnce) {
+	const QString pipe = path("x.t2p");
+	ASSERT_EQ(::mkfifo(pipe.toUtf8().constData(), 0600), 0);
+	const QString folder = path("folder.t2p");
+	ASSERT_TRUE(QDir().mkpath(folder));
+	PipeRelease release(pipe);
+	for (const QString& file : {pipe, folder}) {
+		SCOPED_TRACE(file.toStdString());
+		const QString error = QString("'%1' is not a project file: it is a folder, a pipe or a device, "
+									  "not a regular file.").arg(file);
+		m_window.reset();
+		resetProject();
+		Settings::instance().m_initialProjectFile = file;
+		Settings::instance().m_defaultRestartMode = 1;
+		{
+			DialogScript script;
+			script.messageBox("Error loading project file", error, QMessageBox::Ok);
+			m_window.reset(new MainWindow(nullptr));
+			script.verify();
+		}
+		EXPECT_FALSE(Project::instance().isValid());
+		EXPECT_EQ(m_window->windowTitle(), "Vexalon 2 Pro");
+	}
+	// the file dialog opens a folder instead of returning it: only the pipe comes through Open
+	DialogScript script;
+	script.fileDialog("Select Vexalon 2 Pro project file", pipe)
+		  .messageBoxContaining("Error loading project file", "is not a project file", QMessageBox::Ok);
+	action("actionOpen")->trigger();
+	EXPECT_TRUE(script.waitUntilDone());
+	script.verify();
+	EXPECT_FALSE(Project::instance().isValid());
+	EXPECT_FALSE(release.released());
+}
+
+// Values from a file obey the limits of the layer panel's fields: a width of 1e300 m opens,
+// but is named in a message and leaves the project uncalculated.
+TEST_F(MainWindowFileFlows, FileValuesBeyondTheFieldLimitsAreNamedWhenOpening) {
+	Material wetWool = windowTestWool();
+	wetWool.w_80 = 0.95;	// above the moisture content at saturation
+	const QString intro = "The project was opened, but it cannot be calculated until these values are "
+						  "corrected in the layer panel:\n\n";
+	struct Case {
+		const char*	name;
+		double		width;
+		Material	wool;
+		QString		fault;	// empty: opens without a message
+	};
+	const Case cases[] = {
+		{"1e300 m", 1e300, windowTestWool(), "Layer 2 'Mineral wool': the width 1e+300 m must be above 0 m and at most 10 m."},
+		{"just over 10 m", 10.001, windowTestWool(), "Layer 2 'Mineral wool': the width 10.001 m must be above 0 m and at most 10 m."},
+		{"10 m", 10, windowTestWool(), QString()},
+		{"material", 0.16, wetWool, "Layer 2 'Mineral wool': the material values are not valid (each above 0, the "
+									"moisture content at 80 % RH below that at saturation, at most 1)."},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		std::vector<MaterialLayer> layers = windowTestWall();
+		layers[1] = MaterialLayer(c.wool, c.width);
+		const QString file = writeProjectFile("limits.t2p", layers);
+		DialogScript script;
+		if (!c.fault.isEmpty())
+			script.messageBox("Values outside the limits", intro + c.fault, QMessageBox::Ok);
+		m_window->loadProject(file);
+		script.verify();
+		ASSERT_TRUE(Project::instance().isValid());
+		const int code = Project::instance().document()->m_calculation.m_results.m_resultCode;
+		EXPECT_EQ(code == Results::RC_InvalidInput, !c.fault.isEmpty()) << code;
+		resetProject();
 	}
 }

@@ -11,6 +11,7 @@
 #include "ZEB_Path.h"
 
 #include "T2_Settings.h"
+#include "T2_UserDatabaseFolder.h"
 
 namespace {
 
@@ -61,15 +62,16 @@ void ConfigPageGeneral::updateUi() {
 }
 
 bool ConfigPageGeneral::storeConfig() {
+	const QString dir = m_ui->lineEditUserMaterialDir->text();
+	// a rejected folder is reported and the rest stored; a cancelled change stores nothing of this page
+	if (userMaterialDatabaseCheck(dir) && !UserDatabaseFolder::change(this, dir))
+		return false;
 	Settings& s = Settings::instance();
 	s.m_awInSeconds = m_ui->comboBoxAwUnit->currentIndex() != 1;
 	s.m_defaultRestartMode = m_ui->comboBoxRestartMode->currentIndex() == 0 ? 0 : 1;
 	const int index = m_ui->comboBoxLayerWidthUnit->currentIndex();
 	s.m_defaultLayerWidthUnit = index >= 0 && index < int(std::size(LAYER_WIDTH_UNITS))
 								? LAYER_WIDTH_UNITS[index] : 1000;
-	const QString dir = m_ui->lineEditUserMaterialDir->text();
-	if (userMaterialDatabaseCheck(dir))
-		s.setUserMaterialsDir(dir);
 	return true;
 }
 

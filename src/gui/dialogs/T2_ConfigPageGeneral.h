@@ -26,7 +26,9 @@ public:
 
 	/*! Shows the values of the settings. */
 	void updateUi();
-	/*! Writes the controls into the settings; a rejected folder is left as it was. */
+	/*! Writes the controls into the settings; a rejected folder is left as it was.
+		A new folder receives the user databases or gives its own (after a question);
+		false, with nothing stored, when that was cancelled or failed. */
 	bool storeConfig();
 
 	/*! Checks a folder for the user databases and reports a rejection in a

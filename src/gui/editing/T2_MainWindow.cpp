@@ -54,6 +54,7 @@
 #include "T2_UndoMoveLayerLeft.h"
 #include "T2_UndoMoveLayerRight.h"
 #include "T2_UndoRemoveLayer.h"
+#include "T2_UserDatabaseFolder.h"
 
 namespace {
 
@@ -70,6 +71,11 @@ QString filterExtension(const QString& filter) {
 	if (start < 0 || !filter.endsWith(')'))
 		return QString();
 	return filter.mid(start + 3, filter.length() - start - 4);
+}
+
+/*! The name a project is written under: the name itself when it ends in the project extension, else with it added. */
+QString projectFileName(const QString& fileName) {
+	return fileName.endsWith(DEFAULT_EXTENSION) ? fileName : QString("%1.%2").arg(fileName, DEFAULT_EXTENSION);
 }
 
 } // namespace
@@ -409,11 +415,8 @@ int MainWindow::closeProject() {
 			QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton);
 		if (answer == QMessageBox::Cancel)
 			return 0;
-		if (answer == QMessageBox::Save) {
-			const int result = project.m_projectFile.isEmpty() ? saveWithNewFilename() : saveProject(project.m_projectFile);
-			if (result != 0)
-				return 0;
-		}
+		if (answer == QMessageBox::Save && saveUnderProjectName() != 0)
+			return 0;
 	}
 	project.destroy();
 	updateActions();
@@ -462,6 +465,7 @@ void MainWindow::loadProject(const QString& fileName) {
 		project.setModified(Project::MT_Data);
 		project.clearModified();
 		addToRecentFiles(fileName);
+		reportLayerFaults();
 	}
 	else {
 		project.destroy();
@@ -469,6 +473,16 @@ void MainWindow::loadProject(const QString& fileName) {
 		QMessageBox::critical(this, tr("Error loading project file"), errorText);
 	}
 	updateActions();
+}
+
+
+void MainWindow::reportLayerFaults() {
+	const QStringList faults = Project::instance().document()->m_inputData.layerFaults();
+	if (faults.isEmpty())
+		return;
+	QMessageBox::warning(this, tr("Values outside the limits"),
+		tr("The project was opened, but it cannot be calculated until these values are corrected "
+		   "in the layer panel:\n\n%1").arg(faults.join('\n')));
 }
 
 
@@ -552,8 +566,7 @@ void MainWindow::updateRecentProjects() {
 
 
 int MainWindow::saveProject(QString fileName) {
-	if (!fileName.endsWith(DEFAULT_EXTENSION))
-		fileName += QString(".%1").arg(DEFAULT_EXTENSION);
+	fileName = projectFileName(fileName);
 	Project& project = Project::instance();
 	if (!project.write(fileName)) {
 		QMessageBox::critical(this, tr("Error #3: Saving failed"), tr("Error while saving project file!"));
@@ -584,12 +597,26 @@ int MainWindow::saveWithNewFilename() {
 }
 
 
+int MainWindow::saveUnderProjectName() {
+	const QString opened = Project::instance().m_projectFile;
+	if (opened.isEmpty())
+		return saveWithNewFilename();
+	const QString target = projectFileName(opened);
+	// a first-edition or otherwise named file is saved beside itself: that file may hold other work
+	if (target != opened && QFileInfo::exists(target)) {
+		const QMessageBox::StandardButton answer = QMessageBox::warning(this, tr("Save project"),
+			tr("The project was opened from '%1' and is saved as '%2'.\n"
+			   "'%2' already exists. Do you want to replace it?").arg(opened, target),
+			QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+		if (answer != QMessageBox::Yes)
+			return saveWithNewFilename();
+	}
+	return saveProject(opened);
+}
+
+
 void MainWindow::on_actionSave_triggered() {
-	const QString& fileName = Project::instance().m_projectFile;
-	if (fileName.isEmpty())
-		on_actionSaveAs_triggered();
-	else
-		saveProject(fileName);
+	saveUnderProjectName();
 }
 
 
@@ -600,8 +627,9 @@ void MainWindow::on_actionSaveAs_triggered() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
 	const bool projectOpen = Project::instance().isValid();
-	// the question comes first: a file name chosen in its save is stored too
-	if (closeProject() == 0) {
+	// the questions come first: a file name or database folder chosen in them is stored too;
+	// the databases before the project, so that going back keeps the project open
+	if (!UserDatabaseFolder::saveAtExit(this) || closeProject() == 0) {
 		event->ignore();
 		return;
 	}
@@ -733,8 +761,16 @@ void MainWindow::on_actionEditProjectInformation_triggered() {
 
 
 void MainWindow::on_actionPreferences_triggered() {
+	const QString databaseFolder = Settings::instance().userMaterialsDir();
 	ConfigDialog dialog(this);
-	if (dialog.exec() == QDialog::Accepted && Project::instance().isValid())
+	if (dialog.exec() != QDialog::Accepted)
+		return;
+	// the databases of another folder may have been read: the dialog shows them afresh
+	if (Settings::instance().userMaterialsDir() != databaseFolder) {
+		delete m_materialDatabaseDialog;
+		m_materialDatabaseDialog = nullptr;
+	}
+	if (Project::instance().isValid())
 		updateUi(Project::MT_Display);
 }
 

@@ -47,6 +47,9 @@ public:
 	int saveProject(QString fileName);
 	/*! Asks for a file name, then saves; 0 saved, 1 failed, 2 cancelled. */
 	int saveWithNewFilename();
+	/*! Saves under the project's file name, asking before another existing file would be
+		replaced (No leads to the file dialog); results as saveWithNewFilename(). */
+	int saveUnderProjectName();
 	/*! Asks about unsaved changes, then closes the project; 1 closed, 0 kept. */
 	int closeProject();
 	/*! Puts the file at the front of the recent list and makes it the last project file. */
@@ -124,6 +127,8 @@ private:
 	void changeMaterial(int column);
 	/*! Runs the database dialog and inserts the choice beside the current layer. */
 	void addLayerOrConstruction(bool left);
+	/*! Names every layer of the opened project whose values the fields would refuse. */
+	void reportLayerFaults();
 	/*! Closes the project, then opens the file in a fresh document. */
 	void openProject(const QString& fileName);
 	/*! Folder or file where the open and save dialogs start. */

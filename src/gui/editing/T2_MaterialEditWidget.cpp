@@ -168,6 +168,10 @@ void MaterialEditWidget::updateUi(const MaterialLayer& layer) {
 		default:						unit = tr("mm");
 	}
 	m_ui->labelWidth->setText(tr("Layer width/height [%1]:").arg(unit));
+	// the limit of the project files, in the unit shown
+	const double maxWidth = MaterialLayer::MAX_WIDTH * P::widthUnitFactor();
+	m_ui->lineEditWidth->setup(0, maxWidth, tr("The layer width must be > 0 and at most %L1 %2.").arg(maxWidth).arg(unit),
+							   false, true);
 	m_ui->lineEditWidth->setValue(P::displayedValue(layer, P::MPT_Width, direction));
 	if (m.sd_value == 0) {
 		m_ui->lineEditWidth->setEnabled(true);

@@ -1,0 +1,131 @@
+#include "T2_UserDatabaseFolder.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+#include "T2_ConstructionList.h"
+#include "T2_Globals.h"
+#include "T2_MaterialList.h"
+#include "T2_Settings.h"
+
+namespace {
+
+/*! The database files of both lists as they would be named in folder. */
+QStringList databaseFiles(const QString& folder) {
+	Globals& globals = Globals::instance();
+	const QDir dir(folder);
+	return {dir.absoluteFilePath(QFileInfo(globals.materialList()->userDataFile()).fileName()),
+			dir.absoluteFilePath(QFileInfo(globals.constructionList()->filePath()).fileName())};
+}
+
+/*! Writes both databases into folder and keeps that folder; false (nothing kept) when one failed. */
+bool copyInto(QWidget* parent, const QString& folder) {
+	MaterialList* materials = Globals::instance().materialList();
+	ConstructionList* constructions = Globals::instance().constructionList();
+	if (!materials->writeInto(folder) || !constructions->writeInto(folder)) {
+		QMessageBox::critical(parent, UserDatabaseFolder::tr("User databases not written"),
+			UserDatabaseFolder::tr("The user databases cannot be written into the folder '%1'. "
+								   "The folder of the user databases was not changed.").arg(folder));
+		return false;
+	}
+	materials->adoptFolder(folder);
+	constructions->adoptFolder(folder);
+	Settings::instance().setUserMaterialsDir(folder);
+	return true;
+}
+
+/*! Saves the session's changes where they belong, then reads the databases of folder
+	from now on; false (nothing changed) when the changes could not be saved. */
+bool switchTo(QWidget* parent, const QString& folder) {
+	Globals& globals = Globals::instance();
+	MaterialList* materials = globals.materialList();
+	ConstructionList* constructions = globals.constructionList();
+	const bool saved = (!materials->hasUnsavedChanges() || materials->save())
+		&& (!constructions->hasUnsavedChanges() || constructions->save());
+	if (!saved) {
+		QMessageBox::critical(parent, UserDatabaseFolder::tr("User databases not saved"),
+			UserDatabaseFolder::tr("Your changes to the user databases cannot be saved in the folder '%1'. "
+								   "The folder of the user databases was not changed.")
+				.arg(Settings::instance().userMaterialsDir()));
+		return false;
+	}
+	// what is left unsaved is the file as it was read: nothing to write into the folder left behind
+	materials->markSaved();
+	constructions->markSaved();
+	Settings::instance().setUserMaterialsDir(folder);
+	globals.m_materialList.reset();
+	globals.m_constructionList.reset();
+	return true;
+}
+
+} // namespace
+
+
+bool UserDatabaseFolder::change(QWidget* parent, const QString& folder) {
+	if (QFileInfo(folder) == QFileInfo(Settings::instance().userMaterialsDir())) {
+		Settings::instance().setUserMaterialsDir(folder);
+		return true;
+	}
+	QStringList present;
+	for (const QString& file : databaseFiles(folder))
+		if (QFileInfo::exists(file))
+			present << file;
+	if (present.isEmpty())
+		return copyInto(parent, folder);
+
+	QMessageBox box(QMessageBox::Question, tr("User databases in the new folder"),
+		tr("The folder '%1' already holds user databases:\n%2\n\n"
+		   "Replace them with your current user materials and constructions, or use the databases "
+		   "of that folder from now on? Your current databases stay in '%3'.")
+			.arg(folder, present.join('\n'), Settings::instance().userMaterialsDir()),
+		QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+	box.button(QMessageBox::Yes)->setText(tr("Replace Them"));
+	box.button(QMessageBox::No)->setText(tr("Use Those"));
+	box.setDefaultButton(QMessageBox::Cancel);
+	switch (box.exec()) {
+	case QMessageBox::Yes:
+		return copyInto(parent, folder);
+	case QMessageBox::No:
+		return switchTo(parent, folder);
+	default:
+		return false;
+	}
+}
+
+
+bool UserDatabaseFolder::saveAtExit(QWidget* parent) {
+	Globals& globals = Globals::instance();
+	for (;;) {
+		QStringList unsaved;
+		if (globals.m_materialList && !globals.m_materialList->save() && globals.m_materialList->hasUnsavedChanges())
+			unsaved << tr("- user materials (%1)").arg(globals.m_materialList->userDataFile());
+		if (globals.m_constructionList && !globals.m_constructionList->save()
+			&& globals.m_constructionList->hasUnsavedChanges())
+			unsaved << tr("- constructions (%1)").arg(globals.m_constructionList->filePath());
+		if (unsaved.isEmpty())
+			return true;
+
+		QMessageBox box(QMessageBox::Warning, tr("User databases not saved"),
+			tr("Your changes to these user databases cannot be saved (the folder may be read-only "
+			   "or the disk full):\n%1\n\nChoose another folder for the user databases, go back to "
+			   "the program, or quit and lose these changes.").arg(unsaved.join('\n')),
+			QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel, parent);
+		box.button(QMessageBox::Yes)->setText(tr("Choose Folder..."));
+		box.button(QMessageBox::Discard)->setText(tr("Quit Without Saving"));
+		box.button(QMessageBox::Cancel)->setText(tr("Back to Program"));
+		box.setDefaultButton(QMessageBox::Yes);
+		const int answer = box.exec();
+		if (answer == QMessageBox::Discard)
+			return true;
+		if (answer != QMessageBox::Yes)
+			return false;
+		const QString folder = QFileDialog::getExistingDirectory(parent, tr("Folder for the user databases"),
+			Settings::instance().userMaterialsDir(), QFileDialog::ShowDirsOnly);
+		if (!folder.isEmpty() && change(parent, folder))
+			return true;
+	}
+}

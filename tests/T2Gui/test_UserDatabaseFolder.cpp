@@ -1,0 +1,254 @@
+#include "DatabaseDialogFixtures.h"
+#include "MainWindowTestFixture.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+
+#include "FileSizeLimit.h"
+#include "T2_Construction.h"
+#include "WindowTestHarness.h"
+
+using T2Test::DialogScript;
+
+namespace {
+
+const char* const MATERIAL_FILE = "UserData.vmat";
+const char* const CONSTRUCTION_FILE = "ConstructionData.constr";
+
+QStringList userMaterialNames(const MaterialList::Materials& materials) {
+	QStringList names;
+	for (const auto& m : materials)
+		names << m->name;
+	return names;
+}
+
+QStringList constructionNames(const std::vector<Construction>& constructions) {
+	QStringList names;
+	for (const Construction& c : constructions)
+		names << c.name();
+	return names;
+}
+
+/*! The user material and construction names stored in a folder. */
+struct StoredDatabases {
+	explicit StoredDatabases(const QString& folder) :
+		materials(userMaterialNames(MaterialList::readUserMaterials(folder + "/" + MATERIAL_FILE))),
+		constructions(constructionNames(ConstructionList::readConstructions(folder + "/" + CONSTRUCTION_FILE, "en"))),
+		bytes(fileBytes(folder + "/" + MATERIAL_FILE) + fileBytes(folder + "/" + CONSTRUCTION_FILE))
+	{}
+	static QByteArray fileBytes(const QString& file) {
+		QFile f(file);
+		return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+	}
+	QStringList	materials;
+	QStringList	constructions;
+	QByteArray	bytes;
+};
+
+/*! The names the program holds after a restart: settings read, databases read anew. */
+struct AfterRestart {
+	AfterRestart() {
+		Settings::instance().read();
+		Globals::instance().m_materialList.reset();
+		Globals::instance().m_constructionList.reset();
+		folder = Settings::instance().userMaterialsDir();
+		const MaterialList& list = DatabaseSandbox::materials();
+		for (int i = 0; i < list.userMaterialCount(); ++i)
+			materials << list.get(unsigned(list.databaseMaterialCount() + i))->name;
+		for (const QString& name : DatabaseSandbox::constructionNames())
+			constructions << name;
+	}
+	QString		folder;
+	QStringList	materials;
+	QStringList	constructions;
+};
+
+class UserDatabaseFolderTest : public MainWindowFixture {
+protected:
+	/*! The user's databases as an earlier session left them in the sandbox's folder, then
+		changed in this session: a material added and a construction renamed. */
+	static void userWork() {
+		DatabaseSandbox::materials().add(sampleUserMaterial("Test hemp lime"));
+		DatabaseSandbox::constructions().add(sampleConstruction("Outer wall", {{"Concrete", 0.2}}));
+		ASSERT_TRUE(DatabaseSandbox::materials().save());
+		ASSERT_TRUE(DatabaseSandbox::constructions().save());
+		DatabaseSandbox::materials().add(sampleUserMaterial("Clay board"));
+		DatabaseSandbox::constructions().construction(0).setName("Outer wall, renamed");
+	}
+	/*! Databases of a colleague in folder, written by lists of their own. */
+	static void colleagueDatabases(const QString& folder) {
+		MaterialList materials("en");
+		materials.add(sampleUserMaterial("Colleague board"));
+		ASSERT_TRUE(materials.writeInto(folder));
+		materials.markSaved();
+		ConstructionList constructions("en");
+		constructions.add(sampleConstruction("Colleague roof", {{"Concrete", 0.1}}));
+		ASSERT_TRUE(constructions.writeInto(folder));
+		constructions.markSaved();
+	}
+	/*! Opens the preferences through the menu action, types the folder, presses OK and gives
+		the answer to the question about databases in that folder (NoButton: none expected);
+		true when the dialog closed. */
+	bool changeFolderInPreferences(const QString& folder, QMessageBox::StandardButton answer) {
+		bool closed = false;
+		DialogScript script;
+		script.dialog("ConfigDialog", [&](QWidget* dialog) {
+			QLineEdit* field = dialog->findChild<QLineEdit*>("lineEditUserMaterialDir");
+			field->clear();
+			QTest::keyClicks(field, folder);
+			QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+			closed = !dialog->isVisible();
+			if (!closed)
+				static_cast<QDialog*>(dialog)->reject();
+		});
+		if (answer != QMessageBox::NoButton)
+			script.messageBoxContaining("User databases in the new folder", "already holds user databases", answer);
+		action("actionPreferences")->trigger();
+		script.verify();
+		return closed;
+	}
+};
+
+} // namespace
+
+
+// A new folder receives the user's databases with this session's changes; a folder with
+// databases of its own keeps them unless the user replaces them; after a restart the
+// program reads the chosen folder, and the folder left behind is as it was.
+TEST_F(UserDatabaseFolderTest, FolderChangeKeepsTheUsersDatabasesAcrossARestart) {
+	const QStringList ours = {"Test hemp lime", "Clay board"};
+	const QStringList ourConstructions = {"Outer wall, renamed"};
+	const QStringList colleagues = {"Colleague board"};
+	const QStringList colleagueConstructions = {"Colleague roof"};
+	struct Case {
+		const char*					name;
+		bool						folderHasDatabases;
+		QMessageBox::StandardButton	answer;	// NoButton: no question
+		bool						changed;
+		QStringList					materials;
+		QStringList					constructions;
+	};
+	const Case cases[] = {
+		{"empty folder", false, QMessageBox::NoButton, true, ours, ourConstructions},
+		{"replace those there", true, QMessageBox::Yes, true, ours, ourConstructions},
+		{"use those there", true, QMessageBox::No, true, colleagues, colleagueConstructions},
+		{"cancel", true, QMessageBox::Cancel, false, ours, ourConstructions},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		m_window.reset(new MainWindow(nullptr));
+		m_window->show();
+		DatabaseSandbox sandbox;
+		const QString oldFolder = sandbox.userDir();
+		userWork();
+		const StoredDatabases oldBefore(oldFolder);
+		QTemporaryDir newParent;
+		const QString newFolder = newParent.path() + "/databases";
+		if (c.folderHasDatabases)
+			colleagueDatabases(newFolder);
+		const QByteArray newBefore = StoredDatabases(newFolder).bytes;
+
+		EXPECT_EQ(changeFolderInPreferences(newFolder, c.answer), c.changed);
+		EXPECT_EQ(Settings::instance().userMaterialsDir(), c.changed ? newFolder : oldFolder);
+		{
+			DialogScript none;
+			EXPECT_TRUE(m_window->close());
+			none.verify();
+		}
+
+		const AfterRestart restart;
+		EXPECT_EQ(restart.folder, c.changed ? newFolder : oldFolder);
+		EXPECT_EQ(restart.materials, c.materials);
+		EXPECT_EQ(restart.constructions, c.constructions);
+		const StoredDatabases oldAfter(oldFolder);
+		if (c.answer == QMessageBox::No || !c.changed) {
+			// saved where they belonged before the folder was left, or it was not left
+			EXPECT_EQ(oldAfter.materials, ours);
+			EXPECT_EQ(oldAfter.constructions, ourConstructions);
+		}
+		else {
+			EXPECT_EQ(oldAfter.bytes, oldBefore.bytes);	// nothing written into the folder left
+		}
+		if (!c.changed) {
+			EXPECT_EQ(StoredDatabases(newFolder).bytes, newBefore);
+		}
+	}
+}
+
+// Databases that cannot be written at exit (full disk, a folder where the file belongs):
+// the user is told before the program ends, and may go back, quit without them or
+// put them into another folder, which is then the folder of the next start.
+TEST_F(UserDatabaseFolderTest, FailedDatabaseSaveAtExitIsReportedWithAWayOut) {
+	enum Obstacle { FullDisk, FolderInPlaceOfTheFile };
+	enum Answer { Back = QMessageBox::Cancel, Quit = QMessageBox::Discard, ChooseFolder = QMessageBox::Yes };
+	struct Case {
+		const char*	name;
+		Obstacle	obstacle;
+		Answer		answer;
+	};
+	const Case cases[] = {
+		{"full disk, back", FullDisk, Back},
+		{"full disk, quit", FullDisk, Quit},
+		{"folder in place of the file, back", FolderInPlaceOfTheFile, Back},
+		{"folder in place of the file, another folder", FolderInPlaceOfTheFile, ChooseFolder},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		m_window.reset(new MainWindow(nullptr));
+		m_window->show();
+		DatabaseSandbox sandbox;
+		const QString folder = sandbox.userDir();
+		DatabaseSandbox::materials().add(sampleUserMaterial("Test hemp lime"));
+		DatabaseSandbox::constructions().add(sampleConstruction("Outer wall", {{"Concrete", 0.2}}));
+		std::optional<FileSizeLimit> fullDisk;
+		if (c.obstacle == FullDisk)
+			fullDisk.emplace(16);
+		else
+			for (const char* file : {MATERIAL_FILE, CONSTRUCTION_FILE})
+				ASSERT_TRUE(QDir(folder).mkpath(file));
+		QTemporaryDir otherParent;
+		const QString other = otherParent.path() + "/elsewhere";
+		ASSERT_TRUE(QDir().mkpath(other));
+
+		DialogScript script;
+		script.messageBox("User databases not saved",
+			QString("Your changes to these user databases cannot be saved (the folder may be read-only or the "
+					"disk full):\n- user materials (%1/%2)\n- constructions (%1/%3)\n\nChoose another folder for "
+					"the user databases, go back to the program, or quit and lose these changes.")
+				.arg(folder, MATERIAL_FILE, CONSTRUCTION_FILE),
+			QMessageBox::StandardButton(c.answer));
+		if (c.answer == ChooseFolder)
+			script.dialog("QFileDialog", [other](QWidget* dialog) {
+				EXPECT_EQ(dialog->windowTitle(), "Folder for the user databases");
+				dialog->findChild<QLineEdit*>("fileNameEdit")->setText(other);
+				static_cast<QDialog*>(dialog)->accept();
+			});
+		const bool closed = m_window->close();
+		script.verify();
+		fullDisk.reset();
+
+		EXPECT_EQ(closed, c.answer != Back);
+		EXPECT_EQ(m_window->isVisible(), c.answer == Back);
+		EXPECT_EQ(DatabaseSandbox::materials().hasUnsavedChanges(), c.answer != ChooseFolder);
+		EXPECT_TRUE(StoredDatabases(folder).materials.isEmpty());
+		if (c.answer == ChooseFolder) {
+			const StoredDatabases moved(other);
+			EXPECT_EQ(moved.materials, QStringList{"Test hemp lime"});
+			EXPECT_EQ(moved.constructions, QStringList{"Outer wall"});
+			const QSettings store(ORGANIZATION_NAME, PROGRAM_VERSION_NAME);
+			EXPECT_EQ(store.value("ProjectDefaults/UserMaterialsDirectory").toString(), other);
+		}
+		else {
+			// the lists keep the changes and do not pretend to have saved them
+			DatabaseSandbox::materials().markSaved();
+			DatabaseSandbox::constructions().markSaved();
+		}
+		if (c.obstacle == FolderInPlaceOfTheFile) {
+			EXPECT_TRUE(QFileInfo(folder + "/" + MATERIAL_FILE).isDir());
+		}
+	}
+}
