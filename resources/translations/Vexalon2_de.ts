@@ -124,7 +124,7 @@
         <translation>Änderung des Nachweisverfahrens rückgängig machen.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Undo change of condensation time.</source>
         <translation>Änderung der Tauperiode rückgängig machen.</translation>
     </message>
@@ -134,7 +134,7 @@
         <translation>Änderung der Verdunstungsperiode rückgängig machen</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>The condensation time must be &gt; 0d and &lt; 300d.</source>
         <translation>Die Tauperiode muss &gt; 0 d und &lt; 300 d sein.</translation>
     </message>
@@ -276,7 +276,7 @@
         <translation>Änderung des Klimadatensatzes auf der %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+25"/>
         <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
         <translation>Die Temperatur muss &gt; -40 %1C und &lt; 80 %1C sein.</translation>
     </message>
@@ -391,7 +391,7 @@
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ConfigPageGeneral.cpp" line="+38"/>
+        <location filename="../../src/gui/dialogs/T2_ConfigPageGeneral.cpp" line="+39"/>
         <source>Use kg/m%1s%2 as unit for Aw</source>
         <translation>kg/m%1s%2 als Einheit für Aw verwenden</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>Schichtdicke in [m]</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <location line="+4"/>
         <source>Directory not valid.</source>
         <translation>Verzeichnis ungültig.</translation>
@@ -648,7 +648,7 @@
         <translation>Bitte geben Sie hier Ihre Schlussbemerkungen ein!</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+76"/>
+        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+75"/>
         <source>Construction kind for test of minimum thermal resistance
 according german standard DIN 4108-2 table 3</source>
         <translation>Bauteilart für den Nachweis des Mindestwärmeschutzes
@@ -668,10 +668,10 @@ nach DIN 4108-2 Tabelle 3</translation>
 <context>
     <name>Construction</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+119"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+118"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+30"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+46"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
@@ -919,7 +919,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>ConstructionList</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+32"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+73"/>
         <source>test construction 1</source>
         <translation>Testbauteil 1</translation>
     </message>
@@ -1350,7 +1350,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>InputData</name>
     <message>
-        <location filename="../../src/core/T2_InputData.cpp" line="+49"/>
+        <location filename="../../src/core/T2_InputData.cpp" line="+50"/>
         <source>[InputData::readClimateOld]  Illegal keyword &apos;%1&apos;</source>
         <translation>[InputData::readClimateOld]  Unzulässiges Schlüsselwort „%1“</translation>
     </message>
@@ -1365,7 +1365,17 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>[InputData::readClimateOld]  Fehler beim Lesen des Parameters „RelHum“!</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+48"/>
+        <source>Layer %1 &apos;%2&apos;: the width %L3 m must be above 0 m and at most %L4 m.</source>
+        <translation>Schicht %1 „%2“: Die Dicke %L3 m muss größer als 0 m und höchstens %L4 m sein.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Layer %1 &apos;%2&apos;: the material values are not valid (each above 0, the moisture content at 80 % RH below that at saturation, at most 1).</source>
+        <translation>Schicht %1 „%2“: Die Materialkennwerte sind ungültig (jeder größer als 0, der Feuchtegehalt bei 80 % r. F. kleiner als der Sättigungsfeuchtegehalt, dieser höchstens 1).</translation>
+    </message>
+    <message>
+        <location line="+123"/>
         <source>[InputData::readClimateOld]  More than four climate conditions!</source>
         <translation>[InputData::readClimateOld]  Mehr als vier Klimarandbedingungen!</translation>
     </message>
@@ -1611,7 +1621,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+62"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+63"/>
         <source>Jpg image (*.jpg)</source>
         <translation>JPG-Bild (*.jpg)</translation>
     </message>
@@ -1631,7 +1641,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>PNG-Datei (*.png)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Export file</source>
         <translation>Datei exportieren</translation>
     </message>
@@ -1696,12 +1706,26 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Möchten Sie das Projekt vor dem Schließen speichern?</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+59"/>
         <source>Error loading project file</source>
         <translation>Fehler beim Laden der Projektdatei</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+10"/>
+        <source>Values outside the limits</source>
+        <translation>Werte außerhalb der Grenzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The project was opened, but it cannot be calculated until these values are corrected in the layer panel:
+
+%1</source>
+        <translation>Das Projekt wurde geöffnet, kann aber erst berechnet werden, wenn diese Werte im Schichtbereich korrigiert sind:
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>%1 Projects (*.%2)</source>
         <translation>%1-Projekte (*.%2)</translation>
     </message>
@@ -1743,7 +1767,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Diese Datei aus der Liste entfernen?</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+43"/>
         <source>Error #3: Saving failed</source>
         <translation>Fehler Nr. 3: Speichern fehlgeschlagen</translation>
     </message>
@@ -1763,7 +1787,14 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>%2-Projekt (*.%1)</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+22"/>
+        <source>The project was opened from &apos;%1&apos; and is saved as &apos;%2&apos;.
+&apos;%2&apos; already exists. Do you want to replace it?</source>
+        <translation>Das Projekt wurde aus „%1“ geöffnet und wird als „%2“ gespeichert.
+„%2“ existiert bereits. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>Change material on layer no. %L1</source>
         <translation>Material der Schicht Nr. %L1 ändern</translation>
     </message>
@@ -1808,7 +1839,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Wärmestromrichtung auf %1 ändern</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+100"/>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
@@ -1919,6 +1950,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-351"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
     </message>
@@ -1979,7 +2011,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-773"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-452"/>
         <source>About %1 ...</source>
         <translation>Über %1 ...</translation>
     </message>
@@ -2927,12 +2959,12 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="-33"/>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Water absorption coefficient [kg/m%1s%2]:</source>
         <translation>Wasseraufnahmekoeffizient [kg/m%1s%2]:</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-20"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
@@ -2947,47 +2979,52 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>dm</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+6"/>
+        <source>The layer width must be &gt; 0 and at most %L1 %2.</source>
+        <translation>Die Schichtdicke muss &gt; 0 und höchstens %L1 %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Water absorption coefficient [kg/m%1h%2]:</source>
         <translation>Wasseraufnahmekoeffizient [kg/m%1h%2]:</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+64"/>
         <source>Undo layer width change at layer No. %1</source>
         <translation>Änderung der Schichtdicke in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo lambda change at layer No. %1</source>
         <translation>Änderung der Wärmeleitfähigkeit in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo %L1-value change at layer No. %2</source>
         <translation>Änderung des %L1-Werts in Schicht Nr. %2 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo w_80 change at layer No. %1</source>
         <translation>Änderung von w_80 in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo w_sat change at layer No. %1</source>
         <translation>Änderung von w_sat in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo Aw change at layer No. %1</source>
         <translation>Änderung von Aw in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Undo change of material name at layer No. %1</source>
         <translation>Änderung des Materialnamens in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select Layer Color</source>
         <translation>Schichtfarbe wählen</translation>
     </message>
@@ -3023,12 +3060,12 @@ Es wurde kein Material hinzugefügt.</translation>
 <context>
     <name>MaterialList</name>
     <message>
-        <location filename="../../src/core/T2_MaterialList.cpp" line="+238"/>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="+236"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+203"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according DIN EN ISO 6946 5.3.</source>
         <translation>Die Wärmeleitfähigkeit wird aus Bauteil und Wärmestromrichtung nach DIN EN ISO 6946, 5.3 berechnet.</translation>
     </message>
@@ -3346,7 +3383,12 @@ Es wurde kein Material hinzugefügt.</translation>
 <context>
     <name>Project</name>
     <message>
-        <location filename="../../src/core/T2_Project.cpp" line="+63"/>
+        <location filename="../../src/core/T2_Project.cpp" line="+64"/>
+        <source>&apos;%1&apos; is not a project file: it is a folder, a pipe or a device, not a regular file.</source>
+        <translation>„%1“ ist keine Projektdatei: Es ist ein Ordner, eine Pipe oder ein Gerät, keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Cannot open file &apos;%1&apos; for reading (maybe missing permissions).</source>
         <translation>Die Datei „%1“ kann nicht zum Lesen geöffnet werden (eventuell fehlende Berechtigung).</translation>
     </message>
@@ -3441,7 +3483,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Temperatur %1 in [%2C]</translation>
     </message>
     <message>
-        <location line="+408"/>
+        <location line="+403"/>
         <source>Temperature</source>
         <translation>Temperatur</translation>
     </message>
@@ -3894,7 +3936,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+183"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+181"/>
         <source>%1 Results - Summary</source>
         <translation>%1 Ergebnisse – Zusammenfassung</translation>
     </message>
@@ -3970,12 +4012,12 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-121"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-118"/>
         <source>Export file</source>
         <translation>Datei exportieren</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+120"/>
         <source>Frsi check with inner surface resistance of %L1 m2K/W</source>
         <translation>fRsi-Nachweis mit innerem Wärmeübergangswiderstand von %L1 m²K/W</translation>
     </message>
@@ -4002,7 +4044,7 @@ nach DIN 4108-2 Tabelle 3</translation>
         <translation>Eigener Zoom</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+173"/>
         <source>Undo change final remarks.</source>
         <translation>Änderung der Schlussbemerkungen rückgängig machen.</translation>
     </message>
@@ -4288,6 +4330,97 @@ Möchten Sie sie ersetzen?</translation>
         <location line="+10"/>
         <source>A</source>
         <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>UserDatabaseFolder</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_UserDatabaseFolder.cpp" line="+30"/>
+        <source>User databases not written</source>
+        <translation>Benutzerdatenbanken nicht geschrieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The user databases cannot be written into the folder &apos;%1&apos;. The folder of the user databases was not changed.</source>
+        <translation>Die Benutzerdatenbanken können nicht in den Ordner „%1“ geschrieben werden. Der Ordner der Benutzerdatenbanken wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+62"/>
+        <source>User databases not saved</source>
+        <translation>Benutzerdatenbanken nicht gespeichert</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>Your changes to the user databases cannot be saved in the folder &apos;%1&apos;. The folder of the user databases was not changed.</source>
+        <translation>Ihre Änderungen an den Benutzerdatenbanken können im Ordner „%1“ nicht gespeichert werden. Der Ordner der Benutzerdatenbanken wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>User databases in the new folder</source>
+        <translation>Benutzerdatenbanken im neuen Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The folder &apos;%1&apos; already holds user databases:
+%2
+
+Replace them with your current user materials and constructions, or use the databases of that folder from now on? Your current databases stay in &apos;%3&apos;.</source>
+        <translation>Der Ordner „%1“ enthält bereits Benutzerdatenbanken:
+%2
+
+Sollen sie durch Ihre aktuellen Benutzermaterialien und Konstruktionen ersetzt werden, oder sollen künftig die Datenbanken dieses Ordners verwendet werden? Ihre aktuellen Datenbanken bleiben in „%3“.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Replace Them</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use Those</source>
+        <translation>Diese verwenden</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>- user materials (%1)</source>
+        <translation>- Benutzermaterialien (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>- constructions (%1)</source>
+        <translation>- Konstruktionen (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your changes to these user databases cannot be saved (the folder may be read-only or the disk full):
+%1
+
+Choose another folder for the user databases, go back to the program, or quit and lose these changes.</source>
+        <translation>Ihre Änderungen an diesen Benutzerdatenbanken können nicht gespeichert werden (der Ordner ist möglicherweise schreibgeschützt oder der Datenträger voll):
+%1
+
+Wählen Sie einen anderen Ordner für die Benutzerdatenbanken, kehren Sie zum Programm zurück, oder beenden Sie es und verwerfen diese Änderungen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Choose Folder...</source>
+        <translation>Ordner wählen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit Without Saving</source>
+        <translation>Beenden ohne Speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back to Program</source>
+        <translation>Zurück zum Programm</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Folder for the user databases</source>
+        <translation>Ordner für die Benutzerdatenbanken</translation>
     </message>
 </context>
 <context>

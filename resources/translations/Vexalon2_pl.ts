@@ -124,7 +124,7 @@
         <translation>Cofnij zmianę metody oceny.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Undo change of condensation time.</source>
         <translation>Cofnij zmianę okresu kondensacji.</translation>
     </message>
@@ -134,7 +134,7 @@
         <translation>Cofnij zmianę okresu odparowania</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>The condensation time must be &gt; 0d and &lt; 300d.</source>
         <translation>Okres kondensacji musi wynosić &gt; 0 d i &lt; 300 d.</translation>
     </message>
@@ -276,7 +276,7 @@
         <translation>Cofnij zmianę zestawu danych klimatycznych po %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+25"/>
         <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
         <translation>Temperatura musi wynosić &gt; -40 %1C i &lt; 80 %1C.</translation>
     </message>
@@ -391,7 +391,7 @@
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ConfigPageGeneral.cpp" line="+38"/>
+        <location filename="../../src/gui/dialogs/T2_ConfigPageGeneral.cpp" line="+39"/>
         <source>Use kg/m%1s%2 as unit for Aw</source>
         <translation>Użyj kg/m%1s%2 jako jednostki Aw</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>Grubość warstwy w [m]</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <location line="+4"/>
         <source>Directory not valid.</source>
         <translation>Nieprawidłowy katalog.</translation>
@@ -648,7 +648,7 @@
         <translation>Wpisz tutaj uwagi końcowe!</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+76"/>
+        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+75"/>
         <source>Construction kind for test of minimum thermal resistance
 according german standard DIN 4108-2 table 3</source>
         <translation>Rodzaj przegrody do sprawdzenia minimalnego oporu cieplnego
@@ -668,10 +668,10 @@ według DIN 4108-2, tabela 3</translation>
 <context>
     <name>Construction</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+119"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+118"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+30"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+46"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
@@ -919,7 +919,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>ConstructionList</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+32"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+73"/>
         <source>test construction 1</source>
         <translation>przegroda testowa 1</translation>
     </message>
@@ -1350,7 +1350,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>InputData</name>
     <message>
-        <location filename="../../src/core/T2_InputData.cpp" line="+49"/>
+        <location filename="../../src/core/T2_InputData.cpp" line="+50"/>
         <source>[InputData::readClimateOld]  Illegal keyword &apos;%1&apos;</source>
         <translation>[InputData::readClimateOld]  Niedozwolone słowo kluczowe „%1”</translation>
     </message>
@@ -1365,7 +1365,17 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>[InputData::readClimateOld]  Błąd odczytu parametru „RelHum”!</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+48"/>
+        <source>Layer %1 &apos;%2&apos;: the width %L3 m must be above 0 m and at most %L4 m.</source>
+        <translation>Warstwa %1 „%2”: grubość %L3 m musi być większa od 0 m i wynosić co najwyżej %L4 m.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Layer %1 &apos;%2&apos;: the material values are not valid (each above 0, the moisture content at 80 % RH below that at saturation, at most 1).</source>
+        <translation>Warstwa %1 „%2”: parametry materiału są nieprawidłowe (każdy większy od 0, wilgotność przy 80 % RH mniejsza niż wilgotność nasycenia, ta co najwyżej 1).</translation>
+    </message>
+    <message>
+        <location line="+123"/>
         <source>[InputData::readClimateOld]  More than four climate conditions!</source>
         <translation>[InputData::readClimateOld]  Więcej niż cztery warunki klimatyczne!</translation>
     </message>
@@ -1611,7 +1621,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+62"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+63"/>
         <source>Jpg image (*.jpg)</source>
         <translation>Obraz JPG (*.jpg)</translation>
     </message>
@@ -1631,7 +1641,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Plik PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Export file</source>
         <translation>Eksportuj plik</translation>
     </message>
@@ -1696,12 +1706,26 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Czy zapisać projekt przed zamknięciem?</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+59"/>
         <source>Error loading project file</source>
         <translation>Błąd wczytywania pliku projektu</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+10"/>
+        <source>Values outside the limits</source>
+        <translation>Wartości poza granicami</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The project was opened, but it cannot be calculated until these values are corrected in the layer panel:
+
+%1</source>
+        <translation>Projekt został otwarty, ale nie można go obliczyć, dopóki te wartości nie zostaną poprawione w panelu warstwy:
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>%1 Projects (*.%2)</source>
         <translation>Projekty %1 (*.%2)</translation>
     </message>
@@ -1743,7 +1767,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Usunąć ten plik z listy?</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+43"/>
         <source>Error #3: Saving failed</source>
         <translation>Błąd nr 3: zapis nie powiódł się</translation>
     </message>
@@ -1763,7 +1787,14 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Projekt %2 (*.%1)</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+22"/>
+        <source>The project was opened from &apos;%1&apos; and is saved as &apos;%2&apos;.
+&apos;%2&apos; already exists. Do you want to replace it?</source>
+        <translation>Projekt otwarto z „%1” i zostanie zapisany jako „%2”.
+„%2” już istnieje. Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>Change material on layer no. %L1</source>
         <translation>Zmień materiał warstwy nr %L1</translation>
     </message>
@@ -1808,7 +1839,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Zmień kierunek strumienia ciepła na %1</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+100"/>
         <source>Export failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
@@ -1919,6 +1950,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-351"/>
         <source>Save project</source>
         <translation>Zapisz projekt</translation>
     </message>
@@ -1979,7 +2011,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-773"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-452"/>
         <source>About %1 ...</source>
         <translation>O programie %1 ...</translation>
     </message>
@@ -2927,12 +2959,12 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="-33"/>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Water absorption coefficient [kg/m%1s%2]:</source>
         <translation>Współczynnik absorpcji wody [kg/m%1s%2]:</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-20"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
@@ -2947,47 +2979,52 @@ Nie dodano żadnego materiału.</translation>
         <translation>dm</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+6"/>
+        <source>The layer width must be &gt; 0 and at most %L1 %2.</source>
+        <translation>Grubość warstwy musi być &gt; 0 i wynosić co najwyżej %L1 %2.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Water absorption coefficient [kg/m%1h%2]:</source>
         <translation>Współczynnik absorpcji wody [kg/m%1h%2]:</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+64"/>
         <source>Undo layer width change at layer No. %1</source>
         <translation>Cofnij zmianę grubości warstwy nr %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo lambda change at layer No. %1</source>
         <translation>Cofnij zmianę współczynnika przewodzenia ciepła w warstwie nr %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo %L1-value change at layer No. %2</source>
         <translation>Cofnij zmianę wartości %L1 w warstwie nr %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo w_80 change at layer No. %1</source>
         <translation>Cofnij zmianę w_80 w warstwie nr %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo w_sat change at layer No. %1</source>
         <translation>Cofnij zmianę w_sat w warstwie nr %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo Aw change at layer No. %1</source>
         <translation>Cofnij zmianę Aw w warstwie nr %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Undo change of material name at layer No. %1</source>
         <translation>Cofnij zmianę nazwy materiału w warstwie nr %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select Layer Color</source>
         <translation>Wybierz kolor warstwy</translation>
     </message>
@@ -3023,12 +3060,12 @@ Nie dodano żadnego materiału.</translation>
 <context>
     <name>MaterialList</name>
     <message>
-        <location filename="../../src/core/T2_MaterialList.cpp" line="+238"/>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="+236"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+203"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according DIN EN ISO 6946 5.3.</source>
         <translation>Współczynnik przewodzenia ciepła zostanie obliczony na podstawie przegrody i kierunku strumienia ciepła według PN-EN ISO 6946, 5.3.</translation>
     </message>
@@ -3346,7 +3383,12 @@ Nie dodano żadnego materiału.</translation>
 <context>
     <name>Project</name>
     <message>
-        <location filename="../../src/core/T2_Project.cpp" line="+63"/>
+        <location filename="../../src/core/T2_Project.cpp" line="+64"/>
+        <source>&apos;%1&apos; is not a project file: it is a folder, a pipe or a device, not a regular file.</source>
+        <translation>„%1” nie jest plikiem projektu: jest to folder, potok lub urządzenie, a nie zwykły plik.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Cannot open file &apos;%1&apos; for reading (maybe missing permissions).</source>
         <translation>Nie można otworzyć pliku „%1” do odczytu (być może brak uprawnień).</translation>
     </message>
@@ -3441,7 +3483,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Temperatura %1 w [%2C]</translation>
     </message>
     <message>
-        <location line="+408"/>
+        <location line="+403"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
@@ -3894,7 +3936,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+183"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+181"/>
         <source>%1 Results - Summary</source>
         <translation>%1 Wyniki – podsumowanie</translation>
     </message>
@@ -3970,12 +4012,12 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>&amp;Zamknij</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-121"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-118"/>
         <source>Export file</source>
         <translation>Eksportuj plik</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+120"/>
         <source>Frsi check with inner surface resistance of %L1 m2K/W</source>
         <translation>Sprawdzenie fRsi przy oporze przejmowania ciepła po stronie wewnętrznej %L1 m²K/W</translation>
     </message>
@@ -4002,7 +4044,7 @@ według DIN 4108-2, tabela 3</translation>
         <translation>Własne powiększenie</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+173"/>
         <source>Undo change final remarks.</source>
         <translation>Cofnij zmianę uwag końcowych.</translation>
     </message>
@@ -4288,6 +4330,97 @@ Czy chcesz go zastąpić?</translation>
         <location line="+10"/>
         <source>A</source>
         <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>UserDatabaseFolder</name>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_UserDatabaseFolder.cpp" line="+30"/>
+        <source>User databases not written</source>
+        <translation>Bazy użytkownika nie zostały zapisane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The user databases cannot be written into the folder &apos;%1&apos;. The folder of the user databases was not changed.</source>
+        <translation>Nie można zapisać baz użytkownika w folderze „%1”. Folder baz użytkownika nie został zmieniony.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+62"/>
+        <source>User databases not saved</source>
+        <translation>Bazy użytkownika nie zostały zapisane</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>Your changes to the user databases cannot be saved in the folder &apos;%1&apos;. The folder of the user databases was not changed.</source>
+        <translation>Nie można zapisać zmian w bazach użytkownika w folderze „%1”. Folder baz użytkownika nie został zmieniony.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>User databases in the new folder</source>
+        <translation>Bazy użytkownika w nowym folderze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The folder &apos;%1&apos; already holds user databases:
+%2
+
+Replace them with your current user materials and constructions, or use the databases of that folder from now on? Your current databases stay in &apos;%3&apos;.</source>
+        <translation>Folder „%1” zawiera już bazy użytkownika:
+%2
+
+Zastąpić je bieżącymi materiałami użytkownika i konstrukcjami, czy od teraz używać baz z tego folderu? Bieżące bazy pozostaną w „%3”.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Replace Them</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use Those</source>
+        <translation>Użyj tych</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>- user materials (%1)</source>
+        <translation>- materiały użytkownika (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>- constructions (%1)</source>
+        <translation>- konstrukcje (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your changes to these user databases cannot be saved (the folder may be read-only or the disk full):
+%1
+
+Choose another folder for the user databases, go back to the program, or quit and lose these changes.</source>
+        <translation>Nie można zapisać zmian w tych bazach użytkownika (folder może być tylko do odczytu lub dysk pełny):
+%1
+
+Wybierz inny folder dla baz użytkownika, wróć do programu albo zakończ i utrać te zmiany.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Choose Folder...</source>
+        <translation>Wybierz folder...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit Without Saving</source>
+        <translation>Zakończ bez zapisywania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back to Program</source>
+        <translation>Wróć do programu</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Folder for the user databases</source>
+        <translation>Folder baz użytkownika</translation>
     </message>
 </context>
 <context>

@@ -107,10 +107,10 @@ QStringList InputData::layerFaults() const
         const double width = widthInMetres(layer);
         const QString number = QString::number(i + 1);
         if (!MaterialLayer::isValidWidth(width))
-            faults << QCoreApplication::translate(CONTEXT, "Layer %1 '%2': the width %L3 m must be above 0 m and at most %L4 m.")
+            faults << QCoreApplication::translate("InputData", "Layer %1 '%2': the width %L3 m must be above 0 m and at most %L4 m.")
                           .arg(number, layer.material.name).arg(width, 0, 'g', 6).arg(MaterialLayer::MAX_WIDTH);
         if (!layer.material.isValid())
-            faults << QCoreApplication::translate(CONTEXT, "Layer %1 '%2': the material values are not valid "
+            faults << QCoreApplication::translate("InputData", "Layer %1 '%2': the material values are not valid "
                                                   "(each above 0, the moisture content at 80 % RH below that "
                                                   "at saturation, at most 1).").arg(number, layer.material.name);
     }

@@ -78,6 +78,9 @@ TEST_F(LayerValueEditingTest, TypedValuesAreRefusedKeptOrAcceptedWithUnitConvers
 		{"lineEditWidth", "inf", RefusedByField, width, 0.24, nullptr},
 		{"lineEditWidth", "240", Unchanged, width, 0.24, nullptr},
 		{"lineEditWidth", "200", Accepted, width, 0.2, "200"},				// mm to m
+		{"lineEditWidth", "1e303", RefusedByField, width, 0.24, nullptr},	// 1e300 m
+		{"lineEditWidth", "10001", RefusedByField, width, 0.24, nullptr},	// over 10 m
+		{"lineEditWidth", "10000", Accepted, width, 10.0, "10000"},
 		{"lineEditLambda", "0", RefusedByField, lambda, 0.6, nullptr},
 		{"lineEditLambda", "0.600", Unchanged, lambda, 0.6, nullptr},
 		{"lineEditLambda", "0.5", Accepted, lambda, 0.5, "0.500"},
@@ -147,6 +150,10 @@ TEST_F(LayerValueEditingTest, WidthUnitAndAwUnitOfTheSettingsApply) {
 	panel->updateUi(table.get(), 1);
 	EXPECT_EQ(label("labelWidth"), QString("Layer width/height [m]:"));
 	EXPECT_EQ(field("lineEditWidth")->text(), QString("0.2"));
+	// the limit of 10 m in the unit shown
+	type(field("lineEditWidth"), "10.5");
+	EXPECT_EQ(layers()[1].m_width, 0.2);
+	EXPECT_EQ(field("lineEditWidth")->toolTip(), QString("The layer width must be > 0 and at most 10 m."));
 }
 
 // A value typed in the interface's own number format is stored as typed:

@@ -106,7 +106,15 @@ protected:
 				static_cast<QDialog*>(dialog)->reject();
 		});
 		if (answer != QMessageBox::NoButton)
-			script.messageBoxContaining("User databases in the new folder", "already holds user databases", answer);
+			script.dialog("QMessageBox", [answer](QWidget* dialog) {
+				QMessageBox* box = static_cast<QMessageBox*>(dialog);
+				EXPECT_EQ(box->windowTitle(), "User databases in the new folder");
+				EXPECT_TRUE(box->text().contains("already holds user databases")) << box->text().toStdString();
+				EXPECT_EQ(box->button(QMessageBox::Yes)->text(), "Replace Them");
+				EXPECT_EQ(box->button(QMessageBox::No)->text(), "Use Those");
+				T2Test::grabToPng(box, "database_folder_holds_databases");
+				box->button(answer)->click();
+			});
 		action("actionPreferences")->trigger();
 		script.verify();
 		return closed;
@@ -214,13 +222,22 @@ TEST_F(UserDatabaseFolderTest, FailedDatabaseSaveAtExitIsReportedWithAWayOut) {
 		const QString other = otherParent.path() + "/elsewhere";
 		ASSERT_TRUE(QDir().mkpath(other));
 
+		const QString text = QString("Your changes to these user databases cannot be saved (the folder may be "
+			"read-only or the disk full):\n- user materials (%1/%2)\n- constructions (%1/%3)\n\nChoose another "
+			"folder for the user databases, go back to the program, or quit and lose these changes.")
+				.arg(folder, MATERIAL_FILE, CONSTRUCTION_FILE);
 		DialogScript script;
-		script.messageBox("User databases not saved",
-			QString("Your changes to these user databases cannot be saved (the folder may be read-only or the "
-					"disk full):\n- user materials (%1/%2)\n- constructions (%1/%3)\n\nChoose another folder for "
-					"the user databases, go back to the program, or quit and lose these changes.")
-				.arg(folder, MATERIAL_FILE, CONSTRUCTION_FILE),
-			QMessageBox::StandardButton(c.answer));
+		// the question is looked at as the user sees it: its buttons name the three ways out
+		script.dialog("QMessageBox", [&](QWidget* dialog) {
+			QMessageBox* box = static_cast<QMessageBox*>(dialog);
+			EXPECT_EQ(box->windowTitle(), "User databases not saved");
+			EXPECT_EQ(box->text(), text);
+			EXPECT_EQ(box->button(QMessageBox::Yes)->text(), "Choose Folder...");
+			EXPECT_EQ(box->button(QMessageBox::Discard)->text(), "Quit Without Saving");
+			EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), "Back to Program");
+			T2Test::grabToPng(box, "database_save_failed_at_exit");
+			box->button(QMessageBox::StandardButton(c.answer))->click();
+		});
 		if (c.answer == ChooseFolder)
 			script.dialog("QFileDialog", [other](QWidget* dialog) {
 				EXPECT_EQ(dialog->windowTitle(), "Folder for the user databases");

@@ -73,7 +73,7 @@ bool UserDatabaseFolder::change(QWidget* parent, const QString& folder) {
 	QStringList present;
 	for (const QString& file : databaseFiles(folder))
 		if (QFileInfo::exists(file))
-			present << file;
+			present << QFileInfo(file).fileName();
 	if (present.isEmpty())
 		return copyInto(parent, folder);
 
