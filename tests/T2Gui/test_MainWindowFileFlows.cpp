@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include <atomic>
@@ -325,7 +326,14 @@ TEST_F(MainWindowFileFlows, CtrlSAsksBeforeReplacingAnotherFileOfTheSavedName) {
 
 		DialogScript script;
 		if (c.answer != QMessageBox::NoButton)
-			script.messageBox(SAVE_TITLE, replaceQuestion(opened, target), c.answer);
+			script.dialog("QMessageBox", [&](QWidget* dialog) {
+				QMessageBox* box = static_cast<QMessageBox*>(dialog);
+				EXPECT_EQ(box->windowTitle(), SAVE_TITLE);
+				EXPECT_EQ(box->text(), replaceQuestion(opened, target));
+				EXPECT_EQ(box->defaultButton(), static_cast<QPushButton*>(box->button(QMessageBox::No)));
+				T2Test::grabToPng(box, "save_replaces_another_file");
+				box->button(c.answer)->click();
+			});
 		if (c.answer == QMessageBox::No)
 			script.fileDialog(SAVE_DIALOG, QString());
 		QApplication::setActiveWindow(m_window.get());
@@ -462,12 +470,19 @@ TEST_F(MainWindowFileFlows, FileValuesBeyondTheFieldLimitsAreNamedWhenOpening) {
 		const QString file = writeProjectFile("limits.t2p", layers);
 		DialogScript script;
 		if (!c.fault.isEmpty())
-			script.messageBox("Values outside the limits", intro + c.fault, QMessageBox::Ok);
+			script.dialog("QMessageBox", [&](QWidget* dialog) {
+				QMessageBox* box = static_cast<QMessageBox*>(dialog);
+				EXPECT_EQ(box->windowTitle(), "Values outside the limits");
+				EXPECT_EQ(box->text(), intro + c.fault);
+				T2Test::grabToPng(box, QString("layer_values_outside_the_limits_%1").arg(c.name).replace(' ', '_'));
+				box->button(QMessageBox::Ok)->click();
+			});
 		m_window->loadProject(file);
 		script.verify();
 		ASSERT_TRUE(Project::instance().isValid());
 		const int code = Project::instance().document()->m_calculation.m_results.m_resultCode;
 		EXPECT_EQ(code == Results::RC_InvalidInput, !c.fault.isEmpty()) << code;
+		T2Test::grabToPng(m_window.get(), QString("main_window_opened_with_%1").arg(c.name).replace(' ', '_'));
 		resetProject();
 	}
 }
