@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <optional>
@@ -89,6 +90,23 @@ protected:
 		constructions.add(sampleConstruction("Colleague roof", {{"Concrete", 0.1}}));
 		ASSERT_TRUE(constructions.writeInto(folder));
 		constructions.markSaved();
+	}
+	/*! Every text the views of the database dialog show, opened through the menu action. */
+	QStringList databaseDialogTexts() {
+		QStringList texts;
+		DialogScript script;
+		script.dialog("MaterialDatabaseDialog", [&texts](QWidget* dialog) {
+			for (const QTableView* view : dialog->findChildren<QTableView*>()) {
+				const QAbstractItemModel* model = view->model();
+				for (int row = 0; row < model->rowCount(); ++row)
+					for (int column = 0; column < model->columnCount(); ++column)
+						texts << model->index(row, column).data().toString();
+			}
+			static_cast<QDialog*>(dialog)->reject();
+		});
+		action("actionEditMaterialDatabase")->trigger();
+		script.verify();
+		return texts;
 	}
 	/*! Opens the preferences through the menu action, types the folder, presses OK and gives
 		the answer to the question about databases in that folder (NoButton: none expected);
@@ -268,4 +286,23 @@ TEST_F(UserDatabaseFolderTest, FailedDatabaseSaveAtExitIsReportedWithAWayOut) {
 			EXPECT_TRUE(QFileInfo(folder + "/" + MATERIAL_FILE).isDir());
 		}
 	}
+}
+
+// The database dialog, kept by the main window, shows the databases of the folder now in use.
+TEST_F(UserDatabaseFolderTest, DatabaseDialogShowsTheDatabasesOfTheFolderInUse) {
+	DatabaseSandbox sandbox;
+	userWork();
+	QTemporaryDir newParent;
+	const QString newFolder = newParent.path() + "/databases";
+	colleagueDatabases(newFolder);
+	const QStringList before = databaseDialogTexts();
+	EXPECT_TRUE(before.contains("Test hemp lime"));
+	EXPECT_TRUE(before.contains("Outer wall, renamed"));
+
+	ASSERT_TRUE(changeFolderInPreferences(newFolder, QMessageBox::No));
+	const QStringList after = databaseDialogTexts();
+	EXPECT_TRUE(after.contains("Colleague board"));
+	EXPECT_TRUE(after.contains("Colleague roof"));
+	EXPECT_FALSE(after.contains("Test hemp lime"));
+	EXPECT_FALSE(after.contains("Outer wall, renamed"));
 }
