@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <Loom_ConstructionView.h>
 #include <Loom_ConstructionViewWidget.h>
 
 #include "DatabaseDialogFixtures.h"
@@ -136,6 +138,17 @@ TEST_F(ConstructionWidgetTest, PreviewShowsNameSketchAndNotes) {
 	EXPECT_EQ(selectedLabel(), "Timber frame");
 	EXPECT_EQ(m_widget->findChild<QPlainTextEdit*>("plainTextEdit")->toPlainText(), "Line one\n<b>not bold</b>");
 	EXPECT_TRUE(m_widget->findChild<Loom::ConstructionViewWidget*>()->isVisible());
+	// the layers run from the inside on the left to the outside on the right
+	const QGraphicsScene* sketch = m_widget->findChild<Loom::ConstructionView*>()->scene();
+	ASSERT_NE(sketch, nullptr);
+	std::map<QString, double> textX;
+	for (const QGraphicsItem* item : sketch->items()) {
+		if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+			textX[text->toPlainText()] = text->sceneBoundingRect().center().x();
+	}
+	ASSERT_EQ(textX.count("Inside"), 1u);
+	ASSERT_EQ(textX.count("Outside"), 1u);
+	EXPECT_LT(textX["Inside"], textX["Outside"]);
 	EXPECT_TRUE(button("buttonEdit")->isEnabled());
 	EXPECT_TRUE(button("buttonRemove")->isEnabled());
 	EXPECT_FALSE(button("buttonAdd")->isVisible());

@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -15,6 +16,8 @@ ShowLogfile::ShowLogfile(QWidget* parent) :
 	m_ui(new Ui::ShowLogfile)
 {
 	m_ui->setupUi(this);
+	// the log pads its columns with blanks: they line up only in a fixed-pitch font
+	m_ui->plainTextEdit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 	fillView();
 }
 
