@@ -124,7 +124,7 @@
         <translation>Änderung des Nachweisverfahrens rückgängig machen.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Undo change of condensation time.</source>
         <translation>Änderung der Tauperiode rückgängig machen.</translation>
     </message>
@@ -134,7 +134,7 @@
         <translation>Änderung der Verdunstungsperiode rückgängig machen</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>The condensation time must be &gt; 0d and &lt; 300d.</source>
         <translation>Die Tauperiode muss &gt; 0 d und &lt; 300 d sein.</translation>
     </message>
@@ -276,7 +276,7 @@
         <translation>Änderung des Klimadatensatzes auf der %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+25"/>
         <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
         <translation>Die Temperatur muss &gt; -40 %1C und &lt; 80 %1C sein.</translation>
     </message>
@@ -568,7 +568,17 @@
         <translation>Widerstände und µ-Werte</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+43"/>
+        <source>DIN 68800-2 Drying Reserve</source>
+        <translation>Trocknungsreserve nach DIN 68800-2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>DIN 4108-3 Criteria</source>
+        <translation>Kriterien nach DIN 4108-3</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Final Remarks</source>
         <translation>Schlussbemerkungen</translation>
     </message>
@@ -648,7 +658,7 @@
         <translation>Bitte geben Sie hier Ihre Schlussbemerkungen ein!</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+76"/>
+        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+75"/>
         <source>Construction kind for test of minimum thermal resistance
 according german standard DIN 4108-2 table 3</source>
         <translation>Bauteilart für den Nachweis des Mindestwärmeschutzes
@@ -671,7 +681,7 @@ nach DIN 4108-2 Tabelle 3</translation>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+119"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+30"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+46"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
@@ -928,8 +938,8 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     <name>ConstructionNameInputDialog</name>
     <message>
         <location filename="../../src/gui/dialogs/T2_ConstructionNameInputDialog.ui" line="+14"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Construction Name and Notes</source>
+        <translation>Name und Notizen der Konstruktion</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1513,7 +1523,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+243"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+342"/>
         <source>Nothing</source>
         <translation>Keines</translation>
     </message>
@@ -1523,7 +1533,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Bemerkungen</translation>
     </message>
     <message>
-        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="-125"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="-230"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -2531,6 +2541,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+165"/>
         <source>Remove material</source>
         <translation>Material entfernen</translation>
     </message>
@@ -2550,12 +2561,19 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Benutzerdefiniertes Material bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+29"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="-136"/>
         <source>Material read error.</source>
         <translation>Fehler beim Lesen der Materialien.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+134"/>
+        <source>Remove the user material &apos;%1 - %2&apos; from the database?
+Projects that use it keep their own copy.</source>
+        <translation>Das Benutzermaterial &apos;%1 - %2&apos; aus der Datenbank entfernen?
+Projekte, die es verwenden, behalten ihre eigene Kopie.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Select file with user material database.</source>
         <translation>Datei mit der Benutzer-Materialdatenbank wählen.</translation>
     </message>
@@ -2610,8 +2628,8 @@ Es wurde kein Material hinzugefügt.</translation>
     <name>MaterialEditDialog</name>
     <message>
         <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.ui" line="+14"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Edit Material</source>
+        <translation>Material bearbeiten</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2735,7 +2753,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Informationen zu den Materialkennwerten</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+39"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+41"/>
         <source>The density must be &gt; 0.</source>
         <translation>Die Rohdichte muss &gt; 0 sein.</translation>
     </message>
@@ -2750,9 +2768,9 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Die Wasserdampf-Diffusionswiderstandszahl muss &gt; 0 sein.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The water uptake coefficient must be &gt; 0.</source>
-        <translation>Der Wasseraufnahmekoeffizient muss &gt; 0 sein.</translation>
+        <location line="+2"/>
+        <source>The water uptake coefficient must not be negative.</source>
+        <translation>Der Wasseraufnahmekoeffizient darf nicht negativ sein.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2775,7 +2793,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Folie</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Air layer is not editable!</source>
         <translation>Luftschichten können nicht bearbeitet werden!</translation>
     </message>
@@ -2952,42 +2970,42 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Wasseraufnahmekoeffizient [kg/m%1h%2]:</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+64"/>
         <source>Undo layer width change at layer No. %1</source>
         <translation>Änderung der Schichtdicke in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo lambda change at layer No. %1</source>
         <translation>Änderung der Wärmeleitfähigkeit in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo %L1-value change at layer No. %2</source>
         <translation>Änderung des %L1-Werts in Schicht Nr. %2 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo w_80 change at layer No. %1</source>
         <translation>Änderung von w_80 in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo w_sat change at layer No. %1</source>
         <translation>Änderung von w_sat in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo Aw change at layer No. %1</source>
         <translation>Änderung von Aw in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Undo change of material name at layer No. %1</source>
         <translation>Änderung des Materialnamens in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select Layer Color</source>
         <translation>Schichtfarbe wählen</translation>
     </message>
@@ -3441,7 +3459,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Temperatur %1 in [%2C]</translation>
     </message>
     <message>
-        <location line="+408"/>
+        <location line="+403"/>
         <source>Temperature</source>
         <translation>Temperatur</translation>
     </message>
@@ -3894,7 +3912,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+183"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+181"/>
         <source>%1 Results - Summary</source>
         <translation>%1 Ergebnisse – Zusammenfassung</translation>
     </message>
@@ -3970,12 +3988,12 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-121"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-118"/>
         <source>Export file</source>
         <translation>Datei exportieren</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+120"/>
         <source>Frsi check with inner surface resistance of %L1 m2K/W</source>
         <translation>fRsi-Nachweis mit innerem Wärmeübergangswiderstand von %L1 m²K/W</translation>
     </message>
@@ -4002,7 +4020,7 @@ nach DIN 4108-2 Tabelle 3</translation>
         <translation>Eigener Zoom</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+173"/>
         <source>Undo change final remarks.</source>
         <translation>Änderung der Schlussbemerkungen rückgängig machen.</translation>
     </message>
@@ -4097,16 +4115,16 @@ Möchten Sie sie ersetzen?</translation>
     <name>ShowLogfile</name>
     <message>
         <location filename="../../src/gui/dialogs/T2_ShowLogfile.ui" line="+14"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Log File</source>
+        <translation>Protokolldatei</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Copy to Clipboard</source>
         <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ShowLogfile.cpp" line="+40"/>
+        <location filename="../../src/gui/dialogs/T2_ShowLogfile.cpp" line="+52"/>
         <source>No logfile found at position
  %1</source>
         <translation>Keine Protokolldatei gefunden unter

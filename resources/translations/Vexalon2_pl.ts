@@ -124,7 +124,7 @@
         <translation>Cofnij zmianę metody oceny.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Undo change of condensation time.</source>
         <translation>Cofnij zmianę okresu kondensacji.</translation>
     </message>
@@ -134,7 +134,7 @@
         <translation>Cofnij zmianę okresu odparowania</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>The condensation time must be &gt; 0d and &lt; 300d.</source>
         <translation>Okres kondensacji musi wynosić &gt; 0 d i &lt; 300 d.</translation>
     </message>
@@ -276,7 +276,7 @@
         <translation>Cofnij zmianę zestawu danych klimatycznych po %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+25"/>
         <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
         <translation>Temperatura musi wynosić &gt; -40 %1C i &lt; 80 %1C.</translation>
     </message>
@@ -568,7 +568,17 @@
         <translation>Opory i wartości µ</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+43"/>
+        <source>DIN 68800-2 Drying Reserve</source>
+        <translation>Rezerwa wysychania wg DIN 68800-2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>DIN 4108-3 Criteria</source>
+        <translation>Kryteria wg DIN 4108-3</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Final Remarks</source>
         <translation>Uwagi końcowe</translation>
     </message>
@@ -648,7 +658,7 @@
         <translation>Wpisz tutaj uwagi końcowe!</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+76"/>
+        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+75"/>
         <source>Construction kind for test of minimum thermal resistance
 according german standard DIN 4108-2 table 3</source>
         <translation>Rodzaj przegrody do sprawdzenia minimalnego oporu cieplnego
@@ -671,7 +681,7 @@ według DIN 4108-2, tabela 3</translation>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+119"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+30"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+46"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
@@ -928,8 +938,8 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     <name>ConstructionNameInputDialog</name>
     <message>
         <location filename="../../src/gui/dialogs/T2_ConstructionNameInputDialog.ui" line="+14"/>
-        <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
+        <source>Construction Name and Notes</source>
+        <translation>Nazwa i notatki przegrody</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1513,7 +1523,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+243"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+342"/>
         <source>Nothing</source>
         <translation>Brak</translation>
     </message>
@@ -1523,7 +1533,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Uwagi</translation>
     </message>
     <message>
-        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="-125"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="-230"/>
         <source>All</source>
         <translation>Wszystkie</translation>
     </message>
@@ -2531,6 +2541,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+165"/>
         <source>Remove material</source>
         <translation>Usuń materiał</translation>
     </message>
@@ -2550,12 +2561,19 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Edytuj materiał użytkownika</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+29"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="-136"/>
         <source>Material read error.</source>
         <translation>Błąd odczytu materiałów.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+134"/>
+        <source>Remove the user material &apos;%1 - %2&apos; from the database?
+Projects that use it keep their own copy.</source>
+        <translation>Usunąć materiał użytkownika &apos;%1 - %2&apos; z bazy danych?
+Projekty, które go używają, zachowują własną kopię.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Select file with user material database.</source>
         <translation>Wybierz plik z bazą materiałów użytkownika.</translation>
     </message>
@@ -2610,8 +2628,8 @@ Nie dodano żadnego materiału.</translation>
     <name>MaterialEditDialog</name>
     <message>
         <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.ui" line="+14"/>
-        <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
+        <source>Edit Material</source>
+        <translation>Edytuj materiał</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2735,7 +2753,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Informacje o właściwościach materiałów</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+39"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+41"/>
         <source>The density must be &gt; 0.</source>
         <translation>Gęstość musi być &gt; 0.</translation>
     </message>
@@ -2750,9 +2768,9 @@ Nie dodano żadnego materiału.</translation>
         <translation>Współczynnik oporu dyfuzyjnego musi być &gt; 0.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The water uptake coefficient must be &gt; 0.</source>
-        <translation>Współczynnik absorpcji wody musi być &gt; 0.</translation>
+        <location line="+2"/>
+        <source>The water uptake coefficient must not be negative.</source>
+        <translation>Współczynnik absorpcji wody nie może być ujemny.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2775,7 +2793,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Folia</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Air layer is not editable!</source>
         <translation>Warstwy powietrza nie można edytować!</translation>
     </message>
@@ -2952,42 +2970,42 @@ Nie dodano żadnego materiału.</translation>
         <translation>Współczynnik absorpcji wody [kg/m%1h%2]:</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+64"/>
         <source>Undo layer width change at layer No. %1</source>
         <translation>Cofnij zmianę grubości warstwy nr %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo lambda change at layer No. %1</source>
         <translation>Cofnij zmianę współczynnika przewodzenia ciepła w warstwie nr %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo %L1-value change at layer No. %2</source>
         <translation>Cofnij zmianę wartości %L1 w warstwie nr %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo w_80 change at layer No. %1</source>
         <translation>Cofnij zmianę w_80 w warstwie nr %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo w_sat change at layer No. %1</source>
         <translation>Cofnij zmianę w_sat w warstwie nr %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo Aw change at layer No. %1</source>
         <translation>Cofnij zmianę Aw w warstwie nr %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Undo change of material name at layer No. %1</source>
         <translation>Cofnij zmianę nazwy materiału w warstwie nr %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select Layer Color</source>
         <translation>Wybierz kolor warstwy</translation>
     </message>
@@ -3441,7 +3459,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Temperatura %1 w [%2C]</translation>
     </message>
     <message>
-        <location line="+408"/>
+        <location line="+403"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
@@ -3894,7 +3912,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+183"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+181"/>
         <source>%1 Results - Summary</source>
         <translation>%1 Wyniki – podsumowanie</translation>
     </message>
@@ -3970,12 +3988,12 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>&amp;Zamknij</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-121"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-118"/>
         <source>Export file</source>
         <translation>Eksportuj plik</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+120"/>
         <source>Frsi check with inner surface resistance of %L1 m2K/W</source>
         <translation>Sprawdzenie fRsi przy oporze przejmowania ciepła po stronie wewnętrznej %L1 m²K/W</translation>
     </message>
@@ -4002,7 +4020,7 @@ według DIN 4108-2, tabela 3</translation>
         <translation>Własne powiększenie</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+173"/>
         <source>Undo change final remarks.</source>
         <translation>Cofnij zmianę uwag końcowych.</translation>
     </message>
@@ -4097,16 +4115,16 @@ Czy chcesz go zastąpić?</translation>
     <name>ShowLogfile</name>
     <message>
         <location filename="../../src/gui/dialogs/T2_ShowLogfile.ui" line="+14"/>
-        <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
+        <source>Log File</source>
+        <translation>Plik dziennika</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Copy to Clipboard</source>
         <translation>Kopiuj do schowka</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ShowLogfile.cpp" line="+40"/>
+        <location filename="../../src/gui/dialogs/T2_ShowLogfile.cpp" line="+52"/>
         <source>No logfile found at position
  %1</source>
         <translation>Nie znaleziono pliku dziennika w lokalizacji

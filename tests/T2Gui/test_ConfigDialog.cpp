@@ -359,7 +359,9 @@ TEST_F(Preferences, PagesGrabbedForLooking) {
 		{ 2, 0, "ConfigPrintDefaultsGeneral", "Default Print Config" },
 		{ 2, 1, "ConfigPrintDefaultsInputData", "Default Print Config" },
 		{ 2, 2, "ConfigPrintDefaultsDiagrams", "Default Print Config" },
-		{ 2, 4, "ConfigPrintDefaultsRemarks", "Default Print Config" },
+		{ 2, 4, "ConfigPrintDefaultsDryingReserve", "Default Print Config" },
+		{ 2, 5, "ConfigPrintDefaultsCriteria", "Default Print Config" },
+		{ 2, 6, "ConfigPrintDefaultsRemarks", "Default Print Config" },
 	};
 	for (const auto& page : pages) {
 		SCOPED_TRACE(page.name);
@@ -375,7 +377,7 @@ TEST_F(Preferences, PagesGrabbedForLooking) {
 	}
 	// what the print page must show in words: the logo file and the unit of the criteria
 	EXPECT_EQ(find<QLabel>("labelLogoPath")->text(), "company-logo.png");
-	toolBox->setCurrentIndex(3);
+	toolBox->setCurrentIndex(5);
 	QApplication::processEvents();
 	bool unitShown = false;
 	for (const QLabel* label : find<DINCriteriaSettings>(nullptr)->findChildren<QLabel*>())

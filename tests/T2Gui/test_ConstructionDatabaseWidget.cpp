@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDataStream>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include "T2_ConstructionDatabaseTableModel.h"
 #include "T2_ConstructionDatabaseWidget.h"
 #include "T2_ConstructionNameInputDialog.h"
+#include "ReadableWidgets.h"
 #include "WindowTestHarness.h"
 
 using T2Test::DialogScript;
@@ -353,7 +355,15 @@ TEST(ConstructionNameInputDialog, PresetsAndReturnsNameAndNotes) {
 TEST(ConstructionNameInputDialog, GrabForLooking) {
 	ConstructionNameInputDialog dialog;
 	dialog.show();
-	dialog.findChild<QLineEdit*>("lineEditName")->setText("External wall, timber frame");
-	dialog.findChild<QPlainTextEdit*>("plainTextEditNotes")->setPlainText("Ventilated cladding\nchecked 2024");
+	QLineEdit* name = dialog.findChild<QLineEdit*>("lineEditName");
+	name->setText("External wall, timber frame");
+	QPlainTextEdit* notes = dialog.findChild<QPlainTextEdit*>("plainTextEditNotes");
+	notes->setPlainText("Ventilated cladding\nchecked 2024");
+	QApplication::processEvents();
+	EXPECT_EQ(dialog.windowTitle(), "Construction Name and Notes");
+	expectNothingCut(&dialog);
+	// the whole name and both lines of the notes in sight
+	EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(name->text()) + 10);
+	EXPECT_GE(notes->viewport()->height(), 3 * notes->fontMetrics().lineSpacing());
 	EXPECT_FALSE(T2Test::grabToPng(&dialog, "construction_name_dialog").isEmpty());
 }

@@ -19,6 +19,7 @@
 #include "T2_MaterialEditDialog.h"
 #include "T2_Project.h"
 #include "TestHelpers.h"
+#include "TableReadability.h"
 #include "WindowTestHarness.h"
 
 using T2Test::DialogScript;
@@ -26,6 +27,22 @@ using T2Test::DialogScript;
 namespace {
 
 const char* const READ_ERROR = "Material read error.";
+
+// Fills the edit dialog of a new material and accepts it.
+std::function<void(QWidget*)> enterNewMaterial(const QString& name) {
+	return [name](QWidget* w) {
+		const std::pair<const char*, QString> entries[] = {
+			{ "lineEdit_name", name }, { "lineEdit_rho", "420" }, { "lineEdit_lambda", "0.09" },
+			{ "lineEdit_mew", "5" }, { "lineEdit_w80", "0.02" }, { "lineEdit_wsat", "0.5" }, { "lineEdit_aw", "0.03" }
+		};
+		for (const auto& e : entries)
+			w->findChild<QLineEdit*>(e.first)->setText(e.second);
+		QComboBox* category = w->findChild<QComboBox*>("comboBox_category");
+		category->setCurrentIndex(MaterialCategory::NaturalMaterials);
+		emit category->textActivated(category->currentText());
+		w->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+	};
+}
 
 class MaterialWidgetTest : public ::testing::Test {
 protected:
@@ -87,22 +104,6 @@ protected:
 			w->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
 		};
 	}
-	// Fills the edit dialog of a new material and accepts it.
-	static std::function<void(QWidget*)> enterNewMaterial(const QString& name) {
-		return [name](QWidget* w) {
-			const std::pair<const char*, QString> entries[] = {
-				{ "lineEdit_name", name }, { "lineEdit_rho", "420" }, { "lineEdit_lambda", "0.09" },
-				{ "lineEdit_mew", "5" }, { "lineEdit_w80", "0.02" }, { "lineEdit_wsat", "0.5" }, { "lineEdit_aw", "0.03" }
-			};
-			for (const auto& e : entries)
-				w->findChild<QLineEdit*>(e.first)->setText(e.second);
-			QComboBox* category = w->findChild<QComboBox*>("comboBox_category");
-			category->setCurrentIndex(MaterialCategory::NaturalMaterials);
-			emit category->textActivated(category->currentText());
-			w->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
-		};
-	}
-
 	DatabaseSandbox							m_sandbox;
 	unsigned int							m_userId = 0;
 	std::unique_ptr<MaterialDatabaseWidget>	m_widget;
@@ -275,6 +276,24 @@ TEST_F(MaterialWidgetTest, SelectionLabelAndButtonsFollowEveryChangeOfTheList) {
 		expectSelected(list.getFromId(addedId), a.removed ? "removed" : "kept");
 	}
 	EXPECT_GE(rowOf(m_userId), 0);
+}
+
+// The first user material of a database gets a five-digit id: its column must
+// show it in full at once, not only after the next start.
+TEST(MaterialDatabaseWidget, ANewMaterialIsShownInFull) {
+	DatabaseSandbox sandbox;
+	MaterialDatabaseWidget widget(nullptr);
+	widget.resize(1000, 500);
+	widget.show();
+	QApplication::processEvents();
+	ASSERT_TRUE(DatabaseSandbox::userIds().empty());
+	DialogScript script;
+	script.dialog("MaterialEditDialog", enterNewMaterial(
+		"Wood fibre insulation board with a long product designation, tongue and groove"));
+	widget.findChild<QToolButton*>("buttonAdd")->click();
+	script.verify();
+	ASSERT_EQ(DatabaseSandbox::userIds().size(), 1u);
+	expectTableReadable(widget.findChild<QTableView*>("tableView"));
 }
 
 // A planner tells the own materials from the built-in ones by their green rows.

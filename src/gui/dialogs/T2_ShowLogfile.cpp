@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -17,7 +19,14 @@ ShowLogfile::ShowLogfile(QWidget* parent) :
 {
 	m_ui->setupUi(this);
 	// the log pads its columns with blanks: they line up only in a fixed-pitch font
-	m_ui->plainTextEdit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+	QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+	if (!QFontInfo(font).fixedPitch()) {	// a desktop without a fixed font of its own
+		font.setFamily("monospace");
+		font.setStyleHint(QFont::TypeWriter);
+	}
+	m_ui->plainTextEdit->setFont(font);
+	// the columns are padded already; a short tab stop keeps the messages in sight
+	m_ui->plainTextEdit->setTabStopDistance(4 * QFontMetricsF(font).horizontalAdvance(' '));
 	fillView();
 }
 
