@@ -75,7 +75,6 @@ void MaterialDatabaseSelectionWidget::setup(const QSet<MaterialBase::parameter_t
 											const QString& group)
 {
 	m_model = new MaterialTableModel(parameters, this);
-	m_visibleParameters = parameters;
 	m_columnParameters.clear();
 	for (int p = 0; p < static_cast<int>(P::NUM_PARAMETERS); ++p) {
 		if (parameters.contains(static_cast<P>(p)))
@@ -290,17 +289,19 @@ int MaterialDatabaseSelectionWidget::tableRoom() const {
 
 void MaterialDatabaseSelectionWidget::widenColumnsToContent() {
 	QTableView* view = m_ui->tableView;
+	const int columns = static_cast<int>(m_columnParameters.size());
+	std::vector<int> needed(m_columnParameters.size());
 	int total = 0;
-	for (int col = 0; col < static_cast<int>(m_columnParameters.size()); ++col) {
-		const int needed = neededWidth(col);
-		if (view->columnWidth(col) < needed)
-			view->setColumnWidth(col, needed);
+	for (int col = 0; col < columns; ++col) {
+		needed[static_cast<size_t>(col)] = neededWidth(col);
+		if (view->columnWidth(col) < needed[static_cast<size_t>(col)])
+			view->setColumnWidth(col, needed[static_cast<size_t>(col)]);
 		total += view->columnWidth(col);
 	}
 	// the room a column took comes out of the spare room of the others, the name's
 	// first, so that the values stay in sight
 	std::vector<int> donors;
-	for (int col = static_cast<int>(m_columnParameters.size()) - 1; col >= 0; --col)
+	for (int col = columns - 1; col >= 0; --col)
 		donors.push_back(col);
 	std::stable_partition(donors.begin(), donors.end(),
 						  [this](int col) { return m_columnParameters[static_cast<size_t>(col)] == P::Name; });
@@ -308,7 +309,7 @@ void MaterialDatabaseSelectionWidget::widenColumnsToContent() {
 	for (int col : donors) {
 		if (excess <= 0)
 			break;
-		const int taken = std::min(excess, view->columnWidth(col) - neededWidth(col));
+		const int taken = std::min(excess, view->columnWidth(col) - needed[static_cast<size_t>(col)]);
 		if (taken > 0) {
 			view->setColumnWidth(col, view->columnWidth(col) - taken);
 			excess -= taken;

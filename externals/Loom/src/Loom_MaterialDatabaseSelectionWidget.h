@@ -106,7 +106,6 @@ private:
 	MaterialDBItemDelegate*									m_delegate;
 	std::map<MaterialBase::parameter_t, int>				m_defaultColumnWidths;
 	std::vector<MaterialBase::parameter_t>					m_columnParameters;
-	QSet<MaterialBase::parameter_t>							m_visibleParameters;
 	QString													m_organization;
 	QString													m_application;
 	QString													m_group;
