@@ -188,6 +188,35 @@ TEST_F(MaterialWidgetTest, CopyAddsAUserMaterialAndSelectsIt) {
 	EXPECT_EQ(added->measuringDate, QDate(2019, 3, 15));
 }
 
+// A foil takes up no water: its copy keeps Aw = 0, as the layer panel allows.
+TEST_F(MaterialWidgetTest, CopyOfAFoilKeepsItsValues) {
+	Material foil("PE foil 0.2 mm", MaterialCategory(MaterialCategory::FoilsAndWaterproofing), "", "", "", "",
+				  950, 0.4, 100000, 0.0001, 0.001, 0, 0);
+	foil.setFlags(false, false, false, true);
+	foil.sd_value = 20;
+	const unsigned int foilId = DatabaseSandbox::materials().add(foil);
+	m_widget->init();
+	select(int(foilId));
+	DialogScript script;
+	script.dialog("MaterialEditDialog", [](QWidget* w) {
+		QPushButton* ok = w->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok);
+		EXPECT_TRUE(ok->isEnabled()) << "the unchanged foil is refused";
+		if (ok->isEnabled())
+			ok->click();
+		else
+			static_cast<QDialog*>(w)->reject();
+	});
+	button("buttonCopy")->click();
+	script.verify();
+	const Material* copy = m_widget->selectedMaterial();
+	ASSERT_NE(copy, nullptr);
+	EXPECT_NE(copy->materialId, foilId);
+	EXPECT_EQ(copy->name, "PE foil 0.2 mm");
+	EXPECT_EQ(copy->m_Aw, 0);
+	EXPECT_TRUE(copy->isFoil());
+	EXPECT_EQ(copy->sd_value, 20);
+}
+
 TEST_F(MaterialWidgetTest, AddStoresTheNewMaterialAndSelectsIt) {
 	DialogScript script;
 	script.dialog("MaterialEditDialog", enterNewMaterial("Hemp lime"));
