@@ -568,7 +568,17 @@
         <translation>Widerstände und µ-Werte</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+43"/>
+        <source>DIN 68800-2 Drying Reserve</source>
+        <translation>Trocknungsreserve nach DIN 68800-2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>DIN 4108-3 Criteria</source>
+        <translation>Kriterien nach DIN 4108-3</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Final Remarks</source>
         <translation>Schlussbemerkungen</translation>
     </message>
@@ -928,8 +938,8 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     <name>ConstructionNameInputDialog</name>
     <message>
         <location filename="../../src/gui/dialogs/T2_ConstructionNameInputDialog.ui" line="+14"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Construction Name and Notes</source>
+        <translation>Name und Notizen der Konstruktion</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1523,7 +1533,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+243"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+342"/>
         <source>Nothing</source>
         <translation>Keines</translation>
     </message>
@@ -1533,7 +1543,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Bemerkungen</translation>
     </message>
     <message>
-        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="-125"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="-230"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -2563,6 +2573,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+165"/>
         <source>Remove material</source>
         <translation>Material entfernen</translation>
     </message>
@@ -2582,12 +2593,19 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Benutzerdefiniertes Material bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+29"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="-136"/>
         <source>Material read error.</source>
         <translation>Fehler beim Lesen der Materialien.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+134"/>
+        <source>Remove the user material &apos;%1 - %2&apos; from the database?
+Projects that use it keep their own copy.</source>
+        <translation>Das Benutzermaterial &apos;%1 - %2&apos; aus der Datenbank entfernen?
+Projekte, die es verwenden, behalten ihre eigene Kopie.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Select file with user material database.</source>
         <translation>Datei mit der Benutzer-Materialdatenbank wählen.</translation>
     </message>
@@ -2642,8 +2660,8 @@ Es wurde kein Material hinzugefügt.</translation>
     <name>MaterialEditDialog</name>
     <message>
         <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.ui" line="+14"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Edit Material</source>
+        <translation>Material bearbeiten</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2767,7 +2785,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Informationen zu den Materialkennwerten</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+39"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+41"/>
         <source>The density must be &gt; 0.</source>
         <translation>Die Rohdichte muss &gt; 0 sein.</translation>
     </message>
@@ -2782,9 +2800,9 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Die Wasserdampf-Diffusionswiderstandszahl muss &gt; 0 sein.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The water uptake coefficient must be &gt; 0.</source>
-        <translation>Der Wasseraufnahmekoeffizient muss &gt; 0 sein.</translation>
+        <location line="+2"/>
+        <source>The water uptake coefficient must not be negative.</source>
+        <translation>Der Wasseraufnahmekoeffizient darf nicht negativ sein.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2807,7 +2825,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Folie</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Air layer is not editable!</source>
         <translation>Luftschichten können nicht bearbeitet werden!</translation>
     </message>
@@ -4139,16 +4157,16 @@ Möchten Sie sie ersetzen?</translation>
     <name>ShowLogfile</name>
     <message>
         <location filename="../../src/gui/dialogs/T2_ShowLogfile.ui" line="+14"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Log File</source>
+        <translation>Protokolldatei</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Copy to Clipboard</source>
         <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ShowLogfile.cpp" line="+40"/>
+        <location filename="../../src/gui/dialogs/T2_ShowLogfile.cpp" line="+52"/>
         <source>No logfile found at position
  %1</source>
         <translation>Keine Protokolldatei gefunden unter

@@ -568,7 +568,17 @@
         <translation>Opory i wartości µ</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+43"/>
+        <source>DIN 68800-2 Drying Reserve</source>
+        <translation>Rezerwa wysychania wg DIN 68800-2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>DIN 4108-3 Criteria</source>
+        <translation>Kryteria wg DIN 4108-3</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Final Remarks</source>
         <translation>Uwagi końcowe</translation>
     </message>
@@ -928,8 +938,8 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     <name>ConstructionNameInputDialog</name>
     <message>
         <location filename="../../src/gui/dialogs/T2_ConstructionNameInputDialog.ui" line="+14"/>
-        <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
+        <source>Construction Name and Notes</source>
+        <translation>Nazwa i notatki przegrody</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1523,7 +1533,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+243"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+342"/>
         <source>Nothing</source>
         <translation>Brak</translation>
     </message>
@@ -1533,7 +1543,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Uwagi</translation>
     </message>
     <message>
-        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="-125"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="-230"/>
         <source>All</source>
         <translation>Wszystkie</translation>
     </message>
@@ -2563,6 +2573,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+165"/>
         <source>Remove material</source>
         <translation>Usuń materiał</translation>
     </message>
@@ -2582,12 +2593,19 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Edytuj materiał użytkownika</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+29"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="-136"/>
         <source>Material read error.</source>
         <translation>Błąd odczytu materiałów.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+134"/>
+        <source>Remove the user material &apos;%1 - %2&apos; from the database?
+Projects that use it keep their own copy.</source>
+        <translation>Usunąć materiał użytkownika &apos;%1 - %2&apos; z bazy danych?
+Projekty, które go używają, zachowują własną kopię.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Select file with user material database.</source>
         <translation>Wybierz plik z bazą materiałów użytkownika.</translation>
     </message>
@@ -2642,8 +2660,8 @@ Nie dodano żadnego materiału.</translation>
     <name>MaterialEditDialog</name>
     <message>
         <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.ui" line="+14"/>
-        <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
+        <source>Edit Material</source>
+        <translation>Edytuj materiał</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2767,7 +2785,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Informacje o właściwościach materiałów</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+39"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+41"/>
         <source>The density must be &gt; 0.</source>
         <translation>Gęstość musi być &gt; 0.</translation>
     </message>
@@ -2782,9 +2800,9 @@ Nie dodano żadnego materiału.</translation>
         <translation>Współczynnik oporu dyfuzyjnego musi być &gt; 0.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The water uptake coefficient must be &gt; 0.</source>
-        <translation>Współczynnik absorpcji wody musi być &gt; 0.</translation>
+        <location line="+2"/>
+        <source>The water uptake coefficient must not be negative.</source>
+        <translation>Współczynnik absorpcji wody nie może być ujemny.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2807,7 +2825,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Folia</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Air layer is not editable!</source>
         <translation>Warstwy powietrza nie można edytować!</translation>
     </message>
@@ -4139,16 +4157,16 @@ Czy chcesz go zastąpić?</translation>
     <name>ShowLogfile</name>
     <message>
         <location filename="../../src/gui/dialogs/T2_ShowLogfile.ui" line="+14"/>
-        <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
+        <source>Log File</source>
+        <translation>Plik dziennika</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Copy to Clipboard</source>
         <translation>Kopiuj do schowka</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ShowLogfile.cpp" line="+40"/>
+        <location filename="../../src/gui/dialogs/T2_ShowLogfile.cpp" line="+52"/>
         <source>No logfile found at position
  %1</source>
         <translation>Nie znaleziono pliku dziennika w lokalizacji

@@ -23,6 +23,7 @@
 #include "Loom_MaterialTableProxyModel.h"
 #include "Loom_Style.h"
 #include "LoomTestHelpers.h"
+#include "TableReadability.h"
 #include "WindowTestHarness.h"
 
 using Loom::MaterialDatabaseSelectionWidget;
@@ -103,24 +104,7 @@ protected:
 		return widths;
 	}
 
-	// Every header, and every number of a numeric column, fits its column: the view
-	// would otherwise elide it to "...".
-	static void expectNothingCut(QWidget* w) {
-		QTableView* v = view(w);
-		const QFontMetrics cellFont(v->font());
-		const int cellMargins = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
-		for (int col = 0; col < v->model()->columnCount(); ++col) {
-			const auto p = static_cast<P>(v->model()->index(0, col).data(Loom::MaterialTableModel::ParameterRole).toInt());
-			EXPECT_GE(v->columnWidth(col), v->horizontalHeader()->sectionSizeHint(col)) << "header of column " << col;
-			if (!Loom::MaterialTableModel::isNumeric(p))
-				continue;
-			for (int row = 0; row < v->model()->rowCount(); ++row) {
-				const QString text = v->model()->index(row, col).data().toString();
-				EXPECT_LE(cellFont.horizontalAdvance(text) + cellMargins, v->columnWidth(col))
-					<< text.toStdString() << " in column " << col;
-			}
-		}
-	}
+	static void expectNothingCut(QWidget* w) { expectTableReadable(view(w)); }
 
 	static int idOfRow(QWidget* w, int row) {
 		return view(w)->model()->index(row, 0).data(Loom::MaterialTableModel::RawValueRole).toInt();
@@ -132,49 +116,58 @@ protected:
 
 } // namespace
 
-TEST_F(BrowserTest, FirstShowSharesTheTableWidth) {
+TEST_F(BrowserTest, FirstShowFitsEveryColumnAndGivesTheRestToTheName) {
 	MaterialDatabaseSelectionWidget* w = makeBrowser();
-	w->resize(1200, 600);
+	w->resize(1800, 600);
 	w->show();
 	QApplication::processEvents();
 	QTableView* v = view(w);
 	const int hint = v->verticalScrollBar()->sizeHint().width();
-	// make the viewport exactly 985 + hint pixels wide
-	w->resize(w->width() + 985 + hint - v->viewport()->width(), 600);
+	// make the viewport exactly 1700 + hint pixels wide
+	w->resize(w->width() + 1700 + hint - v->viewport()->width(), 600);
 	QApplication::processEvents();
-	ASSERT_EQ(v->viewport()->width() - hint, 985);
+	ASSERT_EQ(v->viewport()->width() - hint, 1700);
 	w->hide();
 	settings().clear();
 	w->show();
 
-	// the text columns take their share of 985 pixels but no more than their
-	// longest entry needs (the producers here are short); a share too narrow
-	// for a header or a number (0.03 x 985 for the values) widens to show it
-	const std::map<P, int> widths = columnWidths(w);
-	EXPECT_EQ(widths.at(P::Name), 202);
-	EXPECT_LE(widths.at(P::Category), 114);
-	EXPECT_LT(widths.at(P::Producer), 176);
-	EXPECT_GE(widths.at(P::ID), 44);
+	// the short producers and product names take no more than they need
 	expectNothingCut(w);
-	const QFontMetrics cellFont(v->font());
-	for (const char* producer : {"Kalkwerk Nord", "Tonwerk", "Insul AG", "Holzwerk", "Folia"})
-		EXPECT_LT(cellFont.horizontalAdvance(producer), widths.at(P::Producer)) << producer;
+	const std::map<P, int> widths = columnWidths(w);
+	int total = 0;
+	for (const auto& column : widths)
+		total += column.second;
+	EXPECT_EQ(total, 1700);
+	EXPECT_LT(widths.at(P::Producer), v->horizontalHeader()->sectionSizeHint(4) + 40);
+	EXPECT_GT(widths.at(P::Name), QFontMetrics(v->font()).horizontalAdvance("Vapour barrier PE") + 40);
 }
 
-// Freed width goes to the name column, and no more than was freed.
-TEST_F(BrowserTest, FirstShowGivesWidthOfShortTextColumnsToTheName) {
+// A name longer than the table's spare room is shown in full; the table scrolls sideways.
+TEST_F(BrowserTest, LongNamesAreShownInFull) {
 	MaterialDatabaseSelectionWidget* w = makeBrowser();
 	std::vector<Loom::MaterialBase*> materials = sampleMaterials();
-	Material* longName = new Material(9, "Wood fibre insulation board with a long product designation 160");
-	materials.push_back(longName);
+	materials.push_back(new Material(9, "Wood fibre insulation board with a long product designation 160, "
+									 "tongue and groove, for roofs and walls"));
 	w->setMaterials(materials);
+	w->resize(900, 600);
+	w->show();
+	QApplication::processEvents();
+	expectNothingCut(w);
+}
+
+// Materials added while the browser is shown widen the columns they no longer fit.
+TEST_F(BrowserTest, NewMaterialsWidenTheirColumns) {
+	MaterialDatabaseSelectionWidget* w = makeBrowser();
 	w->resize(1200, 600);
 	w->show();
 	QApplication::processEvents();
-	const std::map<P, int> widths = columnWidths(w);
-	const int share = int((view(w)->viewport()->width() - view(w)->verticalScrollBar()->sizeHint().width()) * 0.206);
-	EXPECT_GT(widths.at(P::Name), share);
-	EXPECT_LT(widths.at(P::Name), QFontMetrics(view(w)->font()).horizontalAdvance(longName->name()));
+	std::vector<Loom::MaterialBase*> materials = sampleMaterials();
+	materials.push_back(material(32769, "Test hemp lime", 8, 12345.5, 0.00049, 50000, 7,
+								 "Hanf- und Kalkwerk Oberschwaben GmbH & Co. KG"));
+	w->setMaterials(materials);
+	expectNothingCut(w);
+	EXPECT_TRUE(w->addMaterial(material(4294967, "Added", 9, 1, 1, 1, 3)));
+	expectNothingCut(w);
 }
 
 TEST_F(BrowserTest, StoredWidthsWithMissingKeysFallBackToDefaults) {
@@ -193,7 +186,7 @@ TEST_F(BrowserTest, StoredWidthsWithMissingKeysFallBackToDefaults) {
 	EXPECT_EQ(widths.at(P::ID), 61);
 	EXPECT_EQ(widths.at(P::ParaView), 36);
 	EXPECT_EQ(widths.at(P::Name), 250);
-	EXPECT_EQ(widths.at(P::Category), 130);
+	EXPECT_GE(widths.at(P::Category), 130);	// its default, or the room the longest category needs
 	EXPECT_GE(widths.at(P::Rho), 77);
 	EXPECT_GT(widths.at(P::Lambda), 12);
 	expectNothingCut(w);
@@ -201,6 +194,7 @@ TEST_F(BrowserTest, StoredWidthsWithMissingKeysFallBackToDefaults) {
 
 TEST_F(BrowserTest, HidingWritesOneKeyPerVisibleColumnAndShowingRestoresThem) {
 	MaterialDatabaseSelectionWidget* w = makeBrowser();
+	w->resize(1800, 600);
 	w->show();
 	view(w)->setColumnWidth(1, 321);   // the name column
 	w->hide();
@@ -218,10 +212,18 @@ TEST_F(BrowserTest, HidingWritesOneKeyPerVisibleColumnAndShowingRestoresThem) {
 	EXPECT_EQ(s.value("MaterialIDColumn").toInt(), view(w)->columnWidth(0));
 
 	MaterialDatabaseSelectionWidget* again = makeBrowser();
-	again->resize(700, 400);   // stored widths do not depend on the table width
+	again->resize(w->size());
 	again->show();
 	EXPECT_EQ(columnWidths(again), columnWidths(w));
 	EXPECT_EQ(columnWidths(again)[P::Name], 321);
+
+	// in a narrower table the name gives up its spare room first, never its content
+	MaterialDatabaseSelectionWidget* narrow = makeBrowser();
+	narrow->resize(700, 400);
+	narrow->show();
+	EXPECT_LT(columnWidths(narrow)[P::Name], 321);
+	EXPECT_EQ(columnWidths(narrow)[P::Rho], columnWidths(w)[P::Rho]);
+	expectNothingCut(narrow);
 }
 
 TEST_F(BrowserTest, ParameterDescriptionsAreTheSettingsKeys) {
@@ -313,17 +315,42 @@ TEST_F(BrowserTest, SelectionReportsTheMaterial) {
 	EXPECT_EQ(selected.last().at(0).toInt(), -1);
 	EXPECT_EQ(label->text(), "Nothing");
 
-	// a material hidden by the filter: the first row is selected instead
-	w->setMaterialNameFilter("board");
+	// a filter that hides the selected material: nothing is selected any more
 	w->selectMaterial(1);
-	EXPECT_EQ(selected.last().at(0).toInt(), idOfRow(w, 0));
-	EXPECT_EQ(view(w)->selectionModel()->selectedRows().value(0).row(), 0);
+	w->setMaterialNameFilter("board");
+	EXPECT_EQ(selected.last().at(0).toInt(), -1);
+	EXPECT_EQ(label->text(), "Nothing");
+	EXPECT_FALSE(view(w)->selectionModel()->hasSelection());
 
-	// new materials: nothing selected and nothing reported
+	// selecting a material the filter hides clears the filter; never another material
+	w->selectMaterial(1);
+	EXPECT_EQ(selected.last().at(0).toInt(), 1);
+	EXPECT_EQ(label->text(), "1 - Lime plaster");
+	EXPECT_TRUE(child<QLineEdit>(w, "lineEditMaterialNameFilter")->text().isEmpty());
+	EXPECT_EQ(proxy(w)->rowCount(), 8);
+	w->selectMaterial(4711);
+	EXPECT_EQ(selected.last().at(0).toInt(), -1);
+	EXPECT_FALSE(view(w)->selectionModel()->hasSelection());
+
+	// new materials: the selected one stays selected, under its new name
+	w->selectMaterial(2);
+	std::vector<Loom::MaterialBase*> renamed = sampleMaterials();
+	static_cast<Material*>(renamed[1])->m_name = "Solid clay brick";
+	w->setMaterials(renamed);
+	EXPECT_EQ(selected.last().at(0).toInt(), 2);
+	EXPECT_EQ(label->text(), "2 - Solid clay brick");
+	// without it, nothing is selected and that is reported
+	std::vector<Loom::MaterialBase*> without = sampleMaterials();
+	delete without[1];
+	without.erase(without.begin() + 1);
+	w->setMaterials(without);
+	EXPECT_EQ(selected.last().at(0).toInt(), -1);
+	EXPECT_EQ(label->text(), "Nothing");
+	EXPECT_FALSE(view(w)->selectionModel()->hasSelection());
+	// with nothing selected a new list reports nothing
 	const int before = selected.count();
 	w->setMaterials(sampleMaterials());
 	EXPECT_EQ(selected.count(), before);
-	EXPECT_FALSE(view(w)->selectionModel()->hasSelection());
 }
 
 TEST_F(BrowserTest, CategoryChangeClearsRemarksWithoutSelection) {

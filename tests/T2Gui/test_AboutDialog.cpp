@@ -17,19 +17,29 @@ public slots:
 	void on_actionHelp_triggered() { ++helpRequests; }
 };
 
-TEST(AboutBox, ShowsOnlyTheSubtitleOnThePicture) {
+TEST(AboutBox, ShowsTheSubtitleAndTheVersionOnThePicture) {
 	HelpOwner owner;
 	AboutDialog dialog(&owner);
 	EXPECT_EQ(dialog.windowTitle(), "About Vexalon 2 Pro");
 	EXPECT_EQ(dialog.minimumSize(), QSize(638, 510));
 	dialog.show();
 	QStringList shown;
-	for (const QLabel* label : dialog.findChildren<QLabel*>())
-		if (label->isVisible())
-			shown << label->text();
-	EXPECT_EQ(shown, QStringList("A software for hygrothermal evaluation of building envelope systems"));
+	for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+		if (!label->isVisible())
+			continue;
+		shown << label->text();
+		// inside the box and not cut
+		EXPECT_TRUE(dialog.rect().contains(QRect(label->mapTo(&dialog, QPoint()), label->size())))
+			<< label->text().toStdString();
+		const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+		EXPECT_GE(label->height(), needed) << label->text().toStdString();
+		if (!label->wordWrap())
+			EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+	}
+	shown.sort();
+	EXPECT_EQ(shown, QStringList({ "A software for hygrothermal evaluation of building envelope systems",
+								   "Version 2.4.4" }));
 	// the hidden rows are filled all the same
-	EXPECT_EQ(dialog.findChild<QLabel*>("labelTavo")->text(), "Version 2.4.4");
 	EXPECT_TRUE(dialog.findChild<QLabel*>("labelContact")->text().contains("href=\"mailto:"));
 	EXPECT_FALSE(QPixmap(":/KESTROW_Vexalon_2_Startbild-1_638x510.png").isNull());
 	EXPECT_FALSE(T2Test::grabToPng(&dialog, "AboutDialog").isEmpty());

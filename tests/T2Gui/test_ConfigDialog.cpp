@@ -20,6 +20,9 @@
 #include <QToolButton>
 
 #include "PreferencesFixtures.h"
+#include "ReadableWidgets.h"
+#include "T2_DINCriteriaSettings.h"
+#include "UserLogoFixtures.h"
 #include "T2_ConfigDialog.h"
 #include "T2_ConfigPrintDefaults.h"
 #include "T2_MinimumHeatResistance.h"
@@ -295,6 +298,27 @@ TEST_F(Preferences, FormatButtonsWorkOnTheSelection) {
 	EXPECT_EQ(settings().m_reportSettings.m_disclaimerText, edit->document()->toHtml());
 }
 
+TEST_F(Preferences, OkStoresTheDefaultLogoAndCancelKeepsTheOldOne) {
+	const QString picture = writeLogoPicture(tmp, "logo.png", 400, 100);
+	ASSERT_FALSE(picture.isEmpty());
+	const UserLogoSettings before = logoSettings(1, picture, true, 200);
+	for (const bool ok : { false, true }) {
+		settings().setUserLogoSettings(before);
+		dialog.reset(new ConfigDialog);
+		dialog->show();
+		find<QListWidget>(nullptr)->setCurrentRow(2);
+		find<QToolBox>("toolBox")->setCurrentIndex(0);
+		LogoControls logo(*find<UserLogoSettingsWidget>("userLogoSettingsWidget"));
+		logo.position->setCurrentIndex(2);
+		logo.widthSpin->setFocus();
+		logo.widthSpin->selectAll();
+		QTest::keyClicks(logo.widthSpin, "120");
+		QTest::keyClick(logo.widthSpin, Qt::Key_Tab);
+		press(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+		EXPECT_EQ(settings().userLogoSettings(), ok ? logoSettings(2, picture, true, 120) : before) << ok;
+	}
+}
+
 TEST_F(Preferences, F1OpensTheHelpDocument) {
 	UrlCatcher catcher;
 	dialog->show();
@@ -320,19 +344,45 @@ TEST_F(Preferences, PagesGrabbedForLooking) {
 	logo.m_path = tmp.filePath("company-logo.png");
 	logo.setWidth(200);
 	settings().setUserLogoSettings(logo);
-	dialog->resize(750, 670);
+	dialog->updateUi();
+	// at the size it opens with, which a 1280 x 800 screen holds
 	dialog->show();
+	QApplication::processEvents();
+	EXPECT_LE(dialog->height(), 740);
+	EXPECT_LE(dialog->width(), 1200);
 	QListWidget* list = find<QListWidget>(nullptr);
-	const char* names[] = { "ConfigGeneral", "ConfigProjectInformation", "ConfigPrintDefaultsResults" };
-	for (int row = 0; row < 3; ++row) {
-		list->setCurrentRow(row);
-		EXPECT_FALSE(T2Test::grabToPng(dialog.get(), names[row]).isEmpty());
-	}
 	QToolBox* toolBox = find<QToolBox>("toolBox");
-	toolBox->setCurrentIndex(0);
-	EXPECT_FALSE(T2Test::grabToPng(dialog.get(), "ConfigPrintDefaultsGeneral").isEmpty());
-	toolBox->setCurrentIndex(4);
-	EXPECT_FALSE(T2Test::grabToPng(dialog.get(), "ConfigPrintDefaultsRemarks").isEmpty());
+	const struct { int row; int toolBoxPage; const char* name; const char* title; } pages[] = {
+		{ 0, -1, "ConfigGeneral", "General Settings" },
+		{ 1, -1, "ConfigProjectInformation", "Default Project Info" },
+		{ 2, 3, "ConfigPrintDefaultsResults", "Default Print Config" },
+		{ 2, 0, "ConfigPrintDefaultsGeneral", "Default Print Config" },
+		{ 2, 1, "ConfigPrintDefaultsInputData", "Default Print Config" },
+		{ 2, 2, "ConfigPrintDefaultsDiagrams", "Default Print Config" },
+		{ 2, 4, "ConfigPrintDefaultsDryingReserve", "Default Print Config" },
+		{ 2, 5, "ConfigPrintDefaultsCriteria", "Default Print Config" },
+		{ 2, 6, "ConfigPrintDefaultsRemarks", "Default Print Config" },
+	};
+	for (const auto& page : pages) {
+		SCOPED_TRACE(page.name);
+		list->setCurrentRow(page.row);
+		if (page.toolBoxPage >= 0)
+			toolBox->setCurrentIndex(page.toolBoxPage);
+		QApplication::processEvents();
+		EXPECT_EQ(dialog->windowTitle(), page.title);
+		expectNothingCut(dialog.get());
+		if (page.row == 2)
+			expectNoScrollBars(find<ConfigPrintDefaults>(nullptr));
+		EXPECT_FALSE(T2Test::grabToPng(dialog.get(), page.name).isEmpty());
+	}
+	// what the print page must show in words: the logo file and the unit of the criteria
+	EXPECT_EQ(find<QLabel>("labelLogoPath")->text(), "company-logo.png");
+	toolBox->setCurrentIndex(5);
+	QApplication::processEvents();
+	bool unitShown = false;
+	for (const QLabel* label : find<DINCriteriaSettings>(nullptr)->findChildren<QLabel*>())
+		unitShown = unitShown || (label->isVisible() && label->text().contains(QString::fromUtf8("kg/m\u00b2")));
+	EXPECT_TRUE(unitShown);
 	QApplication::setFont(appFont);
 }
 

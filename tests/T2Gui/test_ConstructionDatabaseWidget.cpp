@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDataStream>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,12 +14,14 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <Loom_ConstructionView.h>
 #include <Loom_ConstructionViewWidget.h>
 
 #include "DatabaseDialogFixtures.h"
 #include "T2_ConstructionDatabaseTableModel.h"
 #include "T2_ConstructionDatabaseWidget.h"
 #include "T2_ConstructionNameInputDialog.h"
+#include "ReadableWidgets.h"
 #include "WindowTestHarness.h"
 
 using T2Test::DialogScript;
@@ -136,6 +140,17 @@ TEST_F(ConstructionWidgetTest, PreviewShowsNameSketchAndNotes) {
 	EXPECT_EQ(selectedLabel(), "Timber frame");
 	EXPECT_EQ(m_widget->findChild<QPlainTextEdit*>("plainTextEdit")->toPlainText(), "Line one\n<b>not bold</b>");
 	EXPECT_TRUE(m_widget->findChild<Loom::ConstructionViewWidget*>()->isVisible());
+	// the layers run from the inside on the left to the outside on the right
+	const QGraphicsScene* sketch = m_widget->findChild<Loom::ConstructionView*>()->scene();
+	ASSERT_NE(sketch, nullptr);
+	std::map<QString, double> textX;
+	for (const QGraphicsItem* item : sketch->items()) {
+		if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+			textX[text->toPlainText()] = text->sceneBoundingRect().center().x();
+	}
+	ASSERT_EQ(textX.count("Inside"), 1u);
+	ASSERT_EQ(textX.count("Outside"), 1u);
+	EXPECT_LT(textX["Inside"], textX["Outside"]);
 	EXPECT_TRUE(button("buttonEdit")->isEnabled());
 	EXPECT_TRUE(button("buttonRemove")->isEnabled());
 	EXPECT_FALSE(button("buttonAdd")->isVisible());
@@ -340,7 +355,15 @@ TEST(ConstructionNameInputDialog, PresetsAndReturnsNameAndNotes) {
 TEST(ConstructionNameInputDialog, GrabForLooking) {
 	ConstructionNameInputDialog dialog;
 	dialog.show();
-	dialog.findChild<QLineEdit*>("lineEditName")->setText("External wall, timber frame");
-	dialog.findChild<QPlainTextEdit*>("plainTextEditNotes")->setPlainText("Ventilated cladding\nchecked 2024");
+	QLineEdit* name = dialog.findChild<QLineEdit*>("lineEditName");
+	name->setText("External wall, timber frame");
+	QPlainTextEdit* notes = dialog.findChild<QPlainTextEdit*>("plainTextEditNotes");
+	notes->setPlainText("Ventilated cladding\nchecked 2024");
+	QApplication::processEvents();
+	EXPECT_EQ(dialog.windowTitle(), "Construction Name and Notes");
+	expectNothingCut(&dialog);
+	// the whole name and both lines of the notes in sight
+	EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(name->text()) + 10);
+	EXPECT_GE(notes->viewport()->height(), 3 * notes->fontMetrics().lineSpacing());
 	EXPECT_FALSE(T2Test::grabToPng(&dialog, "construction_name_dialog").isEmpty());
 }

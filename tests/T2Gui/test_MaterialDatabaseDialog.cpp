@@ -19,6 +19,7 @@
 #include "T2_MaterialConstructionTabWidget.h"
 #include "T2_MaterialDatabaseDialog.h"
 #include "T2_MaterialDatabaseWidget.h"
+#include "TableReadability.h"
 #include "WindowTestHarness.h"
 
 using T2Test::DialogScript;
@@ -84,6 +85,9 @@ TEST_F(DatabaseDialogTest, SelectionRunReturnsWhatWasChosen) {
 	Material noConductivity = sampleUserMaterial("No conductivity");
 	noConductivity.setLambda(0);
 	const unsigned int invalid = materials.add(noConductivity);
+	Material noResistance = sampleUserMaterial("No resistance");
+	noResistance.setMu(0);
+	const unsigned int noMu = materials.add(noResistance);
 	Material air = sampleUserMaterial("Air gap");
 	air.setFlags(true, false, false, false);
 	air.setMu(0);	// an air layer's factor is taken as 1
@@ -106,6 +110,7 @@ TEST_F(DatabaseDialogTest, SelectionRunReturnsWhatWasChosen) {
 		{ "escape", 0, int(valid), PressEscape, 2 },
 		{ "double click", 0, int(valid), DoubleClickRow, 0 },
 		{ "conductivity 0", 0, int(invalid), PressOk, 2 },
+		{ "resistance factor 0", 0, int(noMu), PressOk, 2 },
 		{ "air layer with factor 0", 0, int(airId), PressOk, 0 },
 		{ "no material", 0, -1, PressOk, 2 },
 		{ "construction", 1, 0, PressOk, 1 },
@@ -158,53 +163,64 @@ TEST_F(DatabaseDialogTest, EditRunOffersOnlyClose) {
 
 namespace {
 
-// Every header and every number of the material browser fits its column; the
-// view would otherwise elide it to "...".
-void expectBrowserReadable(QTableView* v) {
-	const QFontMetrics cellFont(v->font());
-	const int cellMargins = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
-	for (int col = 0; col < v->model()->columnCount(); ++col) {
-		const auto p = static_cast<Loom::MaterialBase::parameter_t>(
-			v->model()->index(0, col).data(Loom::MaterialTableModel::ParameterRole).toInt());
-		EXPECT_GE(v->columnWidth(col), v->horizontalHeader()->sectionSizeHint(col)) << "header of column " << col;
-		if (!Loom::MaterialTableModel::isNumeric(p))
-			continue;
-		for (int row = 0; row < v->model()->rowCount(); ++row) {
-			const QString text = v->model()->index(row, col).data().toString();
-			EXPECT_LE(cellFont.horizontalAdvance(text) + cellMargins, v->columnWidth(col)) << text.toStdString();
-		}
-	}
-}
-
 class ShippedDatabaseDialogTest : public DatabaseDialogTest {
 protected:
 	ShippedDatabaseDialogTest() : DatabaseDialogTest(DatabaseSandbox::ShippedDatabase) {}
 };
 
+// Sum of the column widths of a table.
+int tableWidth(const QTableView* v) {
+	int width = 0;
+	for (int col = 0; col < v->model()->columnCount(); ++col) {
+		width += v->columnWidth(col);
+	}
+	return width;
+}
+
 } // namespace
 
-// The dialog at its form's size with the database the program ships.
+// The dialog with the database the program ships, in the program's own font,
+// at the sizes it opens with on the usual screens.
 TEST_F(ShippedDatabaseDialogTest, BothTabsAreReadable) {
 	ASSERT_GT(DatabaseSandbox::materials().databaseMaterialCount(), 50) << "the build's database is missing";
 	ASSERT_GT(DatabaseSandbox::constructions().count(), 0);
 	DatabaseSandbox::materials().add(sampleUserMaterial());
-	makeDialog();
-	m_dialog->resize(1031, 671);
-	m_dialog->show();
+	const QFont appFont = QApplication::font();
+	QFont font = appFont;
+	font.setPointSize(9);
+	QApplication::setFont(font);
+	QSettings(ORGANIZATION_NAME, PROGRAM_VERSION_NAME).remove("MaterialDatabase");
 
+	// first opened on a 1280 x 800 screen: every column in full, nothing to scroll sideways
+	EXPECT_EQ(MaterialDatabaseDialog::openingGeometry(QSize(1280, 800)), QRect(10, 50, 1260, 700));
+	EXPECT_EQ(MaterialDatabaseDialog::openingGeometry(QSize(1920, 1080)), QRect(50, 50, 1820, 980));
+	makeDialog();
+	m_dialog->resize(MaterialDatabaseDialog::openingGeometry(QSize(1280, 800)).size());
+	m_dialog->show();
 	tabWidget()->setCurrentIndex(0);
 	browser()->selectMaterial(288);		// wood fibre board: data source and the wood-based line
 	QApplication::processEvents();
-	expectBrowserReadable(materialView());
+	expectTableReadable(materialView());
+	EXPECT_LE(tableWidth(materialView()), materialView()->viewport()->width());
 	const QString remarks = browser()->findChild<QTextEdit*>("textEditAdditional")->toPlainText();
 	EXPECT_TRUE(remarks.startsWith("Data source: ")) << remarks.toStdString();
 	EXPECT_TRUE(remarks.contains("\nWood based\n")) << remarks.toStdString();
-	EXPECT_FALSE(T2Test::grabToPng(m_dialog.get(), "database_dialog_materials").isEmpty());
-	// as the dialog opens on a 1280 x 1024 screen
-	m_dialog->resize(1180, 924);
+	EXPECT_FALSE(T2Test::grabToPng(m_dialog.get(), "database_dialog_materials_1280x800").isEmpty());
+	// sorted by another column, whose header then shows the sort arrow too
+	materialView()->sortByColumn(10, Qt::DescendingOrder);
 	QApplication::processEvents();
-	expectBrowserReadable(materialView());
-	EXPECT_FALSE(T2Test::grabToPng(m_dialog.get(), "database_dialog_materials_1180").isEmpty());
+	expectTableReadable(materialView());
+	materialView()->sortByColumn(1, Qt::AscendingOrder);
+	// as the dialog opens on a 1280 x 1024 screen, with the widths of the first opening
+	m_dialog->hide();
+	makeDialog();
+	m_dialog->resize(MaterialDatabaseDialog::openingGeometry(QSize(1280, 1024)).size());
+	tabWidget()->setCurrentIndex(0);
+	m_dialog->show();
+	QApplication::processEvents();
+	expectTableReadable(materialView());
+	EXPECT_LE(tableWidth(materialView()), materialView()->viewport()->width());
+	EXPECT_FALSE(T2Test::grabToPng(m_dialog.get(), "database_dialog_materials_1280x1024").isEmpty());
 
 	tabWidget()->setCurrentIndex(1);
 	constructionView()->selectRow(0);
@@ -226,10 +242,8 @@ TEST_F(ShippedDatabaseDialogTest, BothTabsAreReadable) {
 	m_dialog->show();
 	browser()->selectMaterial(288);
 	QApplication::processEvents();
-	expectBrowserReadable(materialView());
-	int tableWidth = 0;
-	for (int col = 0; col < materialView()->model()->columnCount(); ++col)
-		tableWidth += materialView()->columnWidth(col);
-	EXPECT_LE(tableWidth, materialView()->viewport()->width());
+	expectTableReadable(materialView());
+	EXPECT_LE(tableWidth(materialView()), materialView()->viewport()->width());
 	EXPECT_FALSE(T2Test::grabToPng(m_dialog.get(), "database_dialog_materials_1820").isEmpty());
+	QApplication::setFont(appFont);
 }

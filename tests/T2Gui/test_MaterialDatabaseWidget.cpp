@@ -2,7 +2,10 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -16,6 +19,7 @@
 #include "T2_MaterialEditDialog.h"
 #include "T2_Project.h"
 #include "TestHelpers.h"
+#include "TableReadability.h"
 #include "WindowTestHarness.h"
 
 using T2Test::DialogScript;
@@ -23,6 +27,22 @@ using T2Test::DialogScript;
 namespace {
 
 const char* const READ_ERROR = "Material read error.";
+
+// Fills the edit dialog of a new material and accepts it.
+std::function<void(QWidget*)> enterNewMaterial(const QString& name) {
+	return [name](QWidget* w) {
+		const std::pair<const char*, QString> entries[] = {
+			{ "lineEdit_name", name }, { "lineEdit_rho", "420" }, { "lineEdit_lambda", "0.09" },
+			{ "lineEdit_mew", "5" }, { "lineEdit_w80", "0.02" }, { "lineEdit_wsat", "0.5" }, { "lineEdit_aw", "0.03" }
+		};
+		for (const auto& e : entries)
+			w->findChild<QLineEdit*>(e.first)->setText(e.second);
+		QComboBox* category = w->findChild<QComboBox*>("comboBox_category");
+		category->setCurrentIndex(MaterialCategory::NaturalMaterials);
+		emit category->textActivated(category->currentText());
+		w->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+	};
+}
 
 class MaterialWidgetTest : public ::testing::Test {
 protected:
@@ -39,7 +59,42 @@ protected:
 	}
 	void select(int id) { browser()->selectMaterial(id); }
 	bool buttonsEnabled(const char* name) { return button(name)->isEnabled(); }
-	int rows() { return m_widget->findChild<QTableView*>("tableView")->model()->rowCount(); }
+	QTableView* view() { return m_widget->findChild<QTableView*>("tableView"); }
+	int rows() { return view()->model()->rowCount(); }
+	QString selectedLabel() { return browser()->findChild<QLabel*>("labelSelectedMaterial")->text(); }
+	// Ids in the rows the view shows as selected.
+	std::vector<int> highlightedIds() {
+		std::vector<int> ids;
+		for (const QModelIndex& index : view()->selectionModel()->selectedRows(0))
+			ids.push_back(index.data().toInt());
+		return ids;
+	}
+	// View row of a material, -1 when the list does not show it.
+	int rowOf(unsigned int id) {
+		for (int row = 0; row < rows(); ++row)
+			if (view()->model()->index(row, 0).data().toInt() == int(id))
+				return row;
+		return -1;
+	}
+	// What the list, the label, the remembered material and the buttons say is selected
+	// must be the one material, or nothing.
+	void expectSelected(const Material* material, const char* what) {
+		const int id = material == nullptr ? -1 : int(material->materialId);
+		EXPECT_EQ(highlightedIds(), id < 0 ? std::vector<int>() : std::vector<int>{ id }) << what;
+		EXPECT_EQ(selectedLabel(), id < 0 ? QString("Nothing") : QString("%1 - %2").arg(id).arg(material->name))
+			<< what;
+		const Material* remembered = m_widget->selectedMaterial();
+		EXPECT_EQ(remembered == nullptr ? -1 : int(remembered->materialId), id) << what;
+		const bool user = id > 0 && DatabaseSandbox::materials().isUserMaterial(unsigned(id));
+		EXPECT_EQ(buttonsEnabled("buttonCopy"), id > 0) << what;
+		EXPECT_EQ(buttonsEnabled("buttonEdit"), user) << what;
+		EXPECT_EQ(buttonsEnabled("buttonRemove"), user) << what;
+	}
+	void typeNameFilter(const QString& text) {
+		QLineEdit* filter = browser()->findChild<QLineEdit*>("lineEditMaterialNameFilter");
+		filter->clear();
+		QTest::keyClicks(filter, text);
+	}
 
 	// Accepts the next material edit dialog, after an optional change of its name.
 	static std::function<void(QWidget*)> acceptEdit(const QString& newName = QString()) {
@@ -49,7 +104,6 @@ protected:
 			w->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
 		};
 	}
-
 	DatabaseSandbox							m_sandbox;
 	unsigned int							m_userId = 0;
 	std::unique_ptr<MaterialDatabaseWidget>	m_widget;
@@ -134,20 +188,38 @@ TEST_F(MaterialWidgetTest, CopyAddsAUserMaterialAndSelectsIt) {
 	EXPECT_EQ(added->measuringDate, QDate(2019, 3, 15));
 }
 
-TEST_F(MaterialWidgetTest, AddStoresTheNewMaterialAndSelectsIt) {
+// A foil takes up no water: its copy keeps Aw = 0, as the layer panel allows.
+TEST_F(MaterialWidgetTest, CopyOfAFoilKeepsItsValues) {
+	Material foil("PE foil 0.2 mm", MaterialCategory(MaterialCategory::FoilsAndWaterproofing), "", "", "", "",
+				  950, 0.4, 100000, 0.0001, 0.001, 0, 0);
+	foil.setFlags(false, false, false, true);
+	foil.sd_value = 20;
+	const unsigned int foilId = DatabaseSandbox::materials().add(foil);
+	m_widget->init();
+	select(int(foilId));
 	DialogScript script;
 	script.dialog("MaterialEditDialog", [](QWidget* w) {
-		const std::pair<const char*, const char*> entries[] = {
-			{ "lineEdit_name", "Hemp lime" }, { "lineEdit_rho", "420" }, { "lineEdit_lambda", "0.09" },
-			{ "lineEdit_mew", "5" }, { "lineEdit_w80", "0.02" }, { "lineEdit_wsat", "0.5" }, { "lineEdit_aw", "0.03" }
-		};
-		for (const auto& e : entries)
-			w->findChild<QLineEdit*>(e.first)->setText(e.second);
-		QComboBox* category = w->findChild<QComboBox*>("comboBox_category");
-		category->setCurrentIndex(MaterialCategory::NaturalMaterials);
-		emit category->textActivated(category->currentText());
-		w->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+		QPushButton* ok = w->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok);
+		EXPECT_TRUE(ok->isEnabled()) << "the unchanged foil is refused";
+		if (ok->isEnabled())
+			ok->click();
+		else
+			static_cast<QDialog*>(w)->reject();
 	});
+	button("buttonCopy")->click();
+	script.verify();
+	const Material* copy = m_widget->selectedMaterial();
+	ASSERT_NE(copy, nullptr);
+	EXPECT_NE(copy->materialId, foilId);
+	EXPECT_EQ(copy->name, "PE foil 0.2 mm");
+	EXPECT_EQ(copy->m_Aw, 0);
+	EXPECT_TRUE(copy->isFoil());
+	EXPECT_EQ(copy->sd_value, 20);
+}
+
+TEST_F(MaterialWidgetTest, AddStoresTheNewMaterialAndSelectsIt) {
+	DialogScript script;
+	script.dialog("MaterialEditDialog", enterNewMaterial("Hemp lime"));
 	button("buttonAdd")->click();
 	script.verify();
 	const Material* added = m_widget->selectedMaterial();
@@ -171,6 +243,103 @@ TEST_F(MaterialWidgetTest, EditChangesTheUserMaterialInPlace) {
 	EXPECT_EQ(DatabaseSandbox::userIds(), std::vector<unsigned int>{ m_userId });
 }
 
+namespace {
+
+QString removeQuestion(unsigned int id, const QString& name) {
+	return QString("Remove the user material '%1 - %2' from the database?\n"
+				   "Projects that use it keep their own copy.").arg(id).arg(name);
+}
+
+} // namespace
+
+TEST_F(MaterialWidgetTest, SelectionLabelAndButtonsFollowEveryChangeOfTheList) {
+	MaterialList& list = DatabaseSandbox::materials();
+	const Material* air = list.get(0);
+	expectSelected(nullptr, "at the start");
+
+	select(int(m_userId));
+	expectSelected(list.getFromId(m_userId), "selected");
+	{
+		DialogScript script;
+		script.dialog("MaterialEditDialog", acceptEdit("Test hemp lime"));
+		button("buttonEdit")->click();
+		script.verify();
+	}
+	expectSelected(list.getFromId(m_userId), "edited: the same material, under its new name");
+
+	// a filter that hides the selected material takes the selection with it
+	typeNameFilter(air->name);
+	expectSelected(nullptr, "hidden by the filter");
+	select(int(air->materialId));
+	expectSelected(air, "the built-in material in the filtered list");
+	typeNameFilter("");
+	expectSelected(air, "filter cleared");
+
+	// a new material hidden by the filter: the filter goes, not the new material
+	typeNameFilter(air->name);
+	{
+		DialogScript script;
+		script.dialog("MaterialEditDialog", enterNewMaterial("Clinker brick"));
+		button("buttonAdd")->click();
+		script.verify();
+	}
+	const Material* added = list.getFromId(DatabaseSandbox::userIds().back());
+	ASSERT_NE(added, nullptr);
+	EXPECT_EQ(added->name, "Clinker brick");
+	expectSelected(added, "added while filtered");
+	EXPECT_TRUE(browser()->findChild<QLineEdit*>("lineEditMaterialNameFilter")->text().isEmpty());
+	EXPECT_GE(rowOf(m_userId), 0);
+
+	// remove asks first; No keeps everything as it was
+	const unsigned int addedId = added->materialId;
+	const struct { QMessageBox::StandardButton answer; bool removed; } answers[] = {
+		{ QMessageBox::No, false }, { QMessageBox::Yes, true },
+	};
+	for (const auto& a : answers) {
+		DialogScript script;
+		script.messageBox("Remove material", removeQuestion(addedId, "Clinker brick"), a.answer);
+		button("buttonRemove")->click();
+		script.verify();
+		EXPECT_EQ(list.getFromId(addedId) == nullptr, a.removed) << a.removed;
+		EXPECT_EQ(rowOf(addedId) < 0, a.removed) << "the list shows the database";
+		expectSelected(list.getFromId(addedId), a.removed ? "removed" : "kept");
+	}
+	EXPECT_GE(rowOf(m_userId), 0);
+}
+
+// The first user material of a database gets a five-digit id: its column must
+// show it in full at once, not only after the next start.
+TEST(MaterialDatabaseWidget, ANewMaterialIsShownInFull) {
+	DatabaseSandbox sandbox;
+	MaterialDatabaseWidget widget(nullptr);
+	widget.resize(1000, 500);
+	widget.show();
+	QApplication::processEvents();
+	ASSERT_TRUE(DatabaseSandbox::userIds().empty());
+	DialogScript script;
+	script.dialog("MaterialEditDialog", enterNewMaterial(
+		"Wood fibre insulation board with a long product designation, tongue and groove"));
+	widget.findChild<QToolButton*>("buttonAdd")->click();
+	script.verify();
+	ASSERT_EQ(DatabaseSandbox::userIds().size(), 1u);
+	expectTableReadable(widget.findChild<QTableView*>("tableView"));
+}
+
+// A planner tells the own materials from the built-in ones by their green rows.
+TEST_F(MaterialWidgetTest, UserMaterialsAreShownOnGreen) {
+	const unsigned int builtinId = DatabaseSandbox::materials().get(0)->materialId;
+	QApplication::processEvents();
+	const QImage image = view()->viewport()->grab().toImage();
+	const auto background = [&](unsigned int id) {
+		const QRect cell = view()->visualRect(view()->model()->index(rowOf(id), 1));
+		return image.pixelColor(cell.right() - 3, cell.top() + 2);
+	};
+	ASSERT_GE(rowOf(m_userId), 0);
+	ASSERT_GE(rowOf(builtinId), 0);
+	EXPECT_EQ(background(m_userId), QColor("palegreen"));
+	EXPECT_NE(background(builtinId), QColor("palegreen"));
+}
+
 // The project holds its own copies of the layer materials.
 TEST_F(MaterialWidgetTest, RemovingAMaterialLeavesTheProjectIntact) {
 	Project::instance().create();
@@ -179,10 +348,12 @@ TEST_F(MaterialWidgetTest, RemovingAMaterialLeavesTheProjectIntact) {
 	const double width = Project::instance().document()->m_inputData.m_layers[0].m_width;
 
 	select(int(m_userId));
+	DialogScript script;
+	script.messageBox("Remove material", removeQuestion(m_userId, "Clay board"), QMessageBox::Yes);
 	button("buttonRemove")->click();
+	script.verify();
 	EXPECT_EQ(DatabaseSandbox::materials().getFromId(m_userId), nullptr);
 	EXPECT_TRUE(DatabaseSandbox::userIds().empty());
-	button("buttonRemove")->click();	// the remembered id names nothing any more
 
 	const std::vector<MaterialLayer>& layers = Project::instance().document()->m_inputData.m_layers;
 	ASSERT_EQ(layers.size(), 1u);

@@ -11,6 +11,8 @@
 #include <Loom_ValidatingLineEdit.h>
 
 #include "DatabaseDialogFixtures.h"
+#include "ReadableWidgets.h"
+#include "T2_ColorButton.h"
 #include "T2_MaterialEditDialog.h"
 #include "WindowTestHarness.h"
 
@@ -75,7 +77,8 @@ TEST(MaterialEditDialog, OkFollowsTheEntriesAsTheyAreTyped) {
 		{ "w80 0", "lineEdit_w80", "0", -1, nullptr, false },
 		{ "wsat above 1", "lineEdit_wsat", "1.2", -1, nullptr, false },
 		{ "wsat 1", "lineEdit_wsat", "1", -1, nullptr, true },
-		{ "water uptake 0, accepted by the material but not by the field", "lineEdit_aw", "0", -1, nullptr, false },
+		{ "water uptake 0, as for foils", "lineEdit_aw", "0", -1, nullptr, true },
+		{ "negative water uptake", "lineEdit_aw", "-0.01", -1, nullptr, false },
 		{ "water uptake 0.5", "lineEdit_aw", "0.5", -1, nullptr, true },
 		{ "foil without sd value", nullptr, "", 3, nullptr, false },
 		{ "foil with sd 0", nullptr, "", 3, "0", false },
@@ -128,7 +131,27 @@ TEST(MaterialEditDialog, NewMaterialNeedsNameCategoryAndValues) {
 	EXPECT_EQ(result.w_sat, 0.3);
 	EXPECT_EQ(result.m_Aw, 0.1);
 	EXPECT_TRUE(result.flags.empty());
-	EXPECT_FALSE(result.color.isValid()) << "the colour passed in, also an invalid one";
+	// without a colour of its own a new material is drawn in a visible grey, not black
+	EXPECT_EQ(result.color, MaterialEditDialog::DEFAULT_COLOR);
+	EXPECT_EQ(d.dialog.findChild<ColorButton*>("pushButtonColor")->color(), MaterialEditDialog::DEFAULT_COLOR);
+}
+
+// A built-in foil takes up no water: its copy is accepted as it is.
+TEST(MaterialEditDialog, FoilWithoutWaterUptakeIsAcceptedUnchanged) {
+	Material foil("PE foil 0.2 mm", MaterialCategory(MaterialCategory::FoilsAndWaterproofing), "", "", "", "DIN 4108-4",
+				  950, 0.4, 100000, 0.0001, 0.001, 0, 0);
+	foil.setFlags(false, false, false, true);
+	foil.sd_value = 20;
+	EditDialog d(foil);
+	EXPECT_TRUE(d.field("lineEdit_aw")->isValid());
+	ASSERT_TRUE(d.okEnabled());
+	QTest::mouseClick(d.dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+	EXPECT_EQ(d.dialog.result(), QDialog::Accepted);
+	const Material copy = d.dialog.material();
+	EXPECT_EQ(copy.m_Aw, 0);
+	EXPECT_TRUE(copy.isFoil());
+	EXPECT_EQ(copy.sd_value, 20);
+	EXPECT_EQ(copy.color, foil.color);
 }
 
 TEST(MaterialEditDialog, AirLayerIsNotEditable) {
@@ -229,5 +252,7 @@ TEST(MaterialEditDialog, GrabFoilAtItsOpeningSize) {
 	// every row fits: the notes keep some lines, the sd row is there
 	EXPECT_GE(d.dialog.findChild<QPlainTextEdit*>("plainTextEdit_notes")->height(), 40);
 	EXPECT_TRUE(d.field("lineEdit_sd")->isVisible());
+	EXPECT_EQ(d.dialog.windowTitle(), "Edit Material");
+	expectNothingCut(&d.dialog);
 	EXPECT_FALSE(T2Test::grabToPng(&d.dialog, "material_edit_dialog_foil").isEmpty());
 }

@@ -165,5 +165,18 @@ TEST(ResultsWidget, PicturesForEveryKindOfOutcome)
         widget.resize(460, 340);
         widget.setData(c.input, c.results);
         EXPECT_FALSE(T2Test::grabToPng(&widget, QString("results_%1").arg(c.name)).isEmpty());
+        // what a planner must see: every row with its caption, and nothing cut at the edges
+        const QStringList texts = paintedTexts(widget);
+        const bool invalid = c.results.m_resultCode == Results::RC_InvalidInput;
+        const QStringList captions = invalid ? QStringList{"Invalid input!"}
+            : QStringList{"Construction thickness", "U-value (ISO 6946)", "Drying time"};
+        for (const QString& caption : captions)
+            EXPECT_TRUE(texts.contains(caption)) << caption.toStdString() << ": " << texts.join(" | ").toStdString();
+        const QImage image = widget.grab().toImage();
+        const QColor background = image.pixelColor(image.width() - 1, image.height() - 1);
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(image.pixelColor(x, image.height() - 2), background) << "cut at the bottom, x " << x;
+        for (int y = 0; y < image.height(); ++y)
+            ASSERT_EQ(image.pixelColor(image.width() - 2, y), background) << "cut at the right, y " << y;
     }
 }

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QFontInfo>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <set>
 #include <QPushButton>
 #include <QTest>
 
 #include "T2_ShowLogfile.h"
+#include "ReadableWidgets.h"
 #include "WindowTestHarness.h"
 
 namespace {
@@ -98,11 +105,36 @@ TEST_F(LogViewer, OversizedLogIsShownFromItsEndInWholeLines) {
 }
 
 TEST_F(LogViewer, GrabbedForLooking) {
-	writeLog("Vexalon 2 Pro started 14.12.2026 20:00:00\n"
-			 "[MaterialList::readUserMaterials]  Cannot open user material file.\n"
-			 "[Settings::userMaterialsDir]  Cannot create user material directory '/x'\n");
+	// the log's own layout: time, kind and a context padded to 40 characters, then the text
+	const QByteArray lines[] = {
+		"14.12.2026 20:00:00\t[Progress]\t[MainWindow::MainWindow]                 \tVexalon 2 Pro started",
+		"14.12.2026 20:00:01\t[Warning ]\t[MaterialList::readUserMaterials]        \tCannot open user material file.",
+		"14.12.2026 20:00:01\t[Error   ]\t[Settings::userMaterialsDir]             \tCannot create user material "
+		"directory '/home/planner/Documents/Vexalon/a folder with a rather long name/materials'",
+	};
+	QByteArray content;
+	for (const QByteArray& line : lines)
+		content += line + "\n";
+	writeLog(content);
 	ShowLogfile dialog;
 	dialog.show();
+	QApplication::processEvents();
+	EXPECT_EQ(dialog.windowTitle(), "Log File");
+	expectNothingCut(&dialog);
+	// one screen line per log line, in a font whose blanks line the columns up
+	QPlainTextEdit* view = dialog.findChild<QPlainTextEdit*>("plainTextEdit");
+	EXPECT_TRUE(QFontInfo(view->font()).fixedPitch());
+	ASSERT_EQ(view->blockCount(), 3);
+	for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
+		EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+	// the messages start in sight, in one column
+	std::set<int> messageX;
+	for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+		const int x = int(block.layout()->lineAt(0).cursorToX(block.text().lastIndexOf('\t') + 1));
+		EXPECT_LT(x + 100, view->viewport()->width()) << block.text().toStdString();
+		messageX.insert(x);
+	}
+	EXPECT_EQ(messageX.size(), 1u);
 	EXPECT_FALSE(T2Test::grabToPng(&dialog, "ShowLogfile").isEmpty());
 }
 

@@ -12,9 +12,11 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QToolBox>
 #include <QTranslator>
 
 #include "ClimatePanelFixture.h"
+#include "ReadableWidgets.h"
 #include "ReportPreviewFixture.h"
 #include "T2_AboutDialog.h"
 #include "T2_ConfigDialog.h"
@@ -120,6 +122,15 @@ TEST(TranslatedScreenshots, DialogsShowEveryTextInFull) {
 				const QRect wrapped = pages->fontMetrics().boundingRect(QRect(0, 0, cell.width(), 1000),
 																		Qt::TextWordWrap, caption);
 				EXPECT_LE(pages->iconSize().height() + wrapped.height(), cell.height()) << qPrintable(caption);
+			}
+			// every page of the print defaults fits the dialog in every language
+			QToolBox* printPages = dialog.findChild<QToolBox*>("toolBox");
+			for (int page = 0; page < printPages->count(); ++page) {
+				SCOPED_TRACE(printPages->itemText(page).toStdString());
+				printPages->setCurrentIndex(page);
+				QApplication::processEvents();
+				expectNothingCut(&dialog);
+				expectNoScrollBars(printPages);
 			}
 		}
 		{

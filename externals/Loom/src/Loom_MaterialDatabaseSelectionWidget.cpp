@@ -6,8 +6,10 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Loom_MaterialDBItemDelegate.h"
 #include "Loom_MaterialTableModel.h"
@@ -19,35 +21,23 @@ namespace {
 
 using P = MaterialBase::parameter_t;
 
-// Column widths of a browser without stored widths: a fixed width or a
-// share of the table width. Source has neither.
-struct ColumnDefault {
-	P		parameter;
-	int		width;
-	double	share;
-};
-
-// Width the view wants for the entries of a column (public in the base class).
-int entriesWidth(const QTableView* view, int column) {
-	return static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column);
-}
-
-const ColumnDefault COLUMN_DEFAULTS[] = {
-	{ P::ID,        50,  0.0448 },
-	{ P::ParaView,  36,  0 },
-	{ P::Name,      230, 0.206 },
-	{ P::Category,  130, 0.1165 },
-	{ P::ProductID, 200, 0.151 },
-	{ P::Producer,  200, 0.1792 },
-	{ P::Rho,       30,  0.03 },
-	{ P::Cet,       30,  0.03 },
-	{ P::Lambda,    30,  0.03 },
-	{ P::Mew,       30,  0.03 },
-	{ P::W80,       30,  0.03 },
-	{ P::WSat,      30,  0.03 },
-	{ P::Aw,        30,  0.03 },
-	{ P::Sd,        30,  0.03 },
-	{ P::Kair,      30,  0.03 },
+// Column widths before the browser is first laid out. Source has none.
+const std::pair<P, int> COLUMN_DEFAULTS[] = {
+	{ P::ID,        50 },
+	{ P::ParaView,  36 },
+	{ P::Name,      230 },
+	{ P::Category,  130 },
+	{ P::ProductID, 200 },
+	{ P::Producer,  200 },
+	{ P::Rho,       30 },
+	{ P::Cet,       30 },
+	{ P::Lambda,    30 },
+	{ P::Mew,       30 },
+	{ P::W80,       30 },
+	{ P::WSat,      30 },
+	{ P::Aw,        30 },
+	{ P::Sd,        30 },
+	{ P::Kair,      30 },
 };
 
 const int CAPABILITY_COLUMN_WIDTH = 36;
@@ -85,15 +75,18 @@ void MaterialDatabaseSelectionWidget::setup(const QSet<MaterialBase::parameter_t
 											const QString& group)
 {
 	m_model = new MaterialTableModel(parameters, this);
-	m_columnParameters.resize(static_cast<size_t>(m_model->columnCount()));
-	m_visibleParameters = parameters;
+	m_columnParameters.clear();
+	for (int p = 0; p < static_cast<int>(P::NUM_PARAMETERS); ++p) {
+		if (parameters.contains(static_cast<P>(p)))
+			m_columnParameters.push_back(static_cast<P>(p));
+	}
 	m_organization = organization;
 	m_application = application;
 	m_group = group;
 
 	m_defaultColumnWidths.clear();
-	for (const ColumnDefault& column : COLUMN_DEFAULTS)
-		m_defaultColumnWidths[column.parameter] = column.width;
+	for (const auto& column : COLUMN_DEFAULTS)
+		m_defaultColumnWidths[column.first] = column.second;
 
 	QTableView* view = m_ui->tableView;
 	view->verticalHeader()->setVisible(false);
@@ -127,18 +120,46 @@ void MaterialDatabaseSelectionWidget::setup(const QSet<MaterialBase::parameter_t
 	connect(view->selectionModel(), &QItemSelectionModel::selectionChanged,
 			this, &MaterialDatabaseSelectionWidget::onMaterialSelectionChanged);
 	connect(view, &QTableView::doubleClicked, this, &MaterialDatabaseSelectionWidget::onMaterialDoubleClicked);
+	connect(view->horizontalHeader(), &QHeaderView::sortIndicatorChanged,
+			this, &MaterialDatabaseSelectionWidget::widenColumnsToContent);
+	// a filter or a removal may take the selected row away without a selection signal
+	connect(m_proxyModel, &QAbstractItemModel::layoutChanged, this, &MaterialDatabaseSelectionWidget::followSelection);
+	connect(m_proxyModel, &QAbstractItemModel::rowsRemoved, this, &MaterialDatabaseSelectionWidget::followSelection);
 }
 
 void MaterialDatabaseSelectionWidget::setMaterials(const std::vector<MaterialBase*>& materials) {
+	const int selectedId = m_selectedId;
 	m_model->setMaterials(materials);
+	widenColumnsToContent();
+	// the reset drops the selection silently: keep the material when it is still there
+	const int row = m_proxyModel->getRow(selectedId);
+	if (row >= 0)
+		m_ui->tableView->selectRow(row);
+	else
+		followSelection();
 }
 
 void MaterialDatabaseSelectionWidget::selectMaterial(int id) {
 	int row = m_proxyModel->getRow(id);
-	if (row == -1)
-		row = 0;
+	if (row == -1 && m_model->materialById(id) != nullptr) {
+		clearFilters();		// the material is there but hidden: show it rather than another one
+		row = m_proxyModel->getRow(id);
+	}
+	if (row == -1) {
+		m_ui->tableView->clearSelection();
+		followSelection();
+		return;
+	}
 	m_ui->tableView->selectRow(row);
 	m_ui->tableView->scrollTo(m_proxyModel->index(row, 0), QAbstractItemView::EnsureVisible);
+}
+
+void MaterialDatabaseSelectionWidget::clearFilters() {
+	m_ui->comboBoxCategories->setCurrentIndex(0);
+	m_ui->lineEditMaterialNameFilter->clear();
+	m_ui->lineEditProducerFilter->clear();
+	m_ui->lineEditSourceFilter->clear();
+	m_ui->lineEditCommentFilter->clear();
 }
 
 void MaterialDatabaseSelectionWidget::setDefaultColors() {
@@ -193,11 +214,20 @@ void MaterialDatabaseSelectionWidget::removeMaterial(int id) {
 }
 
 bool MaterialDatabaseSelectionWidget::addMaterial(MaterialBase* material) {
-	return m_model->addMaterial(material);
+	if (!m_model->addMaterial(material))
+		return false;
+	widenColumnsToContent();
+	return true;
 }
 
 bool MaterialDatabaseSelectionWidget::changeMaterial(MaterialBase* material) {
-	return m_model->changeMaterial(material);
+	const int id = material->materialId();
+	if (!m_model->changeMaterial(material))
+		return false;
+	widenColumnsToContent();
+	if (id == m_selectedId)
+		showSelected(selectedMaterial());	// the label names the changed material
+	return true;
 }
 
 void MaterialDatabaseSelectionWidget::showEvent(QShowEvent* event) {
@@ -222,13 +252,80 @@ void MaterialDatabaseSelectionWidget::hideEvent(QHideEvent* event) {
 	settings.endGroup();
 }
 
-int MaterialDatabaseSelectionWidget::contentWidth(int column, MaterialBase::parameter_t parameter) const {
+int MaterialDatabaseSelectionWidget::neededWidth(int column) const {
 	const QTableView* view = m_ui->tableView;
-	const int header = view->horizontalHeader()->sectionSizeHint(column);
-	// names and texts may be long: they take the width they are given, numbers never
-	if (!MaterialTableModel::isNumeric(parameter))
-		return header;
-	return std::max(header, entriesWidth(view, column));
+	const int header = headerWidth(column);
+	if (m_columnParameters[static_cast<size_t>(column)] == P::ParaView)
+		return std::max(header, CAPABILITY_COLUMN_WIDTH);
+	// every row, not only those in sight: the item painter's text margins and the grid line
+	const QFontMetricsF metrics(view->font());
+	const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 1;
+	qreal entries = 0;
+	for (int row = 0; row < m_model->rowCount(); ++row)
+		entries = std::max(entries, metrics.horizontalAdvance(m_model->index(row, column).data().toString()));
+	return std::max(header, static_cast<int>(std::ceil(entries)) + margins);
+}
+
+int MaterialDatabaseSelectionWidget::headerWidth(int column) const {
+	// the header's own size hint keeps room for the sort arrow in every column;
+	// only the sorted column shows it
+	const QHeaderView* header = m_ui->tableView->horizontalHeader();
+	const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+	const QFontMetricsF metrics(header->font());
+	qreal text = 0;
+	for (const QString& line : m_model->headerData(column, Qt::Horizontal).toString().split('\n'))
+		text = std::max(text, metrics.horizontalAdvance(line));
+	int width = static_cast<int>(std::ceil(text)) + 2 * margin;
+	if (header->isSortIndicatorShown() && header->sortIndicatorSection() == column)
+		width += header->sizeHint().height() / 2 + 2 * margin;
+	return width;
+}
+
+int MaterialDatabaseSelectionWidget::tableRoom() const {
+	// room for the scroll bar that a long list will show
+	const QScrollBar* bar = m_ui->tableView->verticalScrollBar();
+	return m_ui->tableView->viewport()->width() - (bar->isVisible() ? 0 : bar->sizeHint().width());
+}
+
+void MaterialDatabaseSelectionWidget::widenColumnsToContent() {
+	QTableView* view = m_ui->tableView;
+	const int columns = static_cast<int>(m_columnParameters.size());
+	std::vector<int> needed(m_columnParameters.size());
+	int total = 0;
+	for (int col = 0; col < columns; ++col) {
+		needed[static_cast<size_t>(col)] = neededWidth(col);
+		if (view->columnWidth(col) < needed[static_cast<size_t>(col)])
+			view->setColumnWidth(col, needed[static_cast<size_t>(col)]);
+		total += view->columnWidth(col);
+	}
+	// the room a column took comes out of the spare room of the others, the name's
+	// first, so that the values stay in sight
+	std::vector<int> donors;
+	for (int col = columns - 1; col >= 0; --col)
+		donors.push_back(col);
+	std::stable_partition(donors.begin(), donors.end(),
+						  [this](int col) { return m_columnParameters[static_cast<size_t>(col)] == P::Name; });
+	int excess = total - tableRoom();
+	for (int col : donors) {
+		if (excess <= 0)
+			break;
+		const int taken = std::min(excess, view->columnWidth(col) - needed[static_cast<size_t>(col)]);
+		if (taken > 0) {
+			view->setColumnWidth(col, view->columnWidth(col) - taken);
+			excess -= taken;
+		}
+	}
+}
+
+const MaterialBase* MaterialDatabaseSelectionWidget::selectedMaterial() const {
+	const QModelIndexList selected = m_ui->tableView->selectionModel()->selectedIndexes();
+	return selected.isEmpty() ? nullptr : materialAt(selected.first());
+}
+
+void MaterialDatabaseSelectionWidget::followSelection() {
+	const MaterialBase* material = selectedMaterial();
+	if ((material == nullptr ? -1 : material->materialId()) != m_selectedId)
+		showSelected(material);
 }
 
 const MaterialBase* MaterialDatabaseSelectionWidget::materialAt(const QModelIndex& viewIndex) const {
@@ -236,11 +333,15 @@ const MaterialBase* MaterialDatabaseSelectionWidget::materialAt(const QModelInde
 }
 
 void MaterialDatabaseSelectionWidget::onMaterialSelectionChanged(QItemSelection selected, QItemSelection) {
+	showSelected(selected.isEmpty() ? nullptr : materialAt(selected.indexes().first()));
+}
+
+void MaterialDatabaseSelectionWidget::showSelected(const MaterialBase* material) {
 	m_ui->textEditAdditional->clear();
-	const MaterialBase* material = selected.isEmpty() ? nullptr : materialAt(selected.indexes().first());
+	m_selectedId = material == nullptr ? -1 : material->materialId();
 	if (material == nullptr) {
-		emit materialSelected(-1);
 		m_ui->labelSelectedMaterial->setText(tr("Nothing"));
+		emit materialSelected(-1);
 		return;
 	}
 	// line by line, so that each line keeps its breaks and any formatting it carries
@@ -248,8 +349,8 @@ void MaterialDatabaseSelectionWidget::onMaterialSelectionChanged(QItemSelection 
 		m_ui->textEditAdditional->append(line);
 	m_ui->textEditAdditional->moveCursor(QTextCursor::Start);
 	m_ui->textEditAdditional->ensureCursorVisible();
-	emit materialSelected(material->materialId());
 	m_ui->labelSelectedMaterial->setText(QString("%1 - %2").arg(material->materialId()).arg(material->name()));
+	emit materialSelected(material->materialId());
 }
 
 void MaterialDatabaseSelectionWidget::onMaterialDoubleClicked(QModelIndex index) {
@@ -272,53 +373,27 @@ void MaterialDatabaseSelectionWidget::on_lineEditProducerFilter_textChanged(cons
 }
 
 void MaterialDatabaseSelectionWidget::updateColumnSizes(bool hasSettings) {
-	int col = 0;
-	for (int p = 0; p < static_cast<int>(P::NUM_PARAMETERS); ++p) {
-		const P parameter = static_cast<P>(p);
-		if (m_visibleParameters.contains(parameter))
-			m_columnParameters[static_cast<size_t>(col++)] = parameter;
-	}
 	if (!hasSettings)
 		shareTableWidth();
-	for (col = 0; col < static_cast<int>(m_columnParameters.size()); ++col) {
-		const P parameter = m_columnParameters[static_cast<size_t>(col)];
-		if (!m_visibleParameters.contains(parameter))
-			continue;
-		// a visible Source column has no default width; no width may cut off a number or a header
-		m_ui->tableView->setColumnWidth(col, std::max(m_defaultColumnWidths[parameter], contentWidth(col, parameter)));
-	}
+	for (int col = 0; col < static_cast<int>(m_columnParameters.size()); ++col)
+		m_ui->tableView->setColumnWidth(col, m_defaultColumnWidths[m_columnParameters[static_cast<size_t>(col)]]);
+	// a stored width may be narrower than a name or a number added since
+	widenColumnsToContent();
 }
 
 void MaterialDatabaseSelectionWidget::shareTableWidth() {
-	const int available = m_ui->tableView->viewport()->width()
-			- m_ui->tableView->verticalScrollBar()->sizeHint().width();
-	for (const ColumnDefault& column : COLUMN_DEFAULTS)
-		m_defaultColumnWidths[column.parameter] = static_cast<int>(available * column.share);
-	m_defaultColumnWidths[P::ParaView] = CAPABILITY_COLUMN_WIDTH;
-	// a text column wider than its longest entry (an empty producer column)
-	// gives the rest to the name, so the values stay in sight
+	// every column as wide as its content; the name takes the room left
+	int available = tableRoom();
 	int nameColumn = -1;
-	int freed = 0;
 	for (int col = 0; col < static_cast<int>(m_columnParameters.size()); ++col) {
 		const P parameter = m_columnParameters[static_cast<size_t>(col)];
-		if (!m_visibleParameters.contains(parameter) || MaterialTableModel::isNumeric(parameter)
-				|| parameter == P::ParaView)
-			continue;
-		if (parameter == P::Name) {
+		m_defaultColumnWidths[parameter] = neededWidth(col);
+		available -= m_defaultColumnWidths[parameter];
+		if (parameter == P::Name)
 			nameColumn = col;
-			continue;
-		}
-		const int needed = std::max(contentWidth(col, parameter), entriesWidth(m_ui->tableView, col));
-		if (m_defaultColumnWidths[parameter] > needed) {
-			freed += m_defaultColumnWidths[parameter] - needed;
-			m_defaultColumnWidths[parameter] = needed;
-		}
 	}
-	if (nameColumn >= 0) {
-		const int needed = entriesWidth(m_ui->tableView, nameColumn);
-		m_defaultColumnWidths[P::Name] = std::max(m_defaultColumnWidths[P::Name],
-												  std::min(m_defaultColumnWidths[P::Name] + freed, needed));
-	}
+	if (nameColumn >= 0 && available > 0)
+		m_defaultColumnWidths[P::Name] += available;
 }
 
 void MaterialDatabaseSelectionWidget::on_lineEditSourceFilter_textChanged(const QString& arg1) {

@@ -39,9 +39,11 @@ public:
 	void setup(const QSet<MaterialBase::parameter_t>& parameters, const QString& organization,
 			   const QString& application, const QString& group);
 
-	/*! Replaces the materials; the browser takes ownership. */
+	/*! Replaces the materials; the browser takes ownership. The selected
+		material stays selected when it is among the new ones. */
 	void setMaterials(const std::vector<MaterialBase*>& materials);
-	/*! Selects the material's row, or the first row when it is not shown. */
+	/*! Selects the material's row; the filters are cleared when they hide it.
+		Nothing is selected when no material has the id. */
 	void selectMaterial(int id);
 
 	void setDefaultColors();
@@ -81,11 +83,22 @@ private slots:
 	void on_lineEditCommentFilter_textChanged(const QString& arg1);
 
 private:
-	/*! Default widths without stored ones: shares of the table width, text columns no wider than their entries. */
+	/*! Default widths without stored ones: every column its content, the name column the rest of the table width. */
 	void shareTableWidth();
-	/*! Width the column needs to show its header, and for numbers every value, in full. */
-	int contentWidth(int column, MaterialBase::parameter_t parameter) const;
+	/*! Width the column needs to show its header and every entry in full. */
+	int neededWidth(int column) const;
+	/*! Width the header needs for its text, and the sort arrow in the sorted column. */
+	int headerWidth(int column) const;
+	/*! Width the columns may take without a horizontal scroll bar. */
+	int tableRoom() const;
+	void widenColumnsToContent();
+	void clearFilters();
 	const MaterialBase* materialAt(const QModelIndex& viewIndex) const;
+	const MaterialBase* selectedMaterial() const;
+	/*! Shows and reports the material as selected (null: nothing). */
+	void showSelected(const MaterialBase* material);
+	/*! Reports the selection when it is no longer the material reported last. */
+	void followSelection();
 
 	Ui::MaterialDatabaseSelectionWidget*					m_ui;
 	MaterialTableModel*										m_model = nullptr;
@@ -93,10 +106,10 @@ private:
 	MaterialDBItemDelegate*									m_delegate;
 	std::map<MaterialBase::parameter_t, int>				m_defaultColumnWidths;
 	std::vector<MaterialBase::parameter_t>					m_columnParameters;
-	QSet<MaterialBase::parameter_t>							m_visibleParameters;
 	QString													m_organization;
 	QString													m_application;
 	QString													m_group;
+	int														m_selectedId = -1;
 };
 
 } // namespace Loom

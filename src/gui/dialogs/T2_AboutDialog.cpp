@@ -50,9 +50,10 @@ AboutDialog::AboutDialog(QWidget* parent) :
 	if (parent != nullptr && parent->metaObject()->indexOfSlot("on_actionHelp_triggered()") >= 0)
 		connect(help, SIGNAL(activated()), parent, SLOT(on_actionHelp_triggered()));
 
+	// the version stays in sight: it is what a support request needs first
 	for (QWidget* hidden : { (QWidget*)m_ui->labelCompany, (QWidget*)m_ui->labelContactDesc,
 			(QWidget*)m_ui->labelContact, (QWidget*)m_ui->labelWebsiteDsc, (QWidget*)m_ui->labelWebsite,
-			(QWidget*)m_ui->labelFeedbackDsc, (QWidget*)m_ui->labelFeedback, (QWidget*)m_ui->labelTavo })
+			(QWidget*)m_ui->labelFeedbackDsc, (QWidget*)m_ui->labelFeedback })
 		hidden->hide();
 }
 

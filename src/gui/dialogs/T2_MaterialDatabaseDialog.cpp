@@ -11,6 +11,12 @@
 #include "T2_Material.h"
 #include "T2_MaterialDatabaseWidget.h"
 
+QRect MaterialDatabaseDialog::openingGeometry(const QSize& screen) {
+	// a margin of 50 pixels, except on narrow screens, where the material table needs the width
+	const int sideMargin = screen.width() < 1600 ? 10 : 50;
+	return QRect(sideMargin, 50, screen.width() - 2 * sideMargin, screen.height() - 100);
+}
+
 MaterialDatabaseDialog::MaterialDatabaseDialog(QWidget* parent) :
 	QDialog(parent),
 	m_ui(new Ui::MaterialDatabaseDialog)
@@ -19,8 +25,7 @@ MaterialDatabaseDialog::MaterialDatabaseDialog(QWidget* parent) :
 	m_ui->setupUi(this);
 	m_ui->widgetMaterialConstructionTab->init();
 
-	const QRect screen = QGuiApplication::primaryScreen()->geometry();
-	setGeometry(50, 50, screen.width() - 100, screen.height() - 100);
+	setGeometry(openingGeometry(QGuiApplication::primaryScreen()->geometry().size()));
 
 	m_ui->widgetMaterialConstructionTab->widgetMaterials()->setEditButtonsVisible(true);
 	m_ui->widgetMaterialConstructionTab->widgetConstructions()->setEditButtonsVisible(true);

@@ -27,6 +27,9 @@ public:
 	/*! Runs the edit mode, with the single button Close. */
 	void editDatabase();
 
+	/*! Place and size of the dialog when it opens on a screen of the given size. */
+	static QRect openingGeometry(const QSize& screen);
+
 	/*! Chosen in the last selection run; both point into the databases. */
 	Construction*	m_selectedConstruction = nullptr;
 	Material*		m_selectedMaterial = nullptr;

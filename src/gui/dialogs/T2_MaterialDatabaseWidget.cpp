@@ -45,6 +45,10 @@ MaterialDatabaseWidget::MaterialDatabaseWidget(QWidget* parent) :
 	m_selectionWidget->setUserColor(QColor("palegreen"));
 	m_selectionWidget->setUserDefinedColors(Qt::white, QColor(225, 224, 223));
 	m_selectionWidget->setAlternatingColors(true);
+	// the table's columns need every pixel of the width: no margins inside the tab page
+	m_selectionWidget->layout()->setContentsMargins(0, 0, 0, 0);
+	m_ui->horizontalLayout->setContentsMargins(0, 0, 0, 0);
+	m_ui->verticalLayout->setContentsMargins(0, 0, 0, 0);
 	delete m_ui->horizontalLayout->replaceWidget(m_ui->widget, m_selectionWidget, Qt::FindChildrenRecursively);
 	delete m_ui->widget;
 	m_ui->widget = nullptr;
@@ -153,9 +157,15 @@ void MaterialDatabaseWidget::on_buttonCopy_clicked() {
 }
 
 void MaterialDatabaseWidget::on_actionRemoveMaterial_triggered() {
-	if (m_selectedMaterialId == -1)
+	const Material* selected = selectedMaterial();
+	if (selected == nullptr || !database()->isUserMaterial(selected->materialId))
 		return;
-	if (database()->erase(static_cast<unsigned int>(m_selectedMaterialId)))
+	const QString text = tr("Remove the user material '%1 - %2' from the database?\n"
+							"Projects that use it keep their own copy.").arg(selected->materialId).arg(selected->name);
+	if (QMessageBox::question(this, tr("Remove material"), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+			!= QMessageBox::Yes)
+		return;
+	if (database()->erase(selected->materialId))
 		init();
 }
 

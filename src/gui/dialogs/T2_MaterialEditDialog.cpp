@@ -21,6 +21,8 @@ double fieldValue(const Loom::ValidatingLineEdit* field) {
 
 } // namespace
 
+const QColor MaterialEditDialog::DEFAULT_COLOR(192, 192, 192);
+
 MaterialEditDialog::MaterialEditDialog(Material material, QWidget* parent) :
 	QDialog(parent),
 	m_ui(new Ui::MaterialEditDialog),
@@ -39,7 +41,8 @@ MaterialEditDialog::MaterialEditDialog(Material material, QWidget* parent) :
 	m_ui->lineEdit_rho->setup(0, largest, tr("The density must be > 0."), false, false);
 	m_ui->lineEdit_lambda->setup(0, largest, tr("The thermal conductivity must be > 0."), false, false);
 	m_ui->lineEdit_mew->setup(0, largest, tr("The vapor resistance factor must be > 0."), false, false);
-	m_ui->lineEdit_aw->setup(0, largest, tr("The water uptake coefficient must be > 0."), false, false);
+	// foils and other materials that take up no water have 0
+	m_ui->lineEdit_aw->setup(0, largest, tr("The water uptake coefficient must not be negative."), true, false);
 	m_ui->lineEdit_sd->setup(0, largest, tr("The sd-value must be > 0."), false, false);
 
 	m_ui->comboBoxType->addItem(QString(), 4);
@@ -102,7 +105,8 @@ void MaterialEditDialog::init() {
 
 	m_ui->comboBox_category->setCurrentIndex(
 		m_ui->comboBox_category->findText(MaterialCategory::name(m_material.cat.category), Qt::MatchExactly | Qt::MatchCaseSensitive));
-	m_color = m_material.color;
+	// a new material has no colour yet; black would hide the layer's outline and hatch
+	m_color = m_material.color.isValid() ? m_material.color : DEFAULT_COLOR;
 	if (air)
 		m_ui->plainTextEdit_notes->appendPlainText(tr("Air layer is not editable!"));
 

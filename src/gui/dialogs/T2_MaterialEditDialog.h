@@ -25,6 +25,9 @@ public:
 		not show (dates, the sd value of a material that is no foil) is kept. */
 	Material& material();
 
+	/*! The colour of a material that has none of its own. */
+	static const QColor DEFAULT_COLOR;
+
 public slots:
 	/*! Loads the edited material into the controls. */
 	void init();

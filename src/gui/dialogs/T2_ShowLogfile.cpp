@@ -3,6 +3,9 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -15,6 +18,15 @@ ShowLogfile::ShowLogfile(QWidget* parent) :
 	m_ui(new Ui::ShowLogfile)
 {
 	m_ui->setupUi(this);
+	// the log pads its columns with blanks: they line up only in a fixed-pitch font
+	QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+	if (!QFontInfo(font).fixedPitch()) {	// a desktop without a fixed font of its own
+		font.setFamily("monospace");
+		font.setStyleHint(QFont::TypeWriter);
+	}
+	m_ui->plainTextEdit->setFont(font);
+	// the columns are padded already; a short tab stop keeps the messages in sight
+	m_ui->plainTextEdit->setTabStopDistance(4 * QFontMetricsF(font).horizontalAdvance(' '));
 	fillView();
 }
 
