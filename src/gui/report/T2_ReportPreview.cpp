@@ -450,7 +450,7 @@ void ReportPreview::on_pushButtonWritePdf_clicked() {
 	if (!Project::instance().isValid())
 		return;
 	// the question about an existing file comes once the final name is known
-	QString fileName = QFileDialog::getSaveFileName(this, "Export PDF", QString(), "*.pdf", nullptr,
+	QString fileName = QFileDialog::getSaveFileName(this, tr("Export PDF"), QString(), tr("Pdf file (*.pdf)"), nullptr,
 													QFileDialog::DontConfirmOverwrite);
 	if (fileName.isEmpty())
 		return;
@@ -468,11 +468,9 @@ void ReportPreview::on_pushButtonWritePdf_clicked() {
 		reportWriteError(fileName);
 }
 
-const QList<ReportPreview::ExportFormat>& ReportPreview::exportFormats() {
-	static const QList<ExportFormat> formats = {
-		{"Jpg image (*.jpg)", "jpg"}, {"Svg file (*.svg)", "svg"}, {"Pdf file (*.pdf)", "pdf"},
-		{"Png file (*.png)", "png"}};
-	return formats;
+QList<ReportPreview::ExportFormat> ReportPreview::exportFormats() {
+	return {{tr("Jpg image (*.jpg)"), "jpg"}, {tr("Svg file (*.svg)"), "svg"}, {tr("Pdf file (*.pdf)"), "pdf"},
+			{tr("Png file (*.png)"), "png"}};
 }
 
 void ReportPreview::on_toolButtonExportPage_clicked() {
@@ -491,9 +489,10 @@ void ReportPreview::on_toolButtonExportPage_clicked() {
 	if (files.isEmpty() || files.first().isEmpty())
 		return;
 	const QString filter = m_exportDialog->selectedNameFilter();
-	const auto format = std::find_if(exportFormats().cbegin(), exportFormats().cend(),
+	const QList<ExportFormat> formats = exportFormats();
+	const auto format = std::find_if(formats.cbegin(), formats.cend(),
 									 [&filter](const ExportFormat& f) { return f.filter == filter; });
-	if (format == exportFormats().cend())
+	if (format == formats.cend())
 		return;
 	ZEB::Path path = ZEB::Path(files.first().toStdString()).withoutExtension();
 	path.addExtension(format->extension.toStdString());
