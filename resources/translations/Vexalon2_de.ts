@@ -135,12 +135,12 @@
     </message>
     <message>
         <location line="+19"/>
-        <source>The condensation time must be &gt; 0d and &lt; 300d.</source>
+        <source>The condensation time must be &gt; 0 d and &lt; 300 d.</source>
         <translation>Die Tauperiode muss &gt; 0 d und &lt; 300 d sein.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The drying time must be &gt; 0d and &lt; 300d.</source>
+        <source>The drying time must be &gt; 0 d and &lt; 300 d.</source>
         <translation>Die Verdunstungsperiode muss &gt; 0 d und &lt; 300 d sein.</translation>
     </message>
 </context>
@@ -174,7 +174,7 @@
     <message>
         <location line="+1"/>
         <source>Current moisture content at 80%RH leads to an moisture content at 95%RH higher than saturation moisture content.</source>
-        <translation>Der Feuchtegehalt bei 80 % r. F. führt zu einem Feuchtegehalt bei 95 % r. F., der über dem Sättigungsfeuchtegehalt liegt.</translation>
+        <translation>Der Feuchtegehalt bei 80 % r. F. führt zu einem Feuchtegehalt bei 95 % r. F., der über dem Sättigungsfeuchtegehalt liegt.</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -287,8 +287,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>The surface resistance must be &gt;= 0.</source>
-        <translation>Der Wärmeübergangswiderstand muss &gt;= 0 sein.</translation>
+        <source>The surface resistance must be ≥ 0.</source>
+        <translation>Der Wärmeübergangswiderstand muss ≥ 0 sein.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -651,12 +651,12 @@ nach DIN 4108-2 Tabelle 3</translation>
     <message>
         <location line="+2"/>
         <source>%1 Results - Summary</source>
-        <translation>%1 Ergebnisse – Zusammenfassung</translation>
+        <translation>Ergebnisse %1 – Zusammenfassung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 Results - Detailed Table</source>
-        <translation>%1 Ergebnisse – ausführliche Tabelle</translation>
+        <translation>Ergebnisse %1 – ausführliche Tabelle</translation>
     </message>
 </context>
 <context>
@@ -892,7 +892,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     <message>
         <location line="+0"/>
         <source>moisture content for 80% RH. resp. saturation</source>
-        <translation>Feuchtegehalt bei 80 % r. F. bzw. bei Sättigung</translation>
+        <translation>Feuchtegehalt bei 80 % r. F. bzw. bei Sättigung</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -946,7 +946,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     <message>
         <location line="+1"/>
         <source>The current calculation don&apos;t use the same water uptake value as check for non-capillar material </source>
-        <translation>Die aktuelle Berechnung verwendet als Grenze für nicht kapillaraktive Baustoffe nicht denselben Wasseraufnahmekoeffizienten </translation>
+        <translation>Die aktuelle Berechnung verwendet als Grenze für kapillar nicht wasseraufnahmefähige Baustoffe nicht denselben Wasseraufnahmekoeffizienten </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -999,12 +999,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     <message>
         <location line="+9"/>
         <source>Aw value for non capillar material</source>
-        <translation>Aw-Wert für nicht kapillaraktive Baustoffe</translation>
+        <translation>Aw-Wert für kapillar nicht wasseraufnahmefähige Baustoffe</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Aw value for capillar active material</source>
-        <translation>Aw-Wert für kapillaraktive Baustoffe</translation>
+        <translation>Aw-Wert für kapillar wasseraufnahmefähige Baustoffe</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1183,7 +1183,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     <message>
         <location line="+9"/>
         <source>Drying potential according DIN 68800-2</source>
-        <translation>Austrocknungspotenzial nach DIN 68800-2</translation>
+        <translation>Trocknungsreserve nach DIN 68800-2</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2679,7 +2679,7 @@ Es wurde kein Material hinzugefügt.</translation>
     <message>
         <location line="+7"/>
         <source>Moisture content for 80 %RH.</source>
-        <translation>Feuchtegehalt bei 80 % r. F.</translation>
+        <translation>Feuchtegehalt bei 80 % r. F.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2834,7 +2834,7 @@ Es wurde kein Material hinzugefügt.</translation>
     <message>
         <location line="+10"/>
         <source>Moisture content at 80% RH [m³/m³]:</source>
-        <translation>Feuchtegehalt bei 80 % r. F. [m³/m³]:</translation>
+        <translation>Feuchtegehalt bei 80 % r. F. [m³/m³]:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2859,7 +2859,7 @@ Es wurde kein Material hinzugefügt.</translation>
     <message>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+8"/>
         <source>Moisture content at 80% RH [m%1/m%1]:</source>
-        <translation>Feuchtegehalt bei 80 % r. F. [m%1/m%1]:</translation>
+        <translation>Feuchtegehalt bei 80 % r. F. [m%1/m%1]:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2884,12 +2884,12 @@ Es wurde kein Material hinzugefügt.</translation>
     <message>
         <location line="+1"/>
         <source>The moisture content at 80% humidity must be &gt; 0 and lower than the saturation moisture content.</source>
-        <translation>Der Feuchtegehalt bei 80 % r. F. muss &gt; 0 und kleiner als der Sättigungsfeuchtegehalt sein.</translation>
+        <translation>Der Feuchtegehalt bei 80 % r. F. muss &gt; 0 und kleiner als der Sättigungsfeuchtegehalt sein.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The moisture content at saturation must be larger than the moisture content at 80% humidity and lower equal than 1.0.</source>
-        <translation>Der Sättigungsfeuchtegehalt muss größer als der Feuchtegehalt bei 80 % r. F. und kleiner oder gleich 1,0 sein.</translation>
+        <translation>Der Sättigungsfeuchtegehalt muss größer als der Feuchtegehalt bei 80 % r. F. und kleiner oder gleich 1,0 sein.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3103,7 +3103,7 @@ Es wurde kein Material hinzugefügt.</translation>
     <message>
         <location line="+1"/>
         <source>Partition wall</source>
-        <translation>Innenwand</translation>
+        <translation>Wohnungstrennwand</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3203,7 +3203,7 @@ Es wurde kein Material hinzugefügt.</translation>
     <message>
         <location line="+1"/>
         <source>Partition walls between heated rooms</source>
-        <translation>Trennwände zwischen beheizten Räumen</translation>
+        <translation>Wohnungs- und Gebäudetrennwände zwischen beheizten Räumen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3212,7 +3212,7 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Construction with mass per area lower than 100kg/m2</source>
+        <source>Construction with mass per area lower than 100 kg/m²</source>
         <translation>Bauteile mit flächenbezogener Masse unter 100 kg/m²</translation>
     </message>
     <message>
@@ -3252,7 +3252,7 @@ Es wurde kein Material hinzugefügt.</translation>
     <message>
         <location filename="../../src/gui/editing/T2_MoistStorageValidator.cpp" line="+40"/>
         <source>Moisture content at 80%RH less or equal 0</source>
-        <translation>Feuchtegehalt bei 80 % r. F. kleiner oder gleich 0</translation>
+        <translation>Feuchtegehalt bei 80 % r. F. kleiner oder gleich 0</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3262,17 +3262,17 @@ Es wurde kein Material hinzugefügt.</translation>
     <message>
         <location line="+2"/>
         <source>Moisture content at 80%RH greater or equal saturation moisture content</source>
-        <translation>Feuchtegehalt bei 80 % r. F. größer oder gleich dem Sättigungsfeuchtegehalt</translation>
+        <translation>Feuchtegehalt bei 80 % r. F. größer oder gleich dem Sättigungsfeuchtegehalt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moisture content at 80%RH leads to a moisture content at 95%RH greater or equal saturation moisture content</source>
-        <translation>Feuchtegehalt bei 80 % r. F. führt zu einem Feuchtegehalt bei 95 % r. F. größer oder gleich dem Sättigungsfeuchtegehalt</translation>
+        <translation>Feuchtegehalt bei 80 % r. F. führt zu einem Feuchtegehalt bei 95 % r. F. größer oder gleich dem Sättigungsfeuchtegehalt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moisture content at 80%RH greater or equal to 1.0</source>
-        <translation>Feuchtegehalt bei 80 % r. F. größer oder gleich 1,0</translation>
+        <translation>Feuchtegehalt bei 80 % r. F. größer oder gleich 1,0</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3884,13 +3884,13 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <location line="+5"/>
         <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+181"/>
         <source>%1 Results - Summary</source>
-        <translation>%1 Ergebnisse – Zusammenfassung</translation>
+        <translation>Ergebnisse %1 – Zusammenfassung</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-1"/>
         <source>%1 Results - Detailed Table</source>
-        <translation>%1 Ergebnisse – ausführliche Tabelle</translation>
+        <translation>Ergebnisse %1 – ausführliche Tabelle</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3969,7 +3969,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+120"/>
-        <source>Frsi check with inner surface resistance of %L1 m2K/W</source>
+        <source>Frsi check with inner surface resistance of %L1 m²K/W</source>
         <translation>fRsi-Nachweis mit innerem Wärmeübergangswiderstand von %L1 m²K/W</translation>
     </message>
     <message>
@@ -4064,12 +4064,12 @@ Möchten Sie sie ersetzen?</translation>
         <location line="+12"/>
         <location line="+78"/>
         <source>Air layer (warm side)</source>
-        <translation>Luftschicht (warme Seite)</translation>
+        <translation>Luft (warme Seite)</translation>
     </message>
     <message>
         <location line="-74"/>
         <source>Air layer (cold side)</source>
-        <translation>Luftschicht (kalte Seite)</translation>
+        <translation>Luft (kalte Seite)</translation>
     </message>
     <message>
         <location line="+64"/>
@@ -4089,7 +4089,7 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <location line="+1"/>
         <source>p - vapour pressure, </source>
-        <translation>p – Wasserdampfteildruck, </translation>
+        <translation>p – Dampfdruck, </translation>
     </message>
     <message>
         <location line="+1"/>

@@ -135,12 +135,12 @@
     </message>
     <message>
         <location line="+19"/>
-        <source>The condensation time must be &gt; 0d and &lt; 300d.</source>
+        <source>The condensation time must be &gt; 0 d and &lt; 300 d.</source>
         <translation>Okres kondensacji musi wynosić &gt; 0 d i &lt; 300 d.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The drying time must be &gt; 0d and &lt; 300d.</source>
+        <source>The drying time must be &gt; 0 d and &lt; 300 d.</source>
         <translation>Okres odparowania musi wynosić &gt; 0 d i &lt; 300 d.</translation>
     </message>
 </context>
@@ -174,7 +174,7 @@
     <message>
         <location line="+1"/>
         <source>Current moisture content at 80%RH leads to an moisture content at 95%RH higher than saturation moisture content.</source>
-        <translation>Zawartość wilgoci przy 80% wilgotności względnej prowadzi do zawartości wilgoci przy 95% wyższej niż zawartość wilgoci w stanie nasycenia.</translation>
+        <translation>Zawartość wilgoci przy 80% wilgotności względnej prowadzi do zawartości wilgoci przy 95% wilgotności względnej, wyższej niż zawartość wilgoci w stanie nasycenia.</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -287,8 +287,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>The surface resistance must be &gt;= 0.</source>
-        <translation>Opór przejmowania ciepła musi wynosić &gt;= 0.</translation>
+        <source>The surface resistance must be ≥ 0.</source>
+        <translation>Opór przejmowania ciepła musi wynosić ≥ 0.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -651,12 +651,12 @@ według DIN 4108-2, tabela 3</translation>
     <message>
         <location line="+2"/>
         <source>%1 Results - Summary</source>
-        <translation>%1 Wyniki – podsumowanie</translation>
+        <translation>Wyniki %1 – podsumowanie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 Results - Detailed Table</source>
-        <translation>%1 Wyniki – tabela szczegółowa</translation>
+        <translation>Wyniki %1 – tabela szczegółowa</translation>
     </message>
 </context>
 <context>
@@ -892,7 +892,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     <message>
         <location line="+0"/>
         <source>moisture content for 80% RH. resp. saturation</source>
-        <translation>zawartość wilgoci przy 80% wilgotności względnej lub w stanie nasycenia</translation>
+        <translation>zawartość wilgoci przy 80% wilgotności względnej lub w stanie nasycenia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -946,7 +946,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     <message>
         <location line="+1"/>
         <source>The current calculation don&apos;t use the same water uptake value as check for non-capillar material </source>
-        <translation>Bieżące obliczenie nie stosuje jako granicy dla materiałów niekapilarnych tej samej wartości współczynnika absorpcji wody </translation>
+        <translation>Bieżące obliczenie nie stosuje jako granicy dla materiałów kapilarnie nieaktywnych tej samej wartości współczynnika absorpcji wody </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -999,7 +999,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     <message>
         <location line="+9"/>
         <source>Aw value for non capillar material</source>
-        <translation>Wartość Aw dla materiałów niekapilarnych</translation>
+        <translation>Wartość Aw dla materiałów kapilarnie nieaktywnych</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1183,7 +1183,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     <message>
         <location line="+9"/>
         <source>Drying potential according DIN 68800-2</source>
-        <translation>Potencjał wysychania według DIN 68800-2</translation>
+        <translation>Rezerwa wysychania według DIN 68800-2</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2679,7 +2679,7 @@ Nie dodano żadnego materiału.</translation>
     <message>
         <location line="+7"/>
         <source>Moisture content for 80 %RH.</source>
-        <translation>Zawartość wilgoci przy 80% wilg. wzgl.</translation>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2834,7 +2834,7 @@ Nie dodano żadnego materiału.</translation>
     <message>
         <location line="+10"/>
         <source>Moisture content at 80% RH [m³/m³]:</source>
-        <translation>Zawartość wilgoci przy 80% wilg. wzgl. [m³/m³]:</translation>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl. [m³/m³]:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2859,7 +2859,7 @@ Nie dodano żadnego materiału.</translation>
     <message>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+8"/>
         <source>Moisture content at 80% RH [m%1/m%1]:</source>
-        <translation>Zawartość wilgoci przy 80% wilg. wzgl. [m%1/m%1]:</translation>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl. [m%1/m%1]:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2884,12 +2884,12 @@ Nie dodano żadnego materiału.</translation>
     <message>
         <location line="+1"/>
         <source>The moisture content at 80% humidity must be &gt; 0 and lower than the saturation moisture content.</source>
-        <translation>Zawartość wilgoci przy 80% wilgotności względnej musi być &gt; 0 i mniejsza od zawartości wilgoci w stanie nasycenia.</translation>
+        <translation>Zawartość wilgoci przy 80% wilgotności względnej musi być &gt; 0 i mniejsza od zawartości wilgoci w stanie nasycenia.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The moisture content at saturation must be larger than the moisture content at 80% humidity and lower equal than 1.0.</source>
-        <translation>Zawartość wilgoci w stanie nasycenia musi być większa od zawartości wilgoci przy 80% wilgotności względnej i nie większa niż 1,0.</translation>
+        <translation>Zawartość wilgoci w stanie nasycenia musi być większa od zawartości wilgoci przy 80% wilgotności względnej i nie większa niż 1,0.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3103,7 +3103,7 @@ Nie dodano żadnego materiału.</translation>
     <message>
         <location line="+1"/>
         <source>Partition wall</source>
-        <translation>Ściana wewnętrzna</translation>
+        <translation>Ściana międzymieszkaniowa</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3212,13 +3212,13 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Construction with mass per area lower than 100kg/m2</source>
+        <source>Construction with mass per area lower than 100 kg/m²</source>
         <translation>Przegroda o masie powierzchniowej mniejszej niż 100 kg/m²</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cap 5.1.2.2</source>
-        <translation>Rozdz. 5.1.2.2</translation>
+        <translation>pkt 5.1.2.2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3228,7 +3228,7 @@ Nie dodano żadnego materiału.</translation>
     <message>
         <location line="+0"/>
         <source>Cap 5.1.4</source>
-        <translation>Rozdz. 5.1.4</translation>
+        <translation>pkt 5.1.4</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -3252,7 +3252,7 @@ Nie dodano żadnego materiału.</translation>
     <message>
         <location filename="../../src/gui/editing/T2_MoistStorageValidator.cpp" line="+40"/>
         <source>Moisture content at 80%RH less or equal 0</source>
-        <translation>Zawartość wilgoci przy 80% wilg. wzgl. mniejsza lub równa 0</translation>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl. mniejsza lub równa 0</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3262,17 +3262,17 @@ Nie dodano żadnego materiału.</translation>
     <message>
         <location line="+2"/>
         <source>Moisture content at 80%RH greater or equal saturation moisture content</source>
-        <translation>Zawartość wilgoci przy 80% wilg. wzgl. większa lub równa zawartości wilgoci w stanie nasycenia</translation>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl. większa lub równa zawartości wilgoci w stanie nasycenia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moisture content at 80%RH leads to a moisture content at 95%RH greater or equal saturation moisture content</source>
-        <translation>Zawartość wilgoci przy 80% wilg. wzgl. prowadzi do zawartości wilgoci przy 95% większej lub równej zawartości w stanie nasycenia</translation>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl. prowadzi do zawartości wilgoci przy 95% wilgotności względnej, większej lub równej zawartości w stanie nasycenia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moisture content at 80%RH greater or equal to 1.0</source>
-        <translation>Zawartość wilgoci przy 80% wilg. wzgl. większa lub równa 1,0</translation>
+        <translation>Zawartość wilgoci przy 80% wilg. wzgl. większa lub równa 1,0</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3416,7 +3416,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     <message>
         <location line="+4"/>
         <source>Moisture content w in [%1]</source>
-        <translation>Zawartość wilgoci w w [%1]</translation>
+        <translation>Zawartość wilgoci w, [%1]</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3441,12 +3441,12 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     <message>
         <location line="+1"/>
         <source>Vapour pressure (real)</source>
-        <translation>Ciśnienie pary (rzeczywiste)</translation>
+        <translation>Ciśnienie pary wodnej (rzeczywiste)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Vapour pressure (calc.)</source>
-        <translation>Ciśnienie pary (obliczone)</translation>
+        <translation>Ciśnienie pary wodnej (obliczone)</translation>
     </message>
 </context>
 <context>
@@ -3492,47 +3492,47 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     <message>
         <location line="+2"/>
         <source>DIN 4108-3 2001 Outdoor, boundary to outside</source>
-        <translation>DIN 4108-3 2001 zewnątrz, granica z powietrzem zewnętrznym</translation>
+        <translation>DIN 4108-3 2001 na zewnątrz, granica z powietrzem zewnętrznym</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN 4108-3 2001 Outdoor, boundary to ventilated air space</source>
-        <translation>DIN 4108-3 2001 zewnątrz, granica z wentylowaną warstwą powietrza</translation>
+        <translation>DIN 4108-3 2001 na zewnątrz, granica z wentylowaną warstwą powietrza</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DIN 4108-3 2001 Outdoor, boundary to ground</source>
-        <translation>DIN 4108-3 2001 zewnątrz, granica z gruntem</translation>
+        <translation>DIN 4108-3 2001 na zewnątrz, granica z gruntem</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 6946 Indoor climate, heat flow direction horizontal</source>
-        <translation>DIN EN ISO 6946 klimat wewnętrzny, strumień ciepła poziomy</translation>
+        <translation>PN-EN ISO 6946 klimat wewnętrzny, strumień ciepła poziomy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 6946 Indoor climate, heat flow direction downwards</source>
-        <translation>DIN EN ISO 6946 klimat wewnętrzny, strumień ciepła w dół</translation>
+        <translation>PN-EN ISO 6946 klimat wewnętrzny, strumień ciepła w dół</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 6946 Indoor climate, heat flow direction upwards</source>
-        <translation>DIN EN ISO 6946 klimat wewnętrzny, strumień ciepła w górę</translation>
+        <translation>PN-EN ISO 6946 klimat wewnętrzny, strumień ciepła w górę</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 6946 Outdoor climate</source>
-        <translation>DIN EN ISO 6946 klimat zewnętrzny</translation>
+        <translation>PN-EN ISO 6946 klimat zewnętrzny</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 13788 Indoor climate, on glazings and window frames</source>
-        <translation>DIN EN ISO 13788 klimat wewnętrzny, na szybach i ramach okiennych</translation>
+        <translation>PN-EN ISO 13788 klimat wewnętrzny, na szybach i ramach okiennych</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 13788 Indoor climate, all other surfaces</source>
-        <translation>DIN EN ISO 13788 klimat wewnętrzny, wszystkie pozostałe powierzchnie</translation>
+        <translation>PN-EN ISO 13788 klimat wewnętrzny, wszystkie pozostałe powierzchnie</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3557,7 +3557,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     <message>
         <location line="+2"/>
         <source>DIN 4108-3 2024 Outdoor, boundary to ground</source>
-        <translation>DIN 4108-3 2024 zewnątrz, granica z gruntem</translation>
+        <translation>DIN 4108-3 2024 na zewnątrz, granica z gruntem</translation>
     </message>
 </context>
 <context>
@@ -3659,7 +3659,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     <message>
         <location line="+2"/>
         <source>Thermal transmission coefficient of the construction according ISO 6946 (dry)</source>
-        <translation>Współczynnik przenikania ciepła przegrody według ISO 6946 (w stanie suchym)</translation>
+        <translation>Współczynnik przenikania ciepła przegrody według PN-EN ISO 6946 (w stanie suchym)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3884,13 +3884,13 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <location line="+5"/>
         <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+181"/>
         <source>%1 Results - Summary</source>
-        <translation>%1 Wyniki – podsumowanie</translation>
+        <translation>Wyniki %1 – podsumowanie</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-1"/>
         <source>%1 Results - Detailed Table</source>
-        <translation>%1 Wyniki – tabela szczegółowa</translation>
+        <translation>Wyniki %1 – tabela szczegółowa</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3969,7 +3969,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+120"/>
-        <source>Frsi check with inner surface resistance of %L1 m2K/W</source>
+        <source>Frsi check with inner surface resistance of %L1 m²K/W</source>
         <translation>Sprawdzenie fRsi przy oporze przejmowania ciepła po stronie wewnętrznej %L1 m²K/W</translation>
     </message>
     <message>
@@ -4064,12 +4064,12 @@ Czy chcesz go zastąpić?</translation>
         <location line="+12"/>
         <location line="+78"/>
         <source>Air layer (warm side)</source>
-        <translation>Warstwa powietrza (strona ciepła)</translation>
+        <translation>Powietrze (strona ciepła)</translation>
     </message>
     <message>
         <location line="-74"/>
         <source>Air layer (cold side)</source>
-        <translation>Warstwa powietrza (strona zimna)</translation>
+        <translation>Powietrze (strona zimna)</translation>
     </message>
     <message>
         <location line="+64"/>
@@ -4089,7 +4089,7 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location line="+1"/>
         <source>p - vapour pressure, </source>
-        <translation>p – ciśnienie cząstkowe pary wodnej, </translation>
+        <translation>p – ciśnienie pary wodnej, </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4253,7 +4253,7 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location line="+2"/>
         <source>U-value (ISO 6946)</source>
-        <translation>Współczynnik U (ISO 6946)</translation>
+        <translation>Współczynnik U (PN-EN ISO 6946)</translation>
     </message>
     <message>
         <location line="+1"/>
