@@ -216,7 +216,8 @@ QStringList readableTexts(QWidget* top) {
 QStringList unmarkedWords(QString text, const QStringList& names) {
 	static const QRegularExpression marked(QString("%1[^%1%2]*%2").arg(OPEN_MARK, CLOSE_MARK));
 	static const QRegularExpression word("[A-Za-z]{3,}");
-	static const QStringList kept = {"Vexalon", "Pro", "Kestrow", "DIN", "ISO", "English", "Deutsch", "Polski"};
+	static const QStringList kept = {"Vexalon", "Pro", "Kestrow", "DIN", "ISO", "English", "Deutsch", "Polski",
+		"Rsi", "Rse", "fRsi", "psat", "wsat", "tev"};	// symbols of building physics
 	while (text.contains(marked))
 		text.replace(marked, " ");
 	if (Qt::mightBeRichText(text))
@@ -325,8 +326,9 @@ TEST(InterfaceLanguage, EveryTextOnTheWindowsPassesTheTranslation) {
 		openTimberWall(window);
 		window.show();
 		QApplication::processEvents();
-		expectEveryTextTranslatable("main window", readableTexts(&window),
-									materials + QStringList{"Lindenweg", "AW-04"});
+		const QStringList data = materials + QStringList{"Lindenweg", "AW-04"};
+		expectEveryTextTranslatable("main window", readableTexts(&window), data);
+		expectEveryTextTranslatable("main window, painted", {shownTexts(window).join(' ')}, data);
 
 		ReportPreview preview(&window);
 		preview.show();
@@ -352,6 +354,21 @@ TEST(InterfaceLanguage, EveryTextOnTheWindowsPassesTheTranslation) {
 		expectEveryTextTranslatable("report export dialogs", dialogTexts);
 	}
 	closeProject();
+
+	// the report, read back from its PDF line by line
+	const InputData input = timberWallZone();
+	const Results results = calculated(input);	// the report keeps references
+	ReportSettingsScope settings;
+	settings.settings().m_activatedFrames = allFrames();
+	settings.settings().m_frsiCheck = true;
+	Report report(Settings::instance().m_fontFamily);
+	const ProjectInformation info = projectInformation("Lindenweg 4", "AW-04");
+	report.set(input, results, info, settings.settings());
+	const QString pdf = reportOutputDir() + "/interface_language_marked.pdf";
+	report.print(pdfPrinter(pdf, 150).get());
+	const QStringList data = materials + QStringList{"Lindenweg", "AW-04", info.m_userName, info.m_company,
+		QTextDocumentFragment::fromHtml(info.m_disclaimerText).toPlainText()};
+	expectEveryTextTranslatable("report", {pdfText(pdf)}, data);
 
 	ConfigDialog preferences;
 	preferences.show();
