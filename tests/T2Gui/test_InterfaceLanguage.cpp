@@ -35,6 +35,9 @@
 #include "T2_Project.h"
 #include "T2_ProjectInformationEditDialog.h"
 #include "T2_MaterialDatabaseDialog.h"
+#include "T2_MaterialEditDialog.h"
+#include "T2_NewProjectWizard.h"
+#include "T2_ShowLogfile.h"
 #include "T2_ReportPreview.h"
 #include "WindowTestHarness.h"
 
@@ -378,6 +381,25 @@ TEST(InterfaceLanguage, EveryTextOnTheWindowsPassesTheTranslation) {
 	database.show();
 	QApplication::processEvents();
 	expectEveryTextTranslatable("material database", readableTexts(&database));
+	MaterialEditDialog edit(timberWallZone().m_layers.front().material);
+	edit.show();
+	QApplication::processEvents();
+	expectEveryTextTranslatable("material edit", readableTexts(&edit), materials);
+	{
+		Document document;
+		NewProjectWizard wizard(nullptr, document);
+		wizard.show();
+		QApplication::processEvents();
+		for (int page : wizard.pageIds()) {
+			SCOPED_TRACE(page);
+			expectEveryTextTranslatable("new project wizard", readableTexts(wizard.page(page)));
+		}
+		expectEveryTextTranslatable("new project wizard", readableTexts(&wizard));
+	}
+	ShowLogfile log;
+	log.show();
+	QApplication::processEvents();
+	expectEveryTextTranslatable("log file", {log.windowTitle()});
 	AboutDialog about;
 	about.show();
 	QApplication::processEvents();
