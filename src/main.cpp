@@ -88,6 +88,7 @@ int main(int argc, char* argv[]) {
 	QTranslator appTranslator;
 	// numbers and dates follow the interface language, whatever the system's locale
 	QLocale::setDefault(Globals::interfaceLocale(installTranslators(app, qtTranslator, appTranslator, log)));
+	log << "Number and date format: " << QLocale().name() << MessageStream::end;
 
 	const QPixmap splashImage(":/KESTROW_Vexalon_2_Startbild-1_400x250.png");
 	const QIcon icon(":/Kestrow_Vexalon_Icon_64x64.ico");

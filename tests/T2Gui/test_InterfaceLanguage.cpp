@@ -277,6 +277,7 @@ TEST(InterfaceLanguage, WindowDiagramsAndReportWriteNumbersAndDatesInTheLanguage
 			openTimberWall(window);
 			window.show();
 			QApplication::processEvents();
+			T2Test::grabToPng(&window, QString("interface_language_main_window_%1").arg(language.id));
 			const QStringList texts = shownTexts(window);
 			expectDecimalSeparator(texts, language, 6);
 			// the first layer of 12.5 mm in the sketch's dimension chain, the U-value in the summary
