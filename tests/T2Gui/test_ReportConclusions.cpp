@@ -150,7 +150,7 @@ TEST(ReportConclusions, CriteriaPassAndFail) {
 		ASSERT_GE(noCapillary, 0);
 		EXPECT_EQ(table.values[noCapillary], "");
 		EXPECT_EQ(table.labels[noCapillary + 1],
-				  QString::fromUtf8("Check according DIN 4108-3 2018 and 2024 with Aw \u2264 0.1 kg/(m2h\u00bd)"));
+				  QString::fromUtf8("Check according DIN 4108-3 2018 and 2024 with Aw \u2264 0.1 kg/m2h\u00bd"));
 		EXPECT_EQ(table.values[noCapillary + 1], verdictText(Mc < 0.5));
 		EXPECT_EQ(table.verdict(QString::fromUtf8("(Wood based material) \u0394um < 3 %")),
 				  verdictText(criteria.isWoodBasedCriteriaFulfilled(Mc)));

@@ -235,7 +235,7 @@ void ReportFrameConclusions::updateGermanStandard(int firstRow, const DINCriteri
 		const double limit = type == ReportSettings::DIN4108_3_UserDefined
 			? settings.m_nonCapillarAw * 60
 			: ReportSettings::nonCapillarAw(static_cast<ReportSettings::DIN4108_3_Type>(type));
-		m_table.setCellText(0, row, ReportFrameConclusions::tr("%1 with A<sub>w</sub> &le; %2&nbsp;kg/(m<sup>2</sup>h<sup>&frac12;</sup>)")
+		m_table.setCellText(0, row, ReportFrameConclusions::tr("%1 with A<sub>w</sub> &le; %2&nbsp;kg/m<sup>2</sup>h<sup>&frac12;</sup>")
 							.arg(editionText(type), QLocale().toString(limit, 'g', 6)), Qt::AlignLeft);
 		setCondensateVerdict(row++, Mc < 0.5, true);
 	}
