@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolBox>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTranslator>
@@ -170,10 +171,13 @@ public:
 	}
 };
 
-// Shown, or a page of a stacked widget that the user reaches by choosing it.
+// Shown, or on a page of a stacked widget or a tool box that the user reaches by choosing it.
 bool reachesScreen(const QWidget* widget, const QWidget* top) {
 	for (const QWidget* w = widget; w != nullptr && w != top; w = w->parentWidget()) {
-		if (w->isHidden() && qobject_cast<const QStackedWidget*>(w->parentWidget()) == nullptr)
+		const QWidget* parent = w->parentWidget();
+		const bool page = qobject_cast<const QStackedWidget*>(parent) != nullptr
+			|| qobject_cast<const QToolBox*>(parent) != nullptr;
+		if (w->isHidden() && !page)
 			return false;
 	}
 	return true;
