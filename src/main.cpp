@@ -43,24 +43,26 @@ bool loadTranslation(QTranslator& translator, const QString& file, MessageStream
 	return loaded;
 }
 
-/*! Installs the toolkit's and the application's translations, only when both load. */
-void installTranslators(QApplication& app, QTranslator& qtTranslator, QTranslator& appTranslator, MessageStream& log) {
+/*! Installs the toolkit's and the application's translations, only when both load.
+	Returns the language the interface shows: "en" when none was installed. */
+QString installTranslators(QApplication& app, QTranslator& qtTranslator, QTranslator& appTranslator, MessageStream& log) {
 	const QString id = Globals::instance().localeString();
 	log << "Installing translator for language: " << id << MessageStream::end;
 	const QString lowerId = id.toLower();
 	if (lowerId == "en") {
 		log << "No Translation required for locale: en" << MessageStream::end;
-		return;
+		return lowerId;
 	}
 	log << "Translation required for locale: " << lowerId << MessageStream::end;
 	const QString dir = Directories::translationsDir();
 	const bool qtLoaded = loadTranslation(qtTranslator, dir + "/" + QString("%1_%2").arg("qt", lowerId), log);
 	const bool appLoaded = loadTranslation(appTranslator, dir + "/" + QString("%1_%2").arg(FILENAME_BASE, lowerId), log);
 	if (!qtLoaded || !appLoaded)
-		return;
+		return "en";
 	app.installTranslator(&qtTranslator);
 	app.installTranslator(&appTranslator);
 	Settings::instance().m_languageID = lowerId;
+	return lowerId;
 }
 
 } // namespace
@@ -84,11 +86,9 @@ int main(int argc, char* argv[]) {
 
 	QTranslator qtTranslator;
 	QTranslator appTranslator;
-	installTranslators(app, qtTranslator, appTranslator, log);
-
-	QLocale numberLocale;
-	numberLocale.setNumberOptions(QLocale::OmitGroupSeparator);
-	QLocale::setDefault(numberLocale);
+	// numbers and dates follow the interface language, whatever the system's locale
+	QLocale::setDefault(Globals::interfaceLocale(installTranslators(app, qtTranslator, appTranslator, log)));
+	log << "Number and date format: " << QLocale().name() << MessageStream::end;
 
 	const QPixmap splashImage(":/KESTROW_Vexalon_2_Startbild-1_400x250.png");
 	const QIcon icon(":/Kestrow_Vexalon_Icon_64x64.ico");

@@ -135,19 +135,19 @@
     </message>
     <message>
         <location line="+19"/>
-        <source>The condensation time must be &gt; 0d and &lt; 300d.</source>
+        <source>The condensation time must be &gt; 0 d and &lt; 300 d.</source>
         <translation>Die Tauperiode muss &gt; 0 d und &lt; 300 d sein.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The drying time must be &gt; 0d and &lt; 300d.</source>
+        <source>The drying time must be &gt; 0 d and &lt; 300 d.</source>
         <translation>Die Verdunstungsperiode muss &gt; 0 d und &lt; 300 d sein.</translation>
     </message>
 </context>
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../../src/core/T2_Calculation.cpp" line="+265"/>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+266"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
         <translation>Ungültige Wasserdampf-Diffusionswiderstandszahl µ %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
@@ -174,7 +174,7 @@
     <message>
         <location line="+1"/>
         <source>Current moisture content at 80%RH leads to an moisture content at 95%RH higher than saturation moisture content.</source>
-        <translation>Der Feuchtegehalt bei 80 % r. F. führt zu einem Feuchtegehalt bei 95 % r. F., der über dem Sättigungsfeuchtegehalt liegt.</translation>
+        <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. führt zu einem Feuchtegehalt bei 95&#xa0;%&#xa0;r.&#xa0;F., der über dem Sättigungsfeuchtegehalt liegt.</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -287,8 +287,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>The surface resistance must be &gt;= 0.</source>
-        <translation>Der Wärmeübergangswiderstand muss &gt;= 0 sein.</translation>
+        <source>The surface resistance must be ≥ 0.</source>
+        <translation>Der Wärmeübergangswiderstand muss ≥ 0 sein.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -304,7 +304,7 @@
 <context>
     <name>ClimateFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+41"/>
+        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+45"/>
         <source>Climate at warm side</source>
         <translation>Klima auf der warmen Seite</translation>
     </message>
@@ -340,12 +340,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+5"/>
-        <source>Days</source>
-        <translation>Tage</translation>
-    </message>
-    <message>
-        <location line="-4"/>
         <source>Summer Climate</source>
         <translation>Sommerklima</translation>
     </message>
@@ -667,12 +661,12 @@ nach DIN 4108-2 Tabelle 3</translation>
     <message>
         <location line="+2"/>
         <source>%1 Results - Summary</source>
-        <translation>%1 Ergebnisse – Zusammenfassung</translation>
+        <translation>Ergebnisse %1 – Zusammenfassung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 Results - Detailed Table</source>
-        <translation>%1 Ergebnisse – ausführliche Tabelle</translation>
+        <translation>Ergebnisse %1 – ausführliche Tabelle</translation>
     </message>
 </context>
 <context>
@@ -689,7 +683,7 @@ nach DIN 4108-2 Tabelle 3</translation>
 <context>
     <name>ConstructionDatabaseTableModel</name>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseTableModel.cpp" line="+61"/>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseTableModel.cpp" line="+63"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -908,7 +902,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     <message>
         <location line="+0"/>
         <source>moisture content for 80% RH. resp. saturation</source>
-        <translation>Feuchtegehalt bei 80 % r. F. bzw. bei Sättigung</translation>
+        <translation>Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. bzw. bei Sättigung</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -955,14 +949,14 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>DINCriteriaResult</name>
     <message>
-        <location filename="../../src/core/T2_DINCriteriaResult.cpp" line="+110"/>
+        <location filename="../../src/core/T2_DINCriteriaResult.cpp" line="+112"/>
         <source>kg/m%1h%2</source>
         <translation>kg/m%1h%2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The current calculation don&apos;t use the same water uptake value as check for non-capillar material </source>
-        <translation>Die aktuelle Berechnung verwendet als Grenze für nicht kapillaraktive Baustoffe nicht denselben Wasseraufnahmekoeffizienten </translation>
+        <translation>Die aktuelle Berechnung verwendet als Grenze für kapillar nicht wasseraufnahmefähige Baustoffe nicht denselben Wasseraufnahmekoeffizienten </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1015,15 +1009,15 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     <message>
         <location line="+9"/>
         <source>Aw value for non capillar material</source>
-        <translation>Aw-Wert für nicht kapillaraktive Baustoffe</translation>
+        <translation>Aw-Wert für kapillar nicht wasseraufnahmefähige Baustoffe</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Aw value for capillar active material</source>
-        <translation>Aw-Wert für kapillaraktive Baustoffe</translation>
+        <translation>Aw-Wert für kapillar wasseraufnahmefähige Baustoffe</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Check one or both sides of a condensation plane</source>
         <translation>Eine oder beide Seiten einer Tauwasserebene prüfen</translation>
     </message>
@@ -1089,7 +1083,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+42"/>
+        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+43"/>
         <source>Layer / Material</source>
         <translation>Schicht / Material</translation>
     </message>
@@ -1199,7 +1193,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     <message>
         <location line="+9"/>
         <source>Drying potential according DIN 68800-2</source>
-        <translation>Austrocknungspotenzial nach DIN 68800-2</translation>
+        <translation>Trocknungsreserve nach DIN 68800-2</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1253,13 +1247,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Periode</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+34"/>
-        <source>days</source>
-        <translation>Tage</translation>
-    </message>
-    <message>
-        <location line="-33"/>
+        <location line="+2"/>
         <source>Interior climate (left)</source>
         <translation>Innenklima (links)</translation>
     </message>
@@ -1299,7 +1287,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Austrocknungsdauer (nach Glaser)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Condensation zone</source>
         <translation>Tauwasserbereich</translation>
     </message>
@@ -1307,7 +1295,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>Globals</name>
     <message>
-        <location filename="../../src/core/T2_Globals.cpp" line="+68"/>
+        <location filename="../../src/core/T2_Globals.cpp" line="+79"/>
         <source>Help file error</source>
         <translation>Fehler bei der Hilfedatei</translation>
     </message>
@@ -1533,7 +1521,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+342"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+343"/>
         <source>Nothing</source>
         <translation>Keines</translation>
     </message>
@@ -1543,7 +1531,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Bemerkungen</translation>
     </message>
     <message>
-        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="-230"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="-232"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -2366,7 +2354,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+237"/>
         <source>Invalid encoding &apos;%1&apos; of material color.</source>
         <comment>Material</comment>
         <translation>Ungültige Kodierung „%1“ der Materialfarbe.</translation>
@@ -2741,7 +2729,7 @@ Es wurde kein Material hinzugefügt.</translation>
     <message>
         <location line="+7"/>
         <source>Moisture content for 80 %RH.</source>
-        <translation>Feuchtegehalt bei 80 % r. F.</translation>
+        <translation>Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2896,7 +2884,7 @@ Es wurde kein Material hinzugefügt.</translation>
     <message>
         <location line="+10"/>
         <source>Moisture content at 80% RH [m³/m³]:</source>
-        <translation>Feuchtegehalt bei 80 % r. F. [m³/m³]:</translation>
+        <translation>Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. [m³/m³]:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2921,7 +2909,7 @@ Es wurde kein Material hinzugefügt.</translation>
     <message>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+8"/>
         <source>Moisture content at 80% RH [m%1/m%1]:</source>
-        <translation>Feuchtegehalt bei 80 % r. F. [m%1/m%1]:</translation>
+        <translation>Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. [m%1/m%1]:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2946,12 +2934,12 @@ Es wurde kein Material hinzugefügt.</translation>
     <message>
         <location line="+1"/>
         <source>The moisture content at 80% humidity must be &gt; 0 and lower than the saturation moisture content.</source>
-        <translation>Der Feuchtegehalt bei 80 % r. F. muss &gt; 0 und kleiner als der Sättigungsfeuchtegehalt sein.</translation>
+        <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. muss &gt; 0 und kleiner als der Sättigungsfeuchtegehalt sein.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The moisture content at saturation must be larger than the moisture content at 80% humidity and lower equal than 1.0.</source>
-        <translation>Der Sättigungsfeuchtegehalt muss größer als der Feuchtegehalt bei 80 % r. F. und kleiner oder gleich 1,0 sein.</translation>
+        <translation>Der Sättigungsfeuchtegehalt muss größer als der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. und kleiner oder gleich 1,0 sein.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3170,7 +3158,7 @@ Es wurde kein Material hinzugefügt.</translation>
     <message>
         <location line="+1"/>
         <source>Partition wall</source>
-        <translation>Innenwand</translation>
+        <translation>Wohnungstrennwand</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3270,7 +3258,7 @@ Es wurde kein Material hinzugefügt.</translation>
     <message>
         <location line="+1"/>
         <source>Partition walls between heated rooms</source>
-        <translation>Trennwände zwischen beheizten Räumen</translation>
+        <translation>Wohnungs- und Gebäudetrennwände zwischen beheizten Räumen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3279,13 +3267,13 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Construction with mass per area lower than 100kg/m2</source>
-        <translation>Bauteile mit flächenbezogener Masse unter 100 kg/m²</translation>
+        <source>Cap 5.1.2.2</source>
+        <translation>Abschn. 5.1.2.2</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Cap 5.1.2.2</source>
-        <translation>Abschn. 5.1.2.2</translation>
+        <source>Construction with mass per area lower than 100 kg/m²</source>
+        <translation>Bauteile mit flächenbezogener Masse unter 100 kg/m²</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3319,7 +3307,7 @@ Es wurde kein Material hinzugefügt.</translation>
     <message>
         <location filename="../../src/gui/editing/T2_MoistStorageValidator.cpp" line="+40"/>
         <source>Moisture content at 80%RH less or equal 0</source>
-        <translation>Feuchtegehalt bei 80 % r. F. kleiner oder gleich 0</translation>
+        <translation>Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. kleiner oder gleich 0</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3329,17 +3317,17 @@ Es wurde kein Material hinzugefügt.</translation>
     <message>
         <location line="+2"/>
         <source>Moisture content at 80%RH greater or equal saturation moisture content</source>
-        <translation>Feuchtegehalt bei 80 % r. F. größer oder gleich dem Sättigungsfeuchtegehalt</translation>
+        <translation>Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. größer oder gleich dem Sättigungsfeuchtegehalt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moisture content at 80%RH leads to a moisture content at 95%RH greater or equal saturation moisture content</source>
-        <translation>Feuchtegehalt bei 80 % r. F. führt zu einem Feuchtegehalt bei 95 % r. F. größer oder gleich dem Sättigungsfeuchtegehalt</translation>
+        <translation>Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. führt zu einem Feuchtegehalt bei 95&#xa0;%&#xa0;r.&#xa0;F. größer oder gleich dem Sättigungsfeuchtegehalt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moisture content at 80%RH greater or equal to 1.0</source>
-        <translation>Feuchtegehalt bei 80 % r. F. größer oder gleich 1,0</translation>
+        <translation>Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. größer oder gleich 1,0</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3669,7 +3657,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>ReportFrameConclusions</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+32"/>
+        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+33"/>
         <source>Algorithm missing. No calculation possible.</source>
         <translation>Kein Rechenverfahren vorhanden. Keine Berechnung möglich.</translation>
     </message>
@@ -3788,48 +3776,48 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+4"/>
-        <source>DIN 4108-2 Check for minmal &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;gt;= %L1</source>
-        <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;gt;= %L1</translation>
+        <source>DIN 4108-2 Check for minmal &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</source>
+        <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</translation>
     </message>
     <message>
         <location line="+18"/>
-        <source>%1 row %2, thermal resistance  R &gt;= %L3 m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
-        <translation>%1 Zeile %2, Wärmedurchlasswiderstand R &gt;= %L3 m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
+        <source>%1 row %2, thermal resistance R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
+        <translation>%1 Zeile %2, Wärmedurchlasswiderstand R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>DIN 4108-3 (with capillary suction) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 1.0kg/m&lt;sup&gt;2&lt;/sup&gt;</source>
-        <translation>DIN 4108-3 (kapillar saugfähig) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 1,0 kg/m&lt;sup&gt;2&lt;/sup&gt;</translation>
+        <source>DIN 4108-3 (with capillary suction) M&lt;sub&gt;c&lt;/sub&gt; &amp;le; %L1&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;</source>
+        <translation>DIN 4108-3 (kapillar wasseraufnahmefähig) M&lt;sub&gt;c&lt;/sub&gt; &amp;le; %L1&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>DIN 4108-3 (no capillary suction) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 0.5kg/m&lt;sup&gt;2&lt;/sup&gt;</source>
-        <translation>DIN 4108-3 (nicht kapillar saugfähig) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 0,5 kg/m&lt;sup&gt;2&lt;/sup&gt;</translation>
+        <source>DIN 4108-3 (no capillary suction) M&lt;sub&gt;c&lt;/sub&gt; &amp;le; %L1&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;</source>
+        <translation>DIN 4108-3 (kapillar nicht wasseraufnahmefähig) M&lt;sub&gt;c&lt;/sub&gt; &amp;le; %L1&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>%1 with A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2 kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;0.5&lt;/sup&gt;</source>
-        <translation>%1 mit A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2 kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;0,5&lt;/sup&gt;</translation>
+        <source>%1 with A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</source>
+        <translation>%1 mit A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>DIN 4108-3 (Wood) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5%</source>
-        <translation>DIN 4108-3 (Holz) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5 %</translation>
+        <source>DIN 4108-3 (Wood) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5&amp;nbsp;%</source>
+        <translation>DIN 4108-3 (Holz) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5&amp;nbsp;%</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>DIN 4108-3 (Wood based material) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3%</source>
-        <translation>DIN 4108-3 (Holzwerkstoffe) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3 %</translation>
+        <source>DIN 4108-3 (Wood based material) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3&amp;nbsp;%</source>
+        <translation>DIN 4108-3 (Holzwerkstoffe) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3&amp;nbsp;%</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90d</source>
-        <translation>Austrocknungsdauer im Sommer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90 d</translation>
+        <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</source>
+        <translation>Austrocknungsdauer im Sommer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Check for drying reserve of %1 g/m&lt;sup&gt;2&lt;/sup&gt;a according DIN 68800-2</source>
-        <translation>Nachweis der Trocknungsreserve von %1 g/m&lt;sup&gt;2&lt;/sup&gt;a nach DIN 68800-2</translation>
+        <source>Check for drying reserve of %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a according DIN 68800-2</source>
+        <translation>Nachweis der Trocknungsreserve von %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a nach DIN 68800-2</translation>
     </message>
 </context>
 <context>
@@ -3956,13 +3944,13 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <location line="+5"/>
         <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+181"/>
         <source>%1 Results - Summary</source>
-        <translation>%1 Ergebnisse – Zusammenfassung</translation>
+        <translation>Ergebnisse %1 – Zusammenfassung</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-1"/>
         <source>%1 Results - Detailed Table</source>
-        <translation>%1 Ergebnisse – ausführliche Tabelle</translation>
+        <translation>Ergebnisse %1 – ausführliche Tabelle</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3990,7 +3978,12 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Text im Bericht aktualisieren.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+1"/>
+        <source>Update report</source>
+        <translation>Bericht aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Print...</source>
         <translation>Drucken...</translation>
     </message>
@@ -4036,7 +4029,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+120"/>
-        <source>Frsi check with inner surface resistance of %L1 m2K/W</source>
+        <source>Frsi check with inner surface resistance of %L1 m²K/W</source>
         <translation>fRsi-Nachweis mit innerem Wärmeübergangswiderstand von %L1 m²K/W</translation>
     </message>
     <message>
@@ -4067,7 +4060,33 @@ nach DIN 4108-2 Tabelle 3</translation>
         <translation>Änderung der Schlussbemerkungen rückgängig machen.</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+93"/>
+        <source>Export PDF</source>
+        <translation>PDF exportieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+19"/>
+        <source>Pdf file (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jpg image (*.jpg)</source>
+        <translation>JPG-Bild (*.jpg)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Svg file (*.svg)</source>
+        <translation>SVG-Datei (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Png file (*.png)</source>
+        <translation>PNG-Datei (*.png)</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>Report</source>
         <translation>Bericht</translation>
     </message>
@@ -4097,7 +4116,7 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>ResultsTableFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+55"/>
+        <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+56"/>
         <source>Layer / Material</source>
         <translation>Schicht / Material</translation>
     </message>
@@ -4105,12 +4124,12 @@ Möchten Sie sie ersetzen?</translation>
         <location line="+12"/>
         <location line="+78"/>
         <source>Air layer (warm side)</source>
-        <translation>Luftschicht (warme Seite)</translation>
+        <translation>Luft (warme Seite)</translation>
     </message>
     <message>
         <location line="-74"/>
         <source>Air layer (cold side)</source>
-        <translation>Luftschicht (kalte Seite)</translation>
+        <translation>Luft (kalte Seite)</translation>
     </message>
     <message>
         <location line="+64"/>
@@ -4130,7 +4149,7 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <location line="+1"/>
         <source>p - vapour pressure, </source>
-        <translation>p – Wasserdampfteildruck, </translation>
+        <translation>p – Dampfdruck, </translation>
     </message>
     <message>
         <location line="+1"/>

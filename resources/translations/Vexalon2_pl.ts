@@ -135,19 +135,19 @@
     </message>
     <message>
         <location line="+19"/>
-        <source>The condensation time must be &gt; 0d and &lt; 300d.</source>
+        <source>The condensation time must be &gt; 0 d and &lt; 300 d.</source>
         <translation>Okres kondensacji musi wynosić &gt; 0 d i &lt; 300 d.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The drying time must be &gt; 0d and &lt; 300d.</source>
+        <source>The drying time must be &gt; 0 d and &lt; 300 d.</source>
         <translation>Okres odparowania musi wynosić &gt; 0 d i &lt; 300 d.</translation>
     </message>
 </context>
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../../src/core/T2_Calculation.cpp" line="+265"/>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+266"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
         <translation>Nieprawidłowy współczynnik oporu dyfuzyjnego µ %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
@@ -174,7 +174,7 @@
     <message>
         <location line="+1"/>
         <source>Current moisture content at 80%RH leads to an moisture content at 95%RH higher than saturation moisture content.</source>
-        <translation>Zawartość wilgoci przy 80% wilgotności względnej prowadzi do zawartości wilgoci przy 95% wyższej niż zawartość wilgoci w stanie nasycenia.</translation>
+        <translation>Zawartość wilgoci przy 80%&#xa0;wilgotności względnej prowadzi do zawartości wilgoci przy 95%&#xa0;wilgotności względnej, wyższej niż zawartość wilgoci w stanie nasycenia.</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -287,8 +287,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>The surface resistance must be &gt;= 0.</source>
-        <translation>Opór przejmowania ciepła musi wynosić &gt;= 0.</translation>
+        <source>The surface resistance must be ≥ 0.</source>
+        <translation>Opór przejmowania ciepła musi wynosić ≥ 0.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -304,7 +304,7 @@
 <context>
     <name>ClimateFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+41"/>
+        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+45"/>
         <source>Climate at warm side</source>
         <translation>Klimat po stronie ciepłej</translation>
     </message>
@@ -340,12 +340,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+5"/>
-        <source>Days</source>
-        <translation>dni</translation>
-    </message>
-    <message>
-        <location line="-4"/>
         <source>Summer Climate</source>
         <translation>Klimat letni</translation>
     </message>
@@ -667,12 +661,12 @@ według DIN 4108-2, tabela 3</translation>
     <message>
         <location line="+2"/>
         <source>%1 Results - Summary</source>
-        <translation>%1 Wyniki – podsumowanie</translation>
+        <translation>Wyniki %1 – podsumowanie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 Results - Detailed Table</source>
-        <translation>%1 Wyniki – tabela szczegółowa</translation>
+        <translation>Wyniki %1 – tabela szczegółowa</translation>
     </message>
 </context>
 <context>
@@ -689,7 +683,7 @@ według DIN 4108-2, tabela 3</translation>
 <context>
     <name>ConstructionDatabaseTableModel</name>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseTableModel.cpp" line="+61"/>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseTableModel.cpp" line="+63"/>
         <source>Name</source>
         <translation>Nazwa</translation>
     </message>
@@ -908,7 +902,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     <message>
         <location line="+0"/>
         <source>moisture content for 80% RH. resp. saturation</source>
-        <translation>zawartość wilgoci przy 80% wilgotności względnej lub w stanie nasycenia</translation>
+        <translation>zawartość wilgoci przy 80%&#xa0;wilgotności względnej lub w stanie nasycenia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -955,14 +949,14 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>DINCriteriaResult</name>
     <message>
-        <location filename="../../src/core/T2_DINCriteriaResult.cpp" line="+110"/>
+        <location filename="../../src/core/T2_DINCriteriaResult.cpp" line="+112"/>
         <source>kg/m%1h%2</source>
         <translation>kg/m%1h%2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The current calculation don&apos;t use the same water uptake value as check for non-capillar material </source>
-        <translation>Bieżące obliczenie nie stosuje jako granicy dla materiałów niekapilarnych tej samej wartości współczynnika absorpcji wody </translation>
+        <translation>Bieżące obliczenie nie stosuje jako granicy dla materiałów kapilarnie nieaktywnych tej samej wartości współczynnika absorpcji wody </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1015,15 +1009,15 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     <message>
         <location line="+9"/>
         <source>Aw value for non capillar material</source>
-        <translation>Wartość Aw dla materiałów niekapilarnych</translation>
+        <translation>Wartość Aw dla materiałów kapilarnie nieaktywnych</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Aw value for capillar active material</source>
         <translation>Wartość Aw dla materiałów kapilarnie aktywnych</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Check one or both sides of a condensation plane</source>
         <translation>Sprawdzaj jedną lub obie strony płaszczyzny kondensacji</translation>
     </message>
@@ -1089,7 +1083,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+42"/>
+        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+43"/>
         <source>Layer / Material</source>
         <translation>Warstwa / materiał</translation>
     </message>
@@ -1199,7 +1193,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     <message>
         <location line="+9"/>
         <source>Drying potential according DIN 68800-2</source>
-        <translation>Potencjał wysychania według DIN 68800-2</translation>
+        <translation>Rezerwa wysychania według DIN 68800-2</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1253,13 +1247,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Okres</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+34"/>
-        <source>days</source>
-        <translation>dni</translation>
-    </message>
-    <message>
-        <location line="-33"/>
+        <location line="+2"/>
         <source>Interior climate (left)</source>
         <translation>Klimat wewnętrzny (lewa strona)</translation>
     </message>
@@ -1299,7 +1287,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Czas wysychania (według Glasera)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Condensation zone</source>
         <translation>Strefa kondensacji</translation>
     </message>
@@ -1307,7 +1295,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>Globals</name>
     <message>
-        <location filename="../../src/core/T2_Globals.cpp" line="+68"/>
+        <location filename="../../src/core/T2_Globals.cpp" line="+79"/>
         <source>Help file error</source>
         <translation>Błąd pliku pomocy</translation>
     </message>
@@ -1533,7 +1521,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+342"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+343"/>
         <source>Nothing</source>
         <translation>Brak</translation>
     </message>
@@ -1543,7 +1531,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Uwagi</translation>
     </message>
     <message>
-        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="-230"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="-232"/>
         <source>All</source>
         <translation>Wszystkie</translation>
     </message>
@@ -2366,7 +2354,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+237"/>
         <source>Invalid encoding &apos;%1&apos; of material color.</source>
         <comment>Material</comment>
         <translation>Nieprawidłowy zapis „%1” koloru materiału.</translation>
@@ -2741,7 +2729,7 @@ Nie dodano żadnego materiału.</translation>
     <message>
         <location line="+7"/>
         <source>Moisture content for 80 %RH.</source>
-        <translation>Zawartość wilgoci przy 80% wilg. wzgl.</translation>
+        <translation>Zawartość wilgoci przy 80%&#xa0;wilg.&#xa0;wzgl.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2896,7 +2884,7 @@ Nie dodano żadnego materiału.</translation>
     <message>
         <location line="+10"/>
         <source>Moisture content at 80% RH [m³/m³]:</source>
-        <translation>Zawartość wilgoci przy 80% wilg. wzgl. [m³/m³]:</translation>
+        <translation>Zawartość wilgoci przy 80%&#xa0;wilg.&#xa0;wzgl. [m³/m³]:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2921,7 +2909,7 @@ Nie dodano żadnego materiału.</translation>
     <message>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+8"/>
         <source>Moisture content at 80% RH [m%1/m%1]:</source>
-        <translation>Zawartość wilgoci przy 80% wilg. wzgl. [m%1/m%1]:</translation>
+        <translation>Zawartość wilgoci przy 80%&#xa0;wilg.&#xa0;wzgl. [m%1/m%1]:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2946,12 +2934,12 @@ Nie dodano żadnego materiału.</translation>
     <message>
         <location line="+1"/>
         <source>The moisture content at 80% humidity must be &gt; 0 and lower than the saturation moisture content.</source>
-        <translation>Zawartość wilgoci przy 80% wilgotności względnej musi być &gt; 0 i mniejsza od zawartości wilgoci w stanie nasycenia.</translation>
+        <translation>Zawartość wilgoci przy 80%&#xa0;wilgotności względnej musi być &gt; 0 i mniejsza od zawartości wilgoci w stanie nasycenia.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The moisture content at saturation must be larger than the moisture content at 80% humidity and lower equal than 1.0.</source>
-        <translation>Zawartość wilgoci w stanie nasycenia musi być większa od zawartości wilgoci przy 80% wilgotności względnej i nie większa niż 1,0.</translation>
+        <translation>Zawartość wilgoci w stanie nasycenia musi być większa od zawartości wilgoci przy 80%&#xa0;wilgotności względnej i nie większa niż 1,0.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3170,7 +3158,7 @@ Nie dodano żadnego materiału.</translation>
     <message>
         <location line="+1"/>
         <source>Partition wall</source>
-        <translation>Ściana wewnętrzna</translation>
+        <translation>Ściana międzymieszkaniowa</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3279,13 +3267,13 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Construction with mass per area lower than 100kg/m2</source>
-        <translation>Przegroda o masie powierzchniowej mniejszej niż 100 kg/m²</translation>
+        <source>Cap 5.1.2.2</source>
+        <translation>pkt 5.1.2.2</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Cap 5.1.2.2</source>
-        <translation>Rozdz. 5.1.2.2</translation>
+        <source>Construction with mass per area lower than 100 kg/m²</source>
+        <translation>Przegroda o masie powierzchniowej mniejszej niż 100 kg/m²</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3295,7 +3283,7 @@ Nie dodano żadnego materiału.</translation>
     <message>
         <location line="+0"/>
         <source>Cap 5.1.4</source>
-        <translation>Rozdz. 5.1.4</translation>
+        <translation>pkt 5.1.4</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -3319,7 +3307,7 @@ Nie dodano żadnego materiału.</translation>
     <message>
         <location filename="../../src/gui/editing/T2_MoistStorageValidator.cpp" line="+40"/>
         <source>Moisture content at 80%RH less or equal 0</source>
-        <translation>Zawartość wilgoci przy 80% wilg. wzgl. mniejsza lub równa 0</translation>
+        <translation>Zawartość wilgoci przy 80%&#xa0;wilg.&#xa0;wzgl. mniejsza lub równa 0</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3329,17 +3317,17 @@ Nie dodano żadnego materiału.</translation>
     <message>
         <location line="+2"/>
         <source>Moisture content at 80%RH greater or equal saturation moisture content</source>
-        <translation>Zawartość wilgoci przy 80% wilg. wzgl. większa lub równa zawartości wilgoci w stanie nasycenia</translation>
+        <translation>Zawartość wilgoci przy 80%&#xa0;wilg.&#xa0;wzgl. większa lub równa zawartości wilgoci w stanie nasycenia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moisture content at 80%RH leads to a moisture content at 95%RH greater or equal saturation moisture content</source>
-        <translation>Zawartość wilgoci przy 80% wilg. wzgl. prowadzi do zawartości wilgoci przy 95% większej lub równej zawartości w stanie nasycenia</translation>
+        <translation>Zawartość wilgoci przy 80%&#xa0;wilg.&#xa0;wzgl. prowadzi do zawartości wilgoci przy 95%&#xa0;wilgotności względnej, większej lub równej zawartości w stanie nasycenia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moisture content at 80%RH greater or equal to 1.0</source>
-        <translation>Zawartość wilgoci przy 80% wilg. wzgl. większa lub równa 1,0</translation>
+        <translation>Zawartość wilgoci przy 80%&#xa0;wilg.&#xa0;wzgl. większa lub równa 1,0</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3488,7 +3476,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     <message>
         <location line="+4"/>
         <source>Moisture content w in [%1]</source>
-        <translation>Zawartość wilgoci w w [%1]</translation>
+        <translation>Zawartość wilgoci w, [%1]</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3513,12 +3501,12 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     <message>
         <location line="+1"/>
         <source>Vapour pressure (real)</source>
-        <translation>Ciśnienie pary (rzeczywiste)</translation>
+        <translation>Ciśnienie pary wodnej (rzeczywiste)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Vapour pressure (calc.)</source>
-        <translation>Ciśnienie pary (obliczone)</translation>
+        <translation>Ciśnienie pary wodnej (obliczone)</translation>
     </message>
 </context>
 <context>
@@ -3564,47 +3552,47 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     <message>
         <location line="+2"/>
         <source>DIN 4108-3 2001 Outdoor, boundary to outside</source>
-        <translation>DIN 4108-3 2001 zewnątrz, granica z powietrzem zewnętrznym</translation>
+        <translation>DIN 4108-3 2001 na zewnątrz, granica z powietrzem zewnętrznym</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN 4108-3 2001 Outdoor, boundary to ventilated air space</source>
-        <translation>DIN 4108-3 2001 zewnątrz, granica z wentylowaną warstwą powietrza</translation>
+        <translation>DIN 4108-3 2001 na zewnątrz, granica z wentylowaną warstwą powietrza</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DIN 4108-3 2001 Outdoor, boundary to ground</source>
-        <translation>DIN 4108-3 2001 zewnątrz, granica z gruntem</translation>
+        <translation>DIN 4108-3 2001 na zewnątrz, granica z gruntem</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 6946 Indoor climate, heat flow direction horizontal</source>
-        <translation>DIN EN ISO 6946 klimat wewnętrzny, strumień ciepła poziomy</translation>
+        <translation>PN-EN ISO 6946 klimat wewnętrzny, strumień ciepła poziomy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 6946 Indoor climate, heat flow direction downwards</source>
-        <translation>DIN EN ISO 6946 klimat wewnętrzny, strumień ciepła w dół</translation>
+        <translation>PN-EN ISO 6946 klimat wewnętrzny, strumień ciepła w dół</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 6946 Indoor climate, heat flow direction upwards</source>
-        <translation>DIN EN ISO 6946 klimat wewnętrzny, strumień ciepła w górę</translation>
+        <translation>PN-EN ISO 6946 klimat wewnętrzny, strumień ciepła w górę</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 6946 Outdoor climate</source>
-        <translation>DIN EN ISO 6946 klimat zewnętrzny</translation>
+        <translation>PN-EN ISO 6946 klimat zewnętrzny</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 13788 Indoor climate, on glazings and window frames</source>
-        <translation>DIN EN ISO 13788 klimat wewnętrzny, na szybach i ramach okiennych</translation>
+        <translation>PN-EN ISO 13788 klimat wewnętrzny, na szybach i ramach okiennych</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIN EN ISO 13788 Indoor climate, all other surfaces</source>
-        <translation>DIN EN ISO 13788 klimat wewnętrzny, wszystkie pozostałe powierzchnie</translation>
+        <translation>PN-EN ISO 13788 klimat wewnętrzny, wszystkie pozostałe powierzchnie</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3629,7 +3617,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     <message>
         <location line="+2"/>
         <source>DIN 4108-3 2024 Outdoor, boundary to ground</source>
-        <translation>DIN 4108-3 2024 zewnątrz, granica z gruntem</translation>
+        <translation>DIN 4108-3 2024 na zewnątrz, granica z gruntem</translation>
     </message>
 </context>
 <context>
@@ -3669,7 +3657,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>ReportFrameConclusions</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+32"/>
+        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+33"/>
         <source>Algorithm missing. No calculation possible.</source>
         <translation>Brak algorytmu. Obliczenie niemożliwe.</translation>
     </message>
@@ -3731,7 +3719,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     <message>
         <location line="+2"/>
         <source>Thermal transmission coefficient of the construction according ISO 6946 (dry)</source>
-        <translation>Współczynnik przenikania ciepła przegrody według ISO 6946 (w stanie suchym)</translation>
+        <translation>Współczynnik przenikania ciepła przegrody według PN-EN ISO 6946 (w stanie suchym)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3788,48 +3776,48 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+4"/>
-        <source>DIN 4108-2 Check for minmal &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;gt;= %L1</source>
-        <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;gt;= %L1</translation>
+        <source>DIN 4108-2 Check for minmal &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</source>
+        <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</translation>
     </message>
     <message>
         <location line="+18"/>
-        <source>%1 row %2, thermal resistance  R &gt;= %L3 m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
-        <translation>%1 wiersz %2, opór cieplny R &gt;= %L3 m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
+        <source>%1 row %2, thermal resistance R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
+        <translation>%1 wiersz %2, opór cieplny R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>DIN 4108-3 (with capillary suction) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 1.0kg/m&lt;sup&gt;2&lt;/sup&gt;</source>
-        <translation>DIN 4108-3 (z podciąganiem kapilarnym) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 1,0 kg/m&lt;sup&gt;2&lt;/sup&gt;</translation>
+        <source>DIN 4108-3 (with capillary suction) M&lt;sub&gt;c&lt;/sub&gt; &amp;le; %L1&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;</source>
+        <translation>DIN 4108-3 (materiały kapilarnie aktywne) M&lt;sub&gt;c&lt;/sub&gt; &amp;le; %L1&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>DIN 4108-3 (no capillary suction) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 0.5kg/m&lt;sup&gt;2&lt;/sup&gt;</source>
-        <translation>DIN 4108-3 (bez podciągania kapilarnego) M&lt;sub&gt;c&lt;/sub&gt; &amp;lt;= 0,5 kg/m&lt;sup&gt;2&lt;/sup&gt;</translation>
+        <source>DIN 4108-3 (no capillary suction) M&lt;sub&gt;c&lt;/sub&gt; &amp;le; %L1&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;</source>
+        <translation>DIN 4108-3 (materiały kapilarnie nieaktywne) M&lt;sub&gt;c&lt;/sub&gt; &amp;le; %L1&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>%1 with A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2 kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;0.5&lt;/sup&gt;</source>
-        <translation>%1 z A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2 kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;0,5&lt;/sup&gt;</translation>
+        <source>%1 with A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</source>
+        <translation>%1 z A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>DIN 4108-3 (Wood) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5%</source>
-        <translation>DIN 4108-3 (drewno) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5%</translation>
+        <source>DIN 4108-3 (Wood) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5&amp;nbsp;%</source>
+        <translation>DIN 4108-3 (drewno) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5&amp;nbsp;%</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>DIN 4108-3 (Wood based material) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3%</source>
-        <translation>DIN 4108-3 (materiały drewnopochodne) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3%</translation>
+        <source>DIN 4108-3 (Wood based material) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3&amp;nbsp;%</source>
+        <translation>DIN 4108-3 (materiały drewnopochodne) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3&amp;nbsp;%</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90d</source>
-        <translation>Czas wysychania latem t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90 d</translation>
+        <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</source>
+        <translation>Czas wysychania latem t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Check for drying reserve of %1 g/m&lt;sup&gt;2&lt;/sup&gt;a according DIN 68800-2</source>
-        <translation>Sprawdzenie rezerwy wysychania %1 g/m&lt;sup&gt;2&lt;/sup&gt;a według DIN 68800-2</translation>
+        <source>Check for drying reserve of %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a according DIN 68800-2</source>
+        <translation>Sprawdzenie rezerwy wysychania %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a według DIN 68800-2</translation>
     </message>
 </context>
 <context>
@@ -3956,13 +3944,13 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <location line="+5"/>
         <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+181"/>
         <source>%1 Results - Summary</source>
-        <translation>%1 Wyniki – podsumowanie</translation>
+        <translation>Wyniki %1 – podsumowanie</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-1"/>
         <source>%1 Results - Detailed Table</source>
-        <translation>%1 Wyniki – tabela szczegółowa</translation>
+        <translation>Wyniki %1 – tabela szczegółowa</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3990,7 +3978,12 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Aktualizuj tekst w raporcie.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+1"/>
+        <source>Update report</source>
+        <translation>Aktualizuj raport</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Print...</source>
         <translation>Drukuj...</translation>
     </message>
@@ -4036,7 +4029,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+120"/>
-        <source>Frsi check with inner surface resistance of %L1 m2K/W</source>
+        <source>Frsi check with inner surface resistance of %L1 m²K/W</source>
         <translation>Sprawdzenie fRsi przy oporze przejmowania ciepła po stronie wewnętrznej %L1 m²K/W</translation>
     </message>
     <message>
@@ -4067,7 +4060,33 @@ według DIN 4108-2, tabela 3</translation>
         <translation>Cofnij zmianę uwag końcowych.</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+93"/>
+        <source>Export PDF</source>
+        <translation>Eksportuj PDF</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+19"/>
+        <source>Pdf file (*.pdf)</source>
+        <translation>Plik PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jpg image (*.jpg)</source>
+        <translation>Obraz JPG (*.jpg)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Svg file (*.svg)</source>
+        <translation>Plik SVG (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Png file (*.png)</source>
+        <translation>Plik PNG (*.png)</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>Report</source>
         <translation>Raport</translation>
     </message>
@@ -4097,7 +4116,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>ResultsTableFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+55"/>
+        <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+56"/>
         <source>Layer / Material</source>
         <translation>Warstwa / materiał</translation>
     </message>
@@ -4105,12 +4124,12 @@ Czy chcesz go zastąpić?</translation>
         <location line="+12"/>
         <location line="+78"/>
         <source>Air layer (warm side)</source>
-        <translation>Warstwa powietrza (strona ciepła)</translation>
+        <translation>Powietrze (strona ciepła)</translation>
     </message>
     <message>
         <location line="-74"/>
         <source>Air layer (cold side)</source>
-        <translation>Warstwa powietrza (strona zimna)</translation>
+        <translation>Powietrze (strona zimna)</translation>
     </message>
     <message>
         <location line="+64"/>
@@ -4130,7 +4149,7 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location line="+1"/>
         <source>p - vapour pressure, </source>
-        <translation>p – ciśnienie cząstkowe pary wodnej, </translation>
+        <translation>p – ciśnienie pary wodnej, </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4294,7 +4313,7 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location line="+2"/>
         <source>U-value (ISO 6946)</source>
-        <translation>Współczynnik U (ISO 6946)</translation>
+        <translation>Współczynnik U (PN-EN ISO 6946)</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <QLine>
+#include <QLocale>
 #include <QPoint>
 
 #include <ZEB_Exception.h>
@@ -263,14 +264,14 @@ bool Calculation::glaserResistances(const InputData& input, HeatFlowDirection he
         const double mu = layers[i].mu();
         if (mu <= 0) {
             m_messages << tr("Invalid mu %1 of material in <a href=\"layer-%2\">layer #%2</a>.")
-                              .arg(QString::number(mu)).arg(i + 1);
+                              .arg(QLocale().toString(mu)).arg(i + 1);
             return false;
         }
         Z[i] = mu * width / GLASER_DELTA;
         const double lambda = layers[i].lambda(heatFlow);
         if (lambda <= 0) {
             m_messages << tr("Invalid thermal conductivity %1 of material in <a href=\"layer-%2\">layer #%2</a>.")
-                              .arg(QString::number(lambda)).arg(i + 1);
+                              .arg(QLocale().toString(lambda)).arg(i + 1);
             return false;
         }
         R[i] = width / lambda;
@@ -446,7 +447,7 @@ bool Calculation::calculateThickness(const InputData& input) {
         const double width = layers[i].m_width;
         if (width <= 0) {
             m_messages << tr("Invalid width %1 of <a href=\"layer-%2\">layer #%2</a>.")
-                              .arg(QString::number(width)).arg(i + 1);
+                              .arg(QLocale().toString(width)).arg(i + 1);
             m_results.m_thickness = 0;
             return false;
         }

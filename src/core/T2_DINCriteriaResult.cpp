@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <QLocale>
+
 #include <ZEB_math.h>
 
 #include "T2_InputData.h"
@@ -110,6 +112,6 @@ QString DINCriteriaResult::DIN4108AccordanceText() const
     const QString unit = tr("kg/m%1h%2").arg(QChar(0x00B2)).arg(QChar(0x00BD));
     return tr("The current calculation don't use the same water uptake value as check for non-capillar material ")
         + tr("as the standard DIN 4108-3 from 2014, 2018 or 2024.<br/>")
-        + tr("Used value: %1 %2.<br/>").arg(userLimit, 0, 'g', -1).arg(unit)
+        + tr("Used value: %1 %2.<br/>").arg(QLocale().toString(userLimit, 'g', QLocale::FloatingPointShortest), unit)
         + tr("This is admissible because TAVO is a advanced software as per appendix D DIN 4108-3.");
 }

@@ -55,6 +55,17 @@ QString Globals::localeString() {
 	return m_languageID;
 }
 
+QLocale Globals::interfaceLocale(const QString& languageId) {
+	const QString id = languageId.toLower();
+	QLocale locale(QLocale::English, QLocale::UnitedKingdom);
+	if (id == "de")
+		locale = QLocale(QLocale::German, QLocale::Germany);
+	else if (id == "pl")
+		locale = QLocale(QLocale::Polish, QLocale::Poland);
+	locale.setNumberOptions(QLocale::OmitGroupSeparator);
+	return locale;
+}
+
 QString Globals::helpFilePath() {
 	return QString("%1/DB_help/%2_%3.pdf").arg(Directories::resourcesRootDir(), HELP_BASE, localeString());
 }

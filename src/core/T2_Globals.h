@@ -1,6 +1,7 @@
 #ifndef T2_GlobalsH
 #define T2_GlobalsH
 
+#include <QLocale>
 #include <QString>
 
 #include <memory>
@@ -35,6 +36,10 @@ public:
 	/*! The language rule: command-line id, else stored id, else the part of
 		the system locale's name before the first '_'. */
 	static QString chooseLanguage(const QString& stored, const QString& cmdLine, const QString& systemLocaleName);
+	/*! Number and date format of an interface language: the language decides, not the
+		operating system (German and Polish as in Germany and Poland, every other id
+		as British English), always without group separators. */
+	static QLocale interfaceLocale(const QString& languageId);
 	/*! Path of the help document for the current language. */
 	QString helpFilePath();
 	/*! Opens the help document in the desktop's viewer or shows a warning box. */

@@ -204,8 +204,9 @@ double Material::k() const {
 QString Material::materialValueFormatter(MaterialParaType type, double value) {
     switch (type) {
         case MPT_Rho:
-        case MPT_SdValue:
             return value < 10 ? formatNumber(value, 'g', 6) : formatNumber(value, 'f', 0);
+        case MPT_SdValue:
+            return formatNumber(value, 'g', 6);     // an sd of 12.6 m is not 13 m
         case MPT_Lambda:
             if (value >= 10)
                 return formatNumber(value, 'f', 0);

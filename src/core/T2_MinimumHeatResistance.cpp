@@ -43,7 +43,7 @@ const Entry ENTRIES[] = {
     {MHR::DIN4108_2_2013, MHR::CK_WallIndirectlyHeatedStairCase, QT_TRANSLATE_NOOP("MinimumHeatResistance", "Wall between heated room and indirectly heated stair case"), "5.2", false, 0.25},
     {MHR::DIN4108_2_2013, MHR::CK_PartitionWall, QT_TRANSLATE_NOOP("MinimumHeatResistance", "Partition walls between heated rooms"), "6.1", false, 0.07},
     {MHR::DIN4108_2_2013, MHR::CK_SeparatingCeiling, QT_TRANSLATE_NOOP("MinimumHeatResistance", "Ceiling between rooms of different use and apartment separating ceiling"), "6.2", false, 0.35},
-    {MHR::DIN4108_2_2013, MHR::CK_LightConstruction, QT_TRANSLATE_NOOP("MinimumHeatResistance", "Construction with mass per area lower than 100kg/m2"), QT_TRANSLATE_NOOP("MinimumHeatResistance", "Cap 5.1.2.2"), true, 1.75},
+    {MHR::DIN4108_2_2013, MHR::CK_LightConstruction, QT_TRANSLATE_NOOP("MinimumHeatResistance", "Construction with mass per area lower than 100 kg/m²"), QT_TRANSLATE_NOOP("MinimumHeatResistance", "Cap 5.1.2.2"), true, 1.75},
     {MHR::DIN4108_2_2013, MHR::CK_OpaqueTransparentPart, QT_TRANSLATE_NOOP("MinimumHeatResistance", "Opaque part of transparent constructions"), QT_TRANSLATE_NOOP("MinimumHeatResistance", "Cap 5.1.4"), true, 1.2},
 };
 

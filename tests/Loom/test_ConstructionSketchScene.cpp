@@ -123,14 +123,16 @@ protected:
 } // namespace
 
 
-TEST_F(SketchScene, DimensionLabelsInMillimetresWithDecimalPoint) {
+TEST_F(SketchScene, DimensionLabelsInMillimetresWithTheDecimalSeparatorOfTheLocale) {
 	const QLocale saved;
-	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	QLocale german(QLocale::German, QLocale::Germany);
+	german.setNumberOptions(QLocale::OmitGroupSeparator);	// as the program sets it
+	QLocale::setDefault(german);
 	HorizontalProbe scene(&m_device);
 	const struct { double metres; const char* text; } cases[] = {
-		{0.2, "200"}, {0.0125, "12.5"}, {0.01204, "12"}, {0.01296, "13.0"}, {0.0003, "0.3"},
-		{0.1 + 0.7, "800.0"},	// 799.99999...: the fraction is not below 0.1
-		{1.5, "1500"}, {12.3456, "12345.6"},
+		{0.2, "200"}, {0.0125, "12,5"}, {0.01204, "12"}, {0.01296, "13,0"}, {0.0003, "0,3"},
+		{0.1 + 0.7, "800,0"},	// 799.99999...: the fraction is not below 0.1
+		{1.5, "1500"}, {12.3456, "12345,6"},	// no group separator
 	};
 	for (const auto& c : cases)
 		EXPECT_EQ(scene.dimLabel(c.metres), QString(c.text)) << c.metres;

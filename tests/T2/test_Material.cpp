@@ -259,6 +259,8 @@ TEST(Material, ValueFormatterFollowsDefaultLocale)
         {Material::MPT_Aw, 0.1, "0.1000", "0,1000"},
         {Material::MPT_SdValue, 2.5, "2.5", "2,5"},
         {Material::MPT_SdValue, 12345, "12345", "12345"},
+        {Material::MPT_SdValue, 12.6, "12.6", "12,6"},      // not rounded to whole metres
+        {Material::MPT_SdValue, 1500, "1500", "1500"},
         {7, 1234567, "1.23457e+06", "1,23457e+06"},
     };
     for (const auto& c : cases) {

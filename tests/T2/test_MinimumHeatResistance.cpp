@@ -46,7 +46,7 @@ const TableRow TABLE_2013[] = {
     {1, 17, "Wall between heated room and indirectly heated stair case", "5.2", 0.25},
     {1, 1, "Partition walls between heated rooms", "6.1", 0.07},
     {1, 4, "Ceiling between rooms of different use and apartment separating ceiling", "6.2", 0.35},
-    {1, 18, "Construction with mass per area lower than 100kg/m2", "Cap 5.1.2.2", 1.75},
+    {1, 18, "Construction with mass per area lower than 100 kg/m²", "Cap 5.1.2.2", 1.75},
     {1, 19, "Opaque part of transparent constructions", "Cap 5.1.4", 1.2},
 };
 

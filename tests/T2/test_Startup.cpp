@@ -17,6 +17,7 @@ const QByteArray QM_MAGIC = QByteArray::fromHex("3CB86418CAEF9C95CD211CBF60A1BDD
 class StartupTest : public ::testing::Test {
 protected:
 	QTemporaryDir m_home;
+	QString m_systemLocale;	///< LC_ALL of the program, the suite's own when empty
 
 	QString logFile() const { return m_home.path() + "/.Vexalon2/Vexalon2.log"; }
 
@@ -27,6 +28,8 @@ protected:
 
 	void start(QProcess& p, const QStringList& args) {
 		QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+		if (!m_systemLocale.isEmpty())
+			env.insert("LC_ALL", m_systemLocale);
 		env.insert("HOME", m_home.path());
 		env.insert("XDG_CONFIG_HOME", m_home.path() + "/.config");
 		env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -118,4 +121,17 @@ TEST_F(StartupTest, TranslatorsLoadOnlyInPairs) {
 	writeQm("Vexalon2_pl.qm");
 	log = runUntilLogged({"--lang=pl"}, "Vexalon2_pl loaded");
 	EXPECT_TRUE(log.contains(root + "/translations/Vexalon2_pl loaded")) << log.toStdString();
+}
+
+// The interface language decides the number and date format, not the system's locale.
+TEST_F(StartupTest, NumberFormatFollowsTheInterfaceLanguage) {
+	struct Case { const char* language; const char* system; const char* format; };
+	const Case cases[] = {{"de", "en_US.UTF-8", "de_DE"}, {"pl", "de_DE.UTF-8", "pl_PL"}, {"EN", "de_DE.UTF-8", "en_GB"}};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.language);
+		m_systemLocale = c.system;
+		QFile::remove(logFile());	// the previous run's line is no answer
+		const QString log = runUntilLogged({QString("--lang=") + c.language}, "Number and date format: ");
+		EXPECT_TRUE(log.contains(QString("Number and date format: ") + c.format)) << log.toStdString();
+	}
 }

@@ -144,3 +144,73 @@ TEST(Translations, ToolkitCataloguesLoadBesideTheProgramsOwn) {
 		EXPECT_EQ(translator.translate("QPlatformTheme", "Cancel").toStdString(), expected);
 	}
 }
+
+// The terms of the building-physics review (DIN 4108-2/-3, DIN 68800-2, PN-EN ISO 13788), each
+// used one way through the whole catalogue: the reviewed entries carry the term, and no
+// translation keeps a term it replaced.
+TEST(Translations, ReviewedTermsAreUsedThroughEachCatalogue) {
+	struct Term { const char* language; const char* source; const char* translation; };
+	const Term terms[] = {
+		{"de", "Partition wall", "Wohnungstrennwand"},
+		{"de", "Partition walls between heated rooms", "Wohnungs- und Gebäudetrennwände zwischen beheizten Räumen"},
+		{"de", "Aw value for non capillar material", "kapillar nicht wasseraufnahmefähige"},
+		{"de", "Aw value for capillar active material", "kapillar wasseraufnahmefähige"},
+		{"de", "Drying potential according DIN 68800-2", "Trocknungsreserve nach DIN 68800-2"},
+		{"de", "Air layer (warm side)", "Luft (warme Seite)"},
+		{"de", "Air layer (cold side)", "Luft (kalte Seite)"},
+		{"de", "p - vapour pressure, ", "p – Dampfdruck, "},
+		{"de", "%1 Results - Summary", "Ergebnisse %1 – Zusammenfassung"},
+		{"pl", "Partition wall", "Ściana międzymieszkaniowa"},
+		{"pl", "Aw value for non capillar material", "kapilarnie nieaktywnych"},
+		{"pl", "Aw value for capillar active material", "kapilarnie aktywnych"},
+		{"pl", "Drying potential according DIN 68800-2", "Rezerwa wysychania według DIN 68800-2"},
+		{"pl", "Air layer (warm side)", "Powietrze (strona ciepła)"},
+		{"pl", "p - vapour pressure, ", "p – ciśnienie pary wodnej, "},
+		{"pl", "Moisture content w in [%1]", "Zawartość wilgoci w, [%1]"},
+		{"pl", "Current moisture content at 80%RH leads to an moisture content at 95%RH higher than saturation moisture content.",
+			"przy 95%\u00a0wilgotności względnej, wyższej niż"},
+		{"pl", "DIN 4108-3 2001 Outdoor, boundary to ground", "na zewnątrz, granica z"},
+		{"pl", "Cap 5.1.2.2", "pkt 5.1.2.2"},
+		{"pl", "%1 Results - Summary", "Wyniki %1 – podsumowanie"},
+		{"pl", "U-value (ISO 6946)", "PN-EN ISO 6946"},
+	};
+	for (const Term& t : terms) {
+		SCOPED_TRACE(std::string(t.language) + ": " + t.source);
+		int found = 0;
+		for (const CatalogueEntry& e : readCatalogue(catalogueFile(t.language))) {
+			if (e.source != QString::fromUtf8(t.source))
+				continue;
+			++found;
+			EXPECT_TRUE(e.translation.contains(QString::fromUtf8(t.translation))) << describe(e);
+		}
+		EXPECT_GT(found, 0) << "the catalogue no longer holds the text";
+	}
+
+	struct Retired { const char* language; const char* pattern; };
+	const Retired retired[] = {
+		{"de", "Innenwand"}, {"de", "^Trennwände"}, {"de", "kapillaraktiv|saugfähig"},
+		{"de", "Austrocknungspotenzial"}, {"de", "Luftschicht \\((warme|kalte) Seite"},
+		{"de", "Wasserdampfteildruck"}, {"de", "^%1 Ergebnisse"},
+		{"pl", "Ściana wewnętrzna"}, {"pl", "niekapilarn|podciągani"}, {"pl", "Potencjał wysychania"},
+		{"pl", "Warstwa powietrza \\(strona"}, {"pl", "ciśnienie cząstkowe|Ciśnienie pary \\("},
+		{"pl", "wilgoci w w \\["}, {"pl", "przy 95%(?!\u00a0wilgotności)"}, {"pl", "(?<!na )zewnątrz, granica"},
+		{"pl", "Rozdz\\."}, {"pl", "^%1 Wyniki"}, {"pl", "DIN EN ISO|(?<!EN )ISO \\d"},
+	};
+	for (const Retired& r : retired) {
+		const QRegularExpression pattern(QString::fromUtf8(r.pattern));
+		for (const CatalogueEntry& e : readCatalogue(catalogueFile(r.language)))
+			EXPECT_FALSE(e.translation.contains(pattern)) << r.pattern << " in " << describe(e);
+	}
+}
+
+// Units and symbols written one way: W/(m²K), "≤" and "≥" instead of "<=" and ">=", numbers
+// never broken from "% r. F." at a line end.
+TEST(Translations, UnitsAndSymbolsAreWrittenOneWay) {
+	const QRegularExpression wrong("W/m2K|W/m<sup>2</sup>K(?!/)|[<>]=|&[lg]t;=|\\d(kg|g/|d\\b)|\\d % r\\. F\\.");
+	for (const char* language : LANGUAGES) {
+		for (const CatalogueEntry& e : readCatalogue(catalogueFile(language))) {
+			EXPECT_FALSE(e.translation.contains(wrong)) << language << ": " << describe(e);
+			EXPECT_FALSE(e.source.contains(wrong)) << describe(e);
+		}
+	}
+}

@@ -17,17 +17,17 @@ const QString Degree = QString(QChar(0x00B0));
 TEST_F(ClimatePanelTest, FieldLimitsAndMessages) {
 	useStandard(AssessmentConditions::ST_Custom);
 	showPeriod(false);	// the temperature limits apply in the evaporation period
-	const QString periodMessage = "The condensation time must be > 0d and < 300d.";
+	const QString periodMessage = "The condensation time must be > 0 d and < 300 d.";
 	const QString temperatureMessage = "The temperature must be > -40" + Degree + "C and < 80" + Degree + "C.";
 	const QString humidityMessage = "The relative humidity must be > 0% and < 100%.";
-	const QString resistanceMessage = "The surface resistance must be >= 0.";
+	const QString resistanceMessage = "The surface resistance must be ≥ 0.";
 	const struct { const char* field; const char* text; bool valid; QString message; } cases[] = {
 		{ "lineEditCondensationTime", "0.1", false, periodMessage },
 		{ "lineEditCondensationTime", "0.2", true, "" },
 		{ "lineEditCondensationTime", "299", true, "" },
 		{ "lineEditCondensationTime", "300", false, periodMessage },
-		{ "lineEditDryingTime", "300", false, "The drying time must be > 0d and < 300d." },
-		{ "lineEditDryingTime", "nan", false, "The drying time must be > 0d and < 300d." },
+		{ "lineEditDryingTime", "300", false, "The drying time must be > 0 d and < 300 d." },
+		{ "lineEditDryingTime", "nan", false, "The drying time must be > 0 d and < 300 d." },
 		{ "lineEditClimateT", "-40", false, temperatureMessage },
 		{ "lineEditClimateT", "80", false, temperatureMessage },
 		{ "lineEditClimateT", "-39.9", true, "" },

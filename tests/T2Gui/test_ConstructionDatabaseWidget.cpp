@@ -83,8 +83,8 @@ TEST_F(ConstructionWidgetTest, TableHasANameColumnAndOneColumnPerLayer) {
 
 	// widths in millimetres, written as the shortest exact number
 	const char* const cells[2][6] = {
-		{ "Short wall", "15mm Plaster", "240mm Brick", "12.5mm Render", nullptr, nullptr },
-		{ "Long wall", "10mm Plaster", "120mm Concrete", "100mm Insulation", "40mm Air", "20mm Cladding" },
+		{ "Short wall", "15 mm Plaster", "240 mm Brick", "12.5 mm Render", nullptr, nullptr },
+		{ "Long wall", "10 mm Plaster", "120 mm Concrete", "100 mm Insulation", "40 mm Air", "20 mm Cladding" },
 	};
 	for (int r = 0; r < 2; ++r) {
 		for (int c = 0; c < 6; ++c) {
@@ -128,7 +128,7 @@ TEST_F(ConstructionWidgetTest, SelectionFollowsTheDatabaseWhenItGrows) {
 	const QModelIndex selected = view()->selectionModel()->selectedRows().value(0);
 	EXPECT_EQ(selected.row(), 41);
 	EXPECT_EQ(view()->model()->rowCount(), 42);
-	EXPECT_EQ(view()->model()->index(1, 2).data().toString(), "100mm Insulation");
+	EXPECT_EQ(view()->model()->index(1, 2).data().toString(), "100 mm Insulation");
 }
 
 TEST_F(ConstructionWidgetTest, PreviewShowsNameSketchAndNotes) {

@@ -264,14 +264,15 @@ TEST(DiagramScene, InvalidInputOrUnusableLayersLeaveOnlyTheHiddenCaptions)
     }
 }
 
-TEST(DiagramScene, DimensionLabelsInMillimetresWithAPoint)
+// The dimension chain writes the decimal separator of the interface, as every other number.
+TEST(DiagramScene, DimensionLabelsInMillimetresWithTheLocalesSeparator)
 {
     GermanLocale german;
     SceneOnImage s;
     // 240 + 12.5 + 20.05 + 99.9 + 27.55 = 400 mm
     s.setup(Results(), layersOf({0.24, 0.0125, 0.02005, 0.0999, 0.02755}), Settings::DT_ConstructionSketch);
     const QStringList texts = visibleTexts(s.scene);
-    for (const char* label : {"240", "12.5", "20", "99.9", "27.6", "400", "Layer widths in [mm]"})
+    for (const char* label : {"240", "12,5", "20", "99,9", "27,6", "400", "Layer widths in [mm]"})
         EXPECT_TRUE(texts.contains(label)) << label << " in " << texts.join(" | ").toStdString();
 }
 

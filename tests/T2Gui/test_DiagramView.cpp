@@ -124,7 +124,7 @@ TEST(DiagramView, SvgCarriesTitleDescriptionCaptionsAndTicks)
     Settings::instance().m_lastProjectFile = "/home/planner/projects/Timber wall.t2p";
     struct Case { Settings::DiagramType type; const char* title; QStringList texts; };
     const std::vector<Case> cases = {
-        {Settings::DT_ConstructionSketch, "Construction Sketch", {"Layer widths in [mm]", "12.5", "152.5"}},
+        {Settings::DT_ConstructionSketch, "Construction Sketch", {"Layer widths in [mm]", "12,5", "152,5"}},
         {Settings::DT_VapourPressure, "Vapour pressure diagram",
          {"Vapor pressure p in [Pa]", "Temperature", "Sat. vapour pressure", "Vapour pressure (real)",
           "Vapour pressure (calc.)", "2338", "1500", "20,0", "-5,0"}},

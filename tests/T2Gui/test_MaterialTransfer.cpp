@@ -38,6 +38,7 @@ TEST(MaterialTransfer, FormatterWritesEachColumnByItsRule) {
 		{ P::Aw, 0.05, "0.0500" },
 		{ P::Sd, 0.16, "0.16" },
 		{ P::Sd, 1500, "1500" },
+		{ P::Sd, 12.6, "12.6" },				// not rounded to whole metres
 		{ P::Kair, 3, "" },
 		{ P::Name, 3, "" },
 		{ P::ID, 3, "" },

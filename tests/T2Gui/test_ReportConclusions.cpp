@@ -119,8 +119,8 @@ TEST(ReportConclusions, NoCondensationWithDefaultSettings) {
 	const Conclusions table = conclusions(project.input, project.results);
 	ASSERT_EQ(table.labels.size(), 7);
 	EXPECT_EQ(table.labels[3], "No condensation.");
-	EXPECT_EQ(table.labels[4], QString::fromUtf8("DIN 4108-2 2013 Tab. 3 row 1, thermal resistance R >= 1.20 m2K/W"));
-	EXPECT_EQ(table.labels[5], "DIN 4108-3 (with capillary suction) Mc <= 1.0kg/m2");
+	EXPECT_EQ(table.labels[4], QString::fromUtf8("DIN 4108-2 2013 Tab. 3 row 1, thermal resistance R \u2265 1.20 m2K/W"));
+	EXPECT_EQ(table.labels[5], QString::fromUtf8("DIN 4108-3 (with capillary suction) Mc \u2264 1.0 kg/m2"));
 	EXPECT_EQ(table.values[5], "Requirement fulfilled");
 	EXPECT_EQ(table.values[6], "Requirement fulfilled");
 	// U-values: dry from the layers by ISO 6946, moist as computed
@@ -146,13 +146,13 @@ TEST(ReportConclusions, CriteriaPassAndFail) {
 		Results results = project.results;
 		results.m_condensateMass = Mc;
 		const Conclusions table = conclusions(project.input, results);
-		const int noCapillary = table.row("DIN 4108-3 (no capillary suction) Mc <= 0.5kg/m2");
+		const int noCapillary = table.row(QString::fromUtf8("DIN 4108-3 (no capillary suction) Mc \u2264 0.5 kg/m2"));
 		ASSERT_GE(noCapillary, 0);
 		EXPECT_EQ(table.values[noCapillary], "");
 		EXPECT_EQ(table.labels[noCapillary + 1],
-				  QString::fromUtf8("Check according DIN 4108-3 2018 and 2024 with Aw \u2264 0.1 kg/m2h0.5"));
+				  QString::fromUtf8("Check according DIN 4108-3 2018 and 2024 with Aw \u2264 0.1 kg/m2h\u00bd"));
 		EXPECT_EQ(table.values[noCapillary + 1], verdictText(Mc < 0.5));
-		EXPECT_EQ(table.verdict(QString::fromUtf8("(Wood based material) \u0394um < 3%")),
+		EXPECT_EQ(table.verdict(QString::fromUtf8("(Wood based material) \u0394um < 3 %")),
 				  verdictText(criteria.isWoodBasedCriteriaFulfilled(Mc)));
 		EXPECT_EQ(criteria.isWoodBasedCriteriaFulfilled(Mc), Mc < 0.225);
 	}
@@ -164,7 +164,7 @@ TEST(ReportConclusions, CriteriaPassAndFail) {
 	for (double Mc : {0.3, 0.4}) {
 		Results results = project.results;
 		results.m_condensateMass = Mc;
-		EXPECT_EQ(conclusions(wood, results).verdict(QString::fromUtf8("(Wood) \u0394um < 5%")),
+		EXPECT_EQ(conclusions(wood, results).verdict(QString::fromUtf8("(Wood) \u0394um < 5 %")),
 				  verdictText(woodCriteria.isWoodCriteriaFulfilled(Mc))) << Mc;
 		EXPECT_EQ(woodCriteria.isWoodCriteriaFulfilled(Mc), Mc < 0.375);
 	}
@@ -197,7 +197,7 @@ TEST(ReportConclusions, MinimumThermalResistanceAndDryingReserve) {
 		Results results = project.results;
 		results.m_layerResistanceDry = R;
 		const Conclusions table = conclusions(project.input, results);
-		EXPECT_EQ(table.verdict("DIN 4108-2 2004 Tab. 3 row 11.1, thermal resistance R >= 1.75"), verdictText(R >= 1.75)) << R;
+		EXPECT_EQ(table.verdict(QString::fromUtf8("DIN 4108-2 2004 Tab. 3 row 11.1, thermal resistance R \u2265 1.75")), verdictText(R >= 1.75)) << R;
 	}
 
 	scope.settings().m_dryingReserve = 0.1;
@@ -206,7 +206,7 @@ TEST(ReportConclusions, MinimumThermalResistanceAndDryingReserve) {
 		Results results = project.results;
 		results.m_evaporableMass = evaporable;
 		const Conclusions table = conclusions(project.input, results);
-		EXPECT_EQ(table.verdict("Check for drying reserve of 100 g/m2a according DIN 68800-2"),
+		EXPECT_EQ(table.verdict(QString::fromUtf8("Check for drying reserve of 100 g/m2a according DIN 68800-2")),
 				  verdictText(evaporable > Mc + 0.1)) << evaporable;
 	}
 	// without condensate in the zones the counted row stays empty
@@ -231,7 +231,7 @@ TEST(ReportConclusions, TemperatureFactor) {
 	EXPECT_DOUBLE_EQ(fRsiMin, 0.7);
 	EXPECT_NEAR(fRsi, 0.44 / 0.69, 1e-12);
 	Conclusions table = conclusions(brickWall, calculated(brickWall));
-	const int row = table.row("DIN 4108-2 Check for minmal fRsi >= 0.7");
+	const int row = table.row(QString::fromUtf8("DIN 4108-2 Check for minmal fRsi \u2265 0.7"));
 	ASSERT_GE(row, 0);
 	EXPECT_EQ(table.values[row], "fRsi = 0.64");
 

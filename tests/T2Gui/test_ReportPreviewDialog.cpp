@@ -322,6 +322,6 @@ TEST_F(ReportPreviewTest, LanguageChangeKeepsTheTextsSetInCode) {
 	EXPECT_EQ(child<QCheckBox>("checkBoxTAVO")->text(), QString("%1 Results - Summary").arg(PROGRAM_NAME));
 	EXPECT_EQ(child<QCheckBox>("checkBoxTPWTable")->text(), QString("%1 Results - Detailed Table").arg(PROGRAM_NAME));
 	EXPECT_EQ(child<QCheckBox>("checkBoxFrsi")->text(),
-			  QString("Frsi check with inner surface resistance of %1 m2K/W").arg(QLocale().toString(0.25)));
+			  QString::fromUtf8("Frsi check with inner surface resistance of %1 m\u00b2K/W").arg(QLocale().toString(0.25)));
 	EXPECT_EQ(child<QComboBox>("comboBoxZoomOptions")->itemText(2), "Custom Zoom");
 }

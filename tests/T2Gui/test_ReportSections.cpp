@@ -155,7 +155,7 @@ TEST(ReportSections, ResultsTableMarksZones) {
 	// boundary values stand at the top of the layer below: boundary 0 in layer 1's row
 	Results results = indexedResults(2);
 	results.sk_Tavo = {0.0123, 0};
-	results.m_condensateMasses = {0.25, 0};
+	results.m_condensateMasses = {0.004, 0};
 	Section s(bricks(2), results);
 	auto frame = s.laidOut<ResultsTableFrame>();
 	const Loom::Table& t = frame->m_table;
@@ -164,7 +164,7 @@ TEST(ReportSections, ResultsTableMarksZones) {
 	EXPECT_EQ(plain(t.cell(2, 5).text()), "12.0");		// outside surface at the last layer's foot
 	EXPECT_EQ(plain(t.cell(2, 6).text()), "-5.0");
 	EXPECT_EQ(plain(t.cell(6, 2).text()), "12.3");
-	EXPECT_EQ(plain(t.cell(7, 2).text()), "0.3");
+	EXPECT_EQ(plain(t.cell(7, 2).text()), "0.004");	// a few grams are not "0.0"
 	EXPECT_EQ(plain(t.cell(5, 3).text()), "0.002");
 }
 
@@ -192,17 +192,19 @@ TEST(ReportSections, ShortResultVectorsLeaveCellsEmpty) {
 		EXPECT_TRUE(t.cell(2, 4).text().isEmpty());
 		EXPECT_EQ(t.cell(2, 1).text().isEmpty(), stored == 0);
 		EXPECT_EQ(plain(t.cell(2, 5).text()), stored == 0 ? "0.000" : "1.000");
-		EXPECT_EQ(plain(t.cell(4, 1).text()), stored == 0 ? "" : "1e+30");
+		EXPECT_EQ(plain(t.cell(4, 1).text()), stored == 0 ? "" : "\u2013");	// no liquid transport
 		// and the whole report draws
 		s.scope.settings().m_activatedFrames = allFrames();
 		s.report.printPage(&s.device, 1);
 	}
 }
 
+// Resistances of many orders of magnitude as powers of ten, never as "1.23e+05"; a layer
+// without liquid transport has no liquid transport resistance to show.
 TEST(ReportSections, ResistanceFormats) {
 	Results results = indexedResults(2);
 	results.m_layerResistances = {0.1234, 2.0};
-	results.m_diffusionResistances = {123456, 1e9};
+	results.m_diffusionResistances = {123456, 9.996e8};
 	results.m_liquidResistances = {1e35, 5e8};
 	results.m_totalResistanceMoist = 2.2934;
 	results.m_uValueMoist = 1 / 2.2934;
@@ -210,13 +212,15 @@ TEST(ReportSections, ResistanceFormats) {
 	auto frame = s.laidOut<ResistanceFrame>();
 	const Loom::Table& t = frame->m_table;
 	EXPECT_EQ(plain(t.cell(2, 1).text()), "0.123");
-	EXPECT_EQ(plain(t.cell(3, 1).text()), "1.23e+05");
-	EXPECT_EQ(plain(t.cell(4, 1).text()), "1e+30");
+	EXPECT_EQ(t.cell(3, 1).text(), "1.23&nbsp;&middot;&nbsp;10<sup>5</sup>");
+	EXPECT_EQ(t.cell(3, 2).text(), "1.00&nbsp;&middot;&nbsp;10<sup>9</sup>");	// 9.996e8 rounds up
+	EXPECT_EQ(plain(t.cell(4, 1).text()), "\u2013");
+	EXPECT_EQ(t.cell(4, 2).text(), "5.00&nbsp;&middot;&nbsp;10<sup>8</sup>");
 	EXPECT_EQ(plain(t.cell(2, 3).text()), "2.123");				// sum of the unrounded values
-	EXPECT_EQ(plain(t.cell(3, 3).text()), "1e+09");
+	EXPECT_EQ(t.cell(3, 3).text(), "<h4>1.00&nbsp;&middot;&nbsp;10<sup>9</sup></h4>");
 	EXPECT_TRUE(t.cell(4, 3).text().isEmpty());
 	EXPECT_EQ(plain(frame->m_sumTable.cell(2, 0).text()), "= 2.293 m2K/W");
-	EXPECT_EQ(plain(frame->m_sumTable.cell(2, 1).text()), "= 0.436 W/m2K");
+	EXPECT_EQ(plain(frame->m_sumTable.cell(2, 1).text()), "= 0.436 W/(m2K)");
 
 	auto surface = s.laidOut<SurfaceResistanceFrame>();
 	EXPECT_EQ(plain(surface->m_table.cell(2, 0).text()), "= 0.250 m2K/W");	// DIN 4108-3 inside
@@ -260,11 +264,11 @@ TEST(ReportSections, ClimateValuesAndIndent) {
 	Section s(input, Results());
 	auto frame = s.laidOut<ClimateFrame>();
 	const Loom::Table& winter = frame->m_winterTable;
-	EXPECT_EQ(winter.cell(1, 2).text(), QString::fromUtf8("20 \u00b0C"));
-	EXPECT_EQ(winter.cell(1, 3).text(), "50 %");
-	EXPECT_EQ(winter.cell(4, 2).text(), QString::fromUtf8("-10 \u00b0C"));
-	EXPECT_EQ(plain(frame->m_winterDuration.text()), "Duration of Condensation Periode (winter): 90 Days");
-	EXPECT_EQ(plain(frame->m_summerDuration.text()), "Duration of Drying Periode (summer): 60.5 Days");
+	EXPECT_EQ(winter.cell(1, 2).text(), QString::fromUtf8("20&nbsp;\u00b0C"));	// never broken from its unit
+	EXPECT_EQ(winter.cell(1, 3).text(), "50&nbsp;%");
+	EXPECT_EQ(winter.cell(4, 2).text(), QString::fromUtf8("-10&nbsp;\u00b0C"));
+	EXPECT_EQ(plain(frame->m_winterDuration.text()), "Duration of Condensation Periode (winter): 90 d");
+	EXPECT_EQ(plain(frame->m_summerDuration.text()), "Duration of Drying Periode (summer): 60.5 d");
 	EXPECT_EQ(frame->m_winterDurationRect.x(), 0);		// no layer table laid out yet
 
 	// the report lays the layer table out first: the lines are indented by its number column
@@ -288,12 +292,12 @@ TEST(ReportSections, GlaserSummary) {
 	Section s(input, results);
 	auto frame = s.laidOut<GlaserFrame>();
 	const Loom::Table& t = frame->m_table;
-	EXPECT_EQ(t.cell(2, 6).text(), "90 days");
-	EXPECT_EQ(t.cell(2, 7).text(), QString::fromUtf8("12 \u00b0C / 70 %"));
-	EXPECT_EQ(t.cell(2, 8).text(), QString::fromUtf8("12 \u00b0C / 70 %"));
-	EXPECT_EQ(t.cell(2, 9).text(), QString::fromUtf8("12 \u00b0C / 100 %"));
+	EXPECT_EQ(t.cell(2, 6).text(), "90&nbsp;d");
+	EXPECT_EQ(t.cell(2, 7).text(), QString::fromUtf8("12&nbsp;\u00b0C / 70&nbsp;%"));
+	EXPECT_EQ(t.cell(2, 8).text(), QString::fromUtf8("12&nbsp;\u00b0C / 70&nbsp;%"));
+	EXPECT_EQ(t.cell(2, 9).text(), QString::fromUtf8("12&nbsp;\u00b0C / 100&nbsp;%"));
 	EXPECT_EQ(plain(t.cell(5, 1).text()), "wT = 0.457 kg/m2");
-	EXPECT_EQ(plain(t.cell(5, 7).text()), "tev = 60.0 days");
+	EXPECT_EQ(plain(t.cell(5, 7).text()), "tev = 60.0 d");
 }
 
 TEST(ReportSections, FooterPageNumbersAndHeaderLogo) {

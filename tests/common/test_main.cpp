@@ -92,7 +92,9 @@ int main(int argc, char **argv)
     setenv("XDG_CACHE_HOME", (root + "/.cache").constData(), 1);
     setenv("XDG_RUNTIME_DIR", root.constData(), 1);
     setenv("QT_FONT_DPI", "96", 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
+    // the system's locale is "C" unless a test run asks for another one
+    const char* systemLocale = getenv("T2_TEST_SYSTEM_LOCALE");
+    setenv("LC_ALL", systemLocale != nullptr ? systemLocale : "C.UTF-8", 1);
     // Qt's own dialogs, never a desktop's native ones, so tests can drive them
     unsetenv("QT_QPA_PLATFORMTHEME");
 

@@ -244,11 +244,11 @@ double ConstructionGraphicsSceneBase::convertUnit(double metres) const {
 
 
 QString ConstructionGraphicsSceneBase::dimLabel(double metres) const {
-	// QString::arg(double) ignores the user's locale: decimal point, no group separators
+	// the decimal separator of the interface beside every other number shown
 	const double u = convertUnit(metres);
 	if (std::fabs(u - std::floor(u)) < 0.1)
-		return QString("%1").arg(std::floor(u + 0.5), 0, 'f', 0);
-	return QString("%1").arg(u, 0, 'f', 1);
+		return QString("%L1").arg(std::floor(u + 0.5), 0, 'f', 0);
+	return QString("%L1").arg(u, 0, 'f', 1);
 }
 
 

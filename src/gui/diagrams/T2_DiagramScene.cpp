@@ -296,8 +296,8 @@ void DiagramScene::calculatePositions() {
 QString DiagramScene::dimLabel(double width) {
 	const double v = width * 1000;
 	if (v - std::floor(v) < 0.1)
-		return QString("%1").arg(std::floor(v + 0.5), 0, 'f', 0);
-	return QString("%1").arg(v, 0, 'f', 1);
+		return QString("%L1").arg(std::floor(v + 0.5), 0, 'f', 0);
+	return QString("%L1").arg(v, 0, 'f', 1);
 }
 
 void DiagramScene::drawDimensions() {

@@ -1,5 +1,7 @@
 #include "T2_ConstructionDatabaseTableModel.h"
 
+#include <QLocale>
+
 #include "T2_ConstructionList.h"
 #include "T2_Globals.h"
 
@@ -45,7 +47,7 @@ QVariant ConstructionDatabaseTableModel::data(const QModelIndex& index, int role
 			if (index.column() < 1 || layer >= c->layers.size())
 				return QVariant();
 			const MaterialLayer& l = c->layers[layer];
-			return QString("%1mm %2").arg(l.width(LengthUnit::Millimetre)).arg(l.material.name);
+			return QString("%1 mm %2").arg(QLocale().toString(l.width(LengthUnit::Millimetre)), l.material.name);
 		}
 		case Qt::TextAlignmentRole:
 			return int(Qt::AlignLeft | Qt::AlignVCenter);

@@ -63,8 +63,9 @@ QString MaterialTransfer::materialValueFormatter(int parameter, double value) {
 	loc.setNumberOptions(QLocale::OmitGroupSeparator);
 	switch (static_cast<P>(parameter)) {
 		case P::Rho:
-		case P::Sd:
 			return value < 10 ? loc.toString(value, 'g', 6) : loc.toString(value, 'f', 0);
+		case P::Sd:
+			return loc.toString(value, 'g', 6);	// an sd of 12.6 m is not 13 m
 		case P::Cet:
 			return QString("%L1").arg(value, 0, 'f', 1);
 		case P::Lambda:

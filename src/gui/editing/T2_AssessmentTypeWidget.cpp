@@ -113,8 +113,8 @@ void AssessmentTypeWidget::changeEvent(QEvent* event) {
 }
 
 void AssessmentTypeWidget::setFieldLimits() {
-	m_ui->lineEditCondensationTime->setup(0.1, 300, tr("The condensation time must be > 0d and < 300d."), false, false);
-	m_ui->lineEditDryingTime->setup(0.1, 300, tr("The drying time must be > 0d and < 300d."), false, false);
+	m_ui->lineEditCondensationTime->setup(0.1, 300, tr("The condensation time must be > 0 d and < 300 d."), false, false);
+	m_ui->lineEditDryingTime->setup(0.1, 300, tr("The drying time must be > 0 d and < 300 d."), false, false);
 }
 
 void AssessmentTypeWidget::enablePeriodFields(int standard) {

@@ -213,7 +213,7 @@ void ClimateEditWidget::setFieldLimits() {
 								  tr("The temperature must be > -40%1C and < 80%1C.").arg(QChar(0x00B0)), false, false);
 	m_ui->lineEditClimateRH->setup(0, 100, tr("The relative humidity must be > 0% and < 100%."), false, false);
 	m_ui->lineEditClimateRT->setup(0, std::numeric_limits<double>::max(),
-								   tr("The surface resistance must be >= 0."), false, true);
+								   tr("The surface resistance must be ≥ 0."), false, true);
 }
 
 QString ClimateEditWidget::sideText() const {

@@ -1,5 +1,11 @@
 #include "T2_ReportFrameBase.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QDate>
+#include <QLocale>
+
 #include <Loom_Table.h>
 #include <Loom_TextFrame.h>
 
@@ -47,4 +53,26 @@ QRectF indentedFrameRect(Loom::TextFrame& frame, double indent, QPaintDevice* de
 
 QString localeNumber(double value, int decimals) {
 	return QString("%L1").arg(value, 0, 'f', decimals);
+}
+
+QString localeSignificant(double value) {
+	if (value == 0 || !std::isfinite(value))
+		return QString("%L1").arg(value);
+	int exponent = int(std::floor(std::log10(std::fabs(value))));
+	if (exponent >= -2 && exponent < 5)
+		return QString("%L1").arg(value, 0, 'f', std::max(0, 2 - exponent));
+	double mantissa = value / std::pow(10.0, exponent);
+	if (std::fabs(std::round(mantissa * 100) / 100) >= 10) {	// 9.996e9 is 1.00 * 10^10
+		mantissa /= 10;
+		++exponent;
+	}
+	return QString("%L1&nbsp;&middot;&nbsp;10<sup>%2</sup>").arg(mantissa, 0, 'f', 2).arg(exponent);
+}
+
+QString localeDate(const QDate& date) {
+	const QLocale locale;
+	QString format = locale.dateFormat(QLocale::ShortFormat);
+	if (!format.contains("yyyy"))
+		format.replace("yy", "yyyy");
+	return locale.toString(date, format);
 }

@@ -5,6 +5,7 @@
 
 #include "T2_TextProperties.h"
 
+class QDate;
 class QPainter;
 class QPaintDevice;
 class QTextDocument;
@@ -56,5 +57,10 @@ QRectF indentedFrameRect(Loom::TextFrame& frame, double indent, QPaintDevice* de
 
 /*! The number in fixed notation with the decimals, in the default locale. */
 QString localeNumber(double value, int decimals);
+/*! The number with three significant digits in the default locale; from 10^5 on and below
+	10^-2 as a power of ten in rich text ("6,48 &middot; 10<sup>9</sup>"), never as "6.48e+09". */
+QString localeSignificant(double value);
+/*! The date in the short form of the default locale, always with a four-digit year. */
+QString localeDate(const QDate& date);
 
 #endif // T2_ReportFrameBaseH

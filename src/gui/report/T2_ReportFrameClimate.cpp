@@ -10,11 +10,15 @@
 namespace {
 
 QString temperatureText(double T) {
-	return QString("%L1 %2C").arg(T, 0, 'f', 0).arg(QChar(0x00B0));
+	return QString("%L1&nbsp;%2C").arg(T, 0, 'f', 0).arg(QChar(0x00B0));
 }
 
 QString humidityText(double rh) {
-	return QString("%L1 %").arg(rh, 0, 'f', 0);
+	return QString("%L1&nbsp;%").arg(rh, 0, 'f', 0);
+}
+
+QString durationText(const QString& label, double days) {
+	return QString("<h4>%1: %L2&nbsp;d</h4>").arg(label).arg(days);
 }
 
 } // namespace
@@ -89,13 +93,11 @@ void ClimateFrame::update(QPaintDevice* device, double width) {
 								  climate.condensationOutsideCond(), device, width);
 	const double indent = m_report.constructionLayerFrame().numberColumnWidth();
 	m_winterDurationRect = durationLine(m_winterDuration,
-		QString("<h4>%1:       \t%2 %3</h4>").arg(ClimateFrame::tr("Duration of Condensation Periode (winter)"))
-			.arg(climate.condensationTime(true)).arg(ClimateFrame::tr("Days")), indent, device, width);
+		durationText(ClimateFrame::tr("Duration of Condensation Periode (winter)"), climate.condensationTime(true)), indent, device, width);
 	m_summerTableRect = fillTable(m_summerTable, ClimateFrame::tr("Summer Climate"), climate.evaporationInsideCond(),
 								  climate.evaporationOutsideCond(), device, width);
 	m_summerDurationRect = durationLine(m_summerDuration,
-		QString("<h4>%1:      %2 %3</h4>").arg(ClimateFrame::tr("Duration of Drying Periode (summer)"))
-			.arg(climate.evaporationTime(true)).arg(ClimateFrame::tr("Days")), indent, device, width);
+		durationText(ClimateFrame::tr("Duration of Drying Periode (summer)"), climate.evaporationTime(true)), indent, device, width);
 
 	m_rect = QRectF(0, 0, width, m_spaceBeforeCaption + m_captionRect.height() + m_spaceAfterCaption
 					+ m_winterTableRect.height() + m_spaceAfterTable + m_winterDurationRect.height()

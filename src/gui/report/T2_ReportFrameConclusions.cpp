@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <ZEB_math.h>
 
@@ -196,7 +197,7 @@ void ReportFrameConclusions::setTemperatureFactorRow(unsigned int row) {
 		setVerdict(row, red(QString("<b>%1</b>").arg(ReportFrameConclusions::tr("Cannot be assessed"))), false);
 		return;
 	}
-	m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-2 Check for minmal <i>f</i><sub>Rsi</sub> &gt;= %L1")
+	m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-2 Check for minmal <i>f</i><sub>Rsi</sub> &ge; %L1")
 						.arg(fRsiMin, 0, 'f', 1), Qt::AlignLeft);
 	if (fRsi >= fRsiMin)
 		setVerdict(row, QString("<i>f</i><sub>Rsi</sub> = %L1").arg(fRsi, 0, 'f', 2), false);
@@ -214,7 +215,7 @@ void ReportFrameConclusions::updateGermanStandard(int firstRow, const DINCriteri
 	const auto version = static_cast<MinimumHeatResistance::StandardVersion>(settings.m_minimumHeatResVersion);
 	const auto kind = static_cast<MinimumHeatResistance::ConstructionKind>(settings.m_minimumHeatResConstruction);
 	const double Rmin = MinimumHeatResistance::value(version, kind);
-	m_table.setCellText(0, row, ReportFrameConclusions::tr("%1 row %2, thermal resistance  R >= %L3 m<sup>2</sup>K/W")
+	m_table.setCellText(0, row, ReportFrameConclusions::tr("%1 row %2, thermal resistance R &ge; %L3&nbsp;m<sup>2</sup>K/W")
 						.arg(MinimumHeatResistance::sourceDescription(version), MinimumHeatResistance::tableRow(version, kind))
 						.arg(Rmin, 0, 'f', 2), Qt::AlignLeft);
 	setVerdict(row++, results.m_layerResistanceDry >= Rmin, true);
@@ -223,41 +224,41 @@ void ReportFrameConclusions::updateGermanStandard(int firstRow, const DINCriteri
 		setTemperatureFactorRow(row++);
 
 	if (!criteria.kPlaneWithNonCapillar(results.m_condensationZones)) {
-		m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (with capillary suction) M<sub>c</sub> &lt;= 1.0kg/m<sup>2</sup>"),
-							Qt::AlignLeft);
+		m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (with capillary suction) M<sub>c</sub> &le; %L1&nbsp;kg/m<sup>2</sup>")
+							.arg(1.0, 0, 'f', 1), Qt::AlignLeft);
 		setCondensateVerdict(row++, Mc < 1.0, false);
 	}
 	else {
-		m_table.setCellText(0, row++, ReportFrameConclusions::tr("DIN 4108-3 (no capillary suction) M<sub>c</sub> &lt;= 0.5kg/m<sup>2</sup>"),
-							Qt::AlignLeft);
+		m_table.setCellText(0, row++, ReportFrameConclusions::tr("DIN 4108-3 (no capillary suction) M<sub>c</sub> &le; %L1&nbsp;kg/m<sup>2</sup>")
+							.arg(0.5, 0, 'f', 1), Qt::AlignLeft);
 		const int type = settings.m_DIN4108_3_Type;
 		const double limit = type == ReportSettings::DIN4108_3_UserDefined
 			? settings.m_nonCapillarAw * 60
 			: ReportSettings::nonCapillarAw(static_cast<ReportSettings::DIN4108_3_Type>(type));
-		m_table.setCellText(0, row, ReportFrameConclusions::tr("%1 with A<sub>w</sub> &le; %2 kg/m<sup>2</sup>h<sup>0.5</sup>")
-							.arg(editionText(type), QString::number(limit, 'g', 6)), Qt::AlignLeft);
+		m_table.setCellText(0, row, ReportFrameConclusions::tr("%1 with A<sub>w</sub> &le; %2&nbsp;kg/m<sup>2</sup>h<sup>&frac12;</sup>")
+							.arg(editionText(type), QLocale().toString(limit, 'g', 6)), Qt::AlignLeft);
 		setCondensateVerdict(row++, Mc < 0.5, true);
 	}
 
 	if (criteria.wooden()) {
 		if (criteria.woodbasedMaterials().empty()) {
-			m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (Wood) %1u<sub>m</sub> &lt; 5%").arg(QChar(0x0394)), Qt::AlignLeft);
+			m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (Wood) %1u<sub>m</sub> &lt; 5&nbsp;%").arg(QChar(0x0394)), Qt::AlignLeft);
 			setCondensateVerdict(row++, criteria.isWoodCriteriaFulfilled(Mc), false);
 		}
 		else {
-			m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (Wood based material) %1u<sub>m</sub> &lt; 3%").arg(QChar(0x0394)),
+			m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (Wood based material) %1u<sub>m</sub> &lt; 3&nbsp;%").arg(QChar(0x0394)),
 								Qt::AlignLeft);
 			setCondensateVerdict(row++, criteria.isWoodBasedCriteriaFulfilled(Mc), true);
 		}
 	}
 
 	const double tev = results.m_dryingTime;
-	m_table.setCellText(0, row, ReportFrameConclusions::tr("Drying time in summer t<sub>ev</sub> &lt; 90d"), Qt::AlignLeft);
+	m_table.setCellText(0, row, ReportFrameConclusions::tr("Drying time in summer t<sub>ev</sub> &lt; 90&nbsp;d"), Qt::AlignLeft);
 	setCondensateVerdict(row++, tev >= 0 && tev / SECONDS_PER_DAY < 90, true);
 
 	const double reserve = settings.m_dryingReserve;
 	if (zoneWaterMass(results) > 0 && std::fabs(reserve) > ZEB::NEAR_ZERO) {
-		m_table.setCellText(0, row, ReportFrameConclusions::tr("Check for drying reserve of %1 g/m<sup>2</sup>a according DIN 68800-2")
+		m_table.setCellText(0, row, ReportFrameConclusions::tr("Check for drying reserve of %L1&nbsp;g/m<sup>2</sup>a according DIN 68800-2")
 							.arg(1000 * reserve, 0, 'f', 0), Qt::AlignLeft);
 		setCondensateVerdict(row, results.m_evaporableMass > Mc + reserve, true);
 	}

@@ -10,7 +10,7 @@
 namespace {
 
 QString climateText(double T, double rh) {
-	return QString("%L1 %3C / %L2 %").arg(T, 0, 'f', 0).arg(rh, 0, 'f', 0).arg(QChar(0x00B0));
+	return QString("%L1&nbsp;%3C / %L2&nbsp;%").arg(T, 0, 'f', 0).arg(rh, 0, 'f', 0).arg(QChar(0x00B0));
 }
 
 } // namespace
@@ -26,7 +26,7 @@ void GlaserFrame::setPeriodRows(unsigned int row, double days, const BoundaryCon
 								const BoundaryCondition& outside)
 {
 	m_table.setCellText(1, row, GlaserFrame::tr("Period"), Qt::AlignLeft);
-	m_table.setCellText(2, row, QString("%L1 %2").arg(days, 0, 'f', 0).arg(GlaserFrame::tr("days")), Qt::AlignLeft);
+	m_table.setCellText(2, row, QString("%L1&nbsp;d").arg(days, 0, 'f', 0), Qt::AlignLeft);
 	m_table.setCellText(1, row + 1, GlaserFrame::tr("Interior climate (left)"), Qt::AlignLeft);
 	m_table.setCellText(2, row + 1, climateText(inside.m_temperature, inside.m_relativeHumidity), Qt::AlignLeft);
 	m_table.setCellText(1, row + 2, GlaserFrame::tr("Outdoor climate (right)"), Qt::AlignLeft);
@@ -49,18 +49,17 @@ void GlaserFrame::update(QPaintDevice* device, double width) {
 	m_table.setCellText(0, 1, " ", Qt::AlignLeft);
 	setPeriodRows(1, climate.condensationTime(true), climate.condensationInsideCond(), climate.condensationOutsideCond());
 	m_table.setCellText(4, 1, GlaserFrame::tr("Condensation mass (according to Glaser)"), Qt::AlignLeft);
-	m_table.setCellText(5, 1, QString("w<sub>T</sub> = %L1 kg/m<sup>2</sup>").arg(results.m_glaserCondensateMass, 0, 'f', 3),
+	m_table.setCellText(5, 1, QString("w<sub>T</sub> = %L1&nbsp;kg/m<sup>2</sup>").arg(results.m_glaserCondensateMass, 0, 'f', 3),
 						Qt::AlignLeft);
 
 	m_table.mergeCells(0, 5, 6, 1);
 	m_table.setCellText(0, 5, QString("<h3>%1</h3>").arg(GlaserFrame::tr("Drying Period (Summer)")), Qt::AlignLeft);
 	setPeriodRows(6, climate.evaporationTime(true), climate.evaporationInsideCond(), climate.evaporationOutsideCond());
 	m_table.setCellText(4, 6, GlaserFrame::tr("Potential drying mass"), Qt::AlignLeft);
-	m_table.setCellText(5, 6, QString("w<sub>V</sub> = %L1 kg/m<sup>2</sup>").arg(results.m_glaserEvaporableMass, 0, 'f', 3),
+	m_table.setCellText(5, 6, QString("w<sub>V</sub> = %L1&nbsp;kg/m<sup>2</sup>").arg(results.m_glaserEvaporableMass, 0, 'f', 3),
 						Qt::AlignLeft);
 	m_table.setCellText(4, 7, GlaserFrame::tr("Duration of drying (according to Glaser)"), Qt::AlignLeft);
-	m_table.setCellText(5, 7, QString("t<sub>ev</sub> = %L1 %2").arg(results.m_glaserDryingTime / (3600.0 * 24), 0, 'f', 1)
-						.arg(GlaserFrame::tr("days")), Qt::AlignLeft);
+	m_table.setCellText(5, 7, QString("t<sub>ev</sub> = %L1&nbsp;d").arg(results.m_glaserDryingTime / (3600.0 * 24), 0, 'f', 1), Qt::AlignLeft);
 	m_table.setCellText(1, 9, GlaserFrame::tr("Condensation zone"), Qt::AlignLeft);
 	m_table.setCellText(2, 9, climateText(climate.evaporationOutsideCond().m_temperature, 100), Qt::AlignLeft);
 	m_tableRect = m_table.tableRect(device, width);

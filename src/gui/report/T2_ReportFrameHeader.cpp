@@ -46,7 +46,7 @@ void HeaderFrame::update(QPaintDevice* device, double width) {
 	m_table.setBackgroundColor(Qt::white, true);
 	m_table.setCellText(0, 0, QCoreApplication::translate("DisclaimerFrame", "%1").arg(PROGRAM_VERSION_NAME),
 						Qt::AlignLeft);
-	const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+	const QString date = localeDate(QDate::currentDate());
 	if (logo.isNull()) {
 		m_table.setCellText(1, 0, date, Qt::AlignRight);
 	}

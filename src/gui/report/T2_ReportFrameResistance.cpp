@@ -1,7 +1,5 @@
 #include "T2_ReportFrameResistance.h"
 
-#include <algorithm>
-
 #include <QCoreApplication>
 
 #include "T2_InputData.h"
@@ -17,8 +15,11 @@ struct DisclaimerFrame {
 	Q_DECLARE_TR_FUNCTIONS(DisclaimerFrame)
 };
 
-QString significant(double value) {
-	return QString("%L1").arg(value, 0, 'g', 3);
+/*! Liquid transport resistance at or above this marks a layer without liquid transport. */
+const double NO_LIQUID_TRANSPORT = 1e30;
+
+QString liquidResistanceText(double value) {
+	return value >= NO_LIQUID_TRANSPORT ? QString::fromUtf8("\u2013") : localeSignificant(value);
 }
 
 } // namespace
@@ -58,16 +59,16 @@ void ResistanceFrame::update(QPaintDevice* device, double width) {
 		}
 		if (k < results.m_diffusionResistances.size()) {
 			sumRv += results.m_diffusionResistances[k];
-			m_table.setCellText(3, i, significant(results.m_diffusionResistances[k]), right);
+			m_table.setCellText(3, i, localeSignificant(results.m_diffusionResistances[k]), right);
 		}
 		if (k < results.m_liquidResistances.size())
-			m_table.setCellText(4, i, significant(std::min(results.m_liquidResistances[k], 1e30)), right);
+			m_table.setCellText(4, i, liquidResistanceText(results.m_liquidResistances[k]), right);
 	}
 	const unsigned int sumRow = n + 1;
 	m_table.setCellText(1, sumRow, QString("<h4>%1</h4>").arg(DisclaimerFrame::tr("Sum of resistances (moisture dependend)")),
 						Qt::AlignVCenter);
 	m_table.setCellText(2, sumRow, QString("<h4>%1</h4>").arg(localeNumber(sumR, 3)), right);
-	m_table.setCellText(3, sumRow, QString("<h4>%1</h4>").arg(significant(sumRv)), right);
+	m_table.setCellText(3, sumRow, QString("<h4>%1</h4>").arg(localeSignificant(sumRv)), right);
 	for (unsigned int c = 0; c < 5; ++c)
 		m_table.cell(c, sumRow).setBorderWidth(Loom::TableCell::BottomBorder, m_report.m_outerFrameWidth);
 
@@ -85,7 +86,7 @@ void ResistanceFrame::update(QPaintDevice* device, double width) {
 	m_sumTable.setCellText(0, 1, QString("<h4>%1</h4>").arg(DisclaimerFrame::tr("Thermal transmission coefficient (moisture dependend):")),
 						   Qt::AlignLeft);
 	m_sumTable.setCellText(1, 1, "U  ", Qt::AlignLeft);
-	m_sumTable.setCellText(2, 1, QString("= %1 W/m<sup>2</sup>K").arg(localeNumber(results.m_uValueMoist, 3)),
+	m_sumTable.setCellText(2, 1, QString("= %1 W/(m<sup>2</sup>K)").arg(localeNumber(results.m_uValueMoist, 3)),
 						   Qt::AlignLeft);
 	m_sumTableRect = m_sumTable.tableRect(device, width - indent);
 	m_sumTableRect.moveLeft(indent);

@@ -18,7 +18,8 @@ const ResultsTableFrame::Format TEMPERATURE = {RED, 1, 1.0};
 const ResultsTableFrame::Format PRESSURE = {GREEN, 1, 1.0};
 const ResultsTableFrame::Format MOISTURE = {BLUE, 3, 1.0};
 const ResultsTableFrame::Format CONDENSATE_MM = {BLUE, 1, 1000.0};
-const ResultsTableFrame::Format CONDENSATE_MASS = {BLUE, 1, 1.0};
+// kg/m2 to the gram, as the summary: a zone's few grams must not print as 0.0
+const ResultsTableFrame::Format CONDENSATE_MASS = {BLUE, 3, 1.0};
 
 /*! Decimals by colour: temperatures and pressures 1, moisture contents 3. */
 QString coloured(double value, const QString& colour, bool bold, int decimals) {

@@ -179,7 +179,7 @@ void ReportPreview::changeEvent(QEvent* event) {
 void ReportPreview::setCodeTexts() {
 	m_ui->checkBoxTPWTable->setText(tr("%1 Results - Detailed Table").arg(PROGRAM_NAME));
 	m_ui->checkBoxTAVO->setText(tr("%1 Results - Summary").arg(PROGRAM_NAME));
-	m_ui->checkBoxFrsi->setText(tr("Frsi check with inner surface resistance of %L1 m2K/W").arg(0.25));
+	m_ui->checkBoxFrsi->setText(tr("Frsi check with inner surface resistance of %L1 m²K/W").arg(0.25));
 	m_ui->labelMinResCaption->setText(tr("Construction kind for test of minimum thermal resistance\n"
 										 "according german standard DIN 4108-2 table 3"));
 	m_ui->comboBoxZoomOptions->setItemText(0, tr("Fit Page in View"));
@@ -450,7 +450,7 @@ void ReportPreview::on_pushButtonWritePdf_clicked() {
 	if (!Project::instance().isValid())
 		return;
 	// the question about an existing file comes once the final name is known
-	QString fileName = QFileDialog::getSaveFileName(this, "Export PDF", QString(), "*.pdf", nullptr,
+	QString fileName = QFileDialog::getSaveFileName(this, tr("Export PDF"), QString(), tr("Pdf file (*.pdf)"), nullptr,
 													QFileDialog::DontConfirmOverwrite);
 	if (fileName.isEmpty())
 		return;
@@ -468,11 +468,9 @@ void ReportPreview::on_pushButtonWritePdf_clicked() {
 		reportWriteError(fileName);
 }
 
-const QList<ReportPreview::ExportFormat>& ReportPreview::exportFormats() {
-	static const QList<ExportFormat> formats = {
-		{"Jpg image (*.jpg)", "jpg"}, {"Svg file (*.svg)", "svg"}, {"Pdf file (*.pdf)", "pdf"},
-		{"Png file (*.png)", "png"}};
-	return formats;
+QList<ReportPreview::ExportFormat> ReportPreview::exportFormats() {
+	return {{tr("Jpg image (*.jpg)"), "jpg"}, {tr("Svg file (*.svg)"), "svg"}, {tr("Pdf file (*.pdf)"), "pdf"},
+			{tr("Png file (*.png)"), "png"}};
 }
 
 void ReportPreview::on_toolButtonExportPage_clicked() {
@@ -491,9 +489,10 @@ void ReportPreview::on_toolButtonExportPage_clicked() {
 	if (files.isEmpty() || files.first().isEmpty())
 		return;
 	const QString filter = m_exportDialog->selectedNameFilter();
-	const auto format = std::find_if(exportFormats().cbegin(), exportFormats().cend(),
+	const QList<ExportFormat> formats = exportFormats();
+	const auto format = std::find_if(formats.cbegin(), formats.cend(),
 									 [&filter](const ExportFormat& f) { return f.filter == filter; });
-	if (format == exportFormats().cend())
+	if (format == formats.cend())
 		return;
 	ZEB::Path path = ZEB::Path(files.first().toStdString()).withoutExtension();
 	path.addExtension(format->extension.toStdString());

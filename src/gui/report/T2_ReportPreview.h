@@ -82,7 +82,8 @@ private:
 		QString	filter;
 		QString	extension;
 	};
-	static const QList<ExportFormat>& exportFormats();
+	/*! The formats in the interface language (the filter names are translated). */
+	static QList<ExportFormat> exportFormats();
 
 	/*! Fills the construction kinds of the chosen table version; selects the
 		stored kind, or the first when the version lacks it. Writes nothing. */
