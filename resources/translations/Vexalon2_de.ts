@@ -1370,7 +1370,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     <message>
         <location line="+3"/>
         <source>Layer %1 &apos;%2&apos;: the material values are not valid (each above 0, the moisture content at 80 % RH below that at saturation, at most 1).</source>
-        <translation>Schicht %1 „%2“: Die Materialkennwerte sind ungültig (jeder größer als 0, der Feuchtegehalt bei 80 % r. F. kleiner als der Sättigungsfeuchtegehalt, dieser höchstens 1).</translation>
+        <translation>Schicht %1 „%2“: Die Materialkennwerte sind ungültig (jeder größer als 0, der Feuchtegehalt bei 80 % r. F. kleiner als der Sättigungsfeuchtegehalt, dieser höchstens 1).</translation>
     </message>
     <message>
         <location line="+123"/>

@@ -1370,7 +1370,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     <message>
         <location line="+3"/>
         <source>Layer %1 &apos;%2&apos;: the material values are not valid (each above 0, the moisture content at 80 % RH below that at saturation, at most 1).</source>
-        <translation>Warstwa %1 „%2”: parametry materiału są nieprawidłowe (każdy większy od 0, wilgotność przy 80 % RH mniejsza niż wilgotność nasycenia, ta co najwyżej 1).</translation>
+        <translation>Warstwa %1 „%2”: parametry materiału są nieprawidłowe (każdy większy od 0, zawartość wilgoci przy wilgotności względnej 80% mniejsza niż zawartość wilgoci w stanie nasycenia, ta co najwyżej 1).</translation>
     </message>
     <message>
         <location line="+123"/>

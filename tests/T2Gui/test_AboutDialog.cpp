@@ -33,8 +33,9 @@ TEST(AboutBox, ShowsTheSubtitleAndTheVersionOnThePicture) {
 			<< label->text().toStdString();
 		const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
 		EXPECT_GE(label->height(), needed) << label->text().toStdString();
-		if (!label->wordWrap())
+		if (!label->wordWrap()) {
 			EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+		}
 	}
 	shown.sort();
 	EXPECT_EQ(shown, QStringList({ "A software for hygrothermal evaluation of building envelope systems",
