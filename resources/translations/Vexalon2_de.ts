@@ -124,7 +124,7 @@
         <translation>Änderung des Nachweisverfahrens rückgängig machen.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Undo change of condensation time.</source>
         <translation>Änderung der Tauperiode rückgängig machen.</translation>
     </message>
@@ -134,7 +134,7 @@
         <translation>Änderung der Verdunstungsperiode rückgängig machen</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>The condensation time must be &gt; 0d and &lt; 300d.</source>
         <translation>Die Tauperiode muss &gt; 0 d und &lt; 300 d sein.</translation>
     </message>
@@ -147,7 +147,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../../src/core/T2_Calculation.cpp" line="+265"/>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+299"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
         <translation>Ungültige Wasserdampf-Diffusionswiderstandszahl µ %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>Ungültige Wärmeleitfähigkeit %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+158"/>
         <source>Error in Glaser-Calculation.</source>
         <translation>Fehler in der Glaser-Berechnung.</translation>
     </message>
@@ -177,7 +177,7 @@
         <translation>Der Feuchtegehalt bei 80 % r. F. führt zu einem Feuchtegehalt bei 95 % r. F., der über dem Sättigungsfeuchtegehalt liegt.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+81"/>
         <source>The moisture content of &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt; would exceed its saturation moisture content: the construction cannot be assessed with the extended model.</source>
         <translation>Der Feuchtegehalt der &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; würde ihren Sättigungsfeuchtegehalt überschreiten: Das Bauteil kann mit dem erweiterten Modell nicht bewertet werden.</translation>
     </message>
@@ -192,17 +192,27 @@
         <translation>Tauwasserebenen können nur in Bauteilen mit bis zu %1 Schichten gesucht werden.</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>No Solution found!</source>
-        <translation>Keine Lösung gefunden!</translation>
+        <location line="+39"/>
+        <source>layer #%1</source>
+        <translation>Schicht %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Condensation forms between %1 and %2, which both take up no liquid water: the extended model cannot hold condensate there.</source>
+        <translation>Tauwasser fällt zwischen %1 und %2 aus, die beide kein flüssiges Wasser aufnehmen: das erweiterte Modell kann dort kein Tauwasser speichern.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not find valid combination of k-planes! Algorithm error!</source>
         <translation>Keine gültige Kombination von Tauwasserebenen gefunden! Algorithmusfehler!</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+1"/>
+        <source>No admissible combination of condensation planes for the condensation between %1 and %2: the extended model has no solution.</source>
+        <translation>Keine zulässige Kombination von Tauwasserebenen für den Tauwasserausfall zwischen %1 und %2: das erweiterte Modell hat keine Lösung.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <location line="+6"/>
         <source>Error in calculation m_results.sk_Tavo[%1], denominator == 0!</source>
         <translation>Fehler bei der Berechnung von m_results.sk_Tavo[%1], Nenner == 0!</translation>
@@ -276,7 +286,7 @@
         <translation>Änderung des Klimadatensatzes auf der %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+25"/>
         <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
         <translation>Die Temperatur muss &gt; -40 %1C und &lt; 80 %1C sein.</translation>
     </message>
@@ -353,6 +363,39 @@
         <location line="+3"/>
         <source>Duration of Drying Periode (summer)</source>
         <translation>Dauer der Verdunstungsperiode (Sommer)</translation>
+    </message>
+</context>
+<context>
+    <name>CondensateAssessment</name>
+    <message>
+        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+78"/>
+        <source>DIN 4108-3 verdict on the extended moisture-storage model.</source>
+        <translation>Bewertung nach DIN 4108-3 mit dem erweiterten Feuchtespeichermodell.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DIN 4108-3 verdict on the Glaser method: the hygroscopic filling time of the extended model exceeds the condensation period.</source>
+        <translation>Bewertung nach DIN 4108-3 mit dem Glaser-Verfahren: die hygroskopische Auffeuchtungszeit des erweiterten Modells ist länger als die Tauperiode.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DIN 4108-3 verdict on the Glaser method: the extended model has no solution for this construction.</source>
+        <translation>Bewertung nach DIN 4108-3 mit dem Glaser-Verfahren: das erweiterte Modell hat für diese Konstruktion keine Lösung.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-3 verdict on the Glaser method.</source>
+        <translation>Bewertung nach DIN 4108-3 mit dem Glaser-Verfahren.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No DIN 4108-3 verdict: condensate forms on a surface.</source>
+        <translation>Keine Bewertung nach DIN 4108-3: Tauwasser fällt an einer Oberfläche aus.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No DIN 4108-3 verdict: the construction cannot be assessed.</source>
+        <translation>Keine Bewertung nach DIN 4108-3: die Konstruktion kann nicht bewertet werden.</translation>
     </message>
 </context>
 <context>
@@ -648,7 +691,7 @@
         <translation>Bitte geben Sie hier Ihre Schlussbemerkungen ein!</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+76"/>
+        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+75"/>
         <source>Construction kind for test of minimum thermal resistance
 according german standard DIN 4108-2 table 3</source>
         <translation>Bauteilart für den Nachweis des Mindestwärmeschutzes
@@ -671,7 +714,7 @@ nach DIN 4108-2 Tabelle 3</translation>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+119"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+30"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+46"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
@@ -1028,7 +1071,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Beidseitige Prüfung</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_DINCriteriaSettings.cpp" line="+126"/>
+        <location filename="../../src/gui/editing/T2_DINCriteriaSettings.cpp" line="+129"/>
         <source>The Aw value cannot be &lt; 0.</source>
         <translation>Der Aw-Wert darf nicht &lt; 0 sein.</translation>
     </message>
@@ -1238,18 +1281,18 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>GlaserFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameGlaser.cpp" line="+28"/>
+        <location filename="../../src/gui/report/T2_ReportFrameGlaser.cpp" line="+29"/>
         <source>Period</source>
         <translation>Periode</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+34"/>
+        <location line="+41"/>
         <source>days</source>
         <translation>Tage</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-40"/>
         <source>Interior climate (left)</source>
         <translation>Innenklima (links)</translation>
     </message>
@@ -1269,12 +1312,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Tauperiode (Winter)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Condensation mass (according to Glaser)</source>
         <translation>Tauwassermasse (nach Glaser)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Drying Period (Summer)</source>
         <translation>Verdunstungsperiode (Sommer)</translation>
     </message>
@@ -1284,12 +1327,32 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Mögliche Verdunstungsmasse</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Duration of drying (according to Glaser)</source>
         <translation>Austrocknungsdauer (nach Glaser)</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>no drying</source>
+        <translation>keine Austrocknung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DIN 4108-3 by the Glaser method</source>
+        <translation>DIN 4108-3 nach dem Glaser-Verfahren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fulfilled</source>
+        <translation>erfüllt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not fulfilled</source>
+        <translation>nicht erfüllt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Condensation zone</source>
         <translation>Tauwasserbereich</translation>
     </message>
@@ -2952,42 +3015,42 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Wasseraufnahmekoeffizient [kg/m%1h%2]:</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+64"/>
         <source>Undo layer width change at layer No. %1</source>
         <translation>Änderung der Schichtdicke in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo lambda change at layer No. %1</source>
         <translation>Änderung der Wärmeleitfähigkeit in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo %L1-value change at layer No. %2</source>
         <translation>Änderung des %L1-Werts in Schicht Nr. %2 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo w_80 change at layer No. %1</source>
         <translation>Änderung von w_80 in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo w_sat change at layer No. %1</source>
         <translation>Änderung von w_sat in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo Aw change at layer No. %1</source>
         <translation>Änderung von Aw in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Undo change of material name at layer No. %1</source>
         <translation>Änderung des Materialnamens in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select Layer Color</source>
         <translation>Schichtfarbe wählen</translation>
     </message>
@@ -3421,7 +3484,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>QGraphicsScene</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+214"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+216"/>
         <source>Vapor pressure p in [Pa]</source>
         <translation>Dampfdruck p in [Pa]</translation>
     </message>
@@ -3441,7 +3504,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Temperatur %1 in [%2C]</translation>
     </message>
     <message>
-        <location line="+408"/>
+        <location line="+429"/>
         <source>Temperature</source>
         <translation>Temperatur</translation>
     </message>
@@ -3596,7 +3659,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>Report</name>
     <message>
-        <location filename="../../src/gui/report/T2_Report.cpp" line="+132"/>
+        <location filename="../../src/gui/report/T2_Report.cpp" line="+139"/>
         <source>Cannot print report.</source>
         <translation>Der Bericht kann nicht gedruckt werden.</translation>
     </message>
@@ -3609,7 +3672,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>ReportFrameConclusions</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+32"/>
+        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+33"/>
         <source>Algorithm missing. No calculation possible.</source>
         <translation>Kein Rechenverfahren vorhanden. Keine Berechnung möglich.</translation>
     </message>
@@ -3640,6 +3703,11 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+1"/>
+        <source>No solution of the extended moisture-storage model.</source>
+        <translation>Keine Lösung des erweiterten Feuchtespeichermodells.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Unspecific error.</source>
         <translation>Unbestimmter Fehler.</translation>
     </message>
@@ -3664,7 +3732,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Nachweis mit benutzerdefinierten Daten</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+53"/>
         <source>Thermal transmission coefficient of the construction (moisture dependent)</source>
         <translation>Wärmedurchgangskoeffizient des Bauteils (feuchteabhängig)</translation>
     </message>
@@ -3679,44 +3747,55 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Wärmedurchlasswiderstand des Bauteils (trocken)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>Condensation mass after condensation period (Glaser method)</source>
+        <translation>Tauwassermasse am Ende der Tauperiode (Glaser-Verfahren)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drying time (Glaser method)</source>
+        <translation>Austrocknungszeit (Glaser-Verfahren)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Condensation mass after condensation period (based on TAVO)</source>
         <translation>Tauwassermasse am Ende der Tauperiode (nach TAVO)</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+2"/>
-        <location line="+2"/>
         <source>Drying time</source>
         <translation>Austrocknungsdauer</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-2"/>
         <source>Not applicable</source>
         <translation>Nicht anwendbar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>No drying</source>
         <translation>Keine Austrocknung</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Print Summary of Results</source>
         <translation>Zusammenfassung der Ergebnisse</translation>
     </message>
     <message>
         <location line="+48"/>
+        <location line="+25"/>
         <source>Requirement fulfilled</source>
         <translation>Anforderung erfüllt</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-25"/>
+        <location line="+26"/>
         <source>Requirement not fulfilled</source>
         <translation>Anforderung nicht erfüllt</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-18"/>
         <location line="+10"/>
         <source>Cannot be assessed</source>
         <translation>Nicht bewertbar</translation>
@@ -3732,7 +3811,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;gt;= %L1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>%1 row %2, thermal resistance  R &gt;= %L3 m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
         <translation>%1 Zeile %2, Wärmedurchlasswiderstand R &gt;= %L3 m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
     </message>
@@ -3762,12 +3841,12 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>DIN 4108-3 (Holzwerkstoffe) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3 %</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90d</source>
         <translation>Austrocknungsdauer im Sommer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90 d</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Check for drying reserve of %1 g/m&lt;sup&gt;2&lt;/sup&gt;a according DIN 68800-2</source>
         <translation>Nachweis der Trocknungsreserve von %1 g/m&lt;sup&gt;2&lt;/sup&gt;a nach DIN 68800-2</translation>
     </message>
@@ -3894,7 +3973,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+183"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+181"/>
         <source>%1 Results - Summary</source>
         <translation>%1 Ergebnisse – Zusammenfassung</translation>
     </message>
@@ -3970,12 +4049,12 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-121"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-118"/>
         <source>Export file</source>
         <translation>Datei exportieren</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+120"/>
         <source>Frsi check with inner surface resistance of %L1 m2K/W</source>
         <translation>fRsi-Nachweis mit innerem Wärmeübergangswiderstand von %L1 m²K/W</translation>
     </message>
@@ -4002,7 +4081,7 @@ nach DIN 4108-2 Tabelle 3</translation>
         <translation>Eigener Zoom</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+173"/>
         <source>Undo change final remarks.</source>
         <translation>Änderung der Schlussbemerkungen rückgängig machen.</translation>
     </message>
@@ -4037,28 +4116,28 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>ResultsTableFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+55"/>
+        <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+63"/>
         <source>Layer / Material</source>
         <translation>Schicht / Material</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+78"/>
+        <location line="+84"/>
         <source>Air layer (warm side)</source>
         <translation>Luftschicht (warme Seite)</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-78"/>
         <source>Air layer (cold side)</source>
         <translation>Luftschicht (kalte Seite)</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+68"/>
         <source>Temperatures, Vapoure Pressures and Moisture Contents</source>
         <translation>Temperaturen, Dampfdrücke und Feuchtegehalte</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>%1 - temperature, </source>
         <translation>%1 – Temperatur, </translation>
     </message>
@@ -4091,6 +4170,11 @@ Möchten Sie sie ersetzen?</translation>
         <location line="+0"/>
         <source>condensation mass</source>
         <translation>Tauwassermasse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperatures and pressures by the Glaser method.</source>
+        <translation>Temperaturen und Drücke nach dem Glaser-Verfahren.</translation>
     </message>
 </context>
 <context>
@@ -4147,7 +4231,52 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>T2_ResultsWidget</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+65"/>
+        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+52"/>
+        <source>No condensate by the Glaser method.</source>
+        <translation>Kein Tauwasser nach dem Glaser-Verfahren.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Glaser method: condensation on the surface.</source>
+        <translation>Glaser-Verfahren: Tauwasser an der Oberfläche.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No result of the Glaser method.</source>
+        <translation>Kein Ergebnis des Glaser-Verfahrens.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Glaser method: condensation within the construction.</source>
+        <translation>Glaser-Verfahren: Tauwasser in der Konstruktion.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Glaser method: condensation between layer %1 and %2 and between layer %3 and %4.</source>
+        <translation>Glaser-Verfahren: Tauwasser zwischen Schicht %1 und %2 und zwischen Schicht %3 und %4.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Glaser method: condensation between layer %1 and %2.</source>
+        <translation>Glaser-Verfahren: Tauwasser zwischen Schicht %1 und %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glaser method: condensation zone from layer %1 to layer %2.</source>
+        <translation>Glaser-Verfahren: Tauwasserbereich von Schicht %1 bis Schicht %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>fulfilled</source>
+        <translation>erfüllt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>not fulfilled</source>
+        <translation>nicht erfüllt</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>No input!</source>
         <translation>Keine Eingabe!</translation>
     </message>
@@ -4222,7 +4351,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+39"/>
         <source>Construction thickness</source>
         <translation>Bauteildicke</translation>
     </message>
@@ -4252,12 +4381,37 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Austrocknungsdauer</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <source>Condensation mass (Glaser)</source>
+        <translation>Tauwassermasse (Glaser)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Evaporable mass (Glaser)</source>
+        <translation>Verdunstungsmasse (Glaser)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drying time (Glaser)</source>
+        <translation>Austrocknungszeit (Glaser)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DIN 4108-3 by the Glaser method</source>
+        <translation>DIN 4108-3 nach dem Glaser-Verfahren</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Glaser method (DIN 4108-3)</source>
+        <translation>Glaser-Verfahren (DIN 4108-3)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>No drying</source>
         <translation>Keine Austrocknung</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-16"/>
         <source>Thermal transmission coefficient of the construction</source>
         <translation>Wärmedurchgangskoeffizient des Bauteils</translation>
     </message>

@@ -124,7 +124,7 @@
         <translation>Cofnij zmianę metody oceny.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Undo change of condensation time.</source>
         <translation>Cofnij zmianę okresu kondensacji.</translation>
     </message>
@@ -134,7 +134,7 @@
         <translation>Cofnij zmianę okresu odparowania</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>The condensation time must be &gt; 0d and &lt; 300d.</source>
         <translation>Okres kondensacji musi wynosić &gt; 0 d i &lt; 300 d.</translation>
     </message>
@@ -147,7 +147,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../../src/core/T2_Calculation.cpp" line="+265"/>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+299"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
         <translation>Nieprawidłowy współczynnik oporu dyfuzyjnego µ %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>Nieprawidłowy współczynnik przewodzenia ciepła %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+158"/>
         <source>Error in Glaser-Calculation.</source>
         <translation>Błąd w obliczeniu metodą Glasera.</translation>
     </message>
@@ -177,7 +177,7 @@
         <translation>Zawartość wilgoci przy 80% wilgotności względnej prowadzi do zawartości wilgoci przy 95% wyższej niż zawartość wilgoci w stanie nasycenia.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+81"/>
         <source>The moisture content of &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt; would exceed its saturation moisture content: the construction cannot be assessed with the extended model.</source>
         <translation>Zawartość wilgoci w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt; przekroczyłaby zawartość wilgoci w stanie nasycenia: przegrody nie można ocenić modelem rozszerzonym.</translation>
     </message>
@@ -192,17 +192,27 @@
         <translation>Płaszczyzny kondensacji można wyszukiwać tylko w przegrodach złożonych z najwyżej %1 warstw.</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>No Solution found!</source>
-        <translation>Nie znaleziono rozwiązania!</translation>
+        <location line="+39"/>
+        <source>layer #%1</source>
+        <translation>warstwą nr %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Condensation forms between %1 and %2, which both take up no liquid water: the extended model cannot hold condensate there.</source>
+        <translation>Kondensat powstaje między %1 a %2, które nie przyjmują wody w stanie ciekłym: model rozszerzony nie może tam zmagazynować kondensatu.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not find valid combination of k-planes! Algorithm error!</source>
         <translation>Nie znaleziono poprawnej kombinacji płaszczyzn kondensacji! Błąd algorytmu!</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+1"/>
+        <source>No admissible combination of condensation planes for the condensation between %1 and %2: the extended model has no solution.</source>
+        <translation>Brak dopuszczalnej kombinacji płaszczyzn kondensacji dla kondensacji między %1 a %2: model rozszerzony nie ma rozwiązania.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <location line="+6"/>
         <source>Error in calculation m_results.sk_Tavo[%1], denominator == 0!</source>
         <translation>Błąd w obliczeniu m_results.sk_Tavo[%1], mianownik == 0!</translation>
@@ -276,7 +286,7 @@
         <translation>Cofnij zmianę zestawu danych klimatycznych po %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+25"/>
         <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
         <translation>Temperatura musi wynosić &gt; -40 %1C i &lt; 80 %1C.</translation>
     </message>
@@ -353,6 +363,39 @@
         <location line="+3"/>
         <source>Duration of Drying Periode (summer)</source>
         <translation>Czas trwania okresu odparowania (lato)</translation>
+    </message>
+</context>
+<context>
+    <name>CondensateAssessment</name>
+    <message>
+        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+78"/>
+        <source>DIN 4108-3 verdict on the extended moisture-storage model.</source>
+        <translation>Ocena wg DIN 4108-3 na podstawie rozszerzonego modelu magazynowania wilgoci.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DIN 4108-3 verdict on the Glaser method: the hygroscopic filling time of the extended model exceeds the condensation period.</source>
+        <translation>Ocena wg DIN 4108-3 metodą Glasera: czas zawilgacania higroskopijnego modelu rozszerzonego jest dłuższy niż okres kondensacji.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DIN 4108-3 verdict on the Glaser method: the extended model has no solution for this construction.</source>
+        <translation>Ocena wg DIN 4108-3 metodą Glasera: model rozszerzony nie ma rozwiązania dla tej przegrody.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-3 verdict on the Glaser method.</source>
+        <translation>Ocena wg DIN 4108-3 metodą Glasera.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No DIN 4108-3 verdict: condensate forms on a surface.</source>
+        <translation>Brak oceny wg DIN 4108-3: kondensat powstaje na powierzchni.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No DIN 4108-3 verdict: the construction cannot be assessed.</source>
+        <translation>Brak oceny wg DIN 4108-3: przegrody nie można ocenić.</translation>
     </message>
 </context>
 <context>
@@ -648,7 +691,7 @@
         <translation>Wpisz tutaj uwagi końcowe!</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+76"/>
+        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+75"/>
         <source>Construction kind for test of minimum thermal resistance
 according german standard DIN 4108-2 table 3</source>
         <translation>Rodzaj przegrody do sprawdzenia minimalnego oporu cieplnego
@@ -671,7 +714,7 @@ według DIN 4108-2, tabela 3</translation>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+119"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+30"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+46"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
@@ -1028,7 +1071,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Sprawdzenie dwustronne</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_DINCriteriaSettings.cpp" line="+126"/>
+        <location filename="../../src/gui/editing/T2_DINCriteriaSettings.cpp" line="+129"/>
         <source>The Aw value cannot be &lt; 0.</source>
         <translation>Wartość Aw nie może być &lt; 0.</translation>
     </message>
@@ -1238,18 +1281,18 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>GlaserFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameGlaser.cpp" line="+28"/>
+        <location filename="../../src/gui/report/T2_ReportFrameGlaser.cpp" line="+29"/>
         <source>Period</source>
         <translation>Okres</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+34"/>
+        <location line="+41"/>
         <source>days</source>
         <translation>dni</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-40"/>
         <source>Interior climate (left)</source>
         <translation>Klimat wewnętrzny (lewa strona)</translation>
     </message>
@@ -1269,12 +1312,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Okres kondensacji (zima)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Condensation mass (according to Glaser)</source>
         <translation>Masa kondensatu (według Glasera)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Drying Period (Summer)</source>
         <translation>Okres odparowania (lato)</translation>
     </message>
@@ -1284,12 +1327,32 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Możliwa masa odparowania</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Duration of drying (according to Glaser)</source>
         <translation>Czas wysychania (według Glasera)</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>no drying</source>
+        <translation>brak wysychania</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DIN 4108-3 by the Glaser method</source>
+        <translation>DIN 4108-3 metodą Glasera</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fulfilled</source>
+        <translation>spełnione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not fulfilled</source>
+        <translation>niespełnione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Condensation zone</source>
         <translation>Strefa kondensacji</translation>
     </message>
@@ -2952,42 +3015,42 @@ Nie dodano żadnego materiału.</translation>
         <translation>Współczynnik absorpcji wody [kg/m%1h%2]:</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+64"/>
         <source>Undo layer width change at layer No. %1</source>
         <translation>Cofnij zmianę grubości warstwy nr %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo lambda change at layer No. %1</source>
         <translation>Cofnij zmianę współczynnika przewodzenia ciepła w warstwie nr %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo %L1-value change at layer No. %2</source>
         <translation>Cofnij zmianę wartości %L1 w warstwie nr %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo w_80 change at layer No. %1</source>
         <translation>Cofnij zmianę w_80 w warstwie nr %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo w_sat change at layer No. %1</source>
         <translation>Cofnij zmianę w_sat w warstwie nr %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo Aw change at layer No. %1</source>
         <translation>Cofnij zmianę Aw w warstwie nr %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Undo change of material name at layer No. %1</source>
         <translation>Cofnij zmianę nazwy materiału w warstwie nr %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select Layer Color</source>
         <translation>Wybierz kolor warstwy</translation>
     </message>
@@ -3421,7 +3484,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>QGraphicsScene</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+214"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+216"/>
         <source>Vapor pressure p in [Pa]</source>
         <translation>Ciśnienie pary wodnej p w [Pa]</translation>
     </message>
@@ -3441,7 +3504,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Temperatura %1 w [%2C]</translation>
     </message>
     <message>
-        <location line="+408"/>
+        <location line="+429"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
@@ -3596,7 +3659,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>Report</name>
     <message>
-        <location filename="../../src/gui/report/T2_Report.cpp" line="+132"/>
+        <location filename="../../src/gui/report/T2_Report.cpp" line="+139"/>
         <source>Cannot print report.</source>
         <translation>Nie można wydrukować raportu.</translation>
     </message>
@@ -3609,7 +3672,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>ReportFrameConclusions</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+32"/>
+        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+33"/>
         <source>Algorithm missing. No calculation possible.</source>
         <translation>Brak algorytmu. Obliczenie niemożliwe.</translation>
     </message>
@@ -3640,6 +3703,11 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+1"/>
+        <source>No solution of the extended moisture-storage model.</source>
+        <translation>Brak rozwiązania rozszerzonego modelu magazynowania wilgoci.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Unspecific error.</source>
         <translation>Nieokreślony błąd.</translation>
     </message>
@@ -3664,7 +3732,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Sprawdzenie według danych użytkownika</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+53"/>
         <source>Thermal transmission coefficient of the construction (moisture dependent)</source>
         <translation>Współczynnik przenikania ciepła przegrody (zależny od wilgotności)</translation>
     </message>
@@ -3679,44 +3747,55 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Opór cieplny przegrody (w stanie suchym)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>Condensation mass after condensation period (Glaser method)</source>
+        <translation>Masa kondensatu po okresie kondensacji (metoda Glasera)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drying time (Glaser method)</source>
+        <translation>Czas wysychania (metoda Glasera)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Condensation mass after condensation period (based on TAVO)</source>
         <translation>Masa kondensatu po okresie kondensacji (według TAVO)</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+2"/>
-        <location line="+2"/>
         <source>Drying time</source>
         <translation>Czas wysychania</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-2"/>
         <source>Not applicable</source>
         <translation>Nie dotyczy</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>No drying</source>
         <translation>Brak wysychania</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Print Summary of Results</source>
         <translation>Podsumowanie wyników</translation>
     </message>
     <message>
         <location line="+48"/>
+        <location line="+25"/>
         <source>Requirement fulfilled</source>
         <translation>Wymaganie spełnione</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-25"/>
+        <location line="+26"/>
         <source>Requirement not fulfilled</source>
         <translation>Wymaganie niespełnione</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-18"/>
         <location line="+10"/>
         <source>Cannot be assessed</source>
         <translation>Nie można ocenić</translation>
@@ -3732,7 +3811,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;gt;= %L1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>%1 row %2, thermal resistance  R &gt;= %L3 m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
         <translation>%1 wiersz %2, opór cieplny R &gt;= %L3 m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
     </message>
@@ -3762,12 +3841,12 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>DIN 4108-3 (materiały drewnopochodne) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3%</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90d</source>
         <translation>Czas wysychania latem t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90 d</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Check for drying reserve of %1 g/m&lt;sup&gt;2&lt;/sup&gt;a according DIN 68800-2</source>
         <translation>Sprawdzenie rezerwy wysychania %1 g/m&lt;sup&gt;2&lt;/sup&gt;a według DIN 68800-2</translation>
     </message>
@@ -3894,7 +3973,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+183"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+181"/>
         <source>%1 Results - Summary</source>
         <translation>%1 Wyniki – podsumowanie</translation>
     </message>
@@ -3970,12 +4049,12 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>&amp;Zamknij</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-121"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-118"/>
         <source>Export file</source>
         <translation>Eksportuj plik</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+120"/>
         <source>Frsi check with inner surface resistance of %L1 m2K/W</source>
         <translation>Sprawdzenie fRsi przy oporze przejmowania ciepła po stronie wewnętrznej %L1 m²K/W</translation>
     </message>
@@ -4002,7 +4081,7 @@ według DIN 4108-2, tabela 3</translation>
         <translation>Własne powiększenie</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+173"/>
         <source>Undo change final remarks.</source>
         <translation>Cofnij zmianę uwag końcowych.</translation>
     </message>
@@ -4037,28 +4116,28 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>ResultsTableFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+55"/>
+        <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+63"/>
         <source>Layer / Material</source>
         <translation>Warstwa / materiał</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+78"/>
+        <location line="+84"/>
         <source>Air layer (warm side)</source>
         <translation>Warstwa powietrza (strona ciepła)</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-78"/>
         <source>Air layer (cold side)</source>
         <translation>Warstwa powietrza (strona zimna)</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+68"/>
         <source>Temperatures, Vapoure Pressures and Moisture Contents</source>
         <translation>Temperatury, ciśnienia pary wodnej i zawartości wilgoci</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>%1 - temperature, </source>
         <translation>%1 – temperatura, </translation>
     </message>
@@ -4091,6 +4170,11 @@ Czy chcesz go zastąpić?</translation>
         <location line="+0"/>
         <source>condensation mass</source>
         <translation>masa kondensatu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperatures and pressures by the Glaser method.</source>
+        <translation>Temperatury i ciśnienia wg metody Glasera.</translation>
     </message>
 </context>
 <context>
@@ -4147,7 +4231,52 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>T2_ResultsWidget</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+65"/>
+        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+52"/>
+        <source>No condensate by the Glaser method.</source>
+        <translation>Brak kondensatu wg metody Glasera.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Glaser method: condensation on the surface.</source>
+        <translation>Metoda Glasera: kondensacja na powierzchni.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No result of the Glaser method.</source>
+        <translation>Brak wyniku metody Glasera.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Glaser method: condensation within the construction.</source>
+        <translation>Metoda Glasera: kondensacja wewnątrz przegrody.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Glaser method: condensation between layer %1 and %2 and between layer %3 and %4.</source>
+        <translation>Metoda Glasera: kondensacja między warstwą %1 a %2 oraz między warstwą %3 a %4.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Glaser method: condensation between layer %1 and %2.</source>
+        <translation>Metoda Glasera: kondensacja między warstwą %1 a %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glaser method: condensation zone from layer %1 to layer %2.</source>
+        <translation>Metoda Glasera: strefa kondensacji od warstwy %1 do warstwy %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>fulfilled</source>
+        <translation>spełnione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>not fulfilled</source>
+        <translation>niespełnione</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>No input!</source>
         <translation>Brak danych!</translation>
     </message>
@@ -4222,7 +4351,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+39"/>
         <source>Construction thickness</source>
         <translation>Grubość przegrody</translation>
     </message>
@@ -4252,12 +4381,37 @@ Czy chcesz go zastąpić?</translation>
         <translation>Czas wysychania</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <source>Condensation mass (Glaser)</source>
+        <translation>Masa kondensatu (Glaser)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Evaporable mass (Glaser)</source>
+        <translation>Masa odparowania (Glaser)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drying time (Glaser)</source>
+        <translation>Czas wysychania (Glaser)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DIN 4108-3 by the Glaser method</source>
+        <translation>DIN 4108-3 metodą Glasera</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Glaser method (DIN 4108-3)</source>
+        <translation>Metoda Glasera (DIN 4108-3)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>No drying</source>
         <translation>Brak wysychania</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-16"/>
         <source>Thermal transmission coefficient of the construction</source>
         <translation>Współczynnik przenikania ciepła przegrody</translation>
     </message>
