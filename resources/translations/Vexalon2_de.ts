@@ -4381,7 +4381,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Austrocknungsdauer</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Condensation mass (Glaser)</source>
         <translation>Tauwassermasse (Glaser)</translation>
     </message>
@@ -4401,17 +4401,12 @@ Möchten Sie sie ersetzen?</translation>
         <translation>DIN 4108-3 nach dem Glaser-Verfahren</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>Glaser method (DIN 4108-3)</source>
-        <translation>Glaser-Verfahren (DIN 4108-3)</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+27"/>
         <source>No drying</source>
         <translation>Keine Austrocknung</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-15"/>
         <source>Thermal transmission coefficient of the construction</source>
         <translation>Wärmedurchgangskoeffizient des Bauteils</translation>
     </message>

@@ -4381,7 +4381,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Czas wysychania</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Condensation mass (Glaser)</source>
         <translation>Masa kondensatu (Glaser)</translation>
     </message>
@@ -4401,17 +4401,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>DIN 4108-3 metodą Glasera</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>Glaser method (DIN 4108-3)</source>
-        <translation>Metoda Glasera (DIN 4108-3)</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+27"/>
         <source>No drying</source>
         <translation>Brak wysychania</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-15"/>
         <source>Thermal transmission coefficient of the construction</source>
         <translation>Współczynnik przenikania ciepła przegrody</translation>
     </message>

@@ -21,7 +21,7 @@ QString blue(const QString& text) {
 	return QString("<font color=\"#0000FF\">%1</font>").arg(text);
 }
 
-const unsigned int ROWS = 15;
+const unsigned int ROWS = 14;
 
 QString dash() {
 	return QString::fromUtf8("\u2013");
@@ -92,7 +92,7 @@ T2_ResultsWidget::T2_ResultsWidget(QWidget* parent) :
 	m_table.setMargin(0);
 	for (unsigned int row = 0; row < ROWS; ++row) {
 		m_table.cell(0, row).setLeftMargin(10);
-		m_table.setRowMargins(row, 3, 3);
+		m_table.setRowMargins(row, 2, 2);
 	}
 	QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 	policy.setHorizontalStretch(1);
@@ -197,12 +197,12 @@ void T2_ResultsWidget::fillTable() {
 	for (const MaterialLayer& layer : m_inputData.m_layers)
 		thickness += layer.width(LengthUnit::Metre);
 	const QString uUnit = "W/(m<sup>2</sup>K)";
-	struct Row { unsigned int row; QString caption; QString value; QString unit; };
 	const QString massUnit = "kg/m<sup>2</sup>";
 	// what was not computed shows as a dash: surface condensation, failed runs, no Glaser condensate
 	const bool extended = extendedFigures(m_results.m_resultCode);
 	const bool glaserCondensate = m_results.m_glaserResultCode >= Results::RC_OneCondensationPlane;
 	const bool glaserNone = m_results.m_glaserResultCode == Results::RC_NoCondensate;
+	struct Row { unsigned int row; QString caption; QString value; QString unit; };
 	const Row rows[] = {
 		{0, tr("Construction thickness"), number(thickness, 3), "m"},
 		{1, tr("Thermal transfer resistance of the construction (dry)"), number(m_results.m_layerResistanceDry, 3),
@@ -212,12 +212,13 @@ void T2_ResultsWidget::fillTable() {
 		{6, tr("Condensation mass after condensation period"),
 			extended ? number(m_results.m_condensateMass, 3) : dash(), massUnit},
 		{7, tr("Drying time"), extended ? dryingTimeText(m_results.m_dryingTime) : dash(), "d"},
-		{10, tr("Condensation mass (Glaser)"),
+		// beside the extended model's figures, the Glaser method's
+		{9, tr("Condensation mass (Glaser)"),
 			glaserCondensate || glaserNone ? number(m_results.m_glaserCondensateMass, 3) : dash(), massUnit},
-		{11, tr("Evaporable mass (Glaser)"),
+		{10, tr("Evaporable mass (Glaser)"),
 			glaserCondensate ? number(m_results.m_glaserEvaporableMass, 3) : dash(), massUnit},
-		{12, tr("Drying time (Glaser)"), glaserCondensate ? dryingTimeText(m_results.m_glaserDryingTime) : dash(), "d"},
-		{13, tr("DIN 4108-3 by the Glaser method"), glaserVerdictText(m_inputData, m_results), QString()},
+		{11, tr("Drying time (Glaser)"), glaserCondensate ? dryingTimeText(m_results.m_glaserDryingTime) : dash(), "d"},
+		{12, tr("DIN 4108-3 by the Glaser method"), glaserVerdictText(m_inputData, m_results), QString()},
 	};
 	for (const Row& r : rows) {
 		const bool isNumber = r.value.at(0).isDigit() || r.value.startsWith('-');
@@ -231,12 +232,11 @@ void T2_ResultsWidget::fillTable() {
 	const QString merged[] = {
 		tr("Thermal transmission coefficient of the construction"),
 		statusText(m_results),
-		QString("<b>%1</b>").arg(tr("Glaser method (DIN 4108-3)")),
 		glaserStatusText(m_results),
 		verdict.m_basis == CondensateAssessment::GlaserMethod ? QString("<i>%1</i>").arg(verdict.basisText()) : QString(),
 	};
-	const unsigned int mergedRows[] = {2, 5, 8, 9, 14};
-	for (unsigned int i = 0; i < 5; ++i) {
+	const unsigned int mergedRows[] = {2, 5, 8, 13};
+	for (unsigned int i = 0; i < 4; ++i) {
 		m_table.setCellText(0, mergedRows[i], merged[i], Qt::AlignLeft);
 		m_table.mergeCells(0, mergedRows[i], 3, 1);
 	}
