@@ -231,6 +231,22 @@ TEST(ReportConclusions, MinimumThermalResistanceAndDryingReserve) {
 		EXPECT_EQ(table.verdict("Check for drying reserve of 100 g/m2a according DIN 68800-2"),
 				  verdictText(evaporable > Mc + 0.1)) << evaporable;
 	}
+	// code 8: no free water in the extended model, but the verdict's Glaser figures hold condensate,
+	// so the reserve is checked against the Glaser evaporable mass (and the preview does not lock it)
+	{
+		Calculation calc;
+		calc.calculate(floorOverCellar(), HeatFlowDownwards);
+		const Results& r = calc.m_results;
+		ASSERT_EQ(r.m_resultCode, Results::RC_FillingTimeExceedsPeriod);
+		EXPECT_TRUE(ReportFrameConclusions::verdictCondensate(r));
+		for (double reserve : {0.01, 0.25}) {
+			scope.settings().m_dryingReserve = reserve;
+			const Conclusions table = conclusions(floorOverCellar(), r, HeatFlowDownwards);
+			EXPECT_EQ(table.verdict("according DIN 68800-2"),
+					  verdictText(r.m_glaserEvaporableMass > r.m_glaserCondensateMass + reserve)) << reserve;
+		}
+		scope.settings().m_dryingReserve = 0.1;
+	}
 	// without condensate in the zones the counted row stays empty
 	const ReportProject dry = realisticReportProjects()[0];
 	const Conclusions table = conclusions(dry.input, dry.results);

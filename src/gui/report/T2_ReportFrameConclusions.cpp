@@ -134,6 +134,11 @@ void ReportFrameConclusions::setDryingTimeRow(unsigned int row, const QString& l
 		setResultRow(row, label, "t<sub>ev</sub> =", localeNumber(seconds / SECONDS_PER_DAY, 2), "d");
 }
 
+bool ReportFrameConclusions::verdictCondensate(const Results& results) {
+	const CondensateAssessment verdict = CondensateAssessment::verdictFor(results);
+	return verdict.m_basis == CondensateAssessment::ExtendedModel ? zoneWaterMass(results) > 0 : verdict.condensate();
+}
+
 unsigned int ReportFrameConclusions::resultRowCount(const Results& results) {
 	if (results.m_resultCode > Results::RC_FillingTimeExceedsPeriod)
 		return 5;
@@ -273,9 +278,7 @@ void ReportFrameConclusions::updateGermanStandard(int firstRow, const DINCriteri
 	setCondensateVerdict(row++, verdict.dryingTimeMet(), true);
 
 	const double reserve = settings.m_dryingReserve;
-	const bool condensate = verdict.m_basis == CondensateAssessment::ExtendedModel ? zoneWaterMass(results) > 0
-																				  : verdict.condensate();
-	if (condensate && std::fabs(reserve) > ZEB::NEAR_ZERO) {
+	if (verdictCondensate(results) && std::fabs(reserve) > ZEB::NEAR_ZERO) {
 		m_table.setCellText(0, row, ReportFrameConclusions::tr("Check for drying reserve of %1 g/m<sup>2</sup>a according DIN 68800-2")
 							.arg(1000 * reserve, 0, 'f', 0), Qt::AlignLeft);
 		setCondensateVerdict(row, verdict.dryingReserveMet(reserve), true);

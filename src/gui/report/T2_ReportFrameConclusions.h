@@ -36,6 +36,9 @@ public:
 								   double& fRsiMin, double& fRsi);
 	/*! Condensate mass in kg/m2 of the layers of the condensation zones. */
 	static double zoneWaterMass(const Results& results);
+	/*! True when the figures the verdict rests on hold condensate (the extended model's zones,
+		or the Glaser method's where the extended model has no figures). */
+	static bool verdictCondensate(const Results& results);
 	/*! Rows of the results summary above the criteria. */
 	static unsigned int resultRowCount(const Results& results);
 
