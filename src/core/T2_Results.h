@@ -63,7 +63,7 @@ public:
     int                 m_heatFlowDirection = 2;            ///< HeatFlowDirection of the run (horizontal)
 
     std::vector<double> m_glaserTemperatures;               ///< per interface
-    std::vector<double> m_glaserVaporPressures;             ///< per interface
+    std::vector<double> m_glaserVaporPressures;             ///< per interface; with condensation the taut curve under saturation
     std::vector<double> m_glaserSaturationPressures;        ///< per interface, Magnus formula
     std::vector<double> m_glaserThermalResistances;         ///< per layer
     std::vector<double> m_glaserDiffusionResistances;       ///< per layer

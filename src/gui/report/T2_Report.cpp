@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QTextDocument>
 
+#include "T2_CondensateAssessment.h"
 #include "T2_MessageStream.h"
 #include "T2_Settings.h"
 
@@ -19,7 +20,6 @@
 #include "T2_ReportFrameDisclaimer.h"
 #include "T2_ReportFrameFooter.h"
 #include "T2_ReportFrameGlaser.h"
-#include "T2_CondensateAssessment.h"
 #include "T2_ReportFrameHeader.h"
 #include "T2_ReportFrameProjectInfo.h"
 #include "T2_ReportFrameResistance.h"
