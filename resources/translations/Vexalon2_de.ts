@@ -374,8 +374,8 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>DIN 4108-3 verdict on the Glaser method: the hygroscopic filling time of the extended model exceeds the condensation period.</source>
-        <translation>Bewertung nach DIN 4108-3 mit dem Glaser-Verfahren: die hygroskopische Auffeuchtungszeit des erweiterten Modells ist länger als die Tauperiode.</translation>
+        <source>DIN 4108-3 verdict on the Glaser method: the hygroscopic filling time exceeds the condensation period.</source>
+        <translation>Bewertung nach DIN 4108-3 mit dem Glaser-Verfahren: die hygroskopische Auffeuchtungszeit ist länger als die Tauperiode.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3778,7 +3778,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Keine Austrocknung</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Print Summary of Results</source>
         <translation>Zusammenfassung der Ergebnisse</translation>
     </message>
@@ -3846,7 +3846,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Austrocknungsdauer im Sommer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90 d</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Check for drying reserve of %1 g/m&lt;sup&gt;2&lt;/sup&gt;a according DIN 68800-2</source>
         <translation>Nachweis der Trocknungsreserve von %1 g/m&lt;sup&gt;2&lt;/sup&gt;a nach DIN 68800-2</translation>
     </message>
@@ -4086,7 +4086,7 @@ nach DIN 4108-2 Tabelle 3</translation>
         <translation>Änderung der Schlussbemerkungen rückgängig machen.</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+175"/>
         <source>Report</source>
         <translation>Bericht</translation>
     </message>

@@ -374,8 +374,8 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>DIN 4108-3 verdict on the Glaser method: the hygroscopic filling time of the extended model exceeds the condensation period.</source>
-        <translation>Ocena wg DIN 4108-3 metodą Glasera: czas zawilgacania higroskopijnego modelu rozszerzonego jest dłuższy niż okres kondensacji.</translation>
+        <source>DIN 4108-3 verdict on the Glaser method: the hygroscopic filling time exceeds the condensation period.</source>
+        <translation>Ocena wg DIN 4108-3 metodą Glasera: czas zawilgacania higroskopijnego jest dłuższy niż okres kondensacji.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3778,7 +3778,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Brak wysychania</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Print Summary of Results</source>
         <translation>Podsumowanie wyników</translation>
     </message>
@@ -3846,7 +3846,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Czas wysychania latem t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90 d</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Check for drying reserve of %1 g/m&lt;sup&gt;2&lt;/sup&gt;a according DIN 68800-2</source>
         <translation>Sprawdzenie rezerwy wysychania %1 g/m&lt;sup&gt;2&lt;/sup&gt;a według DIN 68800-2</translation>
     </message>
@@ -4086,7 +4086,7 @@ według DIN 4108-2, tabela 3</translation>
         <translation>Cofnij zmianę uwag końcowych.</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+175"/>
         <source>Report</source>
         <translation>Raport</translation>
     </message>

@@ -78,8 +78,8 @@ QString CondensateAssessment::basisText() const
             return tr("DIN 4108-3 verdict on the extended moisture-storage model.");
         case GlaserMethod:
             if (m_resultCode == Results::RC_FillingTimeExceedsPeriod)
-                return tr("DIN 4108-3 verdict on the Glaser method: the hygroscopic filling time of the extended "
-                          "model exceeds the condensation period.");
+                return tr("DIN 4108-3 verdict on the Glaser method: the hygroscopic filling time exceeds the "
+                          "condensation period.");
             if (m_resultCode == Results::RC_AlgorithmFailure)
                 return tr("DIN 4108-3 verdict on the Glaser method: the extended model has no solution for this "
                           "construction.");
