@@ -195,6 +195,9 @@ TEST(ResultsWidget, FlatRoofShowsTheGlaserResultAndTheBasisOfTheVerdict)
     EXPECT_FALSE(texts.contains("0.00"));
     EXPECT_FALSE(all.contains("No drying"));
     T2Test::grabToPng(&widget, "results_flat_roof_worked_example");
+    // at the size the main window gives the panel (1280 x 800 screen)
+    widget.resize(397, 360);
+    T2Test::grabToPng(&widget, "results_flat_roof_worked_example_main_window_size");
 }
 
 TEST(ResultsWidget, FloorWithLongFillingTimeShowsCode8AndAGlaserVerdict)
