@@ -147,7 +147,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../../src/core/T2_Calculation.cpp" line="+266"/>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+300"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
         <translation>Ungültige Wasserdampf-Diffusionswiderstandszahl µ %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>Ungültige Wärmeleitfähigkeit %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+158"/>
         <source>Error in Glaser-Calculation.</source>
         <translation>Fehler in der Glaser-Berechnung.</translation>
     </message>
@@ -177,7 +177,7 @@
         <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. führt zu einem Feuchtegehalt bei 95&#xa0;%&#xa0;r.&#xa0;F., der über dem Sättigungsfeuchtegehalt liegt.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+81"/>
         <source>The moisture content of &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt; would exceed its saturation moisture content: the construction cannot be assessed with the extended model.</source>
         <translation>Der Feuchtegehalt der &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; würde ihren Sättigungsfeuchtegehalt überschreiten: Das Bauteil kann mit dem erweiterten Modell nicht bewertet werden.</translation>
     </message>
@@ -192,17 +192,27 @@
         <translation>Tauwasserebenen können nur in Bauteilen mit bis zu %1 Schichten gesucht werden.</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>No Solution found!</source>
-        <translation>Keine Lösung gefunden!</translation>
+        <location line="+39"/>
+        <source>layer #%1</source>
+        <translation>Schicht %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Condensation forms between %1 and %2, which both take up no liquid water: the extended model cannot hold condensate there.</source>
+        <translation>Tauwasser fällt zwischen %1 und %2 aus, die beide kein flüssiges Wasser aufnehmen: das erweiterte Modell kann dort kein Tauwasser speichern.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not find valid combination of k-planes! Algorithm error!</source>
         <translation>Keine gültige Kombination von Tauwasserebenen gefunden! Algorithmusfehler!</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+1"/>
+        <source>No admissible combination of condensation planes for the condensation between %1 and %2: the extended model has no solution.</source>
+        <translation>Keine zulässige Kombination von Tauwasserebenen für den Tauwasserausfall zwischen %1 und %2: das erweiterte Modell hat keine Lösung.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <location line="+6"/>
         <source>Error in calculation m_results.sk_Tavo[%1], denominator == 0!</source>
         <translation>Fehler bei der Berechnung von m_results.sk_Tavo[%1], Nenner == 0!</translation>
@@ -347,6 +357,39 @@
         <location line="+3"/>
         <source>Duration of Drying Periode (summer)</source>
         <translation>Dauer der Verdunstungsperiode (Sommer)</translation>
+    </message>
+</context>
+<context>
+    <name>CondensateAssessment</name>
+    <message>
+        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+78"/>
+        <source>DIN 4108-3 verdict on the extended moisture-storage model.</source>
+        <translation>Bewertung nach DIN 4108-3 mit dem erweiterten Feuchtespeichermodell.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DIN 4108-3 verdict on the Glaser method: the hygroscopic filling time exceeds the condensation period.</source>
+        <translation>Bewertung nach DIN 4108-3 mit dem Glaser-Verfahren: die hygroskopische Auffeuchtungszeit ist länger als die Tauperiode.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DIN 4108-3 verdict on the Glaser method: the extended model has no solution for this construction.</source>
+        <translation>Bewertung nach DIN 4108-3 mit dem Glaser-Verfahren: das erweiterte Modell hat für diese Konstruktion keine Lösung.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-3 verdict on the Glaser method.</source>
+        <translation>Bewertung nach DIN 4108-3 mit dem Glaser-Verfahren.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No DIN 4108-3 verdict: condensate forms on a surface.</source>
+        <translation>Keine Bewertung nach DIN 4108-3: Tauwasser fällt an einer Oberfläche aus.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No DIN 4108-3 verdict: the construction cannot be assessed.</source>
+        <translation>Keine Bewertung nach DIN 4108-3: die Konstruktion kann nicht bewertet werden.</translation>
     </message>
 </context>
 <context>
@@ -1032,7 +1075,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Beidseitige Prüfung</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_DINCriteriaSettings.cpp" line="+126"/>
+        <location filename="../../src/gui/editing/T2_DINCriteriaSettings.cpp" line="+129"/>
         <source>The Aw value cannot be &lt; 0.</source>
         <translation>Der Aw-Wert darf nicht &lt; 0 sein.</translation>
     </message>
@@ -1242,7 +1285,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>GlaserFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameGlaser.cpp" line="+28"/>
+        <location filename="../../src/gui/report/T2_ReportFrameGlaser.cpp" line="+29"/>
         <source>Period</source>
         <translation>Periode</translation>
     </message>
@@ -1267,12 +1310,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Tauperiode (Winter)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Condensation mass (according to Glaser)</source>
         <translation>Tauwassermasse (nach Glaser)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Drying Period (Summer)</source>
         <translation>Verdunstungsperiode (Sommer)</translation>
     </message>
@@ -1282,9 +1325,29 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Mögliche Verdunstungsmasse</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Duration of drying (according to Glaser)</source>
         <translation>Austrocknungsdauer (nach Glaser)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no drying</source>
+        <translation>keine Austrocknung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DIN 4108-3 by the Glaser method</source>
+        <translation>DIN 4108-3 nach dem Glaser-Verfahren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fulfilled</source>
+        <translation>erfüllt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not fulfilled</source>
+        <translation>nicht erfüllt</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1370,7 +1433,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     <message>
         <location line="+3"/>
         <source>Layer %1 &apos;%2&apos;: the material values are not valid (each above 0, the moisture content at 80 % RH below that at saturation, at most 1).</source>
-        <translation>Schicht %1 „%2“: Die Materialkennwerte sind ungültig (jeder größer als 0, der Feuchtegehalt bei 80 % r. F. kleiner als der Sättigungsfeuchtegehalt, dieser höchstens 1).</translation>
+        <translation>Schicht %1 „%2“: Die Materialkennwerte sind ungültig (jeder größer als 0, der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. kleiner als der Sättigungsfeuchtegehalt, dieser höchstens 1).</translation>
     </message>
     <message>
         <location line="+123"/>
@@ -3469,7 +3532,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>QGraphicsScene</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+214"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+216"/>
         <source>Vapor pressure p in [Pa]</source>
         <translation>Dampfdruck p in [Pa]</translation>
     </message>
@@ -3489,7 +3552,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Temperatur %1 in [%2C]</translation>
     </message>
     <message>
-        <location line="+403"/>
+        <location line="+429"/>
         <source>Temperature</source>
         <translation>Temperatur</translation>
     </message>
@@ -3644,7 +3707,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>Report</name>
     <message>
-        <location filename="../../src/gui/report/T2_Report.cpp" line="+132"/>
+        <location filename="../../src/gui/report/T2_Report.cpp" line="+139"/>
         <source>Cannot print report.</source>
         <translation>Der Bericht kann nicht gedruckt werden.</translation>
     </message>
@@ -3657,7 +3720,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>ReportFrameConclusions</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+33"/>
+        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+34"/>
         <source>Algorithm missing. No calculation possible.</source>
         <translation>Kein Rechenverfahren vorhanden. Keine Berechnung möglich.</translation>
     </message>
@@ -3688,6 +3751,11 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+1"/>
+        <source>No solution of the extended moisture-storage model.</source>
+        <translation>Keine Lösung des erweiterten Feuchtespeichermodells.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Unspecific error.</source>
         <translation>Unbestimmter Fehler.</translation>
     </message>
@@ -3712,7 +3780,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Nachweis mit benutzerdefinierten Daten</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+53"/>
         <source>Thermal transmission coefficient of the construction (moisture dependent)</source>
         <translation>Wärmedurchgangskoeffizient des Bauteils (feuchteabhängig)</translation>
     </message>
@@ -3727,44 +3795,55 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Wärmedurchlasswiderstand des Bauteils (trocken)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>Condensation mass after condensation period (Glaser method)</source>
+        <translation>Tauwassermasse am Ende der Tauperiode (Glaser-Verfahren)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drying time (Glaser method)</source>
+        <translation>Austrocknungszeit (Glaser-Verfahren)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Condensation mass after condensation period (based on TAVO)</source>
         <translation>Tauwassermasse am Ende der Tauperiode (nach TAVO)</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+2"/>
-        <location line="+2"/>
         <source>Drying time</source>
         <translation>Austrocknungsdauer</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-2"/>
         <source>Not applicable</source>
         <translation>Nicht anwendbar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>No drying</source>
         <translation>Keine Austrocknung</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>Print Summary of Results</source>
         <translation>Zusammenfassung der Ergebnisse</translation>
     </message>
     <message>
         <location line="+48"/>
+        <location line="+25"/>
         <source>Requirement fulfilled</source>
         <translation>Anforderung erfüllt</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-25"/>
+        <location line="+26"/>
         <source>Requirement not fulfilled</source>
         <translation>Anforderung nicht erfüllt</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-18"/>
         <location line="+10"/>
         <source>Cannot be assessed</source>
         <translation>Nicht bewertbar</translation>
@@ -3780,7 +3859,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>%1 row %2, thermal resistance R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
         <translation>%1 Zeile %2, Wärmedurchlasswiderstand R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
     </message>
@@ -3810,7 +3889,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>DIN 4108-3 (Holzwerkstoffe) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3&amp;nbsp;%</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</source>
         <translation>Austrocknungsdauer im Sommer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</translation>
     </message>
@@ -4060,7 +4139,7 @@ nach DIN 4108-2 Tabelle 3</translation>
         <translation>Änderung der Schlussbemerkungen rückgängig machen.</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Export PDF</source>
         <translation>PDF exportieren</translation>
     </message>
@@ -4116,28 +4195,28 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>ResultsTableFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+56"/>
+        <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+64"/>
         <source>Layer / Material</source>
         <translation>Schicht / Material</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+78"/>
+        <location line="+84"/>
         <source>Air layer (warm side)</source>
         <translation>Luft (warme Seite)</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-78"/>
         <source>Air layer (cold side)</source>
         <translation>Luft (kalte Seite)</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+68"/>
         <source>Temperatures, Vapoure Pressures and Moisture Contents</source>
         <translation>Temperaturen, Dampfdrücke und Feuchtegehalte</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>%1 - temperature, </source>
         <translation>%1 – Temperatur, </translation>
     </message>
@@ -4170,6 +4249,11 @@ Möchten Sie sie ersetzen?</translation>
         <location line="+0"/>
         <source>condensation mass</source>
         <translation>Tauwassermasse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperatures and pressures by the Glaser method.</source>
+        <translation>Temperaturen und Drücke nach dem Glaser-Verfahren.</translation>
     </message>
 </context>
 <context>
@@ -4226,7 +4310,52 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>T2_ResultsWidget</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+65"/>
+        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+52"/>
+        <source>No condensate by the Glaser method.</source>
+        <translation>Kein Tauwasser nach dem Glaser-Verfahren.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Glaser method: condensation on the surface.</source>
+        <translation>Glaser-Verfahren: Tauwasser an der Oberfläche.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No result of the Glaser method.</source>
+        <translation>Kein Ergebnis des Glaser-Verfahrens.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Glaser method: condensation within the construction.</source>
+        <translation>Glaser-Verfahren: Tauwasser in der Konstruktion.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Glaser method: condensation between layer %1 and %2 and between layer %3 and %4.</source>
+        <translation>Glaser-Verfahren: Tauwasser zwischen Schicht %1 und %2 und zwischen Schicht %3 und %4.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Glaser method: condensation between layer %1 and %2.</source>
+        <translation>Glaser-Verfahren: Tauwasser zwischen Schicht %1 und %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glaser method: condensation zone from layer %1 to layer %2.</source>
+        <translation>Glaser-Verfahren: Tauwasserbereich von Schicht %1 bis Schicht %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>fulfilled</source>
+        <translation>erfüllt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>not fulfilled</source>
+        <translation>nicht erfüllt</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>No input!</source>
         <translation>Keine Eingabe!</translation>
     </message>
@@ -4301,7 +4430,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+39"/>
         <source>Construction thickness</source>
         <translation>Bauteildicke</translation>
     </message>
@@ -4331,12 +4460,32 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Austrocknungsdauer</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>Condensation mass (Glaser)</source>
+        <translation>Tauwassermasse (Glaser)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Evaporable mass (Glaser)</source>
+        <translation>Verdunstungsmasse (Glaser)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drying time (Glaser)</source>
+        <translation>Austrocknungszeit (Glaser)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DIN 4108-3 by the Glaser method</source>
+        <translation>DIN 4108-3 nach dem Glaser-Verfahren</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>No drying</source>
         <translation>Keine Austrocknung</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-15"/>
         <source>Thermal transmission coefficient of the construction</source>
         <translation>Wärmedurchgangskoeffizient des Bauteils</translation>
     </message>

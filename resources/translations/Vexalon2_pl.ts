@@ -147,7 +147,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../../src/core/T2_Calculation.cpp" line="+266"/>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+300"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
         <translation>Nieprawidłowy współczynnik oporu dyfuzyjnego µ %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>Nieprawidłowy współczynnik przewodzenia ciepła %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+158"/>
         <source>Error in Glaser-Calculation.</source>
         <translation>Błąd w obliczeniu metodą Glasera.</translation>
     </message>
@@ -177,7 +177,7 @@
         <translation>Zawartość wilgoci przy 80%&#xa0;wilgotności względnej prowadzi do zawartości wilgoci przy 95%&#xa0;wilgotności względnej, wyższej niż zawartość wilgoci w stanie nasycenia.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+81"/>
         <source>The moisture content of &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt; would exceed its saturation moisture content: the construction cannot be assessed with the extended model.</source>
         <translation>Zawartość wilgoci w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt; przekroczyłaby zawartość wilgoci w stanie nasycenia: przegrody nie można ocenić modelem rozszerzonym.</translation>
     </message>
@@ -192,17 +192,27 @@
         <translation>Płaszczyzny kondensacji można wyszukiwać tylko w przegrodach złożonych z najwyżej %1 warstw.</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>No Solution found!</source>
-        <translation>Nie znaleziono rozwiązania!</translation>
+        <location line="+39"/>
+        <source>layer #%1</source>
+        <translation>warstwą nr %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Condensation forms between %1 and %2, which both take up no liquid water: the extended model cannot hold condensate there.</source>
+        <translation>Kondensat powstaje między %1 a %2, które nie przyjmują wody w stanie ciekłym: model rozszerzony nie może tam zmagazynować kondensatu.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not find valid combination of k-planes! Algorithm error!</source>
         <translation>Nie znaleziono poprawnej kombinacji płaszczyzn kondensacji! Błąd algorytmu!</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+1"/>
+        <source>No admissible combination of condensation planes for the condensation between %1 and %2: the extended model has no solution.</source>
+        <translation>Brak dopuszczalnej kombinacji płaszczyzn kondensacji dla kondensacji między %1 a %2: model rozszerzony nie ma rozwiązania.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <location line="+6"/>
         <source>Error in calculation m_results.sk_Tavo[%1], denominator == 0!</source>
         <translation>Błąd w obliczeniu m_results.sk_Tavo[%1], mianownik == 0!</translation>
@@ -347,6 +357,39 @@
         <location line="+3"/>
         <source>Duration of Drying Periode (summer)</source>
         <translation>Czas trwania okresu odparowania (lato)</translation>
+    </message>
+</context>
+<context>
+    <name>CondensateAssessment</name>
+    <message>
+        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+78"/>
+        <source>DIN 4108-3 verdict on the extended moisture-storage model.</source>
+        <translation>Ocena wg DIN 4108-3 na podstawie rozszerzonego modelu magazynowania wilgoci.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DIN 4108-3 verdict on the Glaser method: the hygroscopic filling time exceeds the condensation period.</source>
+        <translation>Ocena wg DIN 4108-3 metodą Glasera: czas zawilgacania higroskopijnego jest dłuższy niż okres kondensacji.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DIN 4108-3 verdict on the Glaser method: the extended model has no solution for this construction.</source>
+        <translation>Ocena wg DIN 4108-3 metodą Glasera: model rozszerzony nie ma rozwiązania dla tej przegrody.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DIN 4108-3 verdict on the Glaser method.</source>
+        <translation>Ocena wg DIN 4108-3 metodą Glasera.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No DIN 4108-3 verdict: condensate forms on a surface.</source>
+        <translation>Brak oceny wg DIN 4108-3: kondensat powstaje na powierzchni.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No DIN 4108-3 verdict: the construction cannot be assessed.</source>
+        <translation>Brak oceny wg DIN 4108-3: przegrody nie można ocenić.</translation>
     </message>
 </context>
 <context>
@@ -1032,7 +1075,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Sprawdzenie dwustronne</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_DINCriteriaSettings.cpp" line="+126"/>
+        <location filename="../../src/gui/editing/T2_DINCriteriaSettings.cpp" line="+129"/>
         <source>The Aw value cannot be &lt; 0.</source>
         <translation>Wartość Aw nie może być &lt; 0.</translation>
     </message>
@@ -1242,7 +1285,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>GlaserFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameGlaser.cpp" line="+28"/>
+        <location filename="../../src/gui/report/T2_ReportFrameGlaser.cpp" line="+29"/>
         <source>Period</source>
         <translation>Okres</translation>
     </message>
@@ -1267,12 +1310,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Okres kondensacji (zima)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Condensation mass (according to Glaser)</source>
         <translation>Masa kondensatu (według Glasera)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Drying Period (Summer)</source>
         <translation>Okres odparowania (lato)</translation>
     </message>
@@ -1282,9 +1325,29 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Możliwa masa odparowania</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Duration of drying (according to Glaser)</source>
         <translation>Czas wysychania (według Glasera)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no drying</source>
+        <translation>brak wysychania</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DIN 4108-3 by the Glaser method</source>
+        <translation>DIN 4108-3 metodą Glasera</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fulfilled</source>
+        <translation>spełnione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not fulfilled</source>
+        <translation>niespełnione</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3469,7 +3532,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>QGraphicsScene</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+214"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+216"/>
         <source>Vapor pressure p in [Pa]</source>
         <translation>Ciśnienie pary wodnej p w [Pa]</translation>
     </message>
@@ -3489,7 +3552,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Temperatura %1 w [%2C]</translation>
     </message>
     <message>
-        <location line="+403"/>
+        <location line="+429"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
@@ -3644,7 +3707,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>Report</name>
     <message>
-        <location filename="../../src/gui/report/T2_Report.cpp" line="+132"/>
+        <location filename="../../src/gui/report/T2_Report.cpp" line="+139"/>
         <source>Cannot print report.</source>
         <translation>Nie można wydrukować raportu.</translation>
     </message>
@@ -3657,7 +3720,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>ReportFrameConclusions</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+33"/>
+        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+34"/>
         <source>Algorithm missing. No calculation possible.</source>
         <translation>Brak algorytmu. Obliczenie niemożliwe.</translation>
     </message>
@@ -3688,6 +3751,11 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+1"/>
+        <source>No solution of the extended moisture-storage model.</source>
+        <translation>Brak rozwiązania rozszerzonego modelu magazynowania wilgoci.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Unspecific error.</source>
         <translation>Nieokreślony błąd.</translation>
     </message>
@@ -3712,7 +3780,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Sprawdzenie według danych użytkownika</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+53"/>
         <source>Thermal transmission coefficient of the construction (moisture dependent)</source>
         <translation>Współczynnik przenikania ciepła przegrody (zależny od wilgotności)</translation>
     </message>
@@ -3727,44 +3795,55 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Opór cieplny przegrody (w stanie suchym)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>Condensation mass after condensation period (Glaser method)</source>
+        <translation>Masa kondensatu po okresie kondensacji (metoda Glasera)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drying time (Glaser method)</source>
+        <translation>Czas wysychania (metoda Glasera)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Condensation mass after condensation period (based on TAVO)</source>
         <translation>Masa kondensatu po okresie kondensacji (według TAVO)</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+2"/>
-        <location line="+2"/>
         <source>Drying time</source>
         <translation>Czas wysychania</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-2"/>
         <source>Not applicable</source>
         <translation>Nie dotyczy</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>No drying</source>
         <translation>Brak wysychania</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>Print Summary of Results</source>
         <translation>Podsumowanie wyników</translation>
     </message>
     <message>
         <location line="+48"/>
+        <location line="+25"/>
         <source>Requirement fulfilled</source>
         <translation>Wymaganie spełnione</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-25"/>
+        <location line="+26"/>
         <source>Requirement not fulfilled</source>
         <translation>Wymaganie niespełnione</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-18"/>
         <location line="+10"/>
         <source>Cannot be assessed</source>
         <translation>Nie można ocenić</translation>
@@ -3780,7 +3859,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>%1 row %2, thermal resistance R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
         <translation>%1 wiersz %2, opór cieplny R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
     </message>
@@ -3810,7 +3889,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>DIN 4108-3 (materiały drewnopochodne) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3&amp;nbsp;%</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</source>
         <translation>Czas wysychania latem t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</translation>
     </message>
@@ -4060,7 +4139,7 @@ według DIN 4108-2, tabela 3</translation>
         <translation>Cofnij zmianę uwag końcowych.</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Export PDF</source>
         <translation>Eksportuj PDF</translation>
     </message>
@@ -4116,28 +4195,28 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>ResultsTableFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+56"/>
+        <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+64"/>
         <source>Layer / Material</source>
         <translation>Warstwa / materiał</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+78"/>
+        <location line="+84"/>
         <source>Air layer (warm side)</source>
         <translation>Powietrze (strona ciepła)</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-78"/>
         <source>Air layer (cold side)</source>
         <translation>Powietrze (strona zimna)</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+68"/>
         <source>Temperatures, Vapoure Pressures and Moisture Contents</source>
         <translation>Temperatury, ciśnienia pary wodnej i zawartości wilgoci</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>%1 - temperature, </source>
         <translation>%1 – temperatura, </translation>
     </message>
@@ -4170,6 +4249,11 @@ Czy chcesz go zastąpić?</translation>
         <location line="+0"/>
         <source>condensation mass</source>
         <translation>masa kondensatu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperatures and pressures by the Glaser method.</source>
+        <translation>Temperatury i ciśnienia wg metody Glasera.</translation>
     </message>
 </context>
 <context>
@@ -4226,7 +4310,52 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>T2_ResultsWidget</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+65"/>
+        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+52"/>
+        <source>No condensate by the Glaser method.</source>
+        <translation>Brak kondensatu wg metody Glasera.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Glaser method: condensation on the surface.</source>
+        <translation>Metoda Glasera: kondensacja na powierzchni.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No result of the Glaser method.</source>
+        <translation>Brak wyniku metody Glasera.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Glaser method: condensation within the construction.</source>
+        <translation>Metoda Glasera: kondensacja wewnątrz przegrody.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Glaser method: condensation between layer %1 and %2 and between layer %3 and %4.</source>
+        <translation>Metoda Glasera: kondensacja między warstwą %1 a %2 oraz między warstwą %3 a %4.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Glaser method: condensation between layer %1 and %2.</source>
+        <translation>Metoda Glasera: kondensacja między warstwą %1 a %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glaser method: condensation zone from layer %1 to layer %2.</source>
+        <translation>Metoda Glasera: strefa kondensacji od warstwy %1 do warstwy %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>fulfilled</source>
+        <translation>spełnione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>not fulfilled</source>
+        <translation>niespełnione</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>No input!</source>
         <translation>Brak danych!</translation>
     </message>
@@ -4301,7 +4430,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+39"/>
         <source>Construction thickness</source>
         <translation>Grubość przegrody</translation>
     </message>
@@ -4331,12 +4460,32 @@ Czy chcesz go zastąpić?</translation>
         <translation>Czas wysychania</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>Condensation mass (Glaser)</source>
+        <translation>Masa kondensatu (Glaser)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Evaporable mass (Glaser)</source>
+        <translation>Masa odparowania (Glaser)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drying time (Glaser)</source>
+        <translation>Czas wysychania (Glaser)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DIN 4108-3 by the Glaser method</source>
+        <translation>DIN 4108-3 metodą Glasera</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>No drying</source>
         <translation>Brak wysychania</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-15"/>
         <source>Thermal transmission coefficient of the construction</source>
         <translation>Współczynnik przenikania ciepła przegrody</translation>
     </message>

@@ -89,6 +89,30 @@ std::vector<size_t> tautCurveContacts(const std::vector<double>& Z, const std::v
     return std::vector<size_t>(hull.begin() + 1, hull.end() - 1);
 }
 
+/*! The taut curve itself: the vapour pressure at every interface, linear over the cumulative
+    diffusion resistance between the inside air, the contacts and the outside air. */
+std::vector<double> tautCurvePressures(const std::vector<double>& Z, const std::vector<double>& psat,
+                                       double pvi, double pve, const std::vector<size_t>& contacts)
+{
+    const size_t n = Z.size();
+    std::vector<size_t> knots(1, 0);
+    knots.insert(knots.end(), contacts.begin(), contacts.end());
+    knots.push_back(n);
+    auto pressureAt = [&](size_t j) { return j == 0 ? pvi : j == n ? pve : psat[j]; };
+    std::vector<double> p(n + 1);
+    for (size_t k = 0; k + 1 < knots.size(); ++k) {
+        const size_t a = knots[k], b = knots[k + 1];
+        const double Zab = partialSum(Z, a, b);
+        double Zc = 0;
+        for (size_t i = a; i < b; ++i) {
+            p[i] = pressureAt(a) + (pressureAt(b) - pressureAt(a)) * (Zc / Zab);
+            Zc += Z[i];
+        }
+    }
+    p[n] = pve;
+    return p;
+}
+
 /*! Runs of adjacent interfaces as (first, last). */
 std::vector<Results::Zone> runsOf(const std::vector<size_t>& interfaces)
 {
@@ -244,6 +268,16 @@ int Calculation::fail(int code) {
 }
 
 
+void Calculation::withoutFreeWater() {
+    Results& res = m_results;
+    std::fill(res.sk_Tavo.begin(), res.sk_Tavo.end(), 0.0);
+    std::fill(res.m_condensateMasses.begin(), res.m_condensateMasses.end(), 0.0);
+    res.m_condensateMass = 0;
+    res.m_dryingTime = 0;
+    res.m_evaporableMass = 0;
+}
+
+
 void Calculation::withoutCondensateFigures() {
     clearCondensateResults();
     m_results.m_condensateMassSteady = std::numeric_limits<double>::infinity();
@@ -336,6 +370,8 @@ int Calculation::calculateGlaser(const InputData& input, HeatFlowDirection heatF
     res.m_glaserZones = runsOf(contacts);
     if (contacts.empty())
         return finish(Results::RC_NoCondensate);
+    // the figures show the vapour pressure that forms, not the straight line above saturation
+    res.m_glaserVaporPressures = tautCurvePressures(Z, psat, pvi, pve, contacts);
     const size_t j1 = contacts.front();
     const size_t j2 = contacts.back();
     res.m_firstCondensationInterface = int(j1);
@@ -408,6 +444,7 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
     m_results.m_glaserZones.clear(); // a run that ends before the Glaser method must not show the last run's
     m_results.m_thickness = 0;       // nor, before the widths are summed, the last construction's thickness
     m_messages.clear();
+    m_results.m_heatFlowDirection = heatFlow;
     if (input.m_layers.empty()) {
         m_results.m_resultCode = Results::RC_NoLayers;
         return Results::RC_NoLayers;
@@ -553,6 +590,10 @@ int Calculation::runPasses(const InputData& input, HeatFlowDirection heatFlow, c
         if (!findPlanes(model, remembered, x0, sqrtX) || !processZones(input, model, x0, sqrtX))
             return m_results.m_resultCode;
         if (pass == PASSES) {
+            if (m_results.m_hygroscopicFillingTime > input.m_assessmentConditions.condensationTime(false)) {
+                withoutFreeWater();
+                return m_results.m_resultCode = Results::RC_FillingTimeExceedsPeriod;
+            }
             if (withinSaturation(model))
                 m_results.m_resultCode = zoneResultCode();
             return m_results.m_resultCode;
@@ -847,18 +888,30 @@ bool Calculation::findPlanes(const MoistureModel& model, uint32_t& remembered,
         remembered = accepted;
         return true;
     }
-    // the last combination decides the message of a failed search
-    const Trial trial = tryPlanes(model, last, x0, sqrtX);
-    if (trial == Trial::Accepted) {
+    if (tryPlanes(model, last, x0, sqrtX) == Trial::Accepted) {
         remembered = last;
         return true;
     }
-    if (trial == Trial::Unsolvable)
-        m_messages << tr("No Solution found!");
-    else
-        m_messages << tr("Could not find valid combination of k-planes! Algorithm error!");
+    // the message names the cause for the construction, not the last combination tried
+    m_messages.clear();
+    m_messages << planeSearchFailure(model);
     fail(Results::RC_AlgorithmFailure);
     return false;
+}
+
+
+QString Calculation::planeSearchFailure(const MoistureModel& model) const {
+    const std::vector<size_t> contacts = tautCurveContacts(model.Z, m_results.m_saturationPressures,
+                                                           model.pvi, model.pve);
+    auto layerLink = [](size_t layer) { return QString("<a href=\"layer-%1\">%2</a>").arg(layer).arg(tr("layer #%1").arg(layer)); };
+    for (size_t j : contacts)
+        if (j <= MAX_PLANE_SEARCH_LAYERS && (model.dryInterfaces & (uint32_t(1) << (j - 1))) != 0)
+            return tr("Condensation forms between %1 and %2, which both take up no liquid water: the extended "
+                      "model cannot hold condensate there.").arg(layerLink(j), layerLink(j + 1));
+    if (contacts.empty())
+        return tr("Could not find valid combination of k-planes! Algorithm error!");
+    return tr("No admissible combination of condensation planes for the condensation between %1 and %2: "
+              "the extended model has no solution.").arg(layerLink(contacts.front()), layerLink(contacts.back() + 1));
 }
 
 

@@ -154,6 +154,11 @@ private:
     void scaleZones(const MoistureModel& model, double f);
     /*! Ends the run with a failure: the messages go into the results. */
     int fail(int code);
+    /*! The plane search failed: the message naming its cause and the layers concerned. */
+    QString planeSearchFailure(const MoistureModel& model) const;
+    /*! The hygroscopic storage takes up all condensate of the condensation period: no free water,
+        so no condensate mass and no drying time (the zones and times that say so stay). */
+    void withoutFreeWater();
     /*! A run of the extended model that found no admissible solution cannot be assessed: no zones,
         and no figure that could pass a criterion (condensate masses infinite, drying time NO_DRYING). */
     void withoutCondensateFigures();

@@ -48,9 +48,19 @@ void Results::setSize(std::size_t n)
         v->resize(n, 0);
 }
 
+double Results::isoInsideSurfaceResistance(int heatFlowDirection)
+{
+    switch (heatFlowDirection) {
+        case 0: return 0.10;    // upwards
+        case 1: return 0.17;    // downwards
+        default: return 0.13;   // horizontal
+    }
+}
+
 double Results::getUValue() const
 {
-    return 1 / (0.04 + m_layerResistanceDry + 0.13);
+    const double isoOutsideSurfaceResistance = 0.04;
+    return 1 / (isoInsideSurfaceResistance(m_heatFlowDirection) + m_layerResistanceDry + isoOutsideSurfaceResistance);
 }
 
 // Plain == throughout: a NaN never compares equal, also inside the vectors.
@@ -58,6 +68,7 @@ bool Results::isEqual(const Results& other) const
 {
     return m_resultCode == other.m_resultCode
         && m_glaserResultCode == other.m_glaserResultCode
+        && m_heatFlowDirection == other.m_heatFlowDirection
         && m_thickness == other.m_thickness
         && m_glaserCondensateMass == other.m_glaserCondensateMass
         && m_glaserEvaporableMass == other.m_glaserEvaporableMass

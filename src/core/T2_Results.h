@@ -45,10 +45,13 @@ public:
         the extended model to n entries.
     */
     void setSize(std::size_t n);
-    /*! U-value in W/(m2K) from the dry layer resistance with the fixed
-        surface resistances 0.04 and 0.13 m2K/W.
+    /*! U-value in W/(m2K) by ISO 6946: the dry layer resistance with the surface
+        resistances of the heat-flow direction (Rsi 0.10 upwards, 0.13 horizontal,
+        0.17 downwards; Rse 0.04 m2K/W), whatever the climate's surface resistances are.
     */
     double getUValue() const;
+    /*! ISO 6946 inside surface resistance in m2K/W of a heat-flow direction. */
+    static double isoInsideSurfaceResistance(int heatFlowDirection);
     /*! Exact comparison of the computed values; total resistances, evaporable
         mass, Glaser zones and messages are not compared.
     */
@@ -57,9 +60,10 @@ public:
     int                 m_resultCode = RC_NoLayers;         ///< extended model
     int                 m_glaserResultCode = RC_NoLayers;
     double              m_thickness = 0;                    ///< sum of the layer widths
+    int                 m_heatFlowDirection = 2;            ///< HeatFlowDirection of the run (horizontal)
 
     std::vector<double> m_glaserTemperatures;               ///< per interface
-    std::vector<double> m_glaserVaporPressures;             ///< per interface
+    std::vector<double> m_glaserVaporPressures;             ///< per interface; with condensation the taut curve under saturation
     std::vector<double> m_glaserSaturationPressures;        ///< per interface, Magnus formula
     std::vector<double> m_glaserThermalResistances;         ///< per layer
     std::vector<double> m_glaserDiffusionResistances;       ///< per layer

@@ -110,6 +110,38 @@ inline InputData wallWithFoils(const std::vector<double>& woolWidths, double foi
     return makeInput(l);
 }
 
+// A condensation period of the given length (days), e.g. long enough to fill the hygroscopic
+// storage of a construction before the period ends.
+inline InputData withCondensationDays(InputData input, double days)
+{
+    input.m_assessmentConditions.setCondensationTime(days);
+    input.check();
+    return input;
+}
+
+// The flat roof of the DIN 4108-3 worked example: reinforced concrete 180 mm (mu 70), vapour
+// retarder sd 20 m, EPS 140 mm (lambda 0.040, mu 30), roof membrane sd 600 m; 2014+ climate
+// (20 C / 50 %, Rsi 0.25; -5 C / 80 %, Rse 0.04; 90 d; summer 1700 Pa at the plane, 1200 Pa on
+// both sides).
+inline InputData workedExampleFlatRoof()
+{
+    return makeInput({{calcMaterial("Reinforced concrete", 2.3, 70, 0.085, 0.15, 0.003), 0.18},
+                      {calcMaterial("Vapour retarder sd 20 m", 0.17, 5000, 0.0001, 0.001, 0), 0.004},
+                      {calcMaterial("EPS 040", 0.040, 30, 0.0005, 0.95, 0), 0.14},
+                      {calcMaterial("Roof membrane sd 600 m", 0.17, 400000, 0.0001, 0.001, 0), 0.0015}});
+}
+
+// A floor over an unheated cellar (2014+ climate below): screed on a PE separating foil (sd 10 m),
+// EPS impact-sound insulation and concrete slab. Vapour condenses on the cold concrete, whose
+// hygroscopic storage takes longer to fill than the condensation period lasts.
+inline InputData floorOverCellar()
+{
+    return makeInput({{calcMaterial("Cement screed", 1.4, 15, 0.03, 0.2, 0.02), 0.05},
+                      {calcMaterial("PE foil sd 10 m", 0.4, 50000, 0.0001, 0.001, 0), 0.0002},
+                      {calcMaterial("EPS impact-sound insulation", 0.040, 30, 0.0005, 0.95, 0), 0.06},
+                      {calcMaterial("Reinforced concrete", 2.3, 70, 0.085, 0.15, 0.003), 0.18}});
+}
+
 // Sets one condensation-period value of the climate and re-checks the input.
 inline InputData withClimate(InputData input, ValueType value, bool inside, double v)
 {

@@ -75,7 +75,11 @@ TEST(ExtendedModelConsistency, PlaneAboveSaturationIsNoSolution)
     const Results& r = calc.m_results;
     EXPECT_EQ(r.m_glaserResultCode, Results::RC_OneCondensationZone);  // the Glaser method is unaffected
     expectNotAssessable(r);
-    EXPECT_TRUE(r.m_messages.contains("Could not find valid combination of k-planes! Algorithm error!"));
+    // the message names the layers of the condensation, not the last combination tried: it
+    // reaches from layer 2 to the tight outer layer 6 (sd 9900 m behind sd 880 m)
+    EXPECT_EQ(r.m_messages.join("|").toStdString(), "No admissible combination of condensation planes for the condensation "
+                                             "between <a href=\"layer-2\">layer #2</a> and <a href=\"layer-6\">layer #6</a>: "
+                                             "the extended model has no solution.");
 }
 
 
@@ -124,7 +128,8 @@ TEST(ExtendedModelConsistency, RandomConstructionsNeverContradictThemselves)
             expectNotAssessable(r);
             continue;
         }
-        if (r.m_resultCode < Results::RC_OneCondensationPlane)
+        // code 8 keeps the profile of its planes; only its masses and times are no figures
+        if (r.m_resultCode < Results::RC_FillingTimeExceedsPeriod)
             continue;
         ++solved;
         const double pvi = r.m_vaporPressures.front();
@@ -136,6 +141,9 @@ TEST(ExtendedModelConsistency, RandomConstructionsNeverContradictThemselves)
         }
         EXPECT_TRUE(std::isfinite(r.m_condensateMass));
         EXPECT_GE(r.m_dryingTime, 0);
+        if (r.m_resultCode == Results::RC_FillingTimeExceedsPeriod) {
+            EXPECT_EQ(r.m_condensateMass, 0);
+        }
         if (HasFailure())
             return;
     }

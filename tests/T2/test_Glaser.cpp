@@ -90,7 +90,8 @@ std::vector<GlaserCase> constructions() {
         {"timber frame without vapour retarder", timberFrameWall(false), 9, 10},
         {"masonry with interior insulation", masonryInteriorInsulation(), 9, 10},
         {"capillary-active interior insulation", calciumSilicateOnBrick(), 9, 9},
-        {"flat roof with membrane", flatRoof(), 9, 9},
+        // the wood fibre's hygroscopic storage takes longer to fill than the winter lasts
+        {"flat roof with membrane", flatRoof(), 9, 8},
         {"zone over two boards", timberWallZone(), 10, 10},
         {"insulation in slices", timberWallSlicedInsulation(3), 9, 10},
         {"two separate planes", timberWallTwoPlanes(), 11, 11},
@@ -372,5 +373,32 @@ TEST(Glaser, InvalidLayerValuesEndWithCodeOne) {
         EXPECT_EQ(calc.m_results.m_glaserResultCode, 1);
         ASSERT_EQ(calc.m_messages.size(), 1);
         EXPECT_EQ(calc.m_messages.front(), QString(c.message));
+    }
+}
+
+
+// With condensation the Glaser vapour pressures are those of the taut curve: linear between the
+// inside air, the contacts and the outside air, at saturation in the contacts and below it
+// everywhere else, never the straight line above saturation.
+TEST(Glaser, VapourPressuresFollowTheTautCurve) {
+    for (const GlaserCase& c : constructions()) {
+        Calculation calc;
+        calc.calculate(c.input, HeatFlowHorizontal);
+        const Results& r = calc.m_results;
+        if (r.m_glaserResultCode < Results::RC_OneCondensationPlane)
+            continue;
+        SCOPED_TRACE(c.name);
+        const Hull h = glaserByHull(c.input);
+        std::vector<size_t> knots = {0};
+        knots.insert(knots.end(), h.contacts.begin(), h.contacts.end());
+        knots.push_back(h.Zc.size() - 1);
+        for (size_t k = 0; k + 1 < knots.size(); ++k) {
+            const size_t a = knots[k], b = knots[k + 1];
+            for (size_t i = a; i <= b; ++i) {
+                const double p = h.p[a] + (h.p[b] - h.p[a]) * (h.Zc[i] - h.Zc[a]) / (h.Zc[b] - h.Zc[a]);
+                EXPECT_NEAR(r.m_glaserVaporPressures[i], p, 1e-6 * p) << "interface " << i;
+                EXPECT_LE(r.m_glaserVaporPressures[i], r.m_glaserSaturationPressures[i] * (1 + 1e-12)) << i;
+            }
+        }
     }
 }

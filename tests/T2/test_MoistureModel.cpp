@@ -151,7 +151,8 @@ TEST(MoistureModel, PhysicalSanityOfRealisticConstructions) {
         {"timber frame without vapour retarder", timberFrameWall(false)},
         {"masonry with interior insulation", masonryInteriorInsulation()},
         {"capillary-active interior insulation", calciumSilicateOnBrick()},
-        {"flat roof with membrane", flatRoof()},
+        // the wood fibre takes 262 d to fill its hygroscopic storage: a winter of 270 d
+        {"flat roof with membrane", withCondensationDays(flatRoof(), 270)},
         {"insulation in slices", timberWallZone()},
         {"two separate planes", timberWallTwoPlanes()},
     };
@@ -242,8 +243,8 @@ TEST(MoistureModel, NoLiquidUptakeBeyondThePlaneIsNoWetZone) {
     // analytically; for every membrane thickness the run must succeed, not depend on rounding
     for (double width = 0.004; width <= 0.006; width += 0.00025) {
         SCOPED_TRACE(width);
-        const Results r = run(makeInput({{concrete(), 0.18}, {bitumenBarrier(), 0.003},
-                                         {woodFibre(), 0.2}, {bitumenMembrane(), width}}));
+        const Results r = run(withCondensationDays(makeInput({{concrete(), 0.18}, {bitumenBarrier(), 0.003},
+                                                              {woodFibre(), 0.2}, {bitumenMembrane(), width}}), 270));
         ASSERT_EQ(r.m_resultCode, 9);
         EXPECT_EQ(r.sk_Tavo[3], 0);
         EXPECT_EQ(r.m_condensateMasses[3], 0);
@@ -350,7 +351,10 @@ TEST(MoistureModel, PlaneBetweenLayersWithoutLiquidTransportHasNoSolution) {
     calc.calculate(makeInput({{concrete(), 0.18}, {bitumenBarrier(), 0.003}, {eps(), 0.2}, {bitumenMembrane(), 0.005}}),
                    HeatFlowHorizontal);
     EXPECT_EQ(calc.m_results.m_resultCode, 2);
-    EXPECT_EQ(calc.m_results.m_messages, QStringList{"No Solution found!"});
+    // the message names the cause and the two layers, not the last combination's "No Solution found!"
+    EXPECT_EQ(calc.m_results.m_messages,
+              QStringList{"Condensation forms between <a href=\"layer-3\">layer #3</a> and <a href=\"layer-4\">layer #4</a>, "
+                          "which both take up no liquid water: the extended model cannot hold condensate there."});
     EXPECT_EQ(calc.m_results.m_glaserResultCode, 9);
     EXPECT_GT(calc.m_results.m_glaserCondensateMass, 0);
 }

@@ -46,7 +46,9 @@ inline std::vector<DiagramCase> realisticDiagramCases()
     const InputData brickWall = makeInput({{brick(), 0.24}});
     return {
         diagramCase("no_condensation", timberFrameWall(true), Results::RC_NoCondensate),
-        diagramCase("one_plane", flatRoof(), Results::RC_OneCondensationPlane),
+        diagramCase("one_plane", withCondensationDays(flatRoof(), 270), Results::RC_OneCondensationPlane),
+        // the verdict rests on the Glaser method: its pressures are drawn
+        diagramCase("filling_time", flatRoof(), Results::RC_FillingTimeExceedsPeriod),
         diagramCase("one_zone", timberWallZone(), Results::RC_OneCondensationZone),
         diagramCase("two_zones", timberWallTwoPlanes(), Results::RC_SeveralPlanesOrZones),
         diagramCase("surface_condensation", withClimate(brickWall, VT_RelativeHumidity, true, 95),

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 
 #include "DiagramTestFixtures.h"
+#include "T2_CondensateAssessment.h"
 #include "Loom_GraphicsRectItemWithHatch.h"
 
 namespace {
@@ -138,7 +139,7 @@ TEST(DiagramSceneLayout, PlotAreaWallEdgesAndBoundaries)
 
 TEST(DiagramSceneLayout, DiagramsReserveCaptionSpace)
 {
-    const DiagramCase zone = diagramCase("zone", timberWallZone(), Results::RC_OneCondensationZone);
+    DiagramCase zone = diagramCase("zone", timberWallZone(), Results::RC_OneCondensationZone);
     QImage image = whiteImage(QSize(800, 520), 96);
     QFont caption;
     caption.setPointSize(10);
@@ -157,10 +158,14 @@ TEST(DiagramSceneLayout, DiagramsReserveCaptionSpace)
     EXPECT_NEAR(atZero.left(), captionHeight + 10, 2);
     EXPECT_EQ(shifted.left(), atZero.left() + 5);
     EXPECT_EQ(shifted.right(), atZero.right());
-    // below code 3 only a label height is kept on the right, from code 3 on the caption's
+    // below code 3 only a label height is kept on the right, from code 3 on the caption's; a
+    // failed run whose verdict rests on the Glaser method draws its pressures and keeps it too
+    const QRectF glaserCaption = plotFor(QRect(0, 5, 600, 400), Results::RC_AlgorithmFailure);
+    zone.results.m_glaserResultCode = Results::RC_CondensationInsideSurface;
     const QRectF noCaption = plotFor(QRect(0, 5, 600, 400), Results::RC_AlgorithmFailure);
     const QRectF withCaption = plotFor(QRect(0, 5, 600, 400), Results::RC_InvalidCondensationInterfaces);
     EXPECT_EQ(withCaption.right(), atZero.right());
+    EXPECT_EQ(glaserCaption.right(), atZero.right());
     EXPECT_GT(noCaption.right(), withCaption.right());
 }
 
@@ -363,7 +368,9 @@ TEST(DiagramScene, SaturationStaysAboveTheRealVapourPressure)
         SceneOnImage s;
         s.setup(c.results, c.input, Settings::DT_VapourPressure);
         const std::vector<QLineF> real = linesWithPen(s.scene, darkBlue, 1.8);
-        if (c.code < Results::RC_CondensationInsideSurface) {
+        // without figures of the extended model the Glaser pressures are drawn, under saturation too
+        const bool glaser = CondensateAssessment::verdictFor(c.results).m_basis == CondensateAssessment::GlaserMethod;
+        if (c.code < Results::RC_CondensationInsideSurface && !glaser) {
             EXPECT_TRUE(real.empty());
             continue;
         }
@@ -389,7 +396,7 @@ TEST(DiagramScene, SaturationStaysAboveTheRealVapourPressure)
                 }
             }
         }
-        if (c.code >= Results::RC_OneCondensationPlane) {
+        if (c.code >= Results::RC_OneCondensationPlane || glaser) {
             EXPECT_GT(touching, 0) << "the real pressure reaches saturation at the plane";
         }
     }
@@ -397,7 +404,7 @@ TEST(DiagramScene, SaturationStaysAboveTheRealVapourPressure)
 
 TEST(DiagramScene, LegendAndCaptionsOfTheVapourPressureDiagram)
 {
-    const DiagramCase c = diagramCase("plane", flatRoof(), Results::RC_OneCondensationPlane);
+    const DiagramCase c = diagramCase("plane", withCondensationDays(flatRoof(), 270), Results::RC_OneCondensationPlane);
     GermanLocale german;
     SceneOnImage s;
     s.setup(c.results, c.input, Settings::DT_VapourPressure);

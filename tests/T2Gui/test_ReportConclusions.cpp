@@ -58,57 +58,78 @@ const char* const DRYING_KEY = "Drying time in summer";
 
 } // namespace
 
-// Codes 0 to 5 are failed calculations: their condensate and drying figures are no
-// results, so those criteria cannot be assessed; from 6 on they are checked.
+// Codes 0, 1 and 3 to 5 are failed calculations: they leave no condensate figures, so those
+// criteria cannot be assessed. Codes 6 and 7 have no condensate; codes 9 to 11 are judged on the
+// extended model's figures; codes 2 and 8, where the extended model has none, on the Glaser
+// method's, which the summary then shows with the reason in one line.
 TEST(ReportConclusions, ResultCodes) {
 	ReportSettingsScope scope;
 	const ReportProject project = realisticReportProjects()[1];
-	const DINCriteriaResult criteria(project.input, project.results.m_condensationZones);
-	const bool nonCapillary = criteria.kPlaneWithNonCapillar(project.results.m_condensationZones);
-	const double Mc = project.results.m_condensateMass;
-	const double limit = nonCapillary ? 0.5 : 1.0;
-	const double tev = project.results.m_dryingTime;
-	ASSERT_GT(Mc, 0);
+	ASSERT_GT(project.results.m_condensateMass, 0);
+	ASSERT_GE(project.results.m_glaserResultCode, Results::RC_OneCondensationPlane);
+	// the Glaser zones as layer pairs: interfaces i1..i2 lie between layers i1 - 1 and i2
+	DINCriteriaResult::ZoneList glaserZones;
+	for (const Results::Zone& z : project.results.m_glaserZones)
+		glaserZones.emplace_back(z.first - 1, z.second);
+	enum Basis { None, NoCondensate, Extended, Glaser };
 	const struct {
 		int code;
 		const char* outcome;	// text of row 3, or null when the condensate mass stands there
+		Basis basis;
 	} cases[] = {
-		{0, "Unspecific error."},
-		{1, "Unspecific error."},
-		{2, "Unspecific error."},
-		{3, "Algorithm missing. No calculation possible."},
-		{4, "Surface condensation left side. No calculation possible."},
-		{5, "Surface condensation right side. No calculation possible."},
-		{6, "Only one layer. No condensation possible."},
-		{7, "No condensation."},
-		{8, "Too long hygroscopic loading time."},
-		{9, nullptr},
-		{10, nullptr},
-		{11, nullptr},
+		{0, "Unspecific error.", None},
+		{1, "Unspecific error.", None},
+		{2, "No solution of the extended moisture-storage model.", Glaser},
+		{3, "Algorithm missing. No calculation possible.", None},
+		{4, "Surface condensation left side. No calculation possible.", None},
+		{5, "Surface condensation right side. No calculation possible.", None},
+		{6, "Only one layer. No condensation possible.", NoCondensate},
+		{7, "No condensation.", NoCondensate},
+		{8, "Too long hygroscopic loading time.", Glaser},
+		{9, nullptr, Extended},
+		{10, nullptr, Extended},
+		{11, nullptr, Extended},
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.code);
 		Results results = project.results;
 		results.m_resultCode = c.code;
+		const DINCriteriaResult::ZoneList zones = c.basis == Extended ? results.m_condensationZones
+			: c.basis == Glaser ? glaserZones : DINCriteriaResult::ZoneList();
+		const double Mc = c.basis == Extended ? results.m_condensateMass
+			: c.basis == Glaser ? results.m_glaserCondensateMass : 0.0;
+		const double tev = c.basis == Extended ? results.m_dryingTime
+			: c.basis == Glaser ? results.m_glaserDryingTime : 0.0;
+		const DINCriteriaResult criteria(project.input, zones);
+		const bool nonCapillary = criteria.kPlaneWithNonCapillar(zones);
+		const double limit = nonCapillary ? 0.5 : 1.0;
 		const Conclusions table = conclusions(project.input, results);
 		if (c.outcome != nullptr) {
 			EXPECT_EQ(table.labels[3], c.outcome);
-			EXPECT_EQ(table.labels.size(), 4 + criteria.rows() + (nonCapillary ? 1 : 0));
+			EXPECT_EQ(table.labels.size(), (c.basis == Glaser ? 7 : 4) + criteria.rows() + (nonCapillary ? 1 : 0));
 		}
 		else {
 			EXPECT_TRUE(table.labels[3].startsWith("Condensation mass after condensation period"));
 			EXPECT_EQ(table.values[3], QString::number(Mc, 'f', 3));
 			EXPECT_EQ(table.values[4], QString::number(tev / DAY, 'f', 2));
 		}
+		if (c.basis == Glaser) {
+			EXPECT_EQ(table.labels[4], "Condensation mass after condensation period (Glaser method)");
+			EXPECT_EQ(table.values[4], QString::number(Mc, 'f', 3));
+			EXPECT_EQ(table.labels[5], "Drying time (Glaser method)");
+			EXPECT_EQ(table.values[5], QString::number(tev / DAY, 'f', 2));
+			EXPECT_TRUE(table.labels[6].startsWith("DIN 4108-3 verdict on the Glaser method: ")) << table.labels[6].toStdString();
+		}
 		const int condensateRow = table.row(CONDENSATE_KEY) + (nonCapillary ? 1 : 0);
-		const bool failed = c.code <= 5;
-		EXPECT_EQ(table.values[condensateRow], failed ? "Cannot be assessed" : verdictText(Mc < limit));
+		const bool failed = c.basis == None;
+		EXPECT_EQ(table.values[condensateRow], failed ? "Cannot be assessed" : verdictText(Mc <= limit));
 		EXPECT_EQ(table.verdict(DRYING_KEY),
 				  failed ? "Cannot be assessed" : verdictText(tev >= 0 && tev / DAY < 90));
 		const double Rmin = MinimumHeatResistance::value(MinimumHeatResistance::DIN4108_2_2013,
 														 MinimumHeatResistance::CK_WallToOutside);
 		EXPECT_EQ(table.verdict("thermal resistance"), verdictText(results.m_layerResistanceDry >= Rmin));
 		EXPECT_FALSE(table.values.join(' ').contains("nan"));
+		EXPECT_FALSE(table.labels.join(' ').contains("Unspecific") && c.code == 2);
 	}
 }
 
@@ -141,7 +162,8 @@ TEST(ReportConclusions, CriteriaPassAndFail) {
 	ASSERT_TRUE(criteria.kPlaneWithNonCapillar(project.results.m_condensationZones));
 	ASSERT_FALSE(criteria.woodbasedMaterials().empty());
 	// wood-based limit by hand: 3 % of 500 kg/m3 x 0.015 m = 0.225 kg/m2
-	for (double Mc : {0.2, 0.3, 0.49, 0.5, 1.4}) {
+	// DIN 4108-3: the condensate must not exceed 0.5 kg/m2, so 0.5 itself passes (on the 3 decimals shown)
+	for (double Mc : {0.2, 0.3, 0.49, 0.5, 0.5004, 0.5006, 1.4}) {
 		SCOPED_TRACE(Mc);
 		Results results = project.results;
 		results.m_condensateMass = Mc;
@@ -151,7 +173,7 @@ TEST(ReportConclusions, CriteriaPassAndFail) {
 		EXPECT_EQ(table.values[noCapillary], "");
 		EXPECT_EQ(table.labels[noCapillary + 1],
 				  QString::fromUtf8("Check according DIN 4108-3 2018 and 2024 with Aw \u2264 0.1 kg/m2h\u00bd"));
-		EXPECT_EQ(table.values[noCapillary + 1], verdictText(Mc < 0.5));
+		EXPECT_EQ(table.values[noCapillary + 1], verdictText(Mc <= 0.5004));
 		EXPECT_EQ(table.verdict(QString::fromUtf8("(Wood based material) \u0394um < 3 %")),
 				  verdictText(criteria.isWoodBasedCriteriaFulfilled(Mc)));
 		EXPECT_EQ(criteria.isWoodBasedCriteriaFulfilled(Mc), Mc < 0.225);
@@ -209,6 +231,22 @@ TEST(ReportConclusions, MinimumThermalResistanceAndDryingReserve) {
 		EXPECT_EQ(table.verdict(QString::fromUtf8("Check for drying reserve of 100 g/m2a according DIN 68800-2")),
 				  verdictText(evaporable > Mc + 0.1)) << evaporable;
 	}
+	// code 8: no free water in the extended model, but the verdict's Glaser figures hold condensate,
+	// so the reserve is checked against the Glaser evaporable mass (and the preview does not lock it)
+	{
+		Calculation calc;
+		calc.calculate(floorOverCellar(), HeatFlowDownwards);
+		const Results& r = calc.m_results;
+		ASSERT_EQ(r.m_resultCode, Results::RC_FillingTimeExceedsPeriod);
+		EXPECT_TRUE(ReportFrameConclusions::verdictCondensate(r));
+		for (double reserve : {0.01, 0.25}) {
+			scope.settings().m_dryingReserve = reserve;
+			const Conclusions table = conclusions(floorOverCellar(), r, HeatFlowDownwards);
+			EXPECT_EQ(table.verdict("according DIN 68800-2"),
+					  verdictText(r.m_glaserEvaporableMass > r.m_glaserCondensateMass + reserve)) << reserve;
+		}
+		scope.settings().m_dryingReserve = 0.1;
+	}
 	// without condensate in the zones the counted row stays empty
 	const ReportProject dry = realisticReportProjects()[0];
 	const Conclusions table = conclusions(dry.input, dry.results);
@@ -233,12 +271,23 @@ TEST(ReportConclusions, TemperatureFactor) {
 	Conclusions table = conclusions(brickWall, calculated(brickWall));
 	const int row = table.row(QString::fromUtf8("DIN 4108-2 Check for minmal fRsi \u2265 0.7"));
 	ASSERT_GE(row, 0);
-	EXPECT_EQ(table.values[row], "fRsi = 0.64");
+	EXPECT_EQ(table.values[row], "fRsi = 0.64: Requirement not fulfilled");
 
 	// the timber wall passes: R = 6.07, f_Rsi = 6.11 / 6.36 = 0.96
 	const ReportProject timber = realisticReportProjects()[0];
 	table = conclusions(timber.input, timber.results);
-	EXPECT_EQ(table.verdict("Check for minmal fRsi"), "fRsi = 0.96");
+	EXPECT_EQ(table.verdict("Check for minmal fRsi"), "fRsi = 0.96: Requirement fulfilled");
+
+	// at and around the limit 0.70, judged on the two decimals shown: R from
+	// f = (R + 0.04) / (R + 0.29), R = (0.29 f - 0.04) / (1 - f)
+	for (const auto& c : {std::make_pair(0.70, true), std::make_pair(0.6951, true), std::make_pair(0.6949, false),
+						  std::make_pair(0.71, true), std::make_pair(0.69, false)}) {
+		const double R = (0.29 * c.first - 0.04) / (1 - c.first);
+		const InputData wall = makeInput({{brick(), R * 0.6}});
+		table = conclusions(wall, calculated(wall));
+		EXPECT_EQ(table.verdict(QString::fromUtf8("Check for minmal fRsi \u2265 0.7")),
+				  QString("fRsi = %1: %2").arg(c.first, 0, 'f', 2).arg(verdictText(c.second))) << c.first;
+	}
 
 	// an inside temperature at the check's outside temperature has no factor
 	for (double Ti : {-5.0, -8.0}) {

@@ -9,8 +9,11 @@
 
 #include <Loom_ValidatingLineEdit.h>
 
+#include "T2_DINCriteriaResult.h"
 #include "T2_DINCriteriaSettings.h"
 #include "T2_DryingReserveSettings.h"
+#include "T2_InputData.h"
+#include "T2_Settings.h"
 
 namespace {
 
@@ -42,17 +45,48 @@ TEST(DINCriteriaSettings, ShowsRecordPerHourAndWritesItBackPerSecond) {
 	w.update(in);
 	EXPECT_EQ(changed.count(), 0);
 
+	// a preset edition shows the limit the report applies (0.5 for 2014), not the stored user value
 	auto* nonCap = child<Loom::ValidatingLineEdit>(&w, "lineEditNonCapillar");
-	EXPECT_EQ(nonCap->text(), "0.2");
+	EXPECT_EQ(nonCap->text(), "0.5");
 	EXPECT_TRUE(child<QRadioButton>(&w, "radioButtonDIN4108_3_2014")->isChecked());
 	EXPECT_TRUE(nonCap->isReadOnly());
 
 	ReportSettings out;
 	w.updateReportSettings(out);
 	EXPECT_EQ(out.m_DIN4108_3_Type, ReportSettings::DIN4108_3_2014);
-	EXPECT_NEAR(out.m_nonCapillarAw, 0.2 / 60, 1e-15);
+	EXPECT_NEAR(out.m_nonCapillarAw, 0.5 / 60, 1e-15);
 	EXPECT_NEAR(out.m_capillarActiveAw, 0.9 / 60, 1e-15);
 	EXPECT_FALSE(out.m_capillaryCheckOneSide);
+}
+
+TEST(DINCriteriaSettings, ShownLimitIsTheOneTheReportApplies) {
+	// the defaults: edition 2018 and 2024 with the stored user-defined 0.2 per hour^0.5
+	const ReportSettings defaults;
+	ASSERT_EQ(defaults.m_DIN4108_3_Type, ReportSettings::DIN4108_3_2018);
+	struct Case { ReportSettings::DIN4108_3_Type type; const char* shown; };
+	for (const Case& c : { Case{ ReportSettings::DIN4108_3_2001, "0.2" }, Case{ ReportSettings::DIN4108_3_2014, "0.5" },
+						   Case{ ReportSettings::DIN4108_3_2018, "0.1" }, Case{ ReportSettings::DIN4108_3_UserDefined, "0.2" } }) {
+		SCOPED_TRACE(c.shown);
+		ReportSettings in = defaults;
+		in.m_DIN4108_3_Type = c.type;
+		DINCriteriaSettings w;
+		w.update(in);
+		EXPECT_EQ(child<Loom::ValidatingLineEdit>(&w, "lineEditNonCapillar")->text(), c.shown);
+		// the report checks non-capillary layers against the same value
+		Settings::instance().m_reportSettings = in;
+		const InputData layer = [] {
+			InputData d;
+			d.m_layers.emplace_back(Material(), 0.1);
+			return d;
+		}();
+		for (double awPerHour : { 0.09, 0.11, 0.19, 0.21, 0.49, 0.51 }) {
+			InputData input = layer;
+			input.m_layers[0].material.m_Aw = awPerHour / 60;
+			const DINCriteriaResult criteria(input, { { 0, 0 } });
+			EXPECT_EQ(criteria.non_capillarMaterials().size() == 1, awPerHour <= QString(c.shown).toDouble()) << awPerHour;
+		}
+	}
+	Settings::instance().m_reportSettings = ReportSettings();
 }
 
 TEST(DINCriteriaSettings, UnknownEditionIsUserDefinedAndEditable) {

@@ -320,3 +320,51 @@ TEST(ReportDocument, ProgressAndPageRange) {
 	EXPECT_TRUE(text.contains("Page 3 of " + total));
 	EXPECT_FALSE(text.contains("Page 4 of " + total));
 }
+
+// Where the extended model has no figures the report judges on the Glaser method: it says so in
+// one line and prints the Glaser section it rests on, even when that section is switched off. The
+// detailed table then shows the Glaser pressures, which stay under saturation (412 Pa at the plane
+// under the membrane, not the straight line's 1120 Pa). Pages under build/test-images/.../report.
+TEST(ReportDocument, FlatRoofAndFloorAreJudgedOnGlaser) {
+	ReportSettingsScope scope;
+	ReportFrameSet frames = scope.settings().m_activatedFrames;
+	frames.insert(FrameResultsTable);
+	frames.insert(FrameVapourPressureDiagram);
+	frames.remove(FrameGlaser);
+	scope.settings().m_activatedFrames = frames;
+	struct Case {
+		const char* name;
+		InputData input;
+		HeatFlowDirection heatFlow;
+		QStringList expected;
+	};
+	const Case cases[] = {
+		{"flat_roof_worked_example", workedExampleFlatRoof(), HeatFlowUpwards,
+		 {"No solution of the extended moisture-storage model.", "wT = 0.032 kg/m2", "wV = 0.022 kg/m2",
+		  "DIN 4108-3 verdict on the Glaser method: the extended model has no solution for this construction.",
+		  "Results according DIN 4108-3 (Glaser Scheme)", "412.1"}},
+		{"floor_over_cellar", floorOverCellar(), HeatFlowDownwards,
+		 {"Too long hygroscopic loading time.", "DIN 4108-3 verdict on the Glaser method: the hygroscopic filling time",
+		  "Results according DIN 4108-3 (Glaser Scheme)"}},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		Calculation calc;
+		calc.calculate(c.input, c.heatFlow);
+		ProjectInformation info = projectInformation("DIN 4108-3 examples", c.name);
+		info.m_heatFlowDirection = c.heatFlow;
+		Report report(Settings::instance().m_fontFamily);
+		report.set(c.input, calc.m_results, info, scope.settings());
+		const QString pdf = reportOutputDir() + "/" + c.name + ".pdf";
+		report.print(pdfPrinter(pdf, 300).get());
+		pdfToPng(pdf, reportOutputDir() + "/" + c.name);
+		const QString text = pdfText(pdf).simplified();
+		if (text.isEmpty())
+			GTEST_SKIP() << "pdftotext is missing";
+		for (const QString& e : c.expected)
+			EXPECT_TRUE(text.contains(e)) << e.toStdString() << "\n" << text.toStdString();
+		EXPECT_FALSE(text.contains("Unspecific error."));
+		EXPECT_FALSE(text.contains("1120"));
+		EXPECT_FALSE(text.contains("Cannot be assessed"));
+	}
+}

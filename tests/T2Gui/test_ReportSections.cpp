@@ -12,6 +12,7 @@
 #include "T2_ReportFrameConstructionLayer.h"
 #include "T2_ReportFrameDiagram.h"
 #include "T2_ReportFrameFooter.h"
+#include "T2_Calculation.h"
 #include "T2_ReportFrameGlaser.h"
 #include "T2_ReportFrameHeader.h"
 #include "T2_ReportFrameProjectInfo.h"
@@ -286,18 +287,44 @@ TEST(ReportSections, GlaserSummary) {
 	InputData input = bricks(2);
 	input.m_assessmentConditions.setType(AssessmentConditions::ST_DIN4108_2001);
 	Results results;
+	results.m_glaserResultCode = Results::RC_OneCondensationPlane;
+	results.m_glaserZones = {{1, 1}};
 	results.m_glaserCondensateMass = 0.4567;
 	results.m_glaserEvaporableMass = 1.2;
 	results.m_glaserDryingTime = 5184000;
 	Section s(input, results);
 	auto frame = s.laidOut<GlaserFrame>();
 	const Loom::Table& t = frame->m_table;
+	// 0.457 <= 1.0 kg/m2 and 60 d < 90 d
+	EXPECT_EQ(plain(t.cell(4, 8).text()), "DIN 4108-3 by the Glaser method");
+	EXPECT_EQ(plain(t.cell(5, 8).text()), "fulfilled");
 	EXPECT_EQ(t.cell(2, 6).text(), "90&nbsp;d");
 	EXPECT_EQ(t.cell(2, 7).text(), QString::fromUtf8("12&nbsp;\u00b0C / 70&nbsp;%"));
 	EXPECT_EQ(t.cell(2, 8).text(), QString::fromUtf8("12&nbsp;\u00b0C / 70&nbsp;%"));
 	EXPECT_EQ(t.cell(2, 9).text(), QString::fromUtf8("12&nbsp;\u00b0C / 100&nbsp;%"));
 	EXPECT_EQ(plain(t.cell(5, 1).text()), "wT = 0.457 kg/m2");
 	EXPECT_EQ(plain(t.cell(5, 7).text()), "tev = 60.0 d");
+
+	// surface condensation or a failed run computed no figure: dashes, not 0.000 kg/m2 and 0.0 days;
+	// a condensate that cannot dry out says so
+	const QString dash = QString::fromUtf8("\u2013");
+	for (int code : {Results::RC_InvalidInput, Results::RC_CondensationInsideSurface, Results::RC_CondensationOutsideSurface}) {
+		Results failed;
+		failed.m_glaserResultCode = code;
+		Section f(input, failed);
+		const auto failedFrame = f.laidOut<GlaserFrame>();
+		const Loom::Table& ft = failedFrame->m_table;
+		EXPECT_EQ(plain(ft.cell(5, 1).text()), "wT = " + dash) << code;
+		EXPECT_EQ(plain(ft.cell(5, 6).text()), "wV = " + dash) << code;
+		EXPECT_EQ(plain(ft.cell(5, 7).text()), "tev = " + dash) << code;
+		EXPECT_EQ(plain(ft.cell(5, 8).text()), dash) << code;
+	}
+	results.m_glaserDryingTime = Calculation::NO_DRYING;
+	Section never(input, results);
+	const auto neverFrame = never.laidOut<GlaserFrame>();
+	const Loom::Table& nt = neverFrame->m_table;
+	EXPECT_EQ(plain(nt.cell(5, 7).text()), "tev = no drying");
+	EXPECT_EQ(plain(nt.cell(5, 8).text()), "not fulfilled");
 }
 
 TEST(ReportSections, FooterPageNumbersAndHeaderLogo) {

@@ -180,3 +180,69 @@ TEST(ResultsWidget, PicturesForEveryKindOfOutcome)
             ASSERT_EQ(image.pixelColor(image.width() - 2, y), background) << "cut at the right, y " << y;
     }
 }
+
+// The DIN 4108-3 flat roof: the extended model has no solution, so the panel shows the Glaser
+// result beside it (0.032 kg/m2 condensate, 0.022 kg/m2 evaporable, checked by hand in the core
+// tests) and the one line on which method the verdict rests.
+TEST(ResultsWidget, FlatRoofShowsTheGlaserResultAndTheBasisOfTheVerdict)
+{
+    const InputData input = workedExampleFlatRoof();
+    Calculation calc;
+    calc.calculate(input, HeatFlowUpwards);
+    const Results& results = calc.m_results;
+    ASSERT_EQ(results.m_resultCode, Results::RC_AlgorithmFailure);
+    T2_ResultsWidget widget;
+    widget.resize(460, 480);
+    widget.setData(input, results);
+    const QStringList texts = paintedTexts(widget);
+    const QString all = texts.join(" ");   // wrapped lines are separate texts
+    for (const char* text : {"0.032", "0.022", "not fulfilled"})
+        EXPECT_TRUE(texts.contains(text)) << text << " not in " << all.toStdString();
+    for (const char* text : {"Glaser method: condensation between layer 3 and 4.", "DIN 4108-3 by the Glaser method"})
+        EXPECT_TRUE(all.contains(text)) << text << " not in " << all.toStdString();
+    EXPECT_TRUE(all.contains("DIN 4108-3 verdict on the Glaser method:")) << all.toStdString();
+    EXPECT_TRUE(all.contains("no liquid water")) << all.toStdString();
+    EXPECT_FALSE(all.contains("Unspecific"));
+    // the extended model computed no condensate mass and no drying time: dashes, not 0.000 and 0.00
+    EXPECT_FALSE(texts.contains("0.000"));
+    EXPECT_FALSE(texts.contains("0.00"));
+    EXPECT_FALSE(all.contains("No drying"));
+    T2Test::grabToPng(&widget, "results_flat_roof_worked_example");
+    // at the size the main window gives the panel (1280 x 800 screen)
+    widget.resize(397, 360);
+    T2Test::grabToPng(&widget, "results_flat_roof_worked_example_main_window_size");
+}
+
+TEST(ResultsWidget, FloorWithLongFillingTimeShowsCode8AndAGlaserVerdict)
+{
+    const InputData input = floorOverCellar();
+    Calculation calc;
+    calc.calculate(input, HeatFlowDownwards);
+    ASSERT_EQ(calc.m_results.m_resultCode, Results::RC_FillingTimeExceedsPeriod);
+    T2_ResultsWidget widget;
+    widget.resize(460, 480);
+    widget.setData(input, calc.m_results);
+    const QString all = paintedTexts(widget).join(" ");
+    EXPECT_TRUE(all.contains("t_hyg bigger than duration of winter climate!")) << all.toStdString();
+    EXPECT_TRUE(all.contains("DIN 4108-3 verdict on the Glaser method: the hygroscopic filling time")) << all.toStdString();
+    EXPECT_TRUE(all.contains(QString("%1").arg(calc.m_results.m_glaserCondensateMass, 0, 'f', 3)));
+    T2Test::grabToPng(&widget, "results_floor_over_cellar");
+}
+
+// Surface condensation and failed runs computed no condensate and no drying time: a dash for both,
+// in the extended model's rows and in the Glaser rows alike.
+TEST(ResultsWidget, OutcomesWithoutFiguresShowDashes)
+{
+    const QString dash = QString::fromUtf8("\u2013");
+    for (int code : {Results::RC_AlgorithmFailure, Results::RC_CondensationInsideSurface,
+                     Results::RC_CondensationOutsideSurface, Results::RC_FillingTimeExceedsPeriod}) {
+        SCOPED_TRACE(code);
+        Results results = withCode(code);
+        results.m_glaserResultCode = code == Results::RC_AlgorithmFailure ? Results::RC_InvalidInput : code;
+        const QStringList texts = paintedTexts(makeInput({{brick(), 0.24}}), results);
+        // condensate and drying time of both methods, evaporable mass and verdict of the Glaser method
+        EXPECT_EQ(texts.count(dash), 6) << texts.join(" | ").toStdString();
+        EXPECT_FALSE(texts.contains("0.00"));
+        EXPECT_FALSE(texts.contains("No drying"));
+    }
+}

@@ -18,6 +18,7 @@
 #include "Loom_TextFrameInformations.h"
 
 #include "T2_Calculation.h"
+#include "T2_CondensateAssessment.h"
 #include "T2_InputData.h"
 #include "T2_Results.h"
 
@@ -137,14 +138,15 @@ void DiagramScene::setup(QRect rect, QPaintDevice* paintDevice, double resolutio
 	drawWall();
 
 	if (type != Settings::DT_ConstructionSketch) {
-		if (m_results->m_resultCode >= Results::RC_CondensationInsideSurface
-			&& m_results->m_glaserResultCode >= Results::RC_AlgorithmFailure)
-		{
-			if (type == Settings::DT_VapourPressure)
-				drawVappressProfile();
-			else
-				drawWaterContentProfile();
-		}
+		const bool extendedProfile = m_results->m_resultCode >= Results::RC_CondensationInsideSurface
+			&& m_results->m_glaserResultCode >= Results::RC_AlgorithmFailure;
+		// without a solution of the extended model the planner still sees where the Glaser method
+		// puts the condensate
+		const bool glaserProfile = drawsGlaserProfile();
+		if (type == Settings::DT_VapourPressure && (extendedProfile || glaserProfile))
+			drawVappressProfile(glaserProfile);
+		else if (type == Settings::DT_WaterContent && extendedProfile)
+			drawWaterContentProfile();
 		if (m_inputData->checkThermal())
 			drawTemperatureProfile();
 		for (size_t i = 1; i < m_positions.size(); ++i) {
@@ -256,7 +258,7 @@ void DiagramScene::calculatePositions() {
 	if (!sketch) {
 		const double leftCaption = captionHeight(m_strings->m_temperatureCaption, bottom - top);
 		double r = tr0(m_textHeight);
-		if (m_results->m_resultCode >= Results::RC_InvalidCondensationInterfaces) {
+		if (m_results->m_resultCode >= Results::RC_InvalidCondensationInterfaces || drawsGlaserProfile()) {
 			const QString& caption = m_diagramType == Settings::DT_VapourPressure
 					? m_strings->m_vapourPressureCaption : m_strings->m_moistureCaption;
 			r = tr0(captionHeight(caption, bottom - top));
@@ -546,18 +548,24 @@ void DiagramScene::drawTemperatureProfile() {
 						  insideWarmer ? yIn : yOut, 5, 1, true, 0, axisPen);
 }
 
-void DiagramScene::drawVappressProfile() {
+bool DiagramScene::drawsGlaserProfile() const {
+	return CondensateAssessment::verdictFor(*m_results).m_basis == CondensateAssessment::GlaserMethod;
+}
+
+void DiagramScene::drawVappressProfile(bool glaser) {
 	const size_t n = m_inputData->m_layers.size();
-	const std::vector<double>& P = m_results->m_vaporPressures;
-	const std::vector<double>& S = m_results->m_saturationPressures;
+	const std::vector<double>& P = glaser ? m_results->m_glaserVaporPressures : m_results->m_vaporPressures;
+	const std::vector<double>& S = glaser ? m_results->m_glaserSaturationPressures : m_results->m_saturationPressures;
 	if (!hasBoundaryValues({&P, &S}, n + 1))
 		return;
 	const BoundaryCondition& in = m_inputData->m_assessmentConditions.condensationInsideCond();
 	const BoundaryCondition& out = m_inputData->m_assessmentConditions.condensationOutsideCond();
-	const double pvIn = Calculation::pv(in.m_temperature, in.m_relativeHumidity);
-	const double psIn = Calculation::pvsat(in.m_temperature);
-	const double pvOut = Calculation::pv(out.m_temperature, out.m_relativeHumidity);
-	const double psOut = Calculation::pvsat(out.m_temperature);
+	// the Glaser method takes the Magnus formula, the extended model the DIN 4108-3 one
+	const auto saturation = glaser ? &Calculation::pvsat_new : &Calculation::pvsat;
+	const double pvIn = saturation(in.m_temperature) * in.m_relativeHumidity / 100;
+	const double psIn = saturation(in.m_temperature);
+	const double pvOut = saturation(out.m_temperature) * out.m_relativeHumidity / 100;
+	const double psOut = saturation(out.m_temperature);
 	if (!allFinite({pvIn, psIn, pvOut, psOut}))
 		return;
 
@@ -608,6 +616,8 @@ void DiagramScene::drawVappressProfile() {
 		addLine(QLineF(cross, below1 ? pv1 : ps1), penPv);
 	}
 	addLine(m_wallRight, y(pvOut), x(n), y(std::min(P[n], S[n])), penPv);
+	if (glaser)
+		drawGlaserStraightLine(P, [&](double p) { return y(p); });
 
 	const double ao = std::max(3.0, 3 * m_resolution);
 	const QPen& axisPen = m_pens->m_penVapourAxis;
@@ -619,6 +629,24 @@ void DiagramScene::drawVappressProfile() {
 	drawIntermediateTicks(axis, pmin, pmax, yBottom, yTop, 500, 0, false, lx, axisPen);
 
 	drawVapLegend(0.65);
+}
+
+void DiagramScene::drawGlaserStraightLine(const std::vector<double>& P, const std::function<double(double)>& y) {
+	// the straight line from the inside to the outside pressure, dashed where it runs above the
+	// taut curve: the textbook picture of the condensation
+	const std::vector<double>& Z = m_results->m_glaserDiffusionResistances;
+	const size_t n = m_inputData->m_layers.size();
+	if (Z.size() != n || n == 0)
+		return;
+	std::vector<double> Zc(n + 1, 0.0);
+	for (size_t i = 0; i < n; ++i)
+		Zc[i + 1] = Zc[i] + Z[i];
+	auto straight = [&](size_t j) { return P[0] + (P[n] - P[0]) * Zc[j] / Zc[n]; };
+	const double visible = 0.5;	// Pa
+	for (size_t j = 1; j <= n; ++j) {
+		if (straight(j - 1) - P[j - 1] > visible || straight(j) - P[j] > visible)
+			addLine(tr0(m_positions[j - 1]), y(straight(j - 1)), tr0(m_positions[j]), y(straight(j)), m_pens->m_penPvCalc);
+	}
 }
 
 void DiagramScene::drawVapLegend(double fontFactor) {

@@ -1,6 +1,7 @@
 #ifndef T2_DiagramSceneH
 #define T2_DiagramSceneH
 
+#include <functional>
 #include <vector>
 
 #include <QBrush>
@@ -112,7 +113,12 @@ private:
 	void drawDimensions();
 	void drawWall();
 	void drawTemperatureProfile();
-	void drawVappressProfile();
+	/*! The vapour-pressure profile of the extended model, or with glaser the Glaser method's. */
+	void drawVappressProfile(bool glaser = false);
+	/*! True when the verdict rests on the Glaser method: its pressures are drawn. */
+	bool drawsGlaserProfile() const;
+	/*! The Glaser straight line, dashed where it lies above the taut curve P. */
+	void drawGlaserStraightLine(const std::vector<double>& P, const std::function<double(double)>& y);
 	void drawVapLegend(double fontFactor);
 	void drawWaterContentProfile();
 

@@ -9,6 +9,8 @@
 #include "Loom_Table.h"
 #include "Loom_TextFrame.h"
 
+#include "T2_CondensateAssessment.h"
+
 namespace {
 
 QString red(const QString& text) {
@@ -19,25 +21,78 @@ QString blue(const QString& text) {
 	return QString("<font color=\"#0000FF\">%1</font>").arg(text);
 }
 
+const unsigned int ROWS = 14;
+
+QString dash() {
+	return QString::fromUtf8("\u2013");
+}
+
 // A failed calculation leaves no figure: it shows as a dash, never as "inf".
 QString number(double value, int decimals) {
-	return std::isfinite(value) ? QString("%L1").arg(value, 0, 'f', decimals) : QString::fromUtf8("\u2013");
+	return std::isfinite(value) ? QString("%L1").arg(value, 0, 'f', decimals) : dash();
+}
+
+/*! True when the extended model computed a condensate mass and a drying time (possibly none). */
+bool extendedFigures(int resultCode) {
+	return resultCode == Results::RC_NoLayers || resultCode == Results::RC_OneLayer
+		|| resultCode == Results::RC_NoCondensate || resultCode >= Results::RC_OneCondensationPlane;
+}
+
+/*! Layer numbers (from 1) on both sides of the Glaser interfaces first..last. */
+QPair<QString, QString> glaserLayers(const Results::Zone& zone) {
+	return qMakePair(QString::number(zone.first), QString::number(zone.second + 1));
 }
 
 } // namespace
+
+QString T2_ResultsWidget::glaserStatusText(const Results& results) {
+	const std::vector<Results::Zone>& zones = results.m_glaserZones;
+	switch (results.m_glaserResultCode) {
+		case Results::RC_NoCondensate:
+			return blue(tr("No condensate by the Glaser method."));
+		case Results::RC_CondensationInsideSurface:
+		case Results::RC_CondensationOutsideSurface:
+			return red(tr("Glaser method: condensation on the surface."));
+		case Results::RC_OneCondensationPlane:
+		case Results::RC_OneCondensationZone:
+		case Results::RC_SeveralPlanesOrZones:
+			break;
+		default:
+			return red(tr("No result of the Glaser method."));
+	}
+	if (zones.empty())
+		return blue(tr("Glaser method: condensation within the construction."));
+	if (zones.size() == 2) {
+		const auto a = glaserLayers(zones.front());
+		const auto b = glaserLayers(zones.back());
+		return blue(tr("Glaser method: condensation between layer %1 and %2 and between layer %3 and %4.")
+					.arg(a.first, a.second, b.first, b.second));
+	}
+	const auto l = glaserLayers(zones.front());
+	if (zones.front().first == zones.front().second)
+		return blue(tr("Glaser method: condensation between layer %1 and %2.").arg(l.first, l.second));
+	return blue(tr("Glaser method: condensation zone from layer %1 to layer %2.").arg(l.first, l.second));
+}
+
+QString T2_ResultsWidget::glaserVerdictText(const InputData& inputData, const Results& results) {
+	const CondensateAssessment glaser = CondensateAssessment::glaser(results);
+	if (glaser.m_basis == CondensateAssessment::NotAssessable)
+		return dash();
+	return glaser.fulfilsDIN4108_3(inputData) ? blue(tr("fulfilled")) : red(tr("not fulfilled"));
+}
 
 
 T2_ResultsWidget::T2_ResultsWidget(QWidget* parent) :
 	QWidget(parent),
 	m_table(&m_document, true, QSize(-1, -1))
 {
-	m_table.setColumnsRows(3, 8, 0);
+	m_table.setColumnsRows(3, ROWS, 0);
 	m_table.setOuterFrameWidth(0);
 	m_table.setInnerFrameWidth(0);
 	m_table.setMargin(0);
-	for (unsigned int row = 0; row < 8; ++row) {
+	for (unsigned int row = 0; row < ROWS; ++row) {
 		m_table.cell(0, row).setLeftMargin(10);
-		m_table.setRowMargins(row, 3, 3);
+		m_table.setRowMargins(row, 2, 2);
 	}
 	QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 	policy.setHorizontalStretch(1);
@@ -136,10 +191,17 @@ void T2_ResultsWidget::paintEvent(QPaintEvent* /*event*/) {
 void T2_ResultsWidget::fillTable() {
 	m_document.setDefaultFont(font());
 	m_table.setTableSize(QSize(width() - 10, -1));
+	// fixed shares: a long merged line (a message, the basis of the verdict) must not squeeze the labels
+	m_table.setFixedColumnSizes({ 60, 22, 18 });
 	double thickness = 0;
 	for (const MaterialLayer& layer : m_inputData.m_layers)
 		thickness += layer.width(LengthUnit::Metre);
 	const QString uUnit = "W/(m<sup>2</sup>K)";
+	const QString massUnit = "kg/m<sup>2</sup>";
+	// what was not computed shows as a dash: surface condensation, failed runs, no Glaser condensate
+	const bool extended = extendedFigures(m_results.m_resultCode);
+	const bool glaserCondensate = m_results.m_glaserResultCode >= Results::RC_OneCondensationPlane;
+	const bool glaserNone = m_results.m_glaserResultCode == Results::RC_NoCondensate;
 	struct Row { unsigned int row; QString caption; QString value; QString unit; };
 	const Row rows[] = {
 		{0, tr("Construction thickness"), number(thickness, 3), "m"},
@@ -147,23 +209,41 @@ void T2_ResultsWidget::fillTable() {
 			"m<sup>2</sup>K/W"},
 		{3, tr("U-value (ISO 6946)"), number(m_results.getUValue(), 3), uUnit},
 		{4, tr("U-value (moisture dependend)"), number(m_results.m_uValueMoist, 3), uUnit},
-		{6, tr("Condensation mass after condensation period"), number(m_results.m_condensateMass, 3),
-			"kg/m<sup>2</sup>"},
-		{7, tr("Drying time"), number(m_results.m_dryingTime / 3600 / 24, 2), "d"},
+		{6, tr("Condensation mass after condensation period"),
+			extended ? number(m_results.m_condensateMass, 3) : dash(), massUnit},
+		{7, tr("Drying time"), extended ? dryingTimeText(m_results.m_dryingTime) : dash(), "d"},
+		// beside the extended model's figures, the Glaser method's
+		{9, tr("Condensation mass (Glaser)"),
+			glaserCondensate || glaserNone ? number(m_results.m_glaserCondensateMass, 3) : dash(), massUnit},
+		{10, tr("Evaporable mass (Glaser)"),
+			glaserCondensate ? number(m_results.m_glaserEvaporableMass, 3) : dash(), massUnit},
+		{11, tr("Drying time (Glaser)"), glaserCondensate ? dryingTimeText(m_results.m_glaserDryingTime) : dash(), "d"},
+		{12, tr("DIN 4108-3 by the Glaser method"), glaserVerdictText(m_inputData, m_results), QString()},
 	};
-	// a negative drying time means the condensate does not dry out: no "-0.00 d"
-	const bool noDrying = m_results.m_dryingTime < 0;
 	for (const Row& r : rows) {
-		const bool dryingRow = r.row == 7 && noDrying;
+		const bool isNumber = r.value.at(0).isDigit() || r.value.startsWith('-');
 		m_table.setCellText(0, r.row, r.caption, Qt::AlignLeft);
-		m_table.setCellText(1, r.row, dryingRow ? tr("No drying") : r.value, Qt::AlignLeft);
-		m_table.setCellText(2, r.row, dryingRow ? QString() : r.unit, Qt::AlignLeft);
+		m_table.setCellText(1, r.row, r.value, Qt::AlignLeft);
+		m_table.setCellText(2, r.row, isNumber ? r.unit : QString(), Qt::AlignLeft);
 		m_table.cell(1, r.row).setAlignment(Qt::AlignVCenter);
 		m_table.cell(2, r.row).setAlignment(Qt::AlignVCenter);
 	}
-	m_table.setCellText(0, 2, tr("Thermal transmission coefficient of the construction"), Qt::AlignLeft);
-	m_table.mergeCells(0, 2, 3, 1);
-	m_table.setCellText(0, 5, statusText(m_results), Qt::AlignLeft);
-	m_table.mergeCells(0, 5, 3, 1);
+	const CondensateAssessment verdict = CondensateAssessment::verdictFor(m_results);
+	const QString merged[] = {
+		tr("Thermal transmission coefficient of the construction"),
+		statusText(m_results),
+		glaserStatusText(m_results),
+		verdict.m_basis == CondensateAssessment::GlaserMethod ? QString("<i>%1</i>").arg(verdict.basisText()) : QString(),
+	};
+	const unsigned int mergedRows[] = {2, 5, 8, 13};
+	for (unsigned int i = 0; i < 4; ++i) {
+		m_table.setCellText(0, mergedRows[i], merged[i], Qt::AlignLeft);
+		m_table.mergeCells(0, mergedRows[i], 3, 1);
+	}
 	m_filledWidth = width();
+}
+
+QString T2_ResultsWidget::dryingTimeText(double seconds) {
+	// a negative drying time means the condensate does not dry out: no "-0.00 d"
+	return seconds < 0 ? tr("No drying") : number(seconds / 3600 / 24, 2);
 }

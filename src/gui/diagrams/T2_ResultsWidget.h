@@ -24,6 +24,12 @@ public:
 
 	/*! The outcome line (HTML) for the result code of the results. */
 	static QString statusText(const Results& results);
+	/*! The Glaser outcome line (HTML): condensation interfaces or zone, or why there is none. */
+	static QString glaserStatusText(const Results& results);
+	/*! Whether the construction passes DIN 4108-3 by the Glaser figures (HTML), a dash when they are missing. */
+	static QString glaserVerdictText(const InputData& inputData, const Results& results);
+	/*! Drying time in days, or "No drying". */
+	static QString dryingTimeText(double seconds);
 	/*! The error list (HTML) painted for invalid input. */
 	static QString inputErrorText(const Results& results);
 

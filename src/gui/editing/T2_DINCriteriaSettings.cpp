@@ -51,7 +51,10 @@ void DINCriteriaSettings::update(const ReportSettings& settings) {
 	else
 		m_ui->radioButtonTwoSide->setChecked(true);
 	m_ui->lineEditCapillarActive->setValue(settings.m_capillarActiveAw * SECONDS_TO_HOURS);
-	m_ui->lineEditNonCapillar->setValue(settings.m_nonCapillarAw * SECONDS_TO_HOURS);
+	// a preset edition shows the limit the report applies, not the stored user-defined one
+	const bool userDefined = ReportSettings::nonCapillarAw(settings.m_DIN4108_3_Type) == 0;
+	m_ui->lineEditNonCapillar->setValue(userDefined ? settings.m_nonCapillarAw * SECONDS_TO_HOURS
+													: ReportSettings::nonCapillarAw(settings.m_DIN4108_3_Type));
 	setDIN4108Accordance(settings.m_DIN4108_3_Type);
 }
 

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QTextDocument>
 
+#include "T2_CondensateAssessment.h"
 #include "T2_MessageStream.h"
 #include "T2_Settings.h"
 
@@ -101,7 +102,13 @@ const ConstructionLayerFrame& Report::constructionLayerFrame() const {
 }
 
 bool Report::isActivated(ReportFrame frame) const {
-	return m_reportSettings != nullptr && m_reportSettings->m_activatedFrames.contains(frame);
+	if (m_reportSettings == nullptr)
+		return false;
+	if (m_reportSettings->m_activatedFrames.contains(frame))
+		return true;
+	// a verdict that rests on the Glaser method comes with the Glaser figures it was judged on
+	return frame == FrameGlaser && m_results != nullptr && m_reportSettings->m_activatedFrames.contains(FrameConclusions)
+		&& CondensateAssessment::verdictFor(*m_results).m_basis == CondensateAssessment::GlaserMethod;
 }
 
 void Report::layOut(QPaintDevice* device, const QSize& pageSize, double pixelsPerMM) {

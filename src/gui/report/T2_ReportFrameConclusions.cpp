@@ -7,6 +7,7 @@
 
 #include <ZEB_math.h>
 
+#include "T2_CondensateAssessment.h"
 #include "T2_DINCriteriaResult.h"
 #include "T2_InputData.h"
 #include "T2_MinimumHeatResistance.h"
@@ -36,6 +37,7 @@ QString outcomeText(int resultCode) {
 		case Results::RC_OneLayer: return ReportFrameConclusions::tr("Only one layer. No condensation possible.");
 		case Results::RC_NoCondensate: return ReportFrameConclusions::tr("No condensation.");
 		case Results::RC_FillingTimeExceedsPeriod: return ReportFrameConclusions::tr("Too long hygroscopic loading time.");
+		case Results::RC_AlgorithmFailure: return ReportFrameConclusions::tr("No solution of the extended moisture-storage model.");
 		default: return ReportFrameConclusions::tr("Unspecific error.");
 	}
 }
@@ -57,10 +59,6 @@ ReportFrameConclusions::ReportFrameConclusions(Report& report, const QString& fo
 	m_table(document, true, QSize(-1, -1)),
 	m_remark(document)
 {
-}
-
-bool ReportFrameConclusions::condensateAssessable(int resultCode) {
-	return resultCode > Results::RC_CondensationOutsideSurface;
 }
 
 double ReportFrameConclusions::zoneWaterMass(const Results& results) {
@@ -111,18 +109,42 @@ void ReportFrameConclusions::setResultRows(unsigned int& row) {
 	if (results.m_resultCode <= Results::RC_FillingTimeExceedsPeriod) {
 		m_table.mergeCells(0, row, 4, 1);
 		m_table.setCellText(0, row++, outcomeText(results.m_resultCode), Qt::AlignLeft);
+		const CondensateAssessment verdict = CondensateAssessment::verdictFor(results);
+		if (verdict.m_basis != CondensateAssessment::GlaserMethod)
+			return;
+		setResultRow(row++, ReportFrameConclusions::tr("Condensation mass after condensation period (Glaser method)"),
+					 "M<sub>c</sub> =", localeNumber(verdict.m_condensateMass, 3), "kg/m<sup>2</sup>");
+		setDryingTimeRow(row++, ReportFrameConclusions::tr("Drying time (Glaser method)"), verdict.m_dryingTime);
+		m_table.mergeCells(0, row, 4, 1);
+		m_table.setCellText(0, row++, QString("<i>%1</i>").arg(verdict.basisText()), Qt::AlignLeft);
 		return;
 	}
 	setResultRow(row++, ReportFrameConclusions::tr("Condensation mass after condensation period (based on TAVO)"), "M<sub>c</sub> =",
 				 localeNumber(results.m_condensateMass, 3), "kg/m<sup>2</sup>");
 	if (results.m_hygroscopicFillingTime == climate.condensationTime(false))
 		setResultRow(row, ReportFrameConclusions::tr("Drying time"), ReportFrameConclusions::tr("Not applicable"), QString(), QString());
-	else if (results.m_dryingTime < 0)
-		setResultRow(row, ReportFrameConclusions::tr("Drying time"), ReportFrameConclusions::tr("No drying"), QString(), QString());
 	else
-		setResultRow(row, ReportFrameConclusions::tr("Drying time"), "t<sub>ev</sub> =",
-					 localeNumber(results.m_dryingTime / SECONDS_PER_DAY, 2), "d");
+		setDryingTimeRow(row, ReportFrameConclusions::tr("Drying time"), results.m_dryingTime);
 	++row;
+}
+
+void ReportFrameConclusions::setDryingTimeRow(unsigned int row, const QString& label, double seconds) {
+	if (seconds < 0)
+		setResultRow(row, label, ReportFrameConclusions::tr("No drying"), QString(), QString());
+	else
+		setResultRow(row, label, "t<sub>ev</sub> =", localeNumber(seconds / SECONDS_PER_DAY, 2), "d");
+}
+
+bool ReportFrameConclusions::verdictCondensate(const Results& results) {
+	const CondensateAssessment verdict = CondensateAssessment::verdictFor(results);
+	return verdict.m_basis == CondensateAssessment::ExtendedModel ? zoneWaterMass(results) > 0 : verdict.condensate();
+}
+
+unsigned int ReportFrameConclusions::resultRowCount(const Results& results) {
+	if (results.m_resultCode > Results::RC_FillingTimeExceedsPeriod)
+		return 5;
+	const bool onGlaser = CondensateAssessment::verdictFor(results).m_basis == CondensateAssessment::GlaserMethod;
+	return onGlaser ? 7 : 4;
 }
 
 void ReportFrameConclusions::update(QPaintDevice* device, double width) {
@@ -133,10 +155,10 @@ void ReportFrameConclusions::update(QPaintDevice* device, double width) {
 
 	const Results& results = *m_report.m_results;
 	const ReportSettings& settings = Settings::instance().m_reportSettings;
-	const unsigned int resultRows = results.m_resultCode > Results::RC_FillingTimeExceedsPeriod ? 5 : 4;
-	const DINCriteriaResult criteria(*m_report.m_inputData, results.m_condensationZones);
-	const unsigned int rows = resultRows + unsigned(criteria.rows())
-		+ (criteria.kPlaneWithNonCapillar(results.m_condensationZones) ? 1 : 0)
+	const CondensateAssessment verdict = CondensateAssessment::verdictFor(results);
+	const DINCriteriaResult criteria(*m_report.m_inputData, verdict.m_zones);
+	const unsigned int rows = resultRowCount(results) + unsigned(criteria.rows())
+		+ (criteria.kPlaneWithNonCapillar(verdict.m_zones) ? 1 : 0)
 		+ (settings.m_frsiCheck ? 1 : 0)
 		+ (std::fabs(settings.m_dryingReserve) > ZEB::NEAR_ZERO ? 1 : 0);
 	resetTable(m_table, 4, rows, 0, 0);
@@ -181,7 +203,7 @@ void ReportFrameConclusions::setVerdict(unsigned int row, bool fulfilled, bool c
 }
 
 void ReportFrameConclusions::setCondensateVerdict(unsigned int row, bool fulfilled, bool centred) {
-	if (condensateAssessable(m_report.m_results->m_resultCode))
+	if (CondensateAssessment::verdictFor(*m_report.m_results).m_basis != CondensateAssessment::NotAssessable)
 		setVerdict(row, fulfilled, centred);
 	else
 		setVerdict(row, red(QString("<b>%1</b>").arg(ReportFrameConclusions::tr("Cannot be assessed"))), centred);
@@ -199,17 +221,18 @@ void ReportFrameConclusions::setTemperatureFactorRow(unsigned int row) {
 	}
 	m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-2 Check for minmal <i>f</i><sub>Rsi</sub> &ge; %L1")
 						.arg(fRsiMin, 0, 'f', 1), Qt::AlignLeft);
-	if (fRsi >= fRsiMin)
-		setVerdict(row, QString("<i>f</i><sub>Rsi</sub> = %L1").arg(fRsi, 0, 'f', 2), false);
-	else
-		setVerdict(row, QString("<i>f</i><sub>Rsi</sub> = <font color=\"#FF0000\"><b>%L1</b></font>")
-				   .arg(fRsi, 0, 'f', 2), false);
+	// judged on the two decimals shown, so that the verdict never contradicts the figure
+	const bool fulfilled = std::round(fRsi * 100) / 100 >= fRsiMin;
+	const QString verdict = QString("<b>%1</b>").arg(fulfilled ? ReportFrameConclusions::tr("Requirement fulfilled")
+																: ReportFrameConclusions::tr("Requirement not fulfilled"));
+	const QString value = QString("<i>f</i><sub>Rsi</sub> = %L1").arg(fRsi, 0, 'f', 2);
+	setVerdict(row, fulfilled ? QString("%1: %2").arg(value, verdict) : red(QString("%1: %2").arg(value, verdict)), false);
 }
 
 void ReportFrameConclusions::updateGermanStandard(int firstRow, const DINCriteriaResult& criteria) {
 	const Results& results = *m_report.m_results;
 	const ReportSettings& settings = Settings::instance().m_reportSettings;
-	const double Mc = results.m_condensateMass;
+	const CondensateAssessment verdict = CondensateAssessment::verdictFor(results);
 	unsigned int row = unsigned(firstRow);
 
 	const auto version = static_cast<MinimumHeatResistance::StandardVersion>(settings.m_minimumHeatResVersion);
@@ -223,10 +246,10 @@ void ReportFrameConclusions::updateGermanStandard(int firstRow, const DINCriteri
 	if (settings.m_frsiCheck)
 		setTemperatureFactorRow(row++);
 
-	if (!criteria.kPlaneWithNonCapillar(results.m_condensationZones)) {
+	if (!criteria.kPlaneWithNonCapillar(verdict.m_zones)) {
 		m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (with capillary suction) M<sub>c</sub> &le; %L1&nbsp;kg/m<sup>2</sup>")
 							.arg(1.0, 0, 'f', 1), Qt::AlignLeft);
-		setCondensateVerdict(row++, Mc < 1.0, false);
+		setCondensateVerdict(row++, verdict.condensateLimitMet(criteria), false);
 	}
 	else {
 		m_table.setCellText(0, row++, ReportFrameConclusions::tr("DIN 4108-3 (no capillary suction) M<sub>c</sub> &le; %L1&nbsp;kg/m<sup>2</sup>")
@@ -237,30 +260,29 @@ void ReportFrameConclusions::updateGermanStandard(int firstRow, const DINCriteri
 			: ReportSettings::nonCapillarAw(static_cast<ReportSettings::DIN4108_3_Type>(type));
 		m_table.setCellText(0, row, ReportFrameConclusions::tr("%1 with A<sub>w</sub> &le; %2&nbsp;kg/m<sup>2</sup>h<sup>&frac12;</sup>")
 							.arg(editionText(type), QLocale().toString(limit, 'g', 6)), Qt::AlignLeft);
-		setCondensateVerdict(row++, Mc < 0.5, true);
+		setCondensateVerdict(row++, verdict.condensateLimitMet(criteria), true);
 	}
 
 	if (criteria.wooden()) {
 		if (criteria.woodbasedMaterials().empty()) {
 			m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (Wood) %1u<sub>m</sub> &lt; 5&nbsp;%").arg(QChar(0x0394)), Qt::AlignLeft);
-			setCondensateVerdict(row++, criteria.isWoodCriteriaFulfilled(Mc), false);
+			setCondensateVerdict(row++, verdict.woodLimitMet(criteria), false);
 		}
 		else {
 			m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (Wood based material) %1u<sub>m</sub> &lt; 3&nbsp;%").arg(QChar(0x0394)),
 								Qt::AlignLeft);
-			setCondensateVerdict(row++, criteria.isWoodBasedCriteriaFulfilled(Mc), true);
+			setCondensateVerdict(row++, verdict.woodLimitMet(criteria), true);
 		}
 	}
 
-	const double tev = results.m_dryingTime;
 	m_table.setCellText(0, row, ReportFrameConclusions::tr("Drying time in summer t<sub>ev</sub> &lt; 90&nbsp;d"), Qt::AlignLeft);
-	setCondensateVerdict(row++, tev >= 0 && tev / SECONDS_PER_DAY < 90, true);
+	setCondensateVerdict(row++, verdict.dryingTimeMet(), true);
 
 	const double reserve = settings.m_dryingReserve;
-	if (zoneWaterMass(results) > 0 && std::fabs(reserve) > ZEB::NEAR_ZERO) {
+	if (verdictCondensate(results) && std::fabs(reserve) > ZEB::NEAR_ZERO) {
 		m_table.setCellText(0, row, ReportFrameConclusions::tr("Check for drying reserve of %L1&nbsp;g/m<sup>2</sup>a according DIN 68800-2")
 							.arg(1000 * reserve, 0, 'f', 0), Qt::AlignLeft);
-		setCondensateVerdict(row, results.m_evaporableMass > Mc + reserve, true);
+		setCondensateVerdict(row, verdict.dryingReserveMet(reserve), true);
 	}
 }
 

@@ -36,8 +36,11 @@ public:
 								   double& fRsiMin, double& fRsi);
 	/*! Condensate mass in kg/m2 of the layers of the condensation zones. */
 	static double zoneWaterMass(const Results& results);
-	/*! True when the calculation produced results the condensate criteria can be checked against. */
-	static bool condensateAssessable(int resultCode);
+	/*! True when the figures the verdict rests on hold condensate (the extended model's zones,
+		or the Glaser method's where the extended model has no figures). */
+	static bool verdictCondensate(const Results& results);
+	/*! Rows of the results summary above the criteria. */
+	static unsigned int resultRowCount(const Results& results);
 
 	Loom::TextFrame	m_caption;
 	QRectF			m_captionRect;
@@ -53,6 +56,7 @@ private:
 	void setResultRow(unsigned int row, const QString& label, const QString& symbol, const QString& value,
 					  const QString& unit);
 	void setResultRows(unsigned int& row);
+	void setDryingTimeRow(unsigned int row, const QString& label, double seconds);
 	/*! Verdict cell merged over columns 2 and 3. */
 	void setVerdict(unsigned int row, const QString& html, bool centred);
 	void setVerdict(unsigned int row, bool fulfilled, bool centred);

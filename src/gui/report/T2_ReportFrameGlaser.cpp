@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "T2_CondensateAssessment.h"
 #include "T2_InputData.h"
 #include "T2_Report.h"
 #include "T2_Results.h"
@@ -48,18 +49,32 @@ void GlaserFrame::update(QPaintDevice* device, double width) {
 	m_table.setCellText(0, 0, QString("<h3>%1</h3>").arg(GlaserFrame::tr("Condensation Period (Winter)")), Qt::AlignLeft);
 	m_table.setCellText(0, 1, " ", Qt::AlignLeft);
 	setPeriodRows(1, climate.condensationTime(true), climate.condensationInsideCond(), climate.condensationOutsideCond());
+	// surface condensation or a failed run leave figures that were never computed: a dash
+	const CondensateAssessment glaser = CondensateAssessment::glaser(results);
+	const bool figures = glaser.m_basis == CondensateAssessment::GlaserMethod;
+	const QString dash = QString::fromUtf8("\u2013");
+	auto mass = [&](const char* symbol, double value) {
+		return QString("%1 = %2").arg(symbol, figures ? QString("%L1&nbsp;kg/m<sup>2</sup>").arg(value, 0, 'f', 3) : dash);
+	};
 	m_table.setCellText(4, 1, GlaserFrame::tr("Condensation mass (according to Glaser)"), Qt::AlignLeft);
-	m_table.setCellText(5, 1, QString("w<sub>T</sub> = %L1&nbsp;kg/m<sup>2</sup>").arg(results.m_glaserCondensateMass, 0, 'f', 3),
-						Qt::AlignLeft);
+	m_table.setCellText(5, 1, mass("w<sub>T</sub>", results.m_glaserCondensateMass), Qt::AlignLeft);
 
 	m_table.mergeCells(0, 5, 6, 1);
 	m_table.setCellText(0, 5, QString("<h3>%1</h3>").arg(GlaserFrame::tr("Drying Period (Summer)")), Qt::AlignLeft);
 	setPeriodRows(6, climate.evaporationTime(true), climate.evaporationInsideCond(), climate.evaporationOutsideCond());
 	m_table.setCellText(4, 6, GlaserFrame::tr("Potential drying mass"), Qt::AlignLeft);
-	m_table.setCellText(5, 6, QString("w<sub>V</sub> = %L1&nbsp;kg/m<sup>2</sup>").arg(results.m_glaserEvaporableMass, 0, 'f', 3),
-						Qt::AlignLeft);
+	m_table.setCellText(5, 6, mass("w<sub>V</sub>", results.m_glaserEvaporableMass), Qt::AlignLeft);
 	m_table.setCellText(4, 7, GlaserFrame::tr("Duration of drying (according to Glaser)"), Qt::AlignLeft);
-	m_table.setCellText(5, 7, QString("t<sub>ev</sub> = %L1&nbsp;d").arg(results.m_glaserDryingTime / (3600.0 * 24), 0, 'f', 1), Qt::AlignLeft);
+	const double dryingTime = results.m_glaserDryingTime;
+	const QString duration = !figures ? dash
+		: dryingTime < 0 ? GlaserFrame::tr("no drying")
+		: QString("%L1&nbsp;d").arg(dryingTime / (3600.0 * 24), 0, 'f', 1);
+	m_table.setCellText(5, 7, QString("t<sub>ev</sub> = %1").arg(duration), Qt::AlignLeft);
+	m_table.setCellText(4, 8, GlaserFrame::tr("DIN 4108-3 by the Glaser method"), Qt::AlignLeft);
+	const QString verdict = !figures ? dash
+		: glaser.fulfilsDIN4108_3(*m_report.m_inputData) ? QString("<b>%1</b>").arg(GlaserFrame::tr("fulfilled"))
+		: QString("<font color=\"#FF0000\"><b>%1</b></font>").arg(GlaserFrame::tr("not fulfilled"));
+	m_table.setCellText(5, 8, verdict, Qt::AlignLeft);
 	m_table.setCellText(1, 9, GlaserFrame::tr("Condensation zone"), Qt::AlignLeft);
 	m_table.setCellText(2, 9, climateText(climate.evaporationOutsideCond().m_temperature, 100), Qt::AlignLeft);
 	m_tableRect = m_table.tableRect(device, width);

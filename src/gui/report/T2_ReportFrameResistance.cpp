@@ -42,7 +42,7 @@ void ResistanceFrame::update(QPaintDevice* device, double width) {
 	resetFramedTable(m_table, 5, n + 2);
 	m_table.setCellText(1, 0, QString("<h4>%1</h4>").arg(DisclaimerFrame::tr("Layer / Material")), Qt::AlignCenter);
 	m_table.setCellText(2, 0, "<h4>R<br/>[m<sup>2</sup>K/W]</h4>", Qt::AlignCenter);
-	m_table.setCellText(3, 0, "<h4>r<sub>v</sub><br/>[m/s]</h4>", Qt::AlignCenter);
+	m_table.setCellText(3, 0, "<h4>r<sub>v</sub><br/>[m<sup>2</sup>sPa/kg]</h4>", Qt::AlignCenter);
 	m_table.setCellText(4, 0, "<h4>r<sub>w</sub><br/>[m<sup>2</sup>s/kg]</h4>", Qt::AlignCenter);
 
 	const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;

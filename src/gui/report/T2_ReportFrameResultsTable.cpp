@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "T2_Calculation.h"
+#include "T2_CondensateAssessment.h"
 #include "T2_InputData.h"
 #include "T2_Report.h"
 #include "T2_Results.h"
@@ -49,8 +50,15 @@ void ResultsTableFrame::setValue(unsigned int col, unsigned int row, const std::
 	m_table.setCellText(col, row, coloured(values[index] * format.factor, format.colour, bold, format.decimals), alignment);
 }
 
+ResultsTableFrame::Profile ResultsTableFrame::profile() const {
+	const Results& r = *m_report.m_results;
+	if (CondensateAssessment::verdictFor(r).m_basis == CondensateAssessment::GlaserMethod)
+		return {&r.m_glaserTemperatures, &r.m_glaserSaturationPressures, &r.m_glaserVaporPressures, true};
+	return {&r.m_temperatures, &r.m_saturationPressures, &r.m_vaporPressures, false};
+}
+
 void ResultsTableFrame::fillHeaderAndAirRows(unsigned int n, double airRowHeight) {
-	const Results& results = *m_report.m_results;
+	const Profile values = profile();
 	const AssessmentConditions& climate = m_report.m_inputData->m_assessmentConditions;
 	const unsigned int last = 2 * n + 2;
 	m_table.setCellText(1, 0, QString("<h4>%1</h4>").arg(ResultsTableFrame::tr("Layer / Material")), Qt::AlignCenter);
@@ -67,12 +75,14 @@ void ResultsTableFrame::fillHeaderAndAirRows(unsigned int n, double airRowHeight
 	const double Te = climate.condensationOutsideCond().m_temperature;
 	m_table.setCellText(1, 1, ResultsTableFrame::tr("Air layer (warm side)"), Qt::AlignTop);
 	m_table.setCellText(2, 1, coloured(Ti, RED, false, 1), RIGHT_TOP);
-	m_table.setCellText(3, 1, coloured(Calculation::pvsat(Ti), GREEN, false, 1), RIGHT_TOP);
-	setValue(4, 1, results.m_vaporPressures, 0, PRESSURE, false, RIGHT_TOP);
+	// the Glaser method takes the Magnus formula, the extended model the DIN 4108-3 one
+	const auto saturation = values.m_glaser ? &Calculation::pvsat_new : &Calculation::pvsat;
+	m_table.setCellText(3, 1, coloured(saturation(Ti), GREEN, false, 1), RIGHT_TOP);
+	setValue(4, 1, *values.m_vaporPressures, 0, PRESSURE, false, RIGHT_TOP);
 	m_table.setCellText(1, last, ResultsTableFrame::tr("Air layer (cold side)"), Qt::AlignBottom);
 	m_table.setCellText(2, last, coloured(Te, RED, false, 1), RIGHT_BOTTOM);
-	m_table.setCellText(3, last, coloured(Calculation::pvsat(Te), GREEN, false, 1), RIGHT_BOTTOM);
-	setValue(4, last, results.m_vaporPressures, n, PRESSURE, false, RIGHT_BOTTOM);
+	m_table.setCellText(3, last, coloured(saturation(Te), GREEN, false, 1), RIGHT_BOTTOM);
+	setValue(4, last, *values.m_vaporPressures, n, PRESSURE, false, RIGHT_BOTTOM);
 	for (unsigned int col = 2; col <= 4; ++col) {
 		m_table.cell(col, 1).setBorderWidth(Loom::TableCell::BottomBorder, 0);
 		m_table.cell(col, last).setBorderWidth(Loom::TableCell::TopBorder, 0);
@@ -81,6 +91,7 @@ void ResultsTableFrame::fillHeaderAndAirRows(unsigned int n, double airRowHeight
 
 void ResultsTableFrame::fillLayerRows(unsigned int n, const std::set<int>& Z) {
 	const Results& results = *m_report.m_results;
+	const Profile values = profile();
 	const std::vector<MaterialLayer>& layers = m_report.m_inputData->m_layers;
 	const Loom::TableCell::CellBorder topBottom = Loom::TableCell::TopBorder | Loom::TableCell::BottomBorder;
 	for (unsigned int i = 1; i <= n; ++i) {
@@ -98,15 +109,18 @@ void ResultsTableFrame::fillLayerRows(unsigned int n, const std::set<int>& Z) {
 			m_table.cell(col, cold).setBorderWidth(topBottom, 0);
 			m_table.cell(col, warm).setVerticalOffset(-0.5);
 		}
-		setValue(2, warm, results.m_temperatures, k, TEMPERATURE, false, RIGHT_TOP);
-		setValue(3, warm, results.m_saturationPressures, k, PRESSURE, warmInZ, RIGHT_TOP);
-		setValue(4, warm, results.m_vaporPressures, k, PRESSURE, warmInZ, RIGHT_TOP);
-		setValue(5, warm, results.m_innerMoistureContents, k, MOISTURE, warmInZ, RIGHT_TOP);
-		setValue(5, cold, results.m_outerMoistureContents, k, MOISTURE, coldInZ, RIGHT_TOP);
-		for (unsigned int col = 6; col <= 7; ++col) {
+		setValue(2, warm, *values.m_temperatures, k, TEMPERATURE, false, RIGHT_TOP);
+		setValue(3, warm, *values.m_saturationPressures, k, PRESSURE, warmInZ, RIGHT_TOP);
+		setValue(4, warm, *values.m_vaporPressures, k, PRESSURE, warmInZ, RIGHT_TOP);
+		for (unsigned int col = 5; col <= 7; ++col) {
 			m_table.cell(col, warm).setAlignment(RIGHT_TOP);
 			m_table.cell(col, cold).setAlignment(RIGHT_TOP);
 		}
+		// moisture contents and condensate layers are the extended model's own figures
+		if (values.m_glaser)
+			continue;
+		setValue(5, warm, results.m_innerMoistureContents, k, MOISTURE, warmInZ, RIGHT_TOP);
+		setValue(5, cold, results.m_outerMoistureContents, k, MOISTURE, coldInZ, RIGHT_TOP);
 		if (k >= results.sk_Tavo.size() || !(results.sk_Tavo[k] > 0))
 			continue;
 		unsigned int row = warm;
@@ -125,9 +139,9 @@ void ResultsTableFrame::fillLayerRows(unsigned int n, const std::set<int>& Z) {
 	const unsigned int lastLayerRow = 2 * n + 1;
 	for (unsigned int col = 2; col <= 4; ++col)
 		m_table.cell(col, lastLayerRow).setVerticalOffset(0.5);
-	setValue(2, lastLayerRow, results.m_temperatures, n, TEMPERATURE, false, RIGHT_BOTTOM);
-	setValue(3, lastLayerRow, results.m_saturationPressures, n, PRESSURE, false, RIGHT_BOTTOM);
-	setValue(4, lastLayerRow, results.m_vaporPressures, n, PRESSURE, false, RIGHT_BOTTOM);
+	setValue(2, lastLayerRow, *values.m_temperatures, n, TEMPERATURE, false, RIGHT_BOTTOM);
+	setValue(3, lastLayerRow, *values.m_saturationPressures, n, PRESSURE, false, RIGHT_BOTTOM);
+	setValue(4, lastLayerRow, *values.m_vaporPressures, n, PRESSURE, false, RIGHT_BOTTOM);
 }
 
 void ResultsTableFrame::update(QPaintDevice* device, double width) {
@@ -146,8 +160,10 @@ void ResultsTableFrame::update(QPaintDevice* device, double width) {
 	measure.setText(ResultsTableFrame::tr("Air layer (warm side)"));
 	fillHeaderAndAirRows(n, 1.5 * measure.frameRect(device, width).height());
 
+	const CondensateAssessment verdict = CondensateAssessment::verdictFor(*m_report.m_results);
+	const bool glaser = verdict.m_basis == CondensateAssessment::GlaserMethod;
 	std::set<int> zoneBoundaries;
-	for (const auto& zone : m_report.m_results->m_condensationZones)
+	for (const auto& zone : glaser ? verdict.m_zones : m_report.m_results->m_condensationZones)
 		for (std::size_t b = zone.first + 1; b <= zone.second; ++b)
 			zoneBoundaries.insert(int(b));
 	if (n > 0)
@@ -160,7 +176,9 @@ void ResultsTableFrame::update(QPaintDevice* device, double width) {
 		+ ResultsTableFrame::tr("p - vapour pressure, ")
 		+ ResultsTableFrame::tr("w - moisture content, ")
 		+ ResultsTableFrame::tr("d<sub>c</sub> - thickness of condensation layer,<br/>")
-		+ ResultsTableFrame::tr("M<sub>c</sub> - %1").arg(ResultsTableFrame::tr("condensation mass"))));
+		+ ResultsTableFrame::tr("M<sub>c</sub> - %1").arg(ResultsTableFrame::tr("condensation mass"))
+		+ (glaser ? QString("<br/>%1 %2").arg(ResultsTableFrame::tr("Temperatures and pressures by the Glaser method."),
+											  verdict.basisText()) : QString())));
 	m_legendRect = indentedFrameRect(m_legend, m_table.columnSize(0), device, width);
 	m_spaceAfterTable = m_textProperties.m_smallDescent;
 	m_rect = QRectF(0, 0, width, m_spaceAfterCaption + m_captionRect.height() + m_tableRect.height()

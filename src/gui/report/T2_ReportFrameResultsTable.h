@@ -42,6 +42,15 @@ public:
 	double			m_spaceBeforeCaption = 0;
 
 private:
+	/*! The temperature and pressure profile the table shows: the extended model's, or the Glaser
+		method's when the verdict rests on it. */
+	struct Profile {
+		const std::vector<double>*	m_temperatures;
+		const std::vector<double>*	m_saturationPressures;
+		const std::vector<double>*	m_vaporPressures;
+		bool						m_glaser;
+	};
+	Profile profile() const;
 	void fillHeaderAndAirRows(unsigned int n, double airRowHeight);
 	void fillLayerRows(unsigned int n, const std::set<int>& zoneBoundaries);
 	/*! Cell text of a stored value; empty when the vector holds no such index. */

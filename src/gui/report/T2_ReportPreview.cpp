@@ -411,7 +411,8 @@ void ReportPreview::printReport(QPrinter* printer) {
 	m_renderingEnabled = false;
 	try {
 		prepareReport(*m_report);
-		const bool noCondensation = ReportFrameConclusions::zoneWaterMass(document->m_calculation.m_results) <= 0;
+		// the drying reserve is judged on the figures of the verdict, the Glaser method's for codes 2 and 8
+		const bool noCondensation = !ReportFrameConclusions::verdictCondensate(document->m_calculation.m_results);
 		DryingReserveSettings* reserve = m_ui->widget_dryingReserveSettings;
 		reserve->setNoCondensationCase(noCondensation);
 		// the locked choice showed "none": with condensate again the stored reserve is shown
