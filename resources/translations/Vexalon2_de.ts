@@ -119,22 +119,22 @@
         <translation>Verdunstungsperiode in d</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+85"/>
-        <source>Undo change of assessment type.</source>
-        <translation>Änderung des Nachweisverfahrens rückgängig machen.</translation>
+        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+88"/>
+        <source>change of the assessment type</source>
+        <translation>Änderung des Nachweisverfahrens</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>Undo change of condensation time.</source>
-        <translation>Änderung der Tauperiode rückgängig machen.</translation>
+        <location line="+10"/>
+        <source>change of the condensation time</source>
+        <translation>Änderung der Dauer der Tauperiode</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Undo change of evaporation time</source>
-        <translation>Änderung der Verdunstungsperiode rückgängig machen</translation>
+        <source>change of the drying time</source>
+        <translation>Änderung der Dauer der Verdunstungsperiode</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>The condensation time must be &gt; 0d and &lt; 300d.</source>
         <translation>Die Tauperiode muss &gt; 0 d und &lt; 300 d sein.</translation>
     </message>
@@ -256,24 +256,34 @@
         <translation>Wärmeübergangswiderstand in [m²K/W]:</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+159"/>
-        <source>Undo change of temperature (condensation) at %1</source>
-        <translation>Änderung der Temperatur (Tauperiode) auf der %1 rückgängig machen</translation>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+163"/>
+        <source>change of the winter temperature on the %1</source>
+        <translation>Änderung der Wintertemperatur auf der %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>change of the summer temperature on the %1</source>
+        <translation>Änderung der Sommertemperatur auf der %1</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Undo change of relative humidity (condensation) at %1</source>
-        <translation>Änderung der relativen Luftfeuchte (Tauperiode) auf der %1 rückgängig machen</translation>
+        <source>change of the winter relative humidity on the %1</source>
+        <translation>Änderung der relativen Luftfeuchte im Winter auf der %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>change of the summer relative humidity on the %1</source>
+        <translation>Änderung der relativen Luftfeuchte im Sommer auf der %1</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Undo change of surface resistance at %1</source>
-        <translation>Änderung des Wärmeübergangswiderstands auf der %1 rückgängig machen</translation>
+        <source>change of the surface resistance on the %1</source>
+        <translation>Änderung des Wärmeübergangswiderstands auf der %1</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>Undo change climate data set at %1</source>
-        <translation>Änderung des Klimadatensatzes auf der %1 rückgängig machen</translation>
+        <source>change of the climate preset on the %1</source>
+        <translation>Änderung des Klimadatensatzes auf der %1</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -648,7 +658,7 @@
         <translation>Bitte geben Sie hier Ihre Schlussbemerkungen ein!</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+76"/>
+        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+75"/>
         <source>Construction kind for test of minimum thermal resistance
 according german standard DIN 4108-2 table 3</source>
         <translation>Bauteilart für den Nachweis des Mindestwärmeschutzes
@@ -671,7 +681,7 @@ nach DIN 4108-2 Tabelle 3</translation>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+119"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+30"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+45"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
@@ -1036,7 +1046,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>DiagramView</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+178"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+180"/>
         <source>Save SVG</source>
         <translation>SVG speichern</translation>
     </message>
@@ -1611,7 +1621,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+62"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+64"/>
         <source>Jpg image (*.jpg)</source>
         <translation>JPG-Bild (*.jpg)</translation>
     </message>
@@ -1656,17 +1666,17 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Blendet die Diagrammwerkzeugleiste ein oder aus</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+45"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Redo</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="-8"/>
         <source>Visit %1...</source>
         <translation>%1 besuchen...</translation>
     </message>
@@ -1676,17 +1686,27 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Öffnet einen Webbrowser und lädt die Webseite %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Redo %1</source>
+        <translation>Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>A software for hygrothermal evaluation of building envelope systems</source>
         <translation>Eine Software zur hygrothermischen Bewertung von Bauteilen der Gebäudehülle</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>unnamed.%1</source>
         <translation>unbenannt.%1</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+110"/>
         <source>Save project before closing</source>
         <translation>Projekt vor dem Schließen speichern</translation>
     </message>
@@ -1763,52 +1783,62 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>%2-Projekt (*.%1)</translation>
     </message>
     <message>
-        <location line="+65"/>
-        <source>Change material on layer no. %L1</source>
-        <translation>Material der Schicht Nr. %L1 ändern</translation>
+        <location line="+68"/>
+        <source>change of the material of layer %L1</source>
+        <translation>Änderung des Materials der Schicht %L1</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>Add construction left to no. %L1</source>
-        <translation>Konstruktion links von Nr. %L1 einfügen</translation>
+        <location line="+31"/>
+        <source>insertion of a construction left of layer %L1</source>
+        <translation>Einfügen einer Konstruktion links von Schicht %L1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Add construction right to no. %L1</source>
-        <translation>Konstruktion rechts von Nr. %L1 einfügen</translation>
+        <source>insertion of a construction right of layer %L1</source>
+        <translation>Einfügen einer Konstruktion rechts von Schicht %L1</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Add layer left to no. %L1</source>
-        <translation>Schicht links von Nr. %L1 einfügen</translation>
+        <source>insertion of a layer left of layer %L1</source>
+        <translation>Einfügen einer Schicht links von Schicht %L1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Add layer right to no. %L1</source>
-        <translation>Schicht rechts von Nr. %L1 einfügen</translation>
+        <source>insertion of a layer right of layer %L1</source>
+        <translation>Einfügen einer Schicht rechts von Schicht %L1</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Remove layer no. %L1</source>
-        <translation>Schicht Nr. %L1 entfernen</translation>
+        <location line="+19"/>
+        <source>removal of layer %L1</source>
+        <translation>Entfernen der Schicht %L1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Move layer no. %L1 to left</source>
-        <translation>Schicht Nr. %L1 nach links verschieben</translation>
+        <location line="+9"/>
+        <source>move of layer %L1 to the left</source>
+        <translation>Verschieben der Schicht %L1 nach links</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Move layer no. %L1 to right</source>
-        <translation>Schicht Nr. %L1 nach rechts verschieben</translation>
+        <location line="+9"/>
+        <source>move of layer %L1 to the right</source>
+        <translation>Verschieben der Schicht %L1 nach rechts</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Change heat flow direction to %1</source>
-        <translation>Wärmestromrichtung auf %1 ändern</translation>
+        <location line="+11"/>
+        <source>change to heat flow upwards</source>
+        <translation>Änderung auf Wärmestrom nach oben</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+1"/>
+        <source>change to heat flow downwards</source>
+        <translation>Änderung auf Wärmestrom nach unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>change to horizontal heat flow</source>
+        <translation>Änderung auf horizontalen Wärmestrom</translation>
+    </message>
+    <message>
+        <location line="+94"/>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
@@ -1979,7 +2009,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-773"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-821"/>
         <source>About %1 ...</source>
         <translation>Über %1 ...</translation>
     </message>
@@ -2914,7 +2944,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Der sd-Wert muss &gt; 0 sein.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+69"/>
         <location line="+36"/>
         <source>Layer width/height [%1]:</source>
         <translation>Schichtdicke [%1]:</translation>
@@ -2952,49 +2982,49 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Wasseraufnahmekoeffizient [kg/m%1h%2]:</translation>
     </message>
     <message>
-        <location line="+72"/>
-        <source>Undo layer width change at layer No. %1</source>
-        <translation>Änderung der Schichtdicke in Schicht Nr. %1 rückgängig machen</translation>
+        <location line="+60"/>
+        <source>change of the layer width in layer %L1</source>
+        <translation>Änderung der Schichtdicke in Schicht %L1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Undo lambda change at layer No. %1</source>
-        <translation>Änderung der Wärmeleitfähigkeit in Schicht Nr. %1 rückgängig machen</translation>
+        <location line="+1"/>
+        <source>change of the thermal conductivity in layer %L1</source>
+        <translation>Änderung der Wärmeleitfähigkeit in Schicht %L1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Undo %L1-value change at layer No. %2</source>
-        <translation>Änderung des %L1-Werts in Schicht Nr. %2 rückgängig machen</translation>
+        <location line="+1"/>
+        <source>change of the vapor diffusion resistance factor in layer %L1</source>
+        <translation>Änderung der Wasserdampf-Diffusionswiderstandszahl in Schicht %L1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Undo w_80 change at layer No. %1</source>
-        <translation>Änderung von w_80 in Schicht Nr. %1 rückgängig machen</translation>
+        <location line="+1"/>
+        <source>change of the moisture content at 80% RH in layer %L1</source>
+        <translation>Änderung des Feuchtegehalts bei 80 % r. F. in Schicht %L1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Undo w_sat change at layer No. %1</source>
-        <translation>Änderung von w_sat in Schicht Nr. %1 rückgängig machen</translation>
+        <location line="+1"/>
+        <source>change of the moisture content at saturation in layer %L1</source>
+        <translation>Änderung des Sättigungsfeuchtegehalts in Schicht %L1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Undo Aw change at layer No. %1</source>
-        <translation>Änderung von Aw in Schicht Nr. %1 rückgängig machen</translation>
+        <location line="+1"/>
+        <source>change of the water absorption coefficient in layer %L1</source>
+        <translation>Änderung des Wasseraufnahmekoeffizienten in Schicht %L1</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Undo change of material name at layer No. %1</source>
-        <translation>Änderung des Materialnamens in Schicht Nr. %1 rückgängig machen</translation>
+        <location line="+23"/>
+        <source>change of the material name in layer %L1</source>
+        <translation>Änderung des Materialnamens in Schicht %L1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <source>change of the color of layer %L1</source>
+        <translation>Änderung der Farbe der Schicht %L1</translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>Select Layer Color</source>
         <translation>Schichtfarbe wählen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Undo change of color at layer No. %1</source>
-        <translation>Änderung der Farbe in Schicht Nr. %1 rückgängig machen</translation>
     </message>
 </context>
 <context>
@@ -3367,8 +3397,8 @@ Es wurde kein Material hinzugefügt.</translation>
     <name>ProjectInformationEditDialog</name>
     <message>
         <location filename="../../src/gui/editing/T2_ProjectInformationEditDialog.cpp" line="+41"/>
-        <source>Undo change of project informations.</source>
-        <translation>Änderung der Projektangaben rückgängig machen.</translation>
+        <source>change of the project information</source>
+        <translation>Änderung der Projektangaben</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -3441,7 +3471,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Temperatur %1 in [%2C]</translation>
     </message>
     <message>
-        <location line="+408"/>
+        <location line="+403"/>
         <source>Temperature</source>
         <translation>Temperatur</translation>
     </message>
@@ -3894,7 +3924,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+183"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+181"/>
         <source>%1 Results - Summary</source>
         <translation>%1 Ergebnisse – Zusammenfassung</translation>
     </message>
@@ -3970,12 +4000,12 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-121"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-118"/>
         <source>Export file</source>
         <translation>Datei exportieren</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+120"/>
         <source>Frsi check with inner surface resistance of %L1 m2K/W</source>
         <translation>fRsi-Nachweis mit innerem Wärmeübergangswiderstand von %L1 m²K/W</translation>
     </message>
@@ -4002,9 +4032,9 @@ nach DIN 4108-2 Tabelle 3</translation>
         <translation>Eigener Zoom</translation>
     </message>
     <message>
-        <location line="+178"/>
-        <source>Undo change final remarks.</source>
-        <translation>Änderung der Schlussbemerkungen rückgängig machen.</translation>
+        <location line="+173"/>
+        <source>change of the final remarks</source>
+        <translation>Änderung der Schlussbemerkungen</translation>
     </message>
     <message>
         <location line="+174"/>

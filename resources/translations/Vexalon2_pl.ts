@@ -119,22 +119,22 @@
         <translation>Okres odparowania w d</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+85"/>
-        <source>Undo change of assessment type.</source>
-        <translation>Cofnij zmianę metody oceny.</translation>
+        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+88"/>
+        <source>change of the assessment type</source>
+        <translation>zmianę metody oceny</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>Undo change of condensation time.</source>
-        <translation>Cofnij zmianę okresu kondensacji.</translation>
+        <location line="+10"/>
+        <source>change of the condensation time</source>
+        <translation>zmianę długości okresu kondensacji</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Undo change of evaporation time</source>
-        <translation>Cofnij zmianę okresu odparowania</translation>
+        <source>change of the drying time</source>
+        <translation>zmianę długości okresu odparowania</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>The condensation time must be &gt; 0d and &lt; 300d.</source>
         <translation>Okres kondensacji musi wynosić &gt; 0 d i &lt; 300 d.</translation>
     </message>
@@ -256,24 +256,34 @@
         <translation>Opór przejmowania ciepła w [m²K/W]:</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+159"/>
-        <source>Undo change of temperature (condensation) at %1</source>
-        <translation>Cofnij zmianę temperatury (okres kondensacji) po %1</translation>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+163"/>
+        <source>change of the winter temperature on the %1</source>
+        <translation>zmianę temperatury zimowej po %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>change of the summer temperature on the %1</source>
+        <translation>zmianę temperatury letniej po %1</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Undo change of relative humidity (condensation) at %1</source>
-        <translation>Cofnij zmianę wilgotności względnej (okres kondensacji) po %1</translation>
+        <source>change of the winter relative humidity on the %1</source>
+        <translation>zmianę wilgotności względnej zimą po %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>change of the summer relative humidity on the %1</source>
+        <translation>zmianę wilgotności względnej latem po %1</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Undo change of surface resistance at %1</source>
-        <translation>Cofnij zmianę oporu przejmowania ciepła po %1</translation>
+        <source>change of the surface resistance on the %1</source>
+        <translation>zmianę oporu przejmowania ciepła po %1</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>Undo change climate data set at %1</source>
-        <translation>Cofnij zmianę zestawu danych klimatycznych po %1</translation>
+        <source>change of the climate preset on the %1</source>
+        <translation>zmianę zestawu danych klimatycznych po %1</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -648,7 +658,7 @@
         <translation>Wpisz tutaj uwagi końcowe!</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+76"/>
+        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+75"/>
         <source>Construction kind for test of minimum thermal resistance
 according german standard DIN 4108-2 table 3</source>
         <translation>Rodzaj przegrody do sprawdzenia minimalnego oporu cieplnego
@@ -671,7 +681,7 @@ według DIN 4108-2, tabela 3</translation>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+119"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+30"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+45"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
@@ -1036,7 +1046,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>DiagramView</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+178"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+180"/>
         <source>Save SVG</source>
         <translation>Zapisz SVG</translation>
     </message>
@@ -1611,7 +1621,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+62"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+64"/>
         <source>Jpg image (*.jpg)</source>
         <translation>Obraz JPG (*.jpg)</translation>
     </message>
@@ -1656,17 +1666,17 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Pokazuje lub ukrywa pasek narzędzi wykresu</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+45"/>
         <source>Undo</source>
         <translation>Cofnij</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Redo</source>
         <translation>Ponów</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="-8"/>
         <source>Visit %1...</source>
         <translation>Odwiedź %1...</translation>
     </message>
@@ -1676,17 +1686,27 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Otwiera przeglądarkę i wczytuje stronę %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
+        <source>Undo %1</source>
+        <translation>Cofnij %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Redo %1</source>
+        <translation>Ponów %1</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>A software for hygrothermal evaluation of building envelope systems</source>
         <translation>Oprogramowanie do oceny cieplno-wilgotnościowej przegród obudowy budynku</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>unnamed.%1</source>
         <translation>bez_nazwy.%1</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+110"/>
         <source>Save project before closing</source>
         <translation>Zapisz projekt przed zamknięciem</translation>
     </message>
@@ -1763,52 +1783,62 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Projekt %2 (*.%1)</translation>
     </message>
     <message>
-        <location line="+65"/>
-        <source>Change material on layer no. %L1</source>
-        <translation>Zmień materiał warstwy nr %L1</translation>
+        <location line="+68"/>
+        <source>change of the material of layer %L1</source>
+        <translation>zmianę materiału warstwy %L1</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>Add construction left to no. %L1</source>
-        <translation>Dodaj przegrodę na lewo od nr %L1</translation>
+        <location line="+31"/>
+        <source>insertion of a construction left of layer %L1</source>
+        <translation>wstawienie konstrukcji z lewej strony warstwy %L1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Add construction right to no. %L1</source>
-        <translation>Dodaj przegrodę na prawo od nr %L1</translation>
+        <source>insertion of a construction right of layer %L1</source>
+        <translation>wstawienie konstrukcji z prawej strony warstwy %L1</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Add layer left to no. %L1</source>
-        <translation>Dodaj warstwę na lewo od nr %L1</translation>
+        <source>insertion of a layer left of layer %L1</source>
+        <translation>wstawienie warstwy z lewej strony warstwy %L1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Add layer right to no. %L1</source>
-        <translation>Dodaj warstwę na prawo od nr %L1</translation>
+        <source>insertion of a layer right of layer %L1</source>
+        <translation>wstawienie warstwy z prawej strony warstwy %L1</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Remove layer no. %L1</source>
-        <translation>Usuń warstwę nr %L1</translation>
+        <location line="+19"/>
+        <source>removal of layer %L1</source>
+        <translation>usunięcie warstwy %L1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Move layer no. %L1 to left</source>
-        <translation>Przesuń warstwę nr %L1 w lewo</translation>
+        <location line="+9"/>
+        <source>move of layer %L1 to the left</source>
+        <translation>przesunięcie warstwy %L1 w lewo</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Move layer no. %L1 to right</source>
-        <translation>Przesuń warstwę nr %L1 w prawo</translation>
+        <location line="+9"/>
+        <source>move of layer %L1 to the right</source>
+        <translation>przesunięcie warstwy %L1 w prawo</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Change heat flow direction to %1</source>
-        <translation>Zmień kierunek strumienia ciepła na %1</translation>
+        <location line="+11"/>
+        <source>change to heat flow upwards</source>
+        <translation>zmianę na przepływ ciepła w górę</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+1"/>
+        <source>change to heat flow downwards</source>
+        <translation>zmianę na przepływ ciepła w dół</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>change to horizontal heat flow</source>
+        <translation>zmianę na poziomy przepływ ciepła</translation>
+    </message>
+    <message>
+        <location line="+94"/>
         <source>Export failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
@@ -1979,7 +2009,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-773"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-821"/>
         <source>About %1 ...</source>
         <translation>O programie %1 ...</translation>
     </message>
@@ -2914,7 +2944,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Wartość sd musi być &gt; 0.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+69"/>
         <location line="+36"/>
         <source>Layer width/height [%1]:</source>
         <translation>Grubość warstwy [%1]:</translation>
@@ -2952,49 +2982,49 @@ Nie dodano żadnego materiału.</translation>
         <translation>Współczynnik absorpcji wody [kg/m%1h%2]:</translation>
     </message>
     <message>
-        <location line="+72"/>
-        <source>Undo layer width change at layer No. %1</source>
-        <translation>Cofnij zmianę grubości warstwy nr %1</translation>
+        <location line="+60"/>
+        <source>change of the layer width in layer %L1</source>
+        <translation>zmianę grubości warstwy %L1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Undo lambda change at layer No. %1</source>
-        <translation>Cofnij zmianę współczynnika przewodzenia ciepła w warstwie nr %1</translation>
+        <location line="+1"/>
+        <source>change of the thermal conductivity in layer %L1</source>
+        <translation>zmianę współczynnika przewodzenia ciepła w warstwie %L1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Undo %L1-value change at layer No. %2</source>
-        <translation>Cofnij zmianę wartości %L1 w warstwie nr %2</translation>
+        <location line="+1"/>
+        <source>change of the vapor diffusion resistance factor in layer %L1</source>
+        <translation>zmianę współczynnika oporu dyfuzyjnego w warstwie %L1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Undo w_80 change at layer No. %1</source>
-        <translation>Cofnij zmianę w_80 w warstwie nr %1</translation>
+        <location line="+1"/>
+        <source>change of the moisture content at 80% RH in layer %L1</source>
+        <translation>zmianę wilgotności przy 80% RH w warstwie %L1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Undo w_sat change at layer No. %1</source>
-        <translation>Cofnij zmianę w_sat w warstwie nr %1</translation>
+        <location line="+1"/>
+        <source>change of the moisture content at saturation in layer %L1</source>
+        <translation>zmianę wilgotności w stanie nasycenia w warstwie %L1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Undo Aw change at layer No. %1</source>
-        <translation>Cofnij zmianę Aw w warstwie nr %1</translation>
+        <location line="+1"/>
+        <source>change of the water absorption coefficient in layer %L1</source>
+        <translation>zmianę współczynnika absorpcji wody w warstwie %L1</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Undo change of material name at layer No. %1</source>
-        <translation>Cofnij zmianę nazwy materiału w warstwie nr %1</translation>
+        <location line="+23"/>
+        <source>change of the material name in layer %L1</source>
+        <translation>zmianę nazwy materiału w warstwie %L1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <source>change of the color of layer %L1</source>
+        <translation>zmianę koloru warstwy %L1</translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>Select Layer Color</source>
         <translation>Wybierz kolor warstwy</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Undo change of color at layer No. %1</source>
-        <translation>Cofnij zmianę koloru warstwy nr %1</translation>
     </message>
 </context>
 <context>
@@ -3367,8 +3397,8 @@ Nie dodano żadnego materiału.</translation>
     <name>ProjectInformationEditDialog</name>
     <message>
         <location filename="../../src/gui/editing/T2_ProjectInformationEditDialog.cpp" line="+41"/>
-        <source>Undo change of project informations.</source>
-        <translation>Cofnij zmianę informacji o projekcie.</translation>
+        <source>change of the project information</source>
+        <translation>zmianę informacji o projekcie</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -3441,7 +3471,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Temperatura %1 w [%2C]</translation>
     </message>
     <message>
-        <location line="+408"/>
+        <location line="+403"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
@@ -3894,7 +3924,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+183"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+181"/>
         <source>%1 Results - Summary</source>
         <translation>%1 Wyniki – podsumowanie</translation>
     </message>
@@ -3970,12 +4000,12 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>&amp;Zamknij</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-121"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-118"/>
         <source>Export file</source>
         <translation>Eksportuj plik</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+120"/>
         <source>Frsi check with inner surface resistance of %L1 m2K/W</source>
         <translation>Sprawdzenie fRsi przy oporze przejmowania ciepła po stronie wewnętrznej %L1 m²K/W</translation>
     </message>
@@ -4002,9 +4032,9 @@ według DIN 4108-2, tabela 3</translation>
         <translation>Własne powiększenie</translation>
     </message>
     <message>
-        <location line="+178"/>
-        <source>Undo change final remarks.</source>
-        <translation>Cofnij zmianę uwag końcowych.</translation>
+        <location line="+173"/>
+        <source>change of the final remarks</source>
+        <translation>zmianę uwag końcowych</translation>
     </message>
     <message>
         <location line="+174"/>
