@@ -1693,7 +1693,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     <message>
         <location line="+0"/>
         <source>Redo %1</source>
-        <translation>Wiederherstellen: %1</translation>
+        <translation>Wiederholen: %1</translation>
     </message>
     <message>
         <location line="+35"/>

@@ -1,8 +1,10 @@
 #include "EditingIntegrityFixture.h"
 
+#include <QMenu>
 #include <QTranslator>
 
 #include "T2_DiagramView.h"
+#include "WindowTestHarness.h"
 
 namespace {
 
@@ -230,6 +232,10 @@ TEST_F(EditingIntegrity, UndoTextsReadNaturallyAndCountLayersFromOne) {
 		EXPECT_EQ(undo->text().toStdString(), c.widthText);
 		clickToolButton("actionRemoveLayer");
 		EXPECT_EQ(undo->text().toStdString(), c.removeText);
+		QMenu* edit = m_window->findChild<QMenu*>("menu_Edit");
+		edit->popup(m_window->mapToGlobal(QPoint(40, 40)));
+		EXPECT_FALSE(T2Test::grabToPng(edit, QString("undo_entry_%1").arg(c.language)).isEmpty());
+		edit->hide();
 		m_window.reset();
 		QCoreApplication::removeTranslator(&translator);
 	}
