@@ -198,6 +198,9 @@ TEST_F(EditingIntegrity, TheDiagramFollowsTheViewSwitchAtOnce) {
 		QApplication::processEvents();
 		EXPECT_NE(view->m_diagramType, before);
 		EXPECT_EQ(view->renderCount(), rendered + 1);
+		const bool moisture = view->m_diagramType == Settings::DT_WaterContent;
+		EXPECT_FALSE(T2Test::saveImage(m_window->grab().toImage(), moisture ? "view_switch_moisture" : "view_switch_pressure")
+						 .isEmpty());
 	}
 }
 
