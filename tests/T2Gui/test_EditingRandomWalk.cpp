@@ -107,9 +107,12 @@ struct Oracle {
 
 	Document& current() { return states[index]; }
 	void reset(const Document& doc) { states = {doc}; index = 0; }
-	/*! A new state, unless it is the current one: an edit that changes nothing leaves no entry. */
-	void edit(const Document& doc) {
-		if (stateSnapshot(doc.m_inputData, doc.m_projectInformation.m_heatFlowDirection)
+	/*! A new state, unless it is the current one: an edit that changes nothing
+		leaves no entry, except a change of the layer sequence or a material
+		choice, which is one entry always (moving one of two equal layers).
+	*/
+	void edit(const Document& doc, bool always = false) {
+		if (!always && stateSnapshot(doc.m_inputData, doc.m_projectInformation.m_heatFlowDirection)
 			== stateSnapshot(current().m_inputData, current().m_projectInformation.m_heatFlowDirection))
 			return;
 		states.resize(index + 1);
@@ -156,11 +159,19 @@ protected:
 		return undoAll();
 	}
 
-	/*! Undoes everything through the Undo button: the opened project comes back exactly. */
+	/*! Undoes everything through the Undo button: every state comes back on
+		the way, and at the end the opened project exactly.
+	*/
 	QString undoAll() {
-		int clicks = 0;
-		while (stack().canUndo() && ++clicks < 100000)
+		if (stack().canUndo())
+			commitPending();	// the first click ends a typed edit
+		while (stack().canUndo()) {
 			clickUndo();
+			m_oracle.undo();
+			const QString problem = compare();
+			if (!problem.isEmpty())
+				return "undoing everything: " + problem;
+		}
 		const QString now = documentSnapshot();
 		if (now != m_opened)
 			return "after undoing everything:\n" + now + "\nopened:\n" + m_opened;
@@ -170,7 +181,7 @@ protected:
 	/*! Clicks an action's toolbar button as the user does (a disabled one does
 		nothing); the oracle's change is made once a typed edit has landed.
 	*/
-	void clickAction(QAction* a, const std::function<void(Document&)>& change) {
+	void clickAction(QAction* a, const std::function<void(Document&)>& change, bool alwaysAnEntry) {
 		QToolButton* button = toolButton(a);
 		if (!a->isEnabled() || button == nullptr || !button->isVisible())
 			return;
@@ -178,7 +189,7 @@ protected:
 		Document result = m_oracle.current();
 		change(result);
 		QTest::mouseClick(button, Qt::LeftButton);
-		m_oracle.edit(result);
+		m_oracle.edit(result, alwaysAnEntry);
 	}
 
 	/*! The oracle's view of a typed edit that ends now. */
@@ -260,6 +271,9 @@ protected:
 		const QString expected = stateSnapshot(e.m_inputData, e.m_projectInformation.m_heatFlowDirection);
 		if (actual != expected)
 			return "document:" + actual + "expected:" + expected;
+		// one undo entry for each edit that changed something
+		if (stack().index() != int(m_oracle.index))
+			return QString("%1 undo entries, expected %2").arg(stack().index()).arg(m_oracle.index);
 		return QString();
 	}
 
@@ -431,7 +445,7 @@ protected:
 				std::swap(l[i - 1], l[i]);
 			else
 				std::swap(l[i], l[i + 1]);
-		});
+		}, true);
 	}
 
 	void fromDatabase(const Step& s) {
@@ -460,7 +474,7 @@ protected:
 			else {
 				l.insert(l.begin() + long(i) + (s.kind == SK_AddLeft ? 0 : 1), MaterialLayer(material, 0.1));
 			}
-		});
+		}, true);
 		script.verify();
 		// the window manager makes the window active again once the dialog is gone
 		activate();
@@ -520,7 +534,8 @@ protected:
 		QAction* a = action(names[choice]);
 		if (a->isChecked())
 			return;
-		clickAction(a, [a](Document& result) { result.m_projectInformation.m_heatFlowDirection = a->data().toInt(); });
+		clickAction(a, [a](Document& result) { result.m_projectInformation.m_heatFlowDirection = a->data().toInt(); },
+					false);
 	}
 
 	// *** files ***
