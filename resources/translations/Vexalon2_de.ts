@@ -119,19 +119,19 @@
         <translation>Verdunstungsperiode in d</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+85"/>
-        <source>Undo change of assessment type.</source>
-        <translation>Änderung des Nachweisverfahrens rückgängig machen.</translation>
+        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+88"/>
+        <source>change of the assessment type</source>
+        <translation>Änderung des Nachweisverfahrens</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Undo change of condensation time.</source>
-        <translation>Änderung der Tauperiode rückgängig machen.</translation>
+        <source>change of the condensation time</source>
+        <translation>Änderung der Dauer der Tauperiode</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Undo change of evaporation time</source>
-        <translation>Änderung der Verdunstungsperiode rückgängig machen</translation>
+        <source>change of the drying time</source>
+        <translation>Änderung der Dauer der Verdunstungsperiode</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -266,27 +266,37 @@
         <translation>Wärmeübergangswiderstand in [m²K/W]:</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+159"/>
-        <source>Undo change of temperature (condensation) at %1</source>
-        <translation>Änderung der Temperatur (Tauperiode) auf der %1 rückgängig machen</translation>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+163"/>
+        <source>change of the winter temperature on the %1</source>
+        <translation>Änderung der Wintertemperatur auf der %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>change of the summer temperature on the %1</source>
+        <translation>Änderung der Sommertemperatur auf der %1</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Undo change of relative humidity (condensation) at %1</source>
-        <translation>Änderung der relativen Luftfeuchte (Tauperiode) auf der %1 rückgängig machen</translation>
+        <source>change of the winter relative humidity on the %1</source>
+        <translation>Änderung der relativen Luftfeuchte im Winter auf der %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>change of the summer relative humidity on the %1</source>
+        <translation>Änderung der relativen Luftfeuchte im Sommer auf der %1</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Undo change of surface resistance at %1</source>
-        <translation>Änderung des Wärmeübergangswiderstands auf der %1 rückgängig machen</translation>
+        <source>change of the surface resistance on the %1</source>
+        <translation>Änderung des Wärmeübergangswiderstands auf der %1</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>Undo change climate data set at %1</source>
-        <translation>Änderung des Klimadatensatzes auf der %1 rückgängig machen</translation>
+        <source>change of the climate preset on the %1</source>
+        <translation>Änderung des Klimadatensatzes auf der %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+29"/>
         <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
         <translation>Die Temperatur muss &gt; -40 %1C und &lt; 80 %1C sein.</translation>
     </message>
@@ -718,7 +728,7 @@ nach DIN 4108-2 Tabelle 3</translation>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+118"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+46"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+45"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
@@ -1083,7 +1093,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>DiagramView</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+178"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+180"/>
         <source>Save SVG</source>
         <translation>SVG speichern</translation>
     </message>
@@ -1682,7 +1692,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+63"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+65"/>
         <source>Jpg image (*.jpg)</source>
         <translation>JPG-Bild (*.jpg)</translation>
     </message>
@@ -1727,17 +1737,17 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Blendet die Diagrammwerkzeugleiste ein oder aus</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+45"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Redo</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="-8"/>
         <source>Visit %1...</source>
         <translation>%1 besuchen...</translation>
     </message>
@@ -1747,17 +1757,27 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Öffnet einen Webbrowser und lädt die Webseite %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>A software for hygrothermal evaluation of building envelope systems</source>
         <translation>Eine Software zur hygrothermischen Bewertung von Bauteilen der Gebäudehülle</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>unnamed.%1</source>
         <translation>unbenannt.%1</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+110"/>
         <source>Save project before closing</source>
         <translation>Projekt vor dem Schließen speichern</translation>
     </message>
@@ -1855,52 +1875,62 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 „%2“ existiert bereits. Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+58"/>
-        <source>Change material on layer no. %L1</source>
-        <translation>Material der Schicht Nr. %L1 ändern</translation>
+        <location line="+61"/>
+        <source>change of the material of layer %L1</source>
+        <translation>Änderung des Materials der Schicht %L1</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>Add construction left to no. %L1</source>
-        <translation>Konstruktion links von Nr. %L1 einfügen</translation>
+        <location line="+31"/>
+        <source>insertion of a construction left of layer %L1</source>
+        <translation>Einfügen einer Konstruktion links von Schicht %L1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Add construction right to no. %L1</source>
-        <translation>Konstruktion rechts von Nr. %L1 einfügen</translation>
+        <source>insertion of a construction right of layer %L1</source>
+        <translation>Einfügen einer Konstruktion rechts von Schicht %L1</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Add layer left to no. %L1</source>
-        <translation>Schicht links von Nr. %L1 einfügen</translation>
+        <source>insertion of a layer left of layer %L1</source>
+        <translation>Einfügen einer Schicht links von Schicht %L1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Add layer right to no. %L1</source>
-        <translation>Schicht rechts von Nr. %L1 einfügen</translation>
+        <source>insertion of a layer right of layer %L1</source>
+        <translation>Einfügen einer Schicht rechts von Schicht %L1</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Remove layer no. %L1</source>
-        <translation>Schicht Nr. %L1 entfernen</translation>
+        <location line="+19"/>
+        <source>removal of layer %L1</source>
+        <translation>Entfernen der Schicht %L1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Move layer no. %L1 to left</source>
-        <translation>Schicht Nr. %L1 nach links verschieben</translation>
+        <location line="+9"/>
+        <source>move of layer %L1 to the left</source>
+        <translation>Verschieben der Schicht %L1 nach links</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Move layer no. %L1 to right</source>
-        <translation>Schicht Nr. %L1 nach rechts verschieben</translation>
+        <location line="+9"/>
+        <source>move of layer %L1 to the right</source>
+        <translation>Verschieben der Schicht %L1 nach rechts</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Change heat flow direction to %1</source>
-        <translation>Wärmestromrichtung auf %1 ändern</translation>
+        <location line="+11"/>
+        <source>change to heat flow upwards</source>
+        <translation>Änderung auf Wärmestrom nach oben</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+1"/>
+        <source>change to heat flow downwards</source>
+        <translation>Änderung auf Wärmestrom nach unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>change to horizontal heat flow</source>
+        <translation>Änderung auf horizontalen Wärmestrom</translation>
+    </message>
+    <message>
+        <location line="+102"/>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
@@ -2011,7 +2041,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-351"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-366"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
     </message>
@@ -2072,7 +2102,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-452"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-485"/>
         <source>About %1 ...</source>
         <translation>Über %1 ...</translation>
     </message>
@@ -3015,7 +3045,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Der sd-Wert muss &gt; 0 sein.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+69"/>
         <location line="+36"/>
         <source>Layer width/height [%1]:</source>
         <translation>Schichtdicke [%1]:</translation>
@@ -3058,49 +3088,49 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Wasseraufnahmekoeffizient [kg/m%1h%2]:</translation>
     </message>
     <message>
-        <location line="+64"/>
-        <source>Undo layer width change at layer No. %1</source>
-        <translation>Änderung der Schichtdicke in Schicht Nr. %1 rückgängig machen</translation>
+        <location line="+60"/>
+        <source>change of the layer width in layer %L1</source>
+        <translation>Änderung der Schichtdicke in Schicht %L1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Undo lambda change at layer No. %1</source>
-        <translation>Änderung der Wärmeleitfähigkeit in Schicht Nr. %1 rückgängig machen</translation>
+        <location line="+1"/>
+        <source>change of the thermal conductivity in layer %L1</source>
+        <translation>Änderung der Wärmeleitfähigkeit in Schicht %L1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Undo %L1-value change at layer No. %2</source>
-        <translation>Änderung des %L1-Werts in Schicht Nr. %2 rückgängig machen</translation>
+        <location line="+1"/>
+        <source>change of the vapor diffusion resistance factor in layer %L1</source>
+        <translation>Änderung der Wasserdampf-Diffusionswiderstandszahl in Schicht %L1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Undo w_80 change at layer No. %1</source>
-        <translation>Änderung von w_80 in Schicht Nr. %1 rückgängig machen</translation>
+        <location line="+1"/>
+        <source>change of the moisture content at 80% RH in layer %L1</source>
+        <translation>Änderung des Feuchtegehalts bei 80 % r. F. in Schicht %L1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Undo w_sat change at layer No. %1</source>
-        <translation>Änderung von w_sat in Schicht Nr. %1 rückgängig machen</translation>
+        <location line="+1"/>
+        <source>change of the moisture content at saturation in layer %L1</source>
+        <translation>Änderung des Sättigungsfeuchtegehalts in Schicht %L1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Undo Aw change at layer No. %1</source>
-        <translation>Änderung von Aw in Schicht Nr. %1 rückgängig machen</translation>
+        <location line="+1"/>
+        <source>change of the water absorption coefficient in layer %L1</source>
+        <translation>Änderung des Wasseraufnahmekoeffizienten in Schicht %L1</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Undo change of material name at layer No. %1</source>
-        <translation>Änderung des Materialnamens in Schicht Nr. %1 rückgängig machen</translation>
+        <location line="+23"/>
+        <source>change of the material name in layer %L1</source>
+        <translation>Änderung des Materialnamens in Schicht %L1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
+        <source>change of the color of layer %L1</source>
+        <translation>Änderung der Farbe der Schicht %L1</translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>Select Layer Color</source>
         <translation>Schichtfarbe wählen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Undo change of color at layer No. %1</source>
-        <translation>Änderung der Farbe in Schicht Nr. %1 rückgängig machen</translation>
     </message>
 </context>
 <context>
@@ -3478,8 +3508,8 @@ Es wurde kein Material hinzugefügt.</translation>
     <name>ProjectInformationEditDialog</name>
     <message>
         <location filename="../../src/gui/editing/T2_ProjectInformationEditDialog.cpp" line="+41"/>
-        <source>Undo change of project informations.</source>
-        <translation>Änderung der Projektangaben rückgängig machen.</translation>
+        <source>change of the project information</source>
+        <translation>Änderung der Projektangaben</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -4135,8 +4165,8 @@ nach DIN 4108-2 Tabelle 3</translation>
     </message>
     <message>
         <location line="+173"/>
-        <source>Undo change final remarks.</source>
-        <translation>Änderung der Schlussbemerkungen rückgängig machen.</translation>
+        <source>change of the final remarks</source>
+        <translation>Änderung der Schlussbemerkungen</translation>
     </message>
     <message>
         <location line="+94"/>

@@ -119,19 +119,19 @@
         <translation>Okres odparowania w d</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+85"/>
-        <source>Undo change of assessment type.</source>
-        <translation>Cofnij zmianę metody oceny.</translation>
+        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+88"/>
+        <source>change of the assessment type</source>
+        <translation>zmianę metody oceny</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Undo change of condensation time.</source>
-        <translation>Cofnij zmianę okresu kondensacji.</translation>
+        <source>change of the condensation time</source>
+        <translation>zmianę długości okresu kondensacji</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Undo change of evaporation time</source>
-        <translation>Cofnij zmianę okresu odparowania</translation>
+        <source>change of the drying time</source>
+        <translation>zmianę długości okresu odparowania</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -266,27 +266,37 @@
         <translation>Opór przejmowania ciepła w [m²K/W]:</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+159"/>
-        <source>Undo change of temperature (condensation) at %1</source>
-        <translation>Cofnij zmianę temperatury (okres kondensacji) po %1</translation>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+163"/>
+        <source>change of the winter temperature on the %1</source>
+        <translation>zmianę temperatury zimowej po %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>change of the summer temperature on the %1</source>
+        <translation>zmianę temperatury letniej po %1</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Undo change of relative humidity (condensation) at %1</source>
-        <translation>Cofnij zmianę wilgotności względnej (okres kondensacji) po %1</translation>
+        <source>change of the winter relative humidity on the %1</source>
+        <translation>zmianę wilgotności względnej zimą po %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>change of the summer relative humidity on the %1</source>
+        <translation>zmianę wilgotności względnej latem po %1</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Undo change of surface resistance at %1</source>
-        <translation>Cofnij zmianę oporu przejmowania ciepła po %1</translation>
+        <source>change of the surface resistance on the %1</source>
+        <translation>zmianę oporu przejmowania ciepła po %1</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>Undo change climate data set at %1</source>
-        <translation>Cofnij zmianę zestawu danych klimatycznych po %1</translation>
+        <source>change of the climate preset on the %1</source>
+        <translation>zmianę zestawu danych klimatycznych po %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+29"/>
         <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
         <translation>Temperatura musi wynosić &gt; -40 %1C i &lt; 80 %1C.</translation>
     </message>
@@ -718,7 +728,7 @@ według DIN 4108-2, tabela 3</translation>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+118"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+46"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+45"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
@@ -1083,7 +1093,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>DiagramView</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+178"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+180"/>
         <source>Save SVG</source>
         <translation>Zapisz SVG</translation>
     </message>
@@ -1682,7 +1692,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+63"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+65"/>
         <source>Jpg image (*.jpg)</source>
         <translation>Obraz JPG (*.jpg)</translation>
     </message>
@@ -1727,17 +1737,17 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Pokazuje lub ukrywa pasek narzędzi wykresu</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+45"/>
         <source>Undo</source>
         <translation>Cofnij</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Redo</source>
         <translation>Ponów</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="-8"/>
         <source>Visit %1...</source>
         <translation>Odwiedź %1...</translation>
     </message>
@@ -1747,17 +1757,27 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Otwiera przeglądarkę i wczytuje stronę %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
+        <source>Undo %1</source>
+        <translation>Cofnij %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Redo %1</source>
+        <translation>Ponów %1</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>A software for hygrothermal evaluation of building envelope systems</source>
         <translation>Oprogramowanie do oceny cieplno-wilgotnościowej przegród obudowy budynku</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>unnamed.%1</source>
         <translation>bez_nazwy.%1</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+110"/>
         <source>Save project before closing</source>
         <translation>Zapisz projekt przed zamknięciem</translation>
     </message>
@@ -1855,52 +1875,62 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 „%2” już istnieje. Czy chcesz go zastąpić?</translation>
     </message>
     <message>
-        <location line="+58"/>
-        <source>Change material on layer no. %L1</source>
-        <translation>Zmień materiał warstwy nr %L1</translation>
+        <location line="+61"/>
+        <source>change of the material of layer %L1</source>
+        <translation>zmianę materiału warstwy %L1</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>Add construction left to no. %L1</source>
-        <translation>Dodaj przegrodę na lewo od nr %L1</translation>
+        <location line="+31"/>
+        <source>insertion of a construction left of layer %L1</source>
+        <translation>wstawienie konstrukcji z lewej strony warstwy %L1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Add construction right to no. %L1</source>
-        <translation>Dodaj przegrodę na prawo od nr %L1</translation>
+        <source>insertion of a construction right of layer %L1</source>
+        <translation>wstawienie konstrukcji z prawej strony warstwy %L1</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Add layer left to no. %L1</source>
-        <translation>Dodaj warstwę na lewo od nr %L1</translation>
+        <source>insertion of a layer left of layer %L1</source>
+        <translation>wstawienie warstwy z lewej strony warstwy %L1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Add layer right to no. %L1</source>
-        <translation>Dodaj warstwę na prawo od nr %L1</translation>
+        <source>insertion of a layer right of layer %L1</source>
+        <translation>wstawienie warstwy z prawej strony warstwy %L1</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Remove layer no. %L1</source>
-        <translation>Usuń warstwę nr %L1</translation>
+        <location line="+19"/>
+        <source>removal of layer %L1</source>
+        <translation>usunięcie warstwy %L1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Move layer no. %L1 to left</source>
-        <translation>Przesuń warstwę nr %L1 w lewo</translation>
+        <location line="+9"/>
+        <source>move of layer %L1 to the left</source>
+        <translation>przesunięcie warstwy %L1 w lewo</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Move layer no. %L1 to right</source>
-        <translation>Przesuń warstwę nr %L1 w prawo</translation>
+        <location line="+9"/>
+        <source>move of layer %L1 to the right</source>
+        <translation>przesunięcie warstwy %L1 w prawo</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Change heat flow direction to %1</source>
-        <translation>Zmień kierunek strumienia ciepła na %1</translation>
+        <location line="+11"/>
+        <source>change to heat flow upwards</source>
+        <translation>zmianę na przepływ ciepła w górę</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+1"/>
+        <source>change to heat flow downwards</source>
+        <translation>zmianę na przepływ ciepła w dół</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>change to horizontal heat flow</source>
+        <translation>zmianę na poziomy przepływ ciepła</translation>
+    </message>
+    <message>
+        <location line="+102"/>
         <source>Export failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
@@ -2011,7 +2041,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-351"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-366"/>
         <source>Save project</source>
         <translation>Zapisz projekt</translation>
     </message>
@@ -2072,7 +2102,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-452"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-485"/>
         <source>About %1 ...</source>
         <translation>O programie %1 ...</translation>
     </message>
@@ -3015,7 +3045,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Wartość sd musi być &gt; 0.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+69"/>
         <location line="+36"/>
         <source>Layer width/height [%1]:</source>
         <translation>Grubość warstwy [%1]:</translation>
@@ -3058,49 +3088,49 @@ Nie dodano żadnego materiału.</translation>
         <translation>Współczynnik absorpcji wody [kg/m%1h%2]:</translation>
     </message>
     <message>
-        <location line="+64"/>
-        <source>Undo layer width change at layer No. %1</source>
-        <translation>Cofnij zmianę grubości warstwy nr %1</translation>
+        <location line="+60"/>
+        <source>change of the layer width in layer %L1</source>
+        <translation>zmianę grubości warstwy %L1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Undo lambda change at layer No. %1</source>
-        <translation>Cofnij zmianę współczynnika przewodzenia ciepła w warstwie nr %1</translation>
+        <location line="+1"/>
+        <source>change of the thermal conductivity in layer %L1</source>
+        <translation>zmianę współczynnika przewodzenia ciepła w warstwie %L1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Undo %L1-value change at layer No. %2</source>
-        <translation>Cofnij zmianę wartości %L1 w warstwie nr %2</translation>
+        <location line="+1"/>
+        <source>change of the vapor diffusion resistance factor in layer %L1</source>
+        <translation>zmianę współczynnika oporu dyfuzyjnego w warstwie %L1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Undo w_80 change at layer No. %1</source>
-        <translation>Cofnij zmianę w_80 w warstwie nr %1</translation>
+        <location line="+1"/>
+        <source>change of the moisture content at 80% RH in layer %L1</source>
+        <translation>zmianę zawartości wilgoci przy 80% wilgotności względnej w warstwie %L1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Undo w_sat change at layer No. %1</source>
-        <translation>Cofnij zmianę w_sat w warstwie nr %1</translation>
+        <location line="+1"/>
+        <source>change of the moisture content at saturation in layer %L1</source>
+        <translation>zmianę wilgotności w stanie nasycenia w warstwie %L1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Undo Aw change at layer No. %1</source>
-        <translation>Cofnij zmianę Aw w warstwie nr %1</translation>
+        <location line="+1"/>
+        <source>change of the water absorption coefficient in layer %L1</source>
+        <translation>zmianę współczynnika absorpcji wody w warstwie %L1</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Undo change of material name at layer No. %1</source>
-        <translation>Cofnij zmianę nazwy materiału w warstwie nr %1</translation>
+        <location line="+23"/>
+        <source>change of the material name in layer %L1</source>
+        <translation>zmianę nazwy materiału w warstwie %L1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
+        <source>change of the color of layer %L1</source>
+        <translation>zmianę koloru warstwy %L1</translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>Select Layer Color</source>
         <translation>Wybierz kolor warstwy</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Undo change of color at layer No. %1</source>
-        <translation>Cofnij zmianę koloru warstwy nr %1</translation>
     </message>
 </context>
 <context>
@@ -3478,8 +3508,8 @@ Nie dodano żadnego materiału.</translation>
     <name>ProjectInformationEditDialog</name>
     <message>
         <location filename="../../src/gui/editing/T2_ProjectInformationEditDialog.cpp" line="+41"/>
-        <source>Undo change of project informations.</source>
-        <translation>Cofnij zmianę informacji o projekcie.</translation>
+        <source>change of the project information</source>
+        <translation>zmianę informacji o projekcie</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -4135,8 +4165,8 @@ według DIN 4108-2, tabela 3</translation>
     </message>
     <message>
         <location line="+173"/>
-        <source>Undo change final remarks.</source>
-        <translation>Cofnij zmianę uwag końcowych.</translation>
+        <source>change of the final remarks</source>
+        <translation>zmianę uwag końcowych</translation>
     </message>
     <message>
         <location line="+94"/>

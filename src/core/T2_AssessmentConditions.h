@@ -56,6 +56,11 @@ public:
     */
     void setType(StandardType type, BoundaryClimateType preset);
     void setType(StandardType type) { setType(type, BCT_None); }
+    /*! Labels the values with a standard without applying it: an edit made
+        under custom conditions stays custom even where the values happen to
+        equal a standard's.
+    */
+    void setStoredType(StandardType type) { m_type = type; }
 
     void setCondensationTime(double days);
     void setEvaporationTime(double days);

@@ -165,7 +165,7 @@ TEST_F(ClimatePanelTest, StandardChoiceIsOneCommandWhoseRunsUpdateThePanel) {
 
 	standards->setCurrentIndex(standards->findData(int(AssessmentConditions::ST_DIN4108_2001)));
 	ASSERT_EQ(stack().count(), 1);
-	EXPECT_EQ(stack().undoText(), ": Undo change of assessment type.");
+	EXPECT_EQ(stack().undoText(), "change of the assessment type");
 	EXPECT_EQ(climate().type(), AssessmentConditions::ST_DIN4108_2001);
 	// DIN 4108-3 2001: 60 days at -10 C / 80 %, 90 days drying
 	EXPECT_DOUBLE_EQ(climate().condensationTime(true), 60);
@@ -212,18 +212,18 @@ TEST_F(ClimatePanelTest, ValueCommandsWriteTheirPeriodAndUndoRestoresFieldAndDoc
 		CondGetter condition; double BoundaryCondition::* member; const char* text;
 	} cases[] = {
 		{ true, true, "lineEditClimateT", "21", &AssessmentConditions::condensationInsideCond,
-		  &BoundaryCondition::m_temperature, ": Undo change of temperature (condensation) at warm side" },
+		  &BoundaryCondition::m_temperature, "change of the winter temperature on the warm side" },
 		{ true, true, "lineEditClimateRH", "55", &AssessmentConditions::condensationInsideCond,
-		  &BoundaryCondition::m_relativeHumidity, ": Undo change of relative humidity (condensation) at warm side" },
+		  &BoundaryCondition::m_relativeHumidity, "change of the winter relative humidity on the warm side" },
 		{ false, false, "lineEditClimateT", "10", &AssessmentConditions::evaporationOutsideCond,
-		  &BoundaryCondition::m_temperature, ": Undo change of temperature (condensation) at cold side" },
+		  &BoundaryCondition::m_temperature, "change of the summer temperature on the cold side" },
 		{ false, false, "lineEditClimateRH", "75", &AssessmentConditions::evaporationOutsideCond,
-		  &BoundaryCondition::m_relativeHumidity, ": Undo change of relative humidity (condensation) at cold side" },
+		  &BoundaryCondition::m_relativeHumidity, "change of the summer relative humidity on the cold side" },
 		// shown in the evaporation period, but the resistance of the condensation period is the one used
 		{ true, false, "lineEditClimateRT", "0.2", &AssessmentConditions::condensationInsideCond,
-		  &BoundaryCondition::m_surfaceResistance, ": Undo change of surface resistance at warm side" },
+		  &BoundaryCondition::m_surfaceResistance, "change of the surface resistance on the warm side" },
 		{ false, true, "lineEditClimateRT", "0.08", &AssessmentConditions::condensationOutsideCond,
-		  &BoundaryCondition::m_surfaceResistance, ": Undo change of surface resistance at cold side" },
+		  &BoundaryCondition::m_surfaceResistance, "change of the surface resistance on the cold side" },
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(std::string(c.field) + " " + c.typed);
@@ -319,7 +319,7 @@ TEST_F(ClimatePanelTest, PresetOnOneSideKeepsTheOtherSideAndUndoRestoresValuesWi
 
 	presets->setCurrentIndex(presets->findText("DIN 4108-3 2001 Outdoor, boundary to ventilated air space"));
 	ASSERT_EQ(stack().count(), 1);
-	EXPECT_EQ(stack().undoText(), ": Undo change climate data set at cold side");
+	EXPECT_EQ(stack().undoText(), "change of the climate preset on the cold side");
 	EXPECT_EQ(modified.count(), 1);
 	// DIN 4108-3 2001, ventilated air space: -10 C, 80 %, 0.08 m2K/W
 	EXPECT_DOUBLE_EQ(climate().condensationOutsideCond().m_temperature, -10);
@@ -356,6 +356,7 @@ TEST_F(ClimatePanelTest, PresetOnOneSideKeepsTheOtherSideAndUndoRestoresValuesWi
 	EXPECT_EQ(climate().type(), AssessmentConditions::ST_Custom);
 }
 
+// The preset the side has already changes nothing and leaves no undo entry.
 TEST_F(ClimatePanelTest, PresetTheSideAlreadyHasChangesNothing) {
 	auto* presets = child<QComboBox>("comboBoxClimatePresets");
 	ASSERT_EQ(presets->currentText(), "DIN 4108-3_2024 Indoor climate");
@@ -363,11 +364,9 @@ TEST_F(ClimatePanelTest, PresetTheSideAlreadyHasChangesNothing) {
 	QSignalSpy modified(&Project::instance(), &Project::modified);
 	ClimateEditWidget* widget = panel.widgetClimate;
 	widget->comboBoxClimatePresetsCurrentIndexChanged(presets->currentIndex());
-	EXPECT_EQ(stack().count(), 1);
+	EXPECT_EQ(stack().count(), 0);
 	EXPECT_EQ(modified.count(), 0);
 	EXPECT_TRUE(climate().isEqual(before));
-	stack().undo();
-	EXPECT_EQ(modified.count(), 0);
 }
 
 TEST_F(ClimatePanelTest, PeriodLengthKeepsTheCustomClimate) {
@@ -377,13 +376,13 @@ TEST_F(ClimatePanelTest, PeriodLengthKeepsTheCustomClimate) {
 	showSide(true);
 	enter(field("lineEditCondensationTime"), "100");
 	ASSERT_EQ(stack().count(), 1);
-	EXPECT_EQ(stack().undoText(), ": Undo change of condensation time.");
+	EXPECT_EQ(stack().undoText(), "change of the condensation time");
 	EXPECT_DOUBLE_EQ(climate().condensationTime(true), 100);
 	EXPECT_DOUBLE_EQ(climate().condensationInsideCond().m_temperature, 22);
 	EXPECT_DOUBLE_EQ(climate().condensationOutsideCond().m_temperature, -7);
 	enter(field("lineEditDryingTime"), "45");
 	ASSERT_EQ(stack().count(), 2);
-	EXPECT_EQ(stack().undoText(), ": Undo change of evaporation time");
+	EXPECT_EQ(stack().undoText(), "change of the drying time");
 	EXPECT_DOUBLE_EQ(climate().evaporationTime(true), 45);
 	EXPECT_DOUBLE_EQ(climate().condensationTime(true), 100);
 

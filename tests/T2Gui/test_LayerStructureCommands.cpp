@@ -118,11 +118,10 @@ TEST_F(LayerStructureCommandsTest, ConstructionIsOneStepOnTheStack) {
 	EXPECT_EQ(table->currentColumn(), 5);
 }
 
-TEST_F(LayerStructureCommandsTest, UndoActionShowsTheCommandText) {
-	std::unique_ptr<QAction> undo(stack().createUndoAction(nullptr, "Undo"));
-	const QString text = QCoreApplication::translate("MainWindow", "Move layer no. %L1 to left").arg(2);
+TEST_F(LayerStructureCommandsTest, UndoTextIsTheCommandText) {
+	const QString text = QCoreApplication::translate("MainWindow", "move of layer %L1 to the left").arg(2);
 	(new T2_UndoMoveLayerLeft(table.get(), text, 1))->push();
-	EXPECT_EQ(undo->text(), QString("Undo : Move layer no. 2 to left"));
+	EXPECT_EQ(stack().undoText(), QString("move of layer 2 to the left"));
 }
 
 TEST_F(LayerStructureCommandsTest, ChangeMaterialKeepsWidthUnlessTheSdValueFixesIt) {

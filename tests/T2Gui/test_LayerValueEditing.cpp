@@ -249,7 +249,7 @@ TEST_F(LayerValueEditingTest, NameEditIsOneDisplayCommand) {
 	type(nameField(), "Old brick");
 	EXPECT_EQ(brick().name, QString("Old brick"));
 	EXPECT_EQ(stack().count(), 1);
-	EXPECT_EQ(stack().text(0), QString(": Undo change of material name at layer No. 1"));
+	EXPECT_EQ(stack().text(0), QString("change of the material name in layer 2"));
 	EXPECT_EQ(kinds, std::vector<int>{1});
 	type(nameField(), "Old brick");
 	EXPECT_EQ(stack().count(), 1);

@@ -108,9 +108,9 @@ TEST_F(MainWindowEditing, LayerActionsPushOneUndoableCommandEach) {
 		QStringList	layers;
 	};
 	const Case cases[] = {
-		{"actionMoveLeft", 2, "Undo : Move layer no. 2 to left", {wall[1], wall[0], wall[2]}},
-		{"actionMoveRight", 2, "Undo : Move layer no. 2 to right", {wall[0], wall[2], wall[1]}},
-		{"actionRemoveLayer", 3, "Undo : Remove layer no. 3", {wall[0], wall[1]}},
+		{"actionMoveLeft", 2, "Undo move of layer 2 to the left", {wall[1], wall[0], wall[2]}},
+		{"actionMoveRight", 2, "Undo move of layer 2 to the right", {wall[0], wall[2], wall[1]}},
+		{"actionRemoveLayer", 3, "Undo removal of layer 3", {wall[0], wall[1]}},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.action);
@@ -137,7 +137,7 @@ TEST_F(MainWindowEditing, HeatFlowDirectionNeedsAnAirLayerAndIsUndoable) {
 
 	action("actionHeatFlowUp")->trigger();
 	EXPECT_EQ(Project::instance().document()->m_projectInformation.m_heatFlowDirection, HeatFlowUpwards);
-	EXPECT_EQ(undoText(), "Undo : Change heat flow direction to 0");
+	EXPECT_EQ(undoText(), "Undo change to heat flow upwards");
 	Settings::instance().m_undoStack.undo();
 	EXPECT_EQ(Project::instance().document()->m_projectInformation.m_heatFlowDirection, HeatFlowHorizontal);
 	EXPECT_TRUE(action("actionHorizontalHeatFlow")->isChecked());

@@ -123,7 +123,7 @@ TEST_F(ProjectInformationCommandTest, DialogOkPushesOneCommandCancelLosesEdits) 
 	editAndPress(dialog, "Accepted name", QDialogButtonBox::Ok);
 	EXPECT_EQ(dialog.exec(), int(QDialog::Accepted));
 	ASSERT_EQ(stack().count(), 1);
-	EXPECT_EQ(stack().undoText(), ": Undo change of project informations.");
+	EXPECT_EQ(stack().undoText(), "change of the project information");
 	const ProjectInformation& info = document()->m_projectInformation;
 	EXPECT_EQ(info.m_projectName, "Accepted name");
 	EXPECT_EQ(info.m_description, "new description");
@@ -151,9 +151,9 @@ TEST_F(ProjectInformationCommandTest, DialogOkPushesOneCommandCancelLosesEdits) 
 
 TEST_F(ProjectInformationCommandTest, FinalRemarksChangeMarksTheProjectModifiedWithoutRecalculation) {
 	QSignalSpy modified(&Project::instance(), &Project::modified);
-	(new UndoChangeDisclaimer("<p>new remarks</p>", "Undo change final remarks."))->push();
+	(new UndoChangeDisclaimer("<p>new remarks</p>", "change of the final remarks"))->push();
 	EXPECT_EQ(document()->m_projectInformation.m_disclaimerText, "<p>new remarks</p>");
-	EXPECT_EQ(stack().undoText(), ": Undo change final remarks.");
+	EXPECT_EQ(stack().undoText(), "change of the final remarks");
 	EXPECT_TRUE(Project::instance().isModified());
 	ASSERT_EQ(modified.count(), 1);
 	EXPECT_EQ(modified.at(0).at(0).toInt(), int(Project::MT_ProjectInformation));

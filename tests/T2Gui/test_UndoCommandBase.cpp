@@ -71,11 +71,22 @@ TEST_F(UndoCommandBaseTest, PushAfterUndoDropsTheRedoBranch) {
 	EXPECT_EQ(counter, 0);
 }
 
-TEST_F(UndoCommandBaseTest, TextCarriesPrefixShownBehindUndoActionPrefix) {
-	push("Undo change of assessment type.");
-	EXPECT_EQ(stack().text(0), QString(": Undo change of assessment type."));
-	std::unique_ptr<QAction> undo(stack().createUndoAction(nullptr, "Undo"));
-	EXPECT_EQ(undo->text(), QString("Undo : Undo change of assessment type."));
+TEST_F(UndoCommandBaseTest, TextIsKeptAsGiven) {
+	push("change of the assessment type");
+	EXPECT_EQ(stack().text(0), QString("change of the assessment type"));
+}
+
+// While the window is filled from the document, no command reaches the stack.
+TEST_F(UndoCommandBaseTest, NothingIsPushedDuringARefresh) {
+	{
+		const T2_RefreshGuard outer;
+		const T2_RefreshGuard inner;
+		push("a");
+	}
+	EXPECT_EQ(stack().count(), 0);
+	EXPECT_EQ(counter, 0);
+	push("b");
+	EXPECT_EQ(stack().count(), 1);
 }
 
 TEST_F(UndoCommandBaseTest, DocumentAccessorsFollowTheProject) {

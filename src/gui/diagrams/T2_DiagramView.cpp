@@ -75,6 +75,8 @@ void DiagramView::redraw() {
 					 QPoint(m_drawnSize.width() - 1 - m_margin, m_drawnSize.height() - 1 - m_margin));
 	m_scene->setup(rect, m_device, m_resolution, m_results, m_inputData, m_diagramType);
 	m_picture = QPixmap();
+	// nothing else asks for a paint when only the diagram type changed
+	viewport()->update();
 }
 
 void DiagramView::resizeEvent(QResizeEvent* event) {

@@ -8,6 +8,7 @@
 #include "T2_GridColumnWidth.h"
 #include "T2_Project.h"
 #include "T2_UndoAssessmentType.h"
+#include "T2_UndoCommandBase.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ AssessmentTypeWidget::~AssessmentTypeWidget() {
 void AssessmentTypeWidget::updateUi() {
 	if (!Project::instance().isValid())
 		return;
+	// disabling a focused period field ends its edit: that is no user edit
+	const T2_RefreshGuard guard;
 	const AssessmentConditions& climate = documentClimate();
 	const int standard = climate.type();
 	m_ui->comboBoxAssessmentType->setCurrentIndex(m_ui->comboBoxAssessmentType->findData(standard));
@@ -76,25 +79,25 @@ void AssessmentTypeWidget::setColumn0Width(int width) {
 }
 
 void AssessmentTypeWidget::on_comboBoxAssessmentType_currentIndexChanged(int index) {
-	if (!m_enableUndo || !Project::instance().isValid())
+	if (!m_enableUndo || T2_RefreshGuard::active() || !Project::instance().isValid())
 		return;
 	const int standard = m_ui->comboBoxAssessmentType->itemData(index).toInt();
 	enablePeriodFields(standard);
 	if (standard == documentClimate().type())
 		return;
-	(new T2_UndoAssessmentType(this, tr("Undo change of assessment type.")))->pushIfValid();
+	(new T2_UndoAssessmentType(this, tr("change of the assessment type")))->pushIfValid();
 	if (m_climateWidget != nullptr)
 		m_climateWidget->setAssessmentCondition(AssessmentConditions::StandardType(standard), true);
 }
 
 void AssessmentTypeWidget::doubleEditingFinished() {
-	if (!m_enableUndo || !Project::instance().isValid())
+	if (!m_enableUndo || T2_RefreshGuard::active() || !Project::instance().isValid())
 		return;
 	QString text;
 	if (sender() == m_ui->lineEditCondensationTime)
-		text = tr("Undo change of condensation time.");
+		text = tr("change of the condensation time");
 	else if (sender() == m_ui->lineEditDryingTime)
-		text = tr("Undo change of evaporation time");
+		text = tr("change of the drying time");
 	else
 		return;
 	// a refused entry keeps its error colouring and changes nothing

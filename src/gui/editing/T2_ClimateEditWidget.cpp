@@ -10,6 +10,7 @@
 #include "T2_Project.h"
 #include "T2_UndoClimate.h"
 #include "T2_UndoClimateAll.h"
+#include "T2_UndoCommandBase.h"
 #include "T2_WinterTemperatureValidator.h"
 
 ClimateEditWidget::ClimateEditWidget(QWidget* parent) :
@@ -52,6 +53,8 @@ void ClimateEditWidget::updateUi(ConstructionTableWidget* table, bool inside) {
 }
 
 void ClimateEditWidget::setAssessmentCondition(AssessmentConditions::StandardType type, bool force) {
+	// disabling a focused field ends its edit: that is no user edit
+	const T2_RefreshGuard guard;
 	const bool enableUndo = m_enableUndo;
 	m_enableUndo = false;
 	// the document may have been replaced: no check may read the old one
@@ -86,6 +89,7 @@ bool ClimateEditWidget::isCondensationPeriod() const {
 void ClimateEditWidget::update() {
 	if (!Project::instance().isValid())
 		return;
+	const T2_RefreshGuard guard;
 	const bool enableUndo = m_enableUndo;
 	m_enableUndo = false;
 	const BoundaryCondition c = currentAssessmentCondition();
@@ -149,44 +153,50 @@ void ClimateEditWidget::setColumn0Width(int width) {
 }
 
 void ClimateEditWidget::doubleEditingFinishedTemperature() {
-	if (!m_enableUndo || !Project::instance().isValid())
+	if (!editable())
 		return;
 	if (!m_ui->lineEditClimateT->isValid()) {
 		m_ui->lineEditClimateT->setValue(currentAssessmentCondition().m_temperature);
 		return;
 	}
 	pushClimateCommand(m_ui->lineEditClimateT,
-					   tr("Undo change of temperature (condensation) at %1").arg(sideText()),
+					   (isCondensationPeriod() ? tr("change of the winter temperature on the %1")
+											   : tr("change of the summer temperature on the %1")).arg(sideText()),
 					   isCondensationPeriod() ? T2_UndoClimate::CT_TemperatureCondensation
 											  : T2_UndoClimate::CT_TemperatureEvaporation);
 }
 
 void ClimateEditWidget::doubleEditingFinished() {
-	if (!m_enableUndo || !Project::instance().isValid())
+	if (!editable())
 		return;
 	if (sender() == m_ui->lineEditClimateRH) {
 		pushClimateCommand(m_ui->lineEditClimateRH,
-						   tr("Undo change of relative humidity (condensation) at %1").arg(sideText()),
+						   (isCondensationPeriod() ? tr("change of the winter relative humidity on the %1")
+												   : tr("change of the summer relative humidity on the %1")).arg(sideText()),
 						   isCondensationPeriod() ? T2_UndoClimate::CT_RelativeHumidityCondensation
 												  : T2_UndoClimate::CT_RelativeHumidityEvaporation);
 	}
 	else if (sender() == m_ui->lineEditClimateRT) {
 		pushClimateCommand(m_ui->lineEditClimateRT,
-						   tr("Undo change of surface resistance at %1").arg(sideText()),
+						   tr("change of the surface resistance on the %1").arg(sideText()),
 						   T2_UndoClimate::CT_SurfaceResistance);
 	}
 }
 
 void ClimateEditWidget::comboBoxClimatePresetsCurrentIndexChanged(int) {
-	if (!m_enableUndo || !Project::instance().isValid())
+	if (!editable())
 		return;
 	// the command rebuilds the list, which must not come back here
 	QComboBox* box = m_ui->comboBoxClimatePresets;
 	disconnect(box, nullptr, this, nullptr);
 	const BoundaryClimateType type = climateGroups().type(box->currentText());
 	(new T2_UndoClimateAll(m_table, this, type,
-		tr("Undo change climate data set at %1").arg(sideText()), m_inside))->pushIfValid();
+		tr("change of the climate preset on the %1").arg(sideText()), m_inside))->pushIfValid();
 	connectPresets();
+}
+
+bool ClimateEditWidget::editable() const {
+	return m_enableUndo && !T2_RefreshGuard::active() && Project::instance().isValid();
 }
 
 void ClimateEditWidget::connectPresets() {

@@ -65,6 +65,8 @@ private:
 	/*! Translated "warm side" or "cold side". */
 	QString sideText() const;
 	void connectPresets();
+	/*! True when a finished edit or a preset choice is the user's: no refresh runs. */
+	bool editable() const;
 	/*! A new warm-side check on the current document, or none in the evaporation period. */
 	void updateTemperatureValidator();
 	void pushClimateCommand(Loom::ValidatingLineEdit* field, const QString& text, int type);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -20,6 +21,7 @@
 #include <QSplashScreen>
 #include <QTextDocument>
 #include <QTimer>
+#include <QUndoStack>
 #include <QUrl>
 
 #include <ZEB_Path.h>
@@ -154,13 +156,8 @@ void MainWindow::initUi() {
 
 	m_ui->actionAbout->setText(tr("About %1 ...").arg(PROGRAM_NAME));
 
-	QUndoStack& undoStack = Settings::instance().m_undoStack;
-	QAction* undoAction = undoStack.createUndoAction(this, tr("Undo"));
-	undoAction->setIcon(QIcon(":/icons/editundo.png"));
-	undoAction->setShortcut(QKeySequence("Ctrl+Z"));
-	QAction* redoAction = undoStack.createRedoAction(this, tr("Redo"));
-	redoAction->setIcon(QIcon(":/icons/editredo.png"));
-	redoAction->setShortcut(QKeySequence("Ctrl+Shift+Z"));
+	QAction* undoAction = historyAction(true);
+	QAction* redoAction = historyAction(false);
 	m_ui->toolBarMain->insertActions(m_ui->actionSelectMaterial, {undoAction, redoAction});
 	m_ui->toolBarMain->insertSeparator(m_ui->actionSelectMaterial);
 	m_ui->menu_Edit->insertActions(m_ui->actionEditProjectInformation, {undoAction, redoAction});
@@ -189,6 +186,40 @@ void MainWindow::initUi() {
 	m_ui->actionMarrowindWebpage->setText(tr("Visit %1...").arg(WEB_ADDRESS));
 	m_ui->actionMarrowindWebpage->setToolTip(tr("Opens a webbrowser and loads the webpage %1.").arg(WEB_ADDRESS));
 	m_ui->actionAboutQt->setVisible(false);
+}
+
+
+QAction* MainWindow::historyAction(bool undo) {
+	QUndoStack& stack = Settings::instance().m_undoStack;
+	const QString verb = undo ? tr("Undo") : tr("Redo");
+	QAction* action = new QAction(QIcon(undo ? ":/icons/editundo.png" : ":/icons/editredo.png"), verb, this);
+	action->setObjectName(undo ? "actionUndo" : "actionRedo");
+	action->setShortcut(QKeySequence(undo ? "Ctrl+Z" : "Ctrl+Shift+Z"));
+	action->setEnabled(undo ? stack.canUndo() : stack.canRedo());
+	connect(&stack, undo ? &QUndoStack::canUndoChanged : &QUndoStack::canRedoChanged, action, &QAction::setEnabled);
+	// the verb comes with the command's own text, "Undo %1" reads as one sentence in every language
+	const QString format = undo ? tr("Undo %1") : tr("Redo %1");
+	connect(&stack, undo ? &QUndoStack::undoTextChanged : &QUndoStack::redoTextChanged, action,
+			[action, verb, format](const QString& text) { action->setText(text.isEmpty() ? verb : format.arg(text)); });
+	connect(action, &QAction::triggered, this, [this, undo]() {
+		finishPendingEdit();
+		QUndoStack& undoStack = Settings::instance().m_undoStack;
+		if (undo)
+			undoStack.undo();
+		else
+			undoStack.redo();
+	});
+	return action;
+}
+
+
+void MainWindow::finishPendingEdit() {
+	// Toolbar buttons and shortcuts leave the focus in the field: a typed value
+	// is applied to the layer or period it was typed for before the project
+	// changes. An untouched field reports no change and so makes no command.
+	QLineEdit* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+	if (field != nullptr && m_ui->stackedWidgetClimateMaterial->isAncestorOf(field))
+		field->clearFocus();
 }
 
 
@@ -227,6 +258,7 @@ void MainWindow::closeSplash() {
 // *** update cycle ***
 
 void MainWindow::updateUi(int modType) {
+	const T2_RefreshGuard guard;
 	Document* document = Project::instance().document();
 	if (document == nullptr) {
 		updateActions();
@@ -337,6 +369,8 @@ void MainWindow::setDirectionButtonsVisible(bool visible) {
 
 
 void MainWindow::constructionTableColumnChanged(int, int currentColumn, int, int) {
+	// hiding or refilling a panel ends the edit of a focused field: that is no user edit
+	const T2_RefreshGuard guard;
 	const int columnCount = m_ui->tableWidgetConstruction->columnCount();
 	const bool layerColumn = currentColumn > 0 && currentColumn < columnCount - 1;
 	if (layerColumn) {
@@ -408,6 +442,7 @@ void MainWindow::on_actionUseHashes_triggered() {
 // *** project file flows ***
 
 int MainWindow::closeProject() {
+	finishPendingEdit();
 	Project& project = Project::instance();
 	if (project.isValid() && project.isModified()) {
 		const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Save project before closing"),
@@ -616,11 +651,13 @@ int MainWindow::saveUnderProjectName() {
 
 
 void MainWindow::on_actionSave_triggered() {
+	finishPendingEdit();
 	saveUnderProjectName();
 }
 
 
 void MainWindow::on_actionSaveAs_triggered() {
+	finishPendingEdit();
 	saveWithNewFilename();
 }
 
@@ -660,10 +697,11 @@ int MainWindow::currentLayerColumn() const {
 
 
 void MainWindow::changeMaterial(int column) {
+	finishPendingEdit();
 	MaterialDatabaseDialog* dialog = materialDatabaseDialog();
 	if (dialog->selectedMaterialOrConstruction() != 0 || dialog->m_selectedMaterial == nullptr)
 		return;
-	(new T2_UndoChangeMaterial(m_ui->tableWidgetConstruction, tr("Change material on layer no. %L1").arg(column),
+	(new T2_UndoChangeMaterial(m_ui->tableWidgetConstruction, tr("change of the material of layer %L1").arg(column),
 		*dialog->m_selectedMaterial, static_cast<unsigned int>(column - 1)))->push();
 }
 
@@ -683,6 +721,7 @@ void MainWindow::tableViewDoubleClicked(const QModelIndex& index) {
 
 
 void MainWindow::addLayerOrConstruction(bool left) {
+	finishPendingEdit();
 	MaterialDatabaseDialog* dialog = materialDatabaseDialog();
 	const int result = dialog->selectedMaterialOrConstruction();
 	const int column = currentLayerColumn();
@@ -693,16 +732,16 @@ void MainWindow::addLayerOrConstruction(bool left) {
 	if (result == 1 && dialog->m_selectedConstruction != nullptr) {
 		const Construction& construction = *dialog->m_selectedConstruction;
 		if (left)
-			(new T2_UndoAddConstructionLeft(table, tr("Add construction left to no. %L1").arg(column), construction, index))->push();
+			(new T2_UndoAddConstructionLeft(table, tr("insertion of a construction left of layer %L1").arg(column), construction, index))->push();
 		else
-			(new T2_UndoAddConstructionRight(table, tr("Add construction right to no. %L1").arg(column), construction, index))->push();
+			(new T2_UndoAddConstructionRight(table, tr("insertion of a construction right of layer %L1").arg(column), construction, index))->push();
 	}
 	else if (result == 0 && dialog->m_selectedMaterial != nullptr) {
 		const MaterialLayer layer(*dialog->m_selectedMaterial, 0.1);
 		if (left)
-			(new T2_UndoAddLayerLeft(table, tr("Add layer left to no. %L1").arg(column), layer, index))->push();
+			(new T2_UndoAddLayerLeft(table, tr("insertion of a layer left of layer %L1").arg(column), layer, index))->push();
 		else
-			(new T2_UndoAddLayerRight(table, tr("Add layer right to no. %L1").arg(column), layer, index))->push();
+			(new T2_UndoAddLayerRight(table, tr("insertion of a layer right of layer %L1").arg(column), layer, index))->push();
 	}
 }
 
@@ -718,32 +757,43 @@ void MainWindow::on_actionAddRight_triggered() {
 
 
 void MainWindow::on_actionRemoveLayer_triggered() {
+	finishPendingEdit();
 	const int column = currentLayerColumn();
 	if (column > 0)
-		(new T2_UndoRemoveLayer(m_ui->tableWidgetConstruction, tr("Remove layer no. %L1").arg(column),
+		(new T2_UndoRemoveLayer(m_ui->tableWidgetConstruction, tr("removal of layer %L1").arg(column),
 			static_cast<unsigned int>(column - 1)))->push();
 }
 
 
 void MainWindow::on_actionMoveLeft_triggered() {
+	finishPendingEdit();
 	const int column = currentLayerColumn();
 	if (column > 1)
-		(new T2_UndoMoveLayerLeft(m_ui->tableWidgetConstruction, tr("Move layer no. %L1 to left").arg(column),
+		(new T2_UndoMoveLayerLeft(m_ui->tableWidgetConstruction, tr("move of layer %L1 to the left").arg(column),
 			static_cast<unsigned int>(column - 1)))->push();
 }
 
 
 void MainWindow::on_actionMoveRight_triggered() {
+	finishPendingEdit();
 	const int column = currentLayerColumn();
 	if (column > 0 && column < m_ui->tableWidgetConstruction->columnCount() - 2)
-		(new T2_UndoMoveLayerRight(m_ui->tableWidgetConstruction, tr("Move layer no. %L1 to right").arg(column),
+		(new T2_UndoMoveLayerRight(m_ui->tableWidgetConstruction, tr("move of layer %L1 to the right").arg(column),
 			static_cast<unsigned int>(column - 1)))->push();
 }
 
 
 void MainWindow::onHeatFlowDirectionTriggerd(QAction* action) {
-	(new T2_UndoHeatFlowDirection(&m_heatFlowDirectionGroup,
-		tr("Change heat flow direction to %1").arg(action->data().toInt())))->push();
+	// the applied edit refreshes the toolbar from the document: the user's choice is checked again
+	finishPendingEdit();
+	action->setChecked(true);
+	QString text;
+	switch (action->data().toInt()) {
+		case HeatFlowUpwards:	text = tr("change to heat flow upwards"); break;
+		case HeatFlowDownwards:	text = tr("change to heat flow downwards"); break;
+		default:				text = tr("change to horizontal heat flow");
+	}
+	(new T2_UndoHeatFlowDirection(&m_heatFlowDirectionGroup, text))->push();
 }
 
 

@@ -118,6 +118,12 @@ private:
 	enum ImageSource { IS_Sketch, IS_Chart };
 
 	void initUi();
+	/*! The Undo (true) or Redo action of the application's undo stack, named "Undo %1" after its next command. */
+	QAction* historyAction(bool undo);
+	/*! Ends the edit of a focused panel field, so that a typed value lands on
+		the layer or period it was typed for before the project changes.
+	*/
+	void finishPendingEdit();
 	void drawSplashTagline();
 	/*! The database dialog, made at the first call. */
 	MaterialDatabaseDialog* materialDatabaseDialog();

@@ -20,7 +20,6 @@ namespace {
 	const QString SUPERSCRIPT_TWO = QString(QChar(0x00B2));
 	const QString SUPERSCRIPT_THREE = QString(QChar(0x00B3));
 	const QString ONE_HALF = QString(QChar(0x00BD));
-	const QString GREEK_MU = QString(QChar(0x03BC));
 	const double NO_MAXIMUM = std::numeric_limits<double>::max();
 
 	/*! The quantity a value field of the form edits. */
@@ -90,6 +89,8 @@ MaterialEditWidget::~MaterialEditWidget() {
 }
 
 void MaterialEditWidget::updateUi(ConstructionTableWidget* table, unsigned int layerIndex) {
+	// a focused field that is refilled or disabled reports a finished edit: it must not become a command
+	const T2_RefreshGuard guard;
 	m_table = table;
 	m_constructionMode = false;
 	m_ui->lineEditMaterialName->setReadOnly(false);
@@ -108,6 +109,7 @@ void MaterialEditWidget::updateUi(ConstructionTableWidget* table, unsigned int l
 void MaterialEditWidget::updateUi(ConstructionTableWidget* table, const Construction& construction,
 								  unsigned int layerIndex)
 {
+	const T2_RefreshGuard guard;
 	m_table = table;
 	m_constructionMode = true;
 	// name and colour belong to the construction database, not to this panel
@@ -123,6 +125,7 @@ void MaterialEditWidget::updateUi(ConstructionTableWidget* table, const Construc
 }
 
 void MaterialEditWidget::clear() {
+	const T2_RefreshGuard guard;
 	m_ui->lineEditWidth->setValue(10);
 	m_ui->lineEditMaterialName->setText(QString());
 	for (Loom::ValidatingLineEdit* field : {m_ui->lineEditLambda, m_ui->lineEditMu, m_ui->lineEditW80,
@@ -206,7 +209,7 @@ void MaterialEditWidget::updateSdFromFields() {
 }
 
 void MaterialEditWidget::doubleEditingFinished() {
-	if (m_layerIndex == -1 || (!m_constructionMode && !editsProjectLayer()))
+	if (T2_RefreshGuard::active() || m_layerIndex == -1 || (!m_constructionMode && !editsProjectLayer()))
 		return;
 	Loom::ValidatingLineEdit* field = qobject_cast<Loom::ValidatingLineEdit*>(sender());
 	if (field == nullptr || field == m_ui->lineEdit_sdValue)
@@ -240,42 +243,38 @@ void MaterialEditWidget::editConstructionWidth() {
 	}
 }
 
+QString MaterialEditWidget::parameterCommandText(int type) const {
+	typedef T2_UndoMaterialParameters P;
+	switch (type) {
+		case P::MPT_Width:	return tr("change of the layer width in layer %L1");
+		case P::MPT_Lambda:	return tr("change of the thermal conductivity in layer %L1");
+		case P::MPT_Mu:		return tr("change of the vapor diffusion resistance factor in layer %L1");
+		case P::MPT_W80:	return tr("change of the moisture content at 80% RH in layer %L1");
+		case P::MPT_Wsat:	return tr("change of the moisture content at saturation in layer %L1");
+		default:			return tr("change of the water absorption coefficient in layer %L1");
+	}
+}
+
+int MaterialEditWidget::layerNumber() const {
+	// layers are numbered from 1 at the inside, as the layer table and the report show them
+	return m_layerIndex + 1;
+}
+
 void MaterialEditWidget::pushParameterCommand(QObject* field) {
 	typedef T2_UndoMaterialParameters P;
-	const QString index = QString::number(m_layerIndex);
 	const P::MaterialParameterType type = parameterType(*m_ui, field);
-	QString text;
-	switch (type) {
-		case P::MPT_Width:
-			text = tr("Undo layer width change at layer No. %1").arg(index);
-			break;
-		case P::MPT_Lambda:
-			text = tr("Undo lambda change at layer No. %1").arg(index);
-			break;
-		case P::MPT_Mu:
-			text = tr("Undo %L1-value change at layer No. %2").arg(GREEK_MU, index);
-			break;
-		case P::MPT_W80:
-			text = tr("Undo w_80 change at layer No. %1").arg(index);
-			break;
-		case P::MPT_Wsat:
-			text = tr("Undo w_sat change at layer No. %1").arg(index);
-			break;
-		case P::MPT_Aw:
-			text = tr("Undo Aw change at layer No. %1").arg(index);
-			break;
-	}
-	P* cmd = new P(static_cast<Loom::ValidatingLineEdit*>(field), m_table, text, type, unsigned(m_layerIndex));
+	P* cmd = new P(static_cast<Loom::ValidatingLineEdit*>(field), m_table,
+				   parameterCommandText(type).arg(layerNumber()), type, unsigned(m_layerIndex));
 	if (type == P::MPT_Mu)
 		updateSdFromFields();
 	cmd->pushIfValid();
 }
 
 void MaterialEditWidget::on_lineEditMaterialName_editingFinished() {
-	if (!editsProjectLayer())
+	if (T2_RefreshGuard::active() || !editsProjectLayer())
 		return;
 	(new T2_UndoMaterialName(m_ui->lineEditMaterialName, m_table,
-		tr("Undo change of material name at layer No. %1").arg(m_layerIndex), unsigned(m_layerIndex)))->pushIfValid();
+		tr("change of the material name in layer %L1").arg(layerNumber()), unsigned(m_layerIndex)))->pushIfValid();
 }
 
 void MaterialEditWidget::on_pushButtonColor_clicked() {
@@ -284,6 +283,6 @@ void MaterialEditWidget::on_pushButtonColor_clicked() {
 	const QColor color = QColorDialog::getColor(shownLayer().material.color, this, tr("Select Layer Color"));
 	if (!color.isValid())
 		return;
-	(new T2_UndoLayerColor(m_table, tr("Undo change of color at layer No. %1").arg(m_layerIndex), color,
+	(new T2_UndoLayerColor(m_table, tr("change of the color of layer %L1").arg(layerNumber()), color,
 						   unsigned(m_layerIndex)))->push();
 }

@@ -50,6 +50,10 @@ private:
 	bool editsProjectLayer() const;
 	void editConstructionWidth();
 	void pushParameterCommand(QObject* field);
+	/*! The command text of a value field's edit, with %L1 for the layer number. */
+	QString parameterCommandText(int type) const;
+	/*! The shown layer's number as the user sees it, counted from 1. */
+	int layerNumber() const;
 	/*! Shows sd = mu field value x width field value (in metres). */
 	void updateSdFromFields();
 

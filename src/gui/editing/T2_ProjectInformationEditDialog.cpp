@@ -38,7 +38,7 @@ ProjectInformationEditDialog::ProjectInformationEditDialog(QWidget* parent) :
 
 void ProjectInformationEditDialog::acceptChanges() {
 	// always one entry, also when nothing was changed
-	T2_UndoChangeProjectInfo* command = new T2_UndoChangeProjectInfo(widget, tr("Undo change of project informations."));
+	T2_UndoChangeProjectInfo* command = new T2_UndoChangeProjectInfo(widget, tr("change of the project information"));
 	command->push();
 	accept();
 }

@@ -6,9 +6,10 @@
 
 namespace {
 
-/*! The climate with the standard and the period lengths. The standard is
-	applied only when it changes: applying custom conditions again would reset
-	values that match no preset.
+/*! The climate with the standard and the period lengths. The standard is set
+	last, after the lengths have re-detected one from the values: a new
+	standard is applied, the held one is only kept, since applying custom
+	conditions again would reset values that match no preset.
 */
 AssessmentConditions withStandard(AssessmentConditions climate, AssessmentConditions::StandardType type,
 								  double condensationDays, double evaporationDays)
@@ -18,6 +19,8 @@ AssessmentConditions withStandard(AssessmentConditions climate, AssessmentCondit
 	climate.setEvaporationTime(evaporationDays);
 	if (newStandard)
 		climate.setType(type);
+	else
+		climate.setStoredType(type);
 	return climate;
 }
 

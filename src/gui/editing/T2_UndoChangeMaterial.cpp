@@ -26,8 +26,8 @@ void T2_UndoChangeMaterial::redo() {
 void T2_UndoChangeMaterial::undo() {
 	MaterialLayer& layer = layers()[m_index];
 	std::swap(layer.material, m_layer.material);
-	layer.checkWidth();
-	layer.setWidth(m_layer.m_width, LengthUnit::Metre);
+	// the width as it was: for a foil whose mu was edited, sd / mu gives another one
+	layer.m_width = m_layer.m_width;
 	reportDataChange();
 	selectColumn(int(m_index) + 1);
 }

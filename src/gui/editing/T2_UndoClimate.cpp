@@ -42,7 +42,7 @@ T2_UndoClimate::T2_UndoClimate(Loom::ValidatingLineEdit* lineEdit, ConstructionT
 	m_condensationPeriod(climateWidget->isCondensationPeriod())
 {
 	if (!m_lineEdit->isValid() || !std::isfinite(m_lineEdit->value())) {
-		m_lineEdit->setFocus(Qt::OtherFocusReason);
+		returnFocus();
 		m_valid = false;
 		return;
 	}
@@ -67,7 +67,12 @@ void T2_UndoClimate::redo() {
 	const double value = m_value;
 	m_value = currentValue();
 	m_lineEdit->setValue(value);
-	theDocument()->m_inputData.m_assessmentConditions.setSingleValue(quantity(m_type), period(m_type), m_inside, value);
+	AssessmentConditions& climate = theDocument()->m_inputData.m_assessmentConditions;
+	// custom conditions stay custom, even where the values come to equal a standard's
+	const bool custom = climate.type() == AssessmentConditions::ST_Custom;
+	climate.setSingleValue(quantity(m_type), period(m_type), m_inside, value);
+	if (custom)
+		climate.setStoredType(AssessmentConditions::ST_Custom);
 	if (m_value != value) {
 		m_climateWidget->updateComboIndex();
 		theProject()->setModified(Project::MT_Data);

@@ -8,8 +8,8 @@
 namespace {
 
 /*! The climate with the preset on one side. Under custom conditions only that
-	side changes: applying the standard again would reset values of the other
-	side that match no preset.
+	side changes, and the conditions stay custom: applying the standard again
+	would reset values of the other side that match no preset.
 */
 AssessmentConditions withPreset(AssessmentConditions climate, BoundaryClimateType preset, bool inside) {
 	if (preset == BCT_None)
@@ -25,6 +25,7 @@ AssessmentConditions withPreset(AssessmentConditions climate, BoundaryClimateTyp
 		climate.setCondensationInsideCond(condition);
 	else
 		climate.setCondensationOutsideCond(condition);
+	climate.setStoredType(AssessmentConditions::ST_Custom);
 	return climate;
 }
 
@@ -39,6 +40,9 @@ T2_UndoClimateAll::T2_UndoClimateAll(ConstructionTableWidget* table, ClimateEdit
 	m_condensationPeriod(climateWidget->isCondensationPeriod()),
 	m_conditions(withPreset(theDocument()->m_inputData.m_assessmentConditions, type, inside))
 {
+	// the preset the side has already would add an entry that changes nothing
+	const AssessmentConditions& current = theDocument()->m_inputData.m_assessmentConditions;
+	m_valid = current.type() != m_conditions.type() || !current.isEqual(m_conditions);
 }
 
 T2_UndoClimateAll::~T2_UndoClimateAll() {

@@ -3,14 +3,20 @@
 #include "T2_Project.h"
 #include "T2_Settings.h"
 
+int T2_RefreshGuard::s_depth = 0;
+
 T2_UndoCommandBase::T2_UndoCommandBase(const QString& text) {
-	setText(QStringLiteral(": ") + text);
+	setText(text);
 }
 
 T2_UndoCommandBase::~T2_UndoCommandBase() {
 }
 
 void T2_UndoCommandBase::push() {
+	if (T2_RefreshGuard::active()) {
+		delete this;
+		return;
+	}
 	Settings::instance().m_undoStack.push(this);
 }
 

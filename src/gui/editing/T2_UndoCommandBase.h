@@ -12,12 +12,16 @@ class Project;
 */
 class T2_UndoCommandBase : public QUndoCommand {
 public:
-	/*! The command text becomes ": " followed by text. */
+	/*! The text names the change as the Undo and Redo entries show it
+		behind their verb, e.g. "change of the layer width in layer 2".
+	*/
 	explicit T2_UndoCommandBase(const QString& text);
 	virtual ~T2_UndoCommandBase() = 0;
 
 	/*! Pushes the command onto the application's undo stack, which takes
-		ownership and runs redo() once before this returns.
+		ownership and runs redo() once before this returns. While the window
+		is filled from the document (T2_RefreshGuard) the command is deleted
+		instead: a refresh never edits.
 	*/
 	void push();
 	/*! Pushes the command when it is valid, deletes it otherwise. */
@@ -32,6 +36,25 @@ public:
 
 protected:
 	bool m_valid = true;
+};
+
+/*! Marks the filling of the window from the document (layer switch, command
+	run, undo, open, language or unit change). While one exists, fields that
+	lose their focus or are disabled report no edit and no command is pushed.
+	Nestable.
+*/
+class T2_RefreshGuard {
+public:
+	T2_RefreshGuard() { ++s_depth; }
+	~T2_RefreshGuard() { --s_depth; }
+	T2_RefreshGuard(const T2_RefreshGuard&) = delete;
+	T2_RefreshGuard& operator=(const T2_RefreshGuard&) = delete;
+
+	/*! True while the window is being filled from the document. */
+	static bool active() { return s_depth > 0; }
+
+private:
+	static int s_depth;
 };
 
 #endif // T2_UndoCommandBaseH

@@ -23,7 +23,7 @@ T2_UndoMaterialParameters::T2_UndoMaterialParameters(Loom::ValidatingLineEdit* l
 	double typed = 0;
 	if (!m_lineEdit->isValidNumber(typed) || !m_lineEdit->isValid() || isOutOfRange(toModel(typed))) {
 		m_valid = false;
-		m_lineEdit->setFocus(Qt::OtherFocusReason);
+		returnFocus();
 		return;
 	}
 	m_value = toModel(typed);

@@ -16,6 +16,9 @@ public:
 	virtual ~T2_UndoValidatingLineEditBase() = 0;
 
 protected:
+	/*! Gives the field the keyboard focus back after a refused entry. */
+	void returnFocus();
+
 	Loom::ValidatingLineEdit*	m_lineEdit;
 };
 

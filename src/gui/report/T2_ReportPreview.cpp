@@ -357,7 +357,7 @@ void ReportPreview::textEdit_textChanged() {
 	if (html == document->m_projectInformation.m_disclaimerText)
 		return;
 	m_shownRemarks = html;
-	(new UndoChangeDisclaimer(html, tr("Undo change final remarks.")))->push();
+	(new UndoChangeDisclaimer(html, tr("change of the final remarks")))->push();
 }
 
 void ReportPreview::on_toolButtonUpdatePreview_clicked() {
