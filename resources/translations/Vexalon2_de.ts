@@ -124,7 +124,7 @@
         <translation>Änderung des Nachweisverfahrens rückgängig machen.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Undo change of condensation time.</source>
         <translation>Änderung der Tauperiode rückgängig machen.</translation>
     </message>
@@ -134,7 +134,7 @@
         <translation>Änderung der Verdunstungsperiode rückgängig machen</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>The condensation time must be &gt; 0d and &lt; 300d.</source>
         <translation>Die Tauperiode muss &gt; 0 d und &lt; 300 d sein.</translation>
     </message>
@@ -276,7 +276,7 @@
         <translation>Änderung des Klimadatensatzes auf der %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+25"/>
         <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
         <translation>Die Temperatur muss &gt; -40 %1C und &lt; 80 %1C sein.</translation>
     </message>
@@ -648,7 +648,7 @@
         <translation>Bitte geben Sie hier Ihre Schlussbemerkungen ein!</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+76"/>
+        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+75"/>
         <source>Construction kind for test of minimum thermal resistance
 according german standard DIN 4108-2 table 3</source>
         <translation>Bauteilart für den Nachweis des Mindestwärmeschutzes
@@ -671,7 +671,7 @@ nach DIN 4108-2 Tabelle 3</translation>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+119"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+30"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+46"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
@@ -1230,7 +1230,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>FooterFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameFooter.cpp" line="+45"/>
+        <location filename="../../src/gui/report/T2_ReportFrameFooter.cpp" line="+47"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
@@ -1297,12 +1297,19 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>Globals</name>
     <message>
-        <location filename="../../src/core/T2_Globals.cpp" line="+68"/>
+        <location filename="../../src/core/T2_Globals.cpp" line="+71"/>
+        <source>No program to show PDF files is installed. Install a PDF viewer, or open the manual yourself:
+%1</source>
+        <translation>Es ist kein Programm zum Anzeigen von PDF-Dateien installiert. Installieren Sie einen PDF-Betrachter oder öffnen Sie das Handbuch selbst:
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Help file error</source>
         <translation>Fehler bei der Hilfedatei</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>The help file cannot be found on location:
 %1</source>
         <translation>Die Hilfedatei wurde an folgendem Ort nicht gefunden:
@@ -1611,7 +1618,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+62"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+63"/>
         <source>Jpg image (*.jpg)</source>
         <translation>JPG-Bild (*.jpg)</translation>
     </message>
@@ -1636,7 +1643,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Datei exportieren</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
+        <source>&lt;p&gt;&lt;b&gt;No project is open.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Create a new project with &lt;i&gt;%1&lt;/i&gt; or open a saved one with &lt;i&gt;%2&lt;/i&gt;, both in the menu &lt;i&gt;%3&lt;/i&gt; and on the tool bar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Es ist kein Projekt geöffnet.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Legen Sie mit &lt;i&gt;%1&lt;/i&gt; ein neues Projekt an oder öffnen Sie mit &lt;i&gt;%2&lt;/i&gt; ein gespeichertes, beides im Menü &lt;i&gt;%3&lt;/i&gt; und in der Werkzeugleiste.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Show/hide main toolbar</source>
         <translation>Hauptwerkzeugleiste ein-/ausblenden</translation>
     </message>
@@ -1681,7 +1693,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Eine Software zur hygrothermischen Bewertung von Bauteilen der Gebäudehülle</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>unnamed.%1</source>
         <translation>unbenannt.%1</translation>
     </message>
@@ -1699,6 +1711,11 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <location line="+61"/>
         <source>Error loading project file</source>
         <translation>Fehler beim Laden der Projektdatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The project file &apos;%1&apos; could not be read.</source>
+        <translation>Die Projektdatei „%1“ konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1743,14 +1760,14 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Diese Datei aus der Liste entfernen?</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Error #3: Saving failed</source>
         <translation>Fehler Nr. 3: Speichern fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Error while saving project file!</source>
-        <translation>Fehler beim Speichern der Projektdatei!</translation>
+        <location line="+1"/>
+        <source>The project could not be saved as &apos;%1&apos;.</source>
+        <translation>Das Projekt konnte nicht als „%1“ gespeichert werden.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1843,7 +1860,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Vexalon 2 Pro</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1979,7 +1996,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-773"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-777"/>
         <source>About %1 ...</source>
         <translation>Über %1 ...</translation>
     </message>
@@ -2952,42 +2969,42 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Wasseraufnahmekoeffizient [kg/m%1h%2]:</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+64"/>
         <source>Undo layer width change at layer No. %1</source>
         <translation>Änderung der Schichtdicke in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo lambda change at layer No. %1</source>
         <translation>Änderung der Wärmeleitfähigkeit in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo %L1-value change at layer No. %2</source>
         <translation>Änderung des %L1-Werts in Schicht Nr. %2 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo w_80 change at layer No. %1</source>
         <translation>Änderung von w_80 in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo w_sat change at layer No. %1</source>
         <translation>Änderung von w_sat in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo Aw change at layer No. %1</source>
         <translation>Änderung von Aw in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Undo change of material name at layer No. %1</source>
         <translation>Änderung des Materialnamens in Schicht Nr. %1 rückgängig machen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select Layer Color</source>
         <translation>Schichtfarbe wählen</translation>
     </message>
@@ -3346,12 +3363,27 @@ Es wurde kein Material hinzugefügt.</translation>
 <context>
     <name>Project</name>
     <message>
-        <location filename="../../src/core/T2_Project.cpp" line="+63"/>
-        <source>Cannot open file &apos;%1&apos; for reading (maybe missing permissions).</source>
-        <translation>Die Datei „%1“ kann nicht zum Lesen geöffnet werden (eventuell fehlende Berechtigung).</translation>
+        <location filename="../../src/core/T2_Project.cpp" line="+64"/>
+        <source>The file cannot be opened; you may have no permission to read it.</source>
+        <translation>Die Datei lässt sich nicht öffnen; möglicherweise fehlt Ihnen die Berechtigung, sie zu lesen.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+1"/>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The file is damaged or is not a project file.</source>
+        <translation>Die Datei ist beschädigt oder keine Projektdatei.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Error in line %2, column %3.</source>
+        <translation>%1 Fehler in Zeile %2, Spalte %3.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Project doesn&apos;t contain any layers. Please create a new project!</source>
         <translation>Das Projekt enthält keine Schichten. Bitte legen Sie ein neues Projekt an!</translation>
     </message>
@@ -3361,6 +3393,31 @@ Es wurde kein Material hinzugefügt.</translation>
 </source>
         <translation>Fehler beim Lesen der Datei als TAVO-1-Version.
 </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The folder &apos;%1&apos; does not exist.</source>
+        <translation>Der Ordner „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>&apos;%1&apos; is a folder.</source>
+        <translation>„%1“ ist ein Ordner.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You have no permission to write into the folder &apos;%1&apos;, or it is write-protected.</source>
+        <translation>Sie haben keine Berechtigung, in den Ordner „%1“ zu schreiben, oder er ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>There is not enough free space on the disk.</source>
+        <translation>Auf dem Datenträger ist nicht genug freier Speicherplatz.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file could not be written completely (%1).</source>
+        <translation>Die Datei konnte nicht vollständig geschrieben werden (%1).</translation>
     </message>
 </context>
 <context>
@@ -3441,7 +3498,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Temperatur %1 in [%2C]</translation>
     </message>
     <message>
-        <location line="+408"/>
+        <location line="+403"/>
         <source>Temperature</source>
         <translation>Temperatur</translation>
     </message>
@@ -3482,7 +3539,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/core/T2_ClimateGroups.cpp" line="+30"/>
+        <location filename="../../src/core/T2_ClimateGroups.cpp" line="+31"/>
         <source>Custom climate conditions, indoor</source>
         <translation>Benutzerdefiniertes Klima, innen</translation>
     </message>
@@ -3894,7 +3951,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+183"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+181"/>
         <source>%1 Results - Summary</source>
         <translation>%1 Ergebnisse – Zusammenfassung</translation>
     </message>
@@ -3970,12 +4027,12 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-121"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-118"/>
         <source>Export file</source>
         <translation>Datei exportieren</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+120"/>
         <source>Frsi check with inner surface resistance of %L1 m2K/W</source>
         <translation>fRsi-Nachweis mit innerem Wärmeübergangswiderstand von %L1 m²K/W</translation>
     </message>
@@ -4002,7 +4059,7 @@ nach DIN 4108-2 Tabelle 3</translation>
         <translation>Eigener Zoom</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+173"/>
         <source>Undo change final remarks.</source>
         <translation>Änderung der Schlussbemerkungen rückgängig machen.</translation>
     </message>
@@ -4147,7 +4204,7 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>T2_ResultsWidget</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+65"/>
+        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+68"/>
         <source>No input!</source>
         <translation>Keine Eingabe!</translation>
     </message>
@@ -4222,7 +4279,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+83"/>
         <source>Construction thickness</source>
         <translation>Bauteildicke</translation>
     </message>

@@ -124,7 +124,7 @@
         <translation>Cofnij zmianę metody oceny.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Undo change of condensation time.</source>
         <translation>Cofnij zmianę okresu kondensacji.</translation>
     </message>
@@ -134,7 +134,7 @@
         <translation>Cofnij zmianę okresu odparowania</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>The condensation time must be &gt; 0d and &lt; 300d.</source>
         <translation>Okres kondensacji musi wynosić &gt; 0 d i &lt; 300 d.</translation>
     </message>
@@ -276,7 +276,7 @@
         <translation>Cofnij zmianę zestawu danych klimatycznych po %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+25"/>
         <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
         <translation>Temperatura musi wynosić &gt; -40 %1C i &lt; 80 %1C.</translation>
     </message>
@@ -648,7 +648,7 @@
         <translation>Wpisz tutaj uwagi końcowe!</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+76"/>
+        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+75"/>
         <source>Construction kind for test of minimum thermal resistance
 according german standard DIN 4108-2 table 3</source>
         <translation>Rodzaj przegrody do sprawdzenia minimalnego oporu cieplnego
@@ -671,7 +671,7 @@ według DIN 4108-2, tabela 3</translation>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+119"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+30"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+46"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
@@ -1230,7 +1230,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>FooterFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameFooter.cpp" line="+45"/>
+        <location filename="../../src/gui/report/T2_ReportFrameFooter.cpp" line="+47"/>
         <source>Page %1 of %2</source>
         <translation>Strona %1 z %2</translation>
     </message>
@@ -1297,12 +1297,19 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>Globals</name>
     <message>
-        <location filename="../../src/core/T2_Globals.cpp" line="+68"/>
+        <location filename="../../src/core/T2_Globals.cpp" line="+71"/>
+        <source>No program to show PDF files is installed. Install a PDF viewer, or open the manual yourself:
+%1</source>
+        <translation>Nie zainstalowano programu do wyświetlania plików PDF. Zainstaluj przeglądarkę PDF lub otwórz podręcznik samodzielnie:
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Help file error</source>
         <translation>Błąd pliku pomocy</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>The help file cannot be found on location:
 %1</source>
         <translation>Nie znaleziono pliku pomocy w lokalizacji:
@@ -1611,7 +1618,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+62"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+63"/>
         <source>Jpg image (*.jpg)</source>
         <translation>Obraz JPG (*.jpg)</translation>
     </message>
@@ -1636,7 +1643,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Eksportuj plik</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
+        <source>&lt;p&gt;&lt;b&gt;No project is open.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Create a new project with &lt;i&gt;%1&lt;/i&gt; or open a saved one with &lt;i&gt;%2&lt;/i&gt;, both in the menu &lt;i&gt;%3&lt;/i&gt; and on the tool bar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Żaden projekt nie jest otwarty.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Utwórz nowy projekt poleceniem &lt;i&gt;%1&lt;/i&gt; lub otwórz zapisany poleceniem &lt;i&gt;%2&lt;/i&gt; – oba polecenia są w menu &lt;i&gt;%3&lt;/i&gt; i na pasku narzędzi.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Show/hide main toolbar</source>
         <translation>Pokaż/ukryj główny pasek narzędzi</translation>
     </message>
@@ -1681,7 +1693,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Oprogramowanie do oceny cieplno-wilgotnościowej przegród obudowy budynku</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>unnamed.%1</source>
         <translation>bez_nazwy.%1</translation>
     </message>
@@ -1699,6 +1711,11 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <location line="+61"/>
         <source>Error loading project file</source>
         <translation>Błąd wczytywania pliku projektu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The project file &apos;%1&apos; could not be read.</source>
+        <translation>Nie można odczytać pliku projektu „%1”.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1743,14 +1760,14 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Usunąć ten plik z listy?</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Error #3: Saving failed</source>
         <translation>Błąd nr 3: zapis nie powiódł się</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Error while saving project file!</source>
-        <translation>Błąd podczas zapisywania pliku projektu!</translation>
+        <location line="+1"/>
+        <source>The project could not be saved as &apos;%1&apos;.</source>
+        <translation>Nie można zapisać projektu jako „%1”.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1843,7 +1860,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Vexalon 2 Pro</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
@@ -1979,7 +1996,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-773"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-777"/>
         <source>About %1 ...</source>
         <translation>O programie %1 ...</translation>
     </message>
@@ -2952,42 +2969,42 @@ Nie dodano żadnego materiału.</translation>
         <translation>Współczynnik absorpcji wody [kg/m%1h%2]:</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+64"/>
         <source>Undo layer width change at layer No. %1</source>
         <translation>Cofnij zmianę grubości warstwy nr %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo lambda change at layer No. %1</source>
         <translation>Cofnij zmianę współczynnika przewodzenia ciepła w warstwie nr %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo %L1-value change at layer No. %2</source>
         <translation>Cofnij zmianę wartości %L1 w warstwie nr %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo w_80 change at layer No. %1</source>
         <translation>Cofnij zmianę w_80 w warstwie nr %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo w_sat change at layer No. %1</source>
         <translation>Cofnij zmianę w_sat w warstwie nr %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Undo Aw change at layer No. %1</source>
         <translation>Cofnij zmianę Aw w warstwie nr %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Undo change of material name at layer No. %1</source>
         <translation>Cofnij zmianę nazwy materiału w warstwie nr %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select Layer Color</source>
         <translation>Wybierz kolor warstwy</translation>
     </message>
@@ -3346,12 +3363,27 @@ Nie dodano żadnego materiału.</translation>
 <context>
     <name>Project</name>
     <message>
-        <location filename="../../src/core/T2_Project.cpp" line="+63"/>
-        <source>Cannot open file &apos;%1&apos; for reading (maybe missing permissions).</source>
-        <translation>Nie można otworzyć pliku „%1” do odczytu (być może brak uprawnień).</translation>
+        <location filename="../../src/core/T2_Project.cpp" line="+64"/>
+        <source>The file cannot be opened; you may have no permission to read it.</source>
+        <translation>Nie można otworzyć pliku; możliwe, że nie masz uprawnień do jego odczytu.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+1"/>
+        <source>The file does not exist.</source>
+        <translation>Plik nie istnieje.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The file is damaged or is not a project file.</source>
+        <translation>Plik jest uszkodzony lub nie jest plikiem projektu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Error in line %2, column %3.</source>
+        <translation>%1 Błąd w wierszu %2, kolumnie %3.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Project doesn&apos;t contain any layers. Please create a new project!</source>
         <translation>Projekt nie zawiera żadnych warstw. Utwórz nowy projekt!</translation>
     </message>
@@ -3361,6 +3393,31 @@ Nie dodano żadnego materiału.</translation>
 </source>
         <translation>Błąd odczytu pliku w wersji TAVO 1.
 </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The folder &apos;%1&apos; does not exist.</source>
+        <translation>Folder „%1” nie istnieje.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>&apos;%1&apos; is a folder.</source>
+        <translation>„%1” jest folderem.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You have no permission to write into the folder &apos;%1&apos;, or it is write-protected.</source>
+        <translation>Nie masz uprawnień do zapisu w folderze „%1” lub jest on chroniony przed zapisem.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>There is not enough free space on the disk.</source>
+        <translation>Na dysku brakuje wolnego miejsca.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file could not be written completely (%1).</source>
+        <translation>Nie udało się zapisać całego pliku (%1).</translation>
     </message>
 </context>
 <context>
@@ -3441,7 +3498,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Temperatura %1 w [%2C]</translation>
     </message>
     <message>
-        <location line="+408"/>
+        <location line="+403"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
@@ -3482,7 +3539,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/core/T2_ClimateGroups.cpp" line="+30"/>
+        <location filename="../../src/core/T2_ClimateGroups.cpp" line="+31"/>
         <source>Custom climate conditions, indoor</source>
         <translation>Warunki klimatyczne własne, wewnątrz</translation>
     </message>
@@ -3894,7 +3951,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+183"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+181"/>
         <source>%1 Results - Summary</source>
         <translation>%1 Wyniki – podsumowanie</translation>
     </message>
@@ -3970,12 +4027,12 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>&amp;Zamknij</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-121"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="-118"/>
         <source>Export file</source>
         <translation>Eksportuj plik</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+120"/>
         <source>Frsi check with inner surface resistance of %L1 m2K/W</source>
         <translation>Sprawdzenie fRsi przy oporze przejmowania ciepła po stronie wewnętrznej %L1 m²K/W</translation>
     </message>
@@ -4002,7 +4059,7 @@ według DIN 4108-2, tabela 3</translation>
         <translation>Własne powiększenie</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+173"/>
         <source>Undo change final remarks.</source>
         <translation>Cofnij zmianę uwag końcowych.</translation>
     </message>
@@ -4147,7 +4204,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>T2_ResultsWidget</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+65"/>
+        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+68"/>
         <source>No input!</source>
         <translation>Brak danych!</translation>
     </message>
@@ -4222,7 +4279,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+83"/>
         <source>Construction thickness</source>
         <translation>Grubość przegrody</translation>
     </message>

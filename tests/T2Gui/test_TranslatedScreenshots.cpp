@@ -11,10 +11,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
+
+#include <cmath>
 #include <QTranslator>
 
 #include "ClimatePanelFixture.h"
+#include "LanguageScope.h"
 #include "ReportPreviewFixture.h"
 #include "T2_AboutDialog.h"
 #include "T2_ConfigDialog.h"
@@ -26,32 +30,6 @@
 namespace {
 
 const char* const LANGUAGES[] = {"en", "de", "pl"};
-
-// The toolkit's and the program's translations installed for the scope, as start-up
-// does, with the number format of a system set up for that language.
-class LanguageScope {
-public:
-	explicit LanguageScope(const QString& language) {
-		QLocale locale(language);
-		locale.setNumberOptions(QLocale::OmitGroupSeparator);
-		QLocale::setDefault(locale);
-		if (language == "en")
-			return;
-		EXPECT_TRUE(m_qt.load("qt_" + language, T2_TRANSLATIONS_DIR)) << qPrintable(language);
-		EXPECT_TRUE(m_app.load("Vexalon2_" + language, T2_TRANSLATIONS_DIR)) << qPrintable(language);
-		QCoreApplication::installTranslator(&m_qt);
-		QCoreApplication::installTranslator(&m_app);
-	}
-	~LanguageScope() {
-		QCoreApplication::removeTranslator(&m_app);
-		QCoreApplication::removeTranslator(&m_qt);
-		QLocale::setDefault(m_savedLocale);
-	}
-private:
-	QLocale m_savedLocale;
-	QTranslator m_qt;
-	QTranslator m_app;
-};
 
 QString languageImageDir(const QString& language) {
 	const QString dir = T2Test::imageDir() + "/languages/" + language;
@@ -182,6 +160,7 @@ TEST(TranslatedScreenshots, DiagramsResultsAndReportPage) {
 		saveGrab(summary, language, "results");
 
 		ReportSettingsScope settings;
+		settings.settings().m_activatedFrames = allFrames();
 		Report report(Settings::instance().m_fontFamily);
 		report.set(input, results, project.info, settings.settings());
 		report.setShowPageNumbers(true);
@@ -195,14 +174,50 @@ TEST(TranslatedScreenshots, DiagramsResultsAndReportPage) {
 	}
 }
 
+namespace {
+
+// The whole results summary can be read: no caption word broken inside, and either the
+// summary fits its place or a scroll bar reaches the rest.
+void expectSummaryReadable(const MainWindow& window) {
+	const QScrollArea* area = window.findChild<QScrollArea*>("scrollAreaResults");
+	const T2_ResultsWidget* summary = window.findChild<T2_ResultsWidget*>("widgetResults");
+	ASSERT_NE(area, nullptr);
+	ASSERT_NE(summary, nullptr);
+	ASSERT_TRUE(area->isVisible());
+	const Loom::Table& table = summary->summaryTable();
+	ASSERT_GT(table.rowCount(), 0u);
+	const QFontMetrics metrics(summary->font());
+	for (unsigned int row = 0; row < table.rowCount(); ++row) {
+		const Loom::TableCell& cell = table.cell(0, row);
+		for (const QString& word : plain(cell.text()).split(' ', Qt::SkipEmptyParts)) {
+			EXPECT_LE(metrics.horizontalAdvance(word), cell.maxTextRect().width()) << qPrintable(word);
+		}
+	}
+	const int needed = int(std::ceil(table.tableSize().height()));
+	EXPECT_GE(summary->height(), needed) << "the summary is cut off";
+	const bool fits = area->viewport()->height() >= needed;
+	EXPECT_EQ(area->verticalScrollBar()->isVisible(), !fits);
+	if (!fits) {
+		EXPECT_EQ(area->verticalScrollBar()->maximum(), summary->height() - area->viewport()->height());
+	}
+	EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+}
+
+} // namespace
+
 TEST(TranslatedScreenshots, MainWindowWithATimberFrameWall) {
+	// the size the window opens with on a 1280 x 800 screen, that screen filled, and the
+	// smallest window, where the summary has to scroll
+	const std::pair<QSize, const char*> sizes[] = {{MainWindow::defaultSize(QSize(1280, 800)), "mainwindow"},
+		{QSize(1280, 800), "mainwindow_1280x800"}, {QSize(800, 600), "mainwindow_smallest"}};
 	for (const char* language : LANGUAGES) {
 		SCOPED_TRACE(language);
 		LanguageScope scope(language);
 		Project::instance().destroy();
-		{
+		for (const auto& [size, picture] : sizes) {
+			SCOPED_TRACE(picture);
 			MainWindow window(nullptr);
-			window.resize(1280, 860);
+			window.resize(size);
 			window.createNewProject();
 			Document document;
 			document.m_inputData = timberWallZone();
@@ -210,8 +225,17 @@ TEST(TranslatedScreenshots, MainWindowWithATimberFrameWall) {
 			Project::instance().setModified(Project::MT_Data);
 			window.show();
 			QApplication::processEvents();
-			saveGrab(window, language, "mainwindow");
+			saveGrab(window, language, picture);
+			expectSummaryReadable(window);
+			if (size.width() == 800)
+				continue;
 			expectNoTextCutOff(window);
+			// the diagram gets the room: nearly half the width (the panel beside it needs
+			// the other half in Polish), more than half the height
+			const DiagramView* diagram = window.findChild<DiagramView*>();
+			ASSERT_NE(diagram, nullptr);
+			EXPECT_GE(diagram->width(), window.width() * 45 / 100);
+			EXPECT_GE(diagram->height(), window.height() / 2);
 		}
 		Project::instance().destroy();
 		Project::instance().m_projectFile.clear();

@@ -1,5 +1,6 @@
 #include "T2_ResultsWidget.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QAbstractTextDocumentLayout>
@@ -42,8 +43,8 @@ T2_ResultsWidget::T2_ResultsWidget(QWidget* parent) :
 	QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 	policy.setHorizontalStretch(1);
 	policy.setVerticalStretch(1);
+	policy.setHeightForWidth(true);
 	setSizePolicy(policy);
-	setMinimumHeight(300);
 }
 
 T2_ResultsWidget::~T2_ResultsWidget() = default;
@@ -52,6 +53,8 @@ void T2_ResultsWidget::setData(const InputData& inputData, const Results& result
 	m_inputData = inputData;
 	m_results = results;
 	m_filledWidth = -1;
+	// more rows or longer texts: the scroll area around the summary measures again
+	updateGeometry();
 	update(rect());
 }
 
@@ -118,7 +121,7 @@ void T2_ResultsWidget::paintEvent(QPaintEvent* /*event*/) {
 	QPainter painter(this);
 	if (m_results.m_resultCode == Results::RC_InvalidInput) {
 		QTextDocument document;
-		document.setDefaultFont(font());
+		layOutErrors(document, width());
 		document.documentLayout()->setPaintDevice(painter.device());
 		Loom::TextFrame frame(&document);
 		frame.setText(inputErrorText(m_results));
@@ -126,16 +129,67 @@ void T2_ResultsWidget::paintEvent(QPaintEvent* /*event*/) {
 		return;
 	}
 
-	if (m_filledWidth != width() || m_document.defaultFont() != font())
-		fillTable();
+	fillTable(width());
 	if (!m_table.isLayoutValid())
 		++m_layoutCount;
 	m_table.drawTable(&painter, QPointF(10, 0));
 }
 
-void T2_ResultsWidget::fillTable() {
+int T2_ResultsWidget::heightForWidth(int width) const {
+	width = std::max(width, 50);
+	if (m_results.m_resultCode == Results::RC_InvalidInput) {
+		QTextDocument document;
+		layOutErrors(document, width);
+		return int(std::ceil(document.size().height()));
+	}
+	fillTable(width);
+	return int(std::ceil(m_table.tableRect(const_cast<T2_ResultsWidget*>(this), width - 10).height()));
+}
+
+QSize T2_ResultsWidget::sizeHint() const {
+	const int width = std::max(minimumSizeHint().width(), 300);
+	return QSize(width, heightForWidth(width));
+}
+
+QSize T2_ResultsWidget::minimumSizeHint() const {
+	// a caption may wrap between its words; values and units stay on one line
+	auto textWidth = [this](const QString& html, QTextOption::WrapMode wrap) {
+		QTextDocument document;
+		document.setDefaultFont(font());
+		QTextOption option;
+		option.setWrapMode(wrap);
+		document.setDefaultTextOption(option);
+		document.setHtml(html);
+		document.setTextWidth(wrap == QTextOption::NoWrap ? -1 : 1);
+		return document.idealWidth();
+	};
+	fillTable(std::max(width(), 100));
+	double width = 10;
+	for (unsigned int col = 0; col < 3; ++col) {
+		double widest = 0;
+		for (unsigned int row = 0; row < m_table.rowCount(); ++row) {
+			if (m_table.mergeIndex(col, row) >= 0)
+				continue;
+			const Loom::TableCell& cell = m_table.cell(col, row);
+			widest = std::max(widest, m_table.cellWidthSpace(cell)
+							  + textWidth(cell.text(), col == 0 ? QTextOption::WordWrap : QTextOption::NoWrap));
+		}
+		width += widest;
+	}
+	return QSize(int(std::ceil(width)), 0);
+}
+
+void T2_ResultsWidget::layOutErrors(QTextDocument& document, int width) const {
+	document.setDefaultFont(font());
+	document.setHtml(inputErrorText(m_results));
+	document.setTextWidth(width - 10);
+}
+
+void T2_ResultsWidget::fillTable(int width) const {
+	if (m_filledWidth == width && m_document.defaultFont() == font())
+		return;
 	m_document.setDefaultFont(font());
-	m_table.setTableSize(QSize(width() - 10, -1));
+	m_table.setTableSize(QSize(width - 10, -1));
 	double thickness = 0;
 	for (const MaterialLayer& layer : m_inputData.m_layers)
 		thickness += layer.width(LengthUnit::Metre);
@@ -165,5 +219,5 @@ void T2_ResultsWidget::fillTable() {
 	m_table.mergeCells(0, 2, 3, 1);
 	m_table.setCellText(0, 5, statusText(m_results), Qt::AlignLeft);
 	m_table.mergeCells(0, 5, 3, 1);
-	m_filledWidth = width();
+	m_filledWidth = width;
 }

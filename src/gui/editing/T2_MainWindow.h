@@ -8,6 +8,7 @@
 
 class QAction;
 class QFileDialog;
+class QLabel;
 class QMenu;
 class QSplashScreen;
 
@@ -38,6 +39,9 @@ public:
 	void updateResultWidget();
 	/*! Shows the heat-flow toolbar with the document's direction checked, or hides it. */
 	void setDirectionButtonsVisible(bool visible);
+
+	/*! The size the window opens with on a screen of the given free size. */
+	static QSize defaultSize(const QSize& screen);
 
 	/*! Makes a fresh empty document current and recalculates. */
 	void createNewProject();
@@ -115,6 +119,7 @@ private:
 	enum ImageSource { IS_Sketch, IS_Chart };
 
 	void initUi();
+	void initNoProjectHint();
 	void drawSplashTagline();
 	/*! The database dialog, made at the first call. */
 	MaterialDatabaseDialog* materialDatabaseDialog();
@@ -143,6 +148,7 @@ private:
 	QList<QAction*>					m_recentProjectActions;
 	QFileDialog*					m_exportFileDialog;
 	QSplashScreen*					m_splashScreen;
+	QLabel*							m_noProjectHint;	///< shown while no project is open
 	QActionGroup					m_heatFlowDirectionGroup;
 };
 
