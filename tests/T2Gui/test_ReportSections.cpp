@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include "ReportTestFixtures.h"
+#include "WindowTestHarness.h"
 #include "T2_Project.h"
 #include "T2_ReportFrameClimate.h"
 #include "T2_ReportFrameConstructionLayer.h"
@@ -356,8 +357,12 @@ TEST(ReportSections, FooterConstructionIdNeverRunsIntoThePageNumber) {
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.name);
 		s.info.m_constructionID = c.id;
-		QPainter painter(&s.device);
-		footer->print(&painter, footer->m_rect);
+		s.device.fill(Qt::white);
+		{
+			QPainter painter(&s.device);
+			footer->print(&painter, footer->m_rect);
+		}
+		T2Test::saveImage(s.device.copy(footer->m_rect.toRect()), QString("report/footer_%1").arg(c.name).replace(' ', '_'));
 		const Loom::TableCell& number = footer->m_table.cell(1, 0);
 		ASSERT_EQ(number.text(), "Page 1 of 5");
 		// the page number is right-aligned: it begins its text width before the right edge

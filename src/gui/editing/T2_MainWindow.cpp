@@ -152,7 +152,8 @@ void MainWindow::initNoProjectHint() {
 	m_noProjectHint->setText(tr("<p><b>No project is open.</b></p><p>Create a new project with <i>%1</i> "
 		"or open a saved one with <i>%2</i>, both in the menu <i>%3</i> and on the tool bar.</p>")
 		.arg(command(m_ui->actionNew), command(m_ui->actionOpen), command(m_ui->menu_File->menuAction())));
-	m_ui->horizontalLayout_2->addWidget(m_noProjectHint, 1);
+	// in the stretching column: the other column is empty without a project
+	m_ui->verticalLayout_mainLeft->addWidget(m_noProjectHint, 1);
 }
 
 
