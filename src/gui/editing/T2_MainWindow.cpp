@@ -318,11 +318,12 @@ void MainWindow::updateActions() {
 	m_ui->actionOpen->setEnabled(true);
 	m_ui->actionAddMaterialToUserDatabase->setEnabled(true);
 
+	// the hint leaves first: showing a panel lays the window out at once, with the hint still in it
+	m_noProjectHint->setVisible(!hasLayers);
 	for (QWidget* widget : {static_cast<QWidget*>(m_ui->tableWidgetConstruction), static_cast<QWidget*>(m_ui->diagramView),
 			static_cast<QWidget*>(m_ui->stackedWidgetClimateMaterial), static_cast<QWidget*>(m_ui->scrollAreaResults)})
 		widget->setVisible(hasLayers);
 	m_ui->frameDividerRight->setVisible(hasLayers);
-	m_noProjectHint->setVisible(!hasLayers);
 	m_ui->actionUseHashes->setVisible(false);
 	m_ui->actionToggleGlaser->setChecked(m_ui->diagramView->m_diagramType == Settings::DT_WaterContent);
 
