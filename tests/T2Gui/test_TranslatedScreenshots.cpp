@@ -18,6 +18,7 @@
 #include <QTranslator>
 
 #include "ClimatePanelFixture.h"
+#include "DiagramTestFixtures.h"
 #include "LanguageScope.h"
 #include "ReportPreviewFixture.h"
 #include "T2_AboutDialog.h"
@@ -180,19 +181,13 @@ namespace {
 // summary fits its place or a scroll bar reaches the rest.
 void expectSummaryReadable(const MainWindow& window) {
 	const QScrollArea* area = window.findChild<QScrollArea*>("scrollAreaResults");
-	const T2_ResultsWidget* summary = window.findChild<T2_ResultsWidget*>("widgetResults");
+	T2_ResultsWidget* summary = window.findChild<T2_ResultsWidget*>("widgetResults");
 	ASSERT_NE(area, nullptr);
 	ASSERT_NE(summary, nullptr);
 	ASSERT_TRUE(area->isVisible());
 	const Loom::Table& table = summary->summaryTable();
 	ASSERT_GT(table.rowCount(), 0u);
-	const QFontMetrics metrics(summary->font());
-	for (unsigned int row = 0; row < table.rowCount(); ++row) {
-		const Loom::TableCell& cell = table.cell(0, row);
-		for (const QString& word : plain(cell.text()).split(' ', Qt::SkipEmptyParts)) {
-			EXPECT_LE(metrics.horizontalAdvance(word), cell.maxTextRect().width()) << qPrintable(word);
-		}
-	}
+	EXPECT_EQ(brokenCaptionWords(*summary), QStringList());
 	const int needed = int(std::ceil(table.tableSize().height()));
 	EXPECT_GE(summary->height(), needed) << "the summary is cut off";
 	const bool fits = area->viewport()->height() >= needed;

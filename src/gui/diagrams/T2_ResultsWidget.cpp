@@ -32,6 +32,10 @@ T2_ResultsWidget::T2_ResultsWidget(QWidget* parent) :
 	QWidget(parent),
 	m_table(&m_document, true, QSize(-1, -1))
 {
+	// a caption wraps between its words, never inside a word such as "Wärmedurchlasswiderstand"
+	QTextOption option = m_document.defaultTextOption();
+	option.setWrapMode(QTextOption::WordWrap);
+	m_document.setDefaultTextOption(option);
 	m_table.setColumnsRows(3, 8, 0);
 	m_table.setOuterFrameWidth(0);
 	m_table.setInnerFrameWidth(0);
