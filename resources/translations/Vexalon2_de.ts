@@ -1287,7 +1287,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>FooterFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameFooter.cpp" line="+45"/>
+        <location filename="../../src/gui/report/T2_ReportFrameFooter.cpp" line="+47"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
@@ -1368,12 +1368,19 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>Globals</name>
     <message>
-        <location filename="../../src/core/T2_Globals.cpp" line="+79"/>
+        <location filename="../../src/core/T2_Globals.cpp" line="+82"/>
+        <source>No program to show PDF files is installed. Install a PDF viewer, or open the manual yourself:
+%1</source>
+        <translation>Es ist kein Programm zum Anzeigen von PDF-Dateien installiert. Installieren Sie einen PDF-Betrachter oder öffnen Sie das Handbuch selbst:
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Help file error</source>
         <translation>Fehler bei der Hilfedatei</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>The help file cannot be found on location:
 %1</source>
         <translation>Die Hilfedatei wurde an folgendem Ort nicht gefunden:
@@ -1692,7 +1699,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+65"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+66"/>
         <source>Jpg image (*.jpg)</source>
         <translation>JPG-Bild (*.jpg)</translation>
     </message>
@@ -1717,7 +1724,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Datei exportieren</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+80"/>
         <source>Show/hide main toolbar</source>
         <translation>Hauptwerkzeugleiste ein-/ausblenden</translation>
     </message>
@@ -1752,7 +1759,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>%1 besuchen...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-55"/>
+        <source>&lt;p&gt;&lt;b&gt;No project is open.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Create a new project with &lt;i&gt;%1&lt;/i&gt; or open a saved one with &lt;i&gt;%2&lt;/i&gt;, both in the menu &lt;i&gt;%3&lt;/i&gt; and on the tool bar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Es ist kein Projekt geöffnet.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Legen Sie mit &lt;i&gt;%1&lt;/i&gt; ein neues Projekt an oder öffnen Sie mit &lt;i&gt;%2&lt;/i&gt; ein gespeichertes, beides im Menü &lt;i&gt;%3&lt;/i&gt; und in der Werkzeugleiste.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Opens a webbrowser and loads the webpage %1.</source>
         <translation>Öffnet einen Webbrowser und lädt die Webseite %1.</translation>
     </message>
@@ -1772,7 +1784,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Eine Software zur hygrothermischen Bewertung von Bauteilen der Gebäudehülle</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>unnamed.%1</source>
         <translation>unbenannt.%1</translation>
     </message>
@@ -1790,6 +1802,11 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <location line="+59"/>
         <source>Error loading project file</source>
         <translation>Fehler beim Laden der Projektdatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The project file &apos;%1&apos; could not be read.</source>
+        <translation>Die Projektdatei „%1“ konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1848,14 +1865,14 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Diese Datei aus der Liste entfernen?</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Error #3: Saving failed</source>
         <translation>Fehler Nr. 3: Speichern fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Error while saving project file!</source>
-        <translation>Fehler beim Speichern der Projektdatei!</translation>
+        <location line="+1"/>
+        <source>The project could not be saved as &apos;%1&apos;.</source>
+        <translation>Das Projekt konnte nicht als „%1“ gespeichert werden.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1965,7 +1982,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Vexalon 2 Pro</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -2102,7 +2119,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-485"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-490"/>
         <source>About %1 ...</source>
         <translation>Über %1 ...</translation>
     </message>
@@ -3105,7 +3122,7 @@ Es wurde kein Material hinzugefügt.</translation>
     <message>
         <location line="+1"/>
         <source>change of the moisture content at 80% RH in layer %L1</source>
-        <translation>Änderung des Feuchtegehalts bei 80 % r. F. in Schicht %L1</translation>
+        <translation>Änderung des Feuchtegehalts bei 80&#xa0;%&#xa0;r.&#xa0;F. in Schicht %L1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3482,17 +3499,32 @@ Es wurde kein Material hinzugefügt.</translation>
 <context>
     <name>Project</name>
     <message>
-        <location filename="../../src/core/T2_Project.cpp" line="+64"/>
-        <source>&apos;%1&apos; is not a project file: it is a folder, a pipe or a device, not a regular file.</source>
-        <translation>„%1“ ist keine Projektdatei: Es ist ein Ordner, eine Pipe oder ein Gerät, keine reguläre Datei.</translation>
+        <location filename="../../src/core/T2_Project.cpp" line="+65"/>
+        <source>It is a folder, a pipe or a device, not a regular file.</source>
+        <translation>Es ist ein Ordner, eine Pipe oder ein Gerät, keine reguläre Datei.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Cannot open file &apos;%1&apos; for reading (maybe missing permissions).</source>
-        <translation>Die Datei „%1“ kann nicht zum Lesen geöffnet werden (eventuell fehlende Berechtigung).</translation>
+        <source>The file cannot be opened; you may have no permission to read it.</source>
+        <translation>Die Datei lässt sich nicht öffnen; möglicherweise fehlt Ihnen die Berechtigung, sie zu lesen.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+1"/>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The file is damaged or is not a project file.</source>
+        <translation>Die Datei ist beschädigt oder keine Projektdatei.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Error in line %2, column %3.</source>
+        <translation>%1 Fehler in Zeile %2, Spalte %3.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Project doesn&apos;t contain any layers. Please create a new project!</source>
         <translation>Das Projekt enthält keine Schichten. Bitte legen Sie ein neues Projekt an!</translation>
     </message>
@@ -3502,6 +3534,31 @@ Es wurde kein Material hinzugefügt.</translation>
 </source>
         <translation>Fehler beim Lesen der Datei als TAVO-1-Version.
 </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The folder &apos;%1&apos; does not exist.</source>
+        <translation>Der Ordner „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>&apos;%1&apos; is a folder.</source>
+        <translation>„%1“ ist ein Ordner.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You have no permission to write into the folder &apos;%1&apos;, or it is write-protected.</source>
+        <translation>Sie haben keine Berechtigung, in den Ordner „%1“ zu schreiben, oder er ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>There is not enough free space on the disk.</source>
+        <translation>Auf dem Datenträger ist nicht genug freier Speicherplatz.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file could not be written completely (%1).</source>
+        <translation>Die Datei konnte nicht vollständig geschrieben werden (%1).</translation>
     </message>
 </context>
 <context>
@@ -3623,7 +3680,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/core/T2_ClimateGroups.cpp" line="+30"/>
+        <location filename="../../src/core/T2_ClimateGroups.cpp" line="+31"/>
         <source>Custom climate conditions, indoor</source>
         <translation>Benutzerdefiniertes Klima, innen</translation>
     </message>
@@ -4340,7 +4397,7 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>T2_ResultsWidget</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+52"/>
+        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+53"/>
         <source>No condensate by the Glaser method.</source>
         <translation>Kein Tauwasser nach dem Glaser-Verfahren.</translation>
     </message>
@@ -4385,7 +4442,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>nicht erfüllt</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+45"/>
         <source>No input!</source>
         <translation>Keine Eingabe!</translation>
     </message>
@@ -4460,7 +4517,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+90"/>
         <source>Construction thickness</source>
         <translation>Bauteildicke</translation>
     </message>

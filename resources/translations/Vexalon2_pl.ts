@@ -1287,7 +1287,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>FooterFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameFooter.cpp" line="+45"/>
+        <location filename="../../src/gui/report/T2_ReportFrameFooter.cpp" line="+47"/>
         <source>Page %1 of %2</source>
         <translation>Strona %1 z %2</translation>
     </message>
@@ -1368,12 +1368,19 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>Globals</name>
     <message>
-        <location filename="../../src/core/T2_Globals.cpp" line="+79"/>
+        <location filename="../../src/core/T2_Globals.cpp" line="+82"/>
+        <source>No program to show PDF files is installed. Install a PDF viewer, or open the manual yourself:
+%1</source>
+        <translation>Nie zainstalowano programu do wyświetlania plików PDF. Zainstaluj przeglądarkę PDF lub otwórz podręcznik samodzielnie:
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Help file error</source>
         <translation>Błąd pliku pomocy</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>The help file cannot be found on location:
 %1</source>
         <translation>Nie znaleziono pliku pomocy w lokalizacji:
@@ -1692,7 +1699,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+65"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+66"/>
         <source>Jpg image (*.jpg)</source>
         <translation>Obraz JPG (*.jpg)</translation>
     </message>
@@ -1717,7 +1724,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Eksportuj plik</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+80"/>
         <source>Show/hide main toolbar</source>
         <translation>Pokaż/ukryj główny pasek narzędzi</translation>
     </message>
@@ -1752,7 +1759,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Odwiedź %1...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-55"/>
+        <source>&lt;p&gt;&lt;b&gt;No project is open.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Create a new project with &lt;i&gt;%1&lt;/i&gt; or open a saved one with &lt;i&gt;%2&lt;/i&gt;, both in the menu &lt;i&gt;%3&lt;/i&gt; and on the tool bar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Żaden projekt nie jest otwarty.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Utwórz nowy projekt poleceniem &lt;i&gt;%1&lt;/i&gt; lub otwórz zapisany poleceniem &lt;i&gt;%2&lt;/i&gt; – oba polecenia są w menu &lt;i&gt;%3&lt;/i&gt; i na pasku narzędzi.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Opens a webbrowser and loads the webpage %1.</source>
         <translation>Otwiera przeglądarkę i wczytuje stronę %1.</translation>
     </message>
@@ -1772,7 +1784,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Oprogramowanie do oceny cieplno-wilgotnościowej przegród obudowy budynku</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>unnamed.%1</source>
         <translation>bez_nazwy.%1</translation>
     </message>
@@ -1790,6 +1802,11 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <location line="+59"/>
         <source>Error loading project file</source>
         <translation>Błąd wczytywania pliku projektu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The project file &apos;%1&apos; could not be read.</source>
+        <translation>Nie można odczytać pliku projektu „%1”.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1848,14 +1865,14 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Usunąć ten plik z listy?</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Error #3: Saving failed</source>
         <translation>Błąd nr 3: zapis nie powiódł się</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Error while saving project file!</source>
-        <translation>Błąd podczas zapisywania pliku projektu!</translation>
+        <location line="+1"/>
+        <source>The project could not be saved as &apos;%1&apos;.</source>
+        <translation>Nie można zapisać projektu jako „%1”.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1965,7 +1982,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Vexalon 2 Pro</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
@@ -2102,7 +2119,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-485"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-490"/>
         <source>About %1 ...</source>
         <translation>O programie %1 ...</translation>
     </message>
@@ -3482,17 +3499,32 @@ Nie dodano żadnego materiału.</translation>
 <context>
     <name>Project</name>
     <message>
-        <location filename="../../src/core/T2_Project.cpp" line="+64"/>
-        <source>&apos;%1&apos; is not a project file: it is a folder, a pipe or a device, not a regular file.</source>
-        <translation>„%1” nie jest plikiem projektu: jest to folder, potok lub urządzenie, a nie zwykły plik.</translation>
+        <location filename="../../src/core/T2_Project.cpp" line="+65"/>
+        <source>It is a folder, a pipe or a device, not a regular file.</source>
+        <translation>Jest to folder, potok lub urządzenie, a nie zwykły plik.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Cannot open file &apos;%1&apos; for reading (maybe missing permissions).</source>
-        <translation>Nie można otworzyć pliku „%1” do odczytu (być może brak uprawnień).</translation>
+        <source>The file cannot be opened; you may have no permission to read it.</source>
+        <translation>Nie można otworzyć pliku; możliwe, że nie masz uprawnień do jego odczytu.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+1"/>
+        <source>The file does not exist.</source>
+        <translation>Plik nie istnieje.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The file is damaged or is not a project file.</source>
+        <translation>Plik jest uszkodzony lub nie jest plikiem projektu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Error in line %2, column %3.</source>
+        <translation>%1 Błąd w wierszu %2, kolumnie %3.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Project doesn&apos;t contain any layers. Please create a new project!</source>
         <translation>Projekt nie zawiera żadnych warstw. Utwórz nowy projekt!</translation>
     </message>
@@ -3502,6 +3534,31 @@ Nie dodano żadnego materiału.</translation>
 </source>
         <translation>Błąd odczytu pliku w wersji TAVO 1.
 </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The folder &apos;%1&apos; does not exist.</source>
+        <translation>Folder „%1” nie istnieje.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>&apos;%1&apos; is a folder.</source>
+        <translation>„%1” jest folderem.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You have no permission to write into the folder &apos;%1&apos;, or it is write-protected.</source>
+        <translation>Nie masz uprawnień do zapisu w folderze „%1” lub jest on chroniony przed zapisem.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>There is not enough free space on the disk.</source>
+        <translation>Na dysku brakuje wolnego miejsca.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file could not be written completely (%1).</source>
+        <translation>Nie udało się zapisać całego pliku (%1).</translation>
     </message>
 </context>
 <context>
@@ -3623,7 +3680,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/core/T2_ClimateGroups.cpp" line="+30"/>
+        <location filename="../../src/core/T2_ClimateGroups.cpp" line="+31"/>
         <source>Custom climate conditions, indoor</source>
         <translation>Warunki klimatyczne własne, wewnątrz</translation>
     </message>
@@ -4340,7 +4397,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>T2_ResultsWidget</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+52"/>
+        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+53"/>
         <source>No condensate by the Glaser method.</source>
         <translation>Brak kondensatu wg metody Glasera.</translation>
     </message>
@@ -4385,7 +4442,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>niespełnione</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+45"/>
         <source>No input!</source>
         <translation>Brak danych!</translation>
     </message>
@@ -4460,7 +4517,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+90"/>
         <source>Construction thickness</source>
         <translation>Grubość przegrody</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "T2_ClimateGroups.h"
 
 #include <QCoreApplication>
+#include <QMutex>
 
 namespace {
 
@@ -178,6 +179,17 @@ ClimateGroups::PresetMap::const_iterator ClimateGroups::findByValues(const Bound
 
 const ClimateGroups& climateGroups()
 {
-    static const ClimateGroups groups;
-    return groups;
+    // One table per language, so that a translator installed later gives the names in
+    // its language. Tables are kept: references handed out stay valid.
+    static QMutex mutex;
+    static std::map<QString, ClimateGroups> tables;
+    QStringList names;
+    for (const PresetDefinition& p : PRESETS)
+        names << QCoreApplication::translate("QObject", p.name);
+    const QString key = names.join('\n');
+    const QMutexLocker lock(&mutex);
+    auto it = tables.find(key);
+    if (it == tables.end())
+        it = tables.emplace(key, ClimateGroups()).first;
+    return it->second;
 }

@@ -56,7 +56,7 @@ private:
     PresetMap m_presets;
 };
 
-/*! The application's shared preset table, created on first use. */
+/*! The shared preset table of the current language, created on first use in that language. */
 const ClimateGroups& climateGroups();
 
 #endif // T2_ClimateGroupsH

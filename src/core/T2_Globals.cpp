@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QUrl>
@@ -75,7 +77,11 @@ void Globals::showHelpPage(HelpTopic /*topic*/) {
 	// a file URL built from the path keeps '#', '?' and '%' in folder names intact
 	if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
 		return;
-	QMessageBox::warning(nullptr,
-		QCoreApplication::translate("Globals", "Help file error"),
-		QCoreApplication::translate("Globals", "The help file cannot be found on location:\n%1").arg(path));
+	// the desktop also fails when it has no program for PDF files: then the manual is there
+	const QString text = QFileInfo::exists(path)
+		? QCoreApplication::translate("Globals", "No program to show PDF files is installed. "
+			"Install a PDF viewer, or open the manual yourself:\n%1")
+		: QCoreApplication::translate("Globals", "The help file cannot be found on location:\n%1");
+	QMessageBox::warning(nullptr, QCoreApplication::translate("Globals", "Help file error"),
+		text.arg(QDir::toNativeSeparators(path)));
 }

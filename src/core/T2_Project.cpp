@@ -1,5 +1,6 @@
 #include "T2_Project.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -61,13 +62,13 @@ bool Project::read(const QString& fileName, QString& errorText)
     // reading a pipe or a device would wait for data that may never come
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile()) {
-        errorText = tr("'%1' is not a project file: it is a folder, a pipe or a device, not a regular file.")
-                        .arg(fileName);
+        errorText = tr("It is a folder, a pipe or a device, not a regular file.");
         return false;
     }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        errorText = tr("Cannot open file '%1' for reading (maybe missing permissions).").arg(fileName);
+        errorText = QFileInfo::exists(fileName) ? tr("The file cannot be opened; you may have no permission to read it.")
+                                                : tr("The file does not exist.");
         return false;
     }
     forgetUndoHistory();
@@ -82,7 +83,10 @@ bool Project::read(const QString& fileName, QString& errorText)
         QXmlStreamReader reader(&file);
         ok = m_document->readXML(reader);
         if (!ok) {
-            errorText = reader.errorString();
+            // the parser's own words are not translated into every language: only ours are shown
+            const QString reason = reader.error() == QXmlStreamReader::CustomError
+                ? reader.errorString() : tr("The file is damaged or is not a project file.");
+            errorText = tr("%1 Error in line %2, column %3.").arg(reason).arg(reader.lineNumber()).arg(reader.columnNumber());
             if (extension != QLatin1String("t2p"))
                 ok = readFirstEdition(fileName, errorText);
         }
@@ -104,7 +108,7 @@ bool Project::readFirstEdition(const QString& fileName, QString& errorText)
     return false;
 }
 
-bool Project::write(const QString& fileName)
+bool Project::write(const QString& fileName, QString* errorText)
 {
     if (!m_document)
         return false;
@@ -114,15 +118,58 @@ bool Project::write(const QString& fileName)
     QByteArray xml;
     QXmlStreamWriter writer(&xml);
     m_document->writeXML(writer);
+    const QFileInfo target(fileName);
+    QString reason;
+    if (!target.absoluteDir().exists())
+        reason = tr("The folder '%1' does not exist.").arg(QDir::toNativeSeparators(target.absolutePath()));
+    else if (target.exists() && !target.isFile() && !target.isDir())
+        // a device or a pipe is written into, never replaced by a new file
+        reason = writeDirectly(fileName, xml);
+    else
+        reason = writeSafely(fileName, xml);
+    if (errorText != nullptr)
+        *errorText = reason;
+    return reason.isEmpty();
+}
+
+QString Project::writeSafely(const QString& fileName, const QByteArray& xml)
+{
     // A new file replaces the old one only when it is complete, so that a
     // full disk never destroys the previous project.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
+        return openFailure(fileName);
     // commit() would replace the old file even after a failed final flush
     if (file.write(xml) != xml.size() || !file.flush()) {
+        const QString reason = writeFailure(file);
         file.cancelWriting();
-        return false;
+        return reason;
     }
-    return file.commit();
+    return file.commit() ? QString() : writeFailure(file);
+}
+
+QString Project::writeDirectly(const QString& fileName, const QByteArray& xml)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return openFailure(fileName);
+    if (file.write(xml) != xml.size() || !file.flush())
+        return writeFailure(file);
+    return QString();
+}
+
+QString Project::openFailure(const QString& fileName)
+{
+    const QFileInfo target(fileName);
+    if (target.isDir())
+        return tr("'%1' is a folder.").arg(QDir::toNativeSeparators(target.absoluteFilePath()));
+    return tr("You have no permission to write into the folder '%1', or it is write-protected.")
+        .arg(QDir::toNativeSeparators(target.absolutePath()));
+}
+
+QString Project::writeFailure(const QFileDevice& file)
+{
+    if (file.error() == QFileDevice::ResourceError)
+        return tr("There is not enough free space on the disk.");
+    return tr("The file could not be written completely (%1).").arg(file.errorString());
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include <QFileDevice>
 #include <QObject>
 #include <QString>
 
@@ -49,9 +50,10 @@ public:
     */
     bool read(const QString& fileName, QString& errorText);
     /*! Writes the current document as XML project file. The previous file is
-        replaced only when everything was written; false on any error.
+        replaced only when everything was written; false on any error, with the
+        translated reason in errorText when given.
     */
-    bool write(const QString& fileName);
+    bool write(const QString& fileName, QString* errorText = nullptr);
 
     QString     m_projectFile;      ///< empty while never read or saved
 
@@ -61,6 +63,12 @@ signals:
 private:
     Project() = default;
     ~Project() override;
+
+    /*! Write steps of write(); each returns the translated reason of a failure, empty on success. */
+    static QString writeSafely(const QString& fileName, const QByteArray& xml);
+    static QString writeDirectly(const QString& fileName, const QByteArray& xml);
+    static QString openFailure(const QString& fileName);
+    static QString writeFailure(const QFileDevice& file);
 
     /*! The first-edition reader with the error text of Project::read. */
     bool readFirstEdition(const QString& fileName, QString& errorText);

@@ -11,6 +11,7 @@
 
 #include "T2_Project.h"
 #include "T2MaterialFixtures.h"
+#include "FileFailures.h"
 #include "TestHelpers.h"
 
 namespace {
@@ -72,7 +73,8 @@ QString xmlError(const QByteArray& content)
     QXmlStreamReader r(content);
     while (!r.atEnd())
         r.readNext();
-    return r.errorString();
+    return QString("The file is damaged or is not a project file. Error in line %1, column %2.")
+        .arg(r.lineNumber()).arg(r.columnNumber());
 }
 
 // Lowers the file size limit of the process for one scope, so that writing
@@ -205,7 +207,7 @@ TEST_F(ProjectTest, ReadDispatch)
     QString error;
     const QString missing = m_dir.filePath("missing.t2p");
     EXPECT_FALSE(Project::instance().read(missing, error));
-    EXPECT_EQ(error, "Cannot open file '" + missing + "' for reading (maybe missing permissions).");
+    EXPECT_EQ(error, "The file does not exist.");
     error.clear();
     EXPECT_FALSE(Project::instance().read(m_dir.path(), error));
     EXPECT_FALSE(error.isEmpty());
@@ -273,6 +275,40 @@ TEST_F(ProjectTest, FailedSaveKeepsPreviousFile)
     p.destroy();
     EXPECT_FALSE(p.write(fileName));
     EXPECT_EQ(readFile(fileName), previous);
+}
+
+// A failed save says why, in words a user can act on; a device is written into, never
+// replaced by a file.
+TEST_F(ProjectTest, FailedSaveGivesTheReason)
+{
+    Project& p = Project::instance();
+    p.setDocument(wallDocument());
+    QString reason;
+    EXPECT_FALSE(p.write(m_dir.filePath("no/such/wall.t2p"), &reason));
+    EXPECT_EQ(reason, QString("The folder '%1' does not exist.").arg(m_dir.filePath("no/such")));
+    EXPECT_FALSE(p.write(m_dir.path(), &reason));
+    EXPECT_EQ(reason, QString("'%1' is a folder.").arg(m_dir.path()));
+    {
+        p.document()->m_projectInformation.m_description = QString(200000, 'd');
+        FileSizeLimit limit(50000);
+        EXPECT_FALSE(p.write(m_dir.filePath("wall.t2p"), &reason));
+        EXPECT_TRUE(reason.startsWith("The file could not be written completely (")) << reason.toStdString();
+    }
+    {
+        T2Test::UnwritableFolder locked;
+        EXPECT_FALSE(p.write(locked.path() + "/wall.t2p", &reason));
+        EXPECT_EQ(reason, QString("You have no permission to write into the folder '%1', or it is write-protected.")
+                              .arg(locked.path()));
+    }
+
+    // a copy of /dev/full where this process may make one; /dev/full itself otherwise
+    const QString clone = m_dir.filePath("full");
+    const QString device = T2Test::makeFullDevice(clone) ? clone : QString("/dev/full");
+    EXPECT_FALSE(p.write(device, &reason));
+    EXPECT_EQ(reason, "There is not enough free space on the disk.");
+    EXPECT_TRUE(T2Test::isCharacterDevice(device));
+    EXPECT_TRUE(p.write(m_dir.filePath("wall.t2p"), &reason));
+    EXPECT_TRUE(reason.isEmpty());
 }
 
 // Characters that XML cannot hold (control characters, as a damaged import may

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include "T2_ClimateGroups.h"
 
 namespace {
 
@@ -131,6 +134,27 @@ TEST(Translations, CompiledCataloguesTranslateKeyTexts) {
 		QTranslator translator;
 		ASSERT_TRUE(translator.load(QString("Vexalon2_%1").arg(c.language), T2_TRANSLATIONS_DIR));
 		EXPECT_EQ(translator.translate(c.context, c.source).toStdString(), c.expected);
+	}
+}
+
+// The preset names follow the translator installed at the moment, also after a switch
+// of language within one process; each name still finds its preset.
+TEST(Translations, ClimatePresetNamesFollowTheInstalledLanguage) {
+	const char* const source = "DIN 4108-3 2001 Outdoor, boundary to outside";
+	for (const char* language : {"de", "pl", "en"}) {
+		SCOPED_TRACE(language);
+		QTranslator translator;
+		if (QString(language) != "en") {
+			ASSERT_TRUE(translator.load(QString("Vexalon2_%1").arg(language), T2_TRANSLATIONS_DIR));
+			QCoreApplication::installTranslator(&translator);
+		}
+		const QString expected = QCoreApplication::translate("QObject", source);
+		EXPECT_EQ(QString(language) == "en", expected == source);
+		const QStringList names = climateGroups().getStrings(true, AssessmentConditions::ST_DIN4108_2001);
+		EXPECT_TRUE(names.contains(expected)) << qPrintable(names.join(" | "));
+		EXPECT_EQ(climateGroups().type(expected), BCT_DIN4108_2001_Outdoor);
+		EXPECT_EQ(climateGroups().getString(-10, 80, 0.04), expected);
+		QCoreApplication::removeTranslator(&translator);
 	}
 }
 

@@ -1,6 +1,7 @@
 #ifndef DiagramTestFixturesH
 #define DiagramTestFixturesH
 
+#include <algorithm>
 #include <vector>
 
 #include <QBuffer>
@@ -11,12 +12,15 @@
 #include <QPainter>
 #include <QStringList>
 #include <QSvgGenerator>
+#include <QTextDocumentFragment>
+#include <QWidget>
 #include <QXmlStreamReader>
 
 #include "../T2/CalculationFixtures.h"
 #include "T2_Calculation.h"
 #include "T2_DiagramScene.h"
 #include "T2_Results.h"
+#include "T2_ResultsWidget.h"
 #include "WindowTestHarness.h"
 
 // Results of the core for an input, as the project computes them.
@@ -117,5 +121,36 @@ struct GermanLocale {
     }
     ~GermanLocale() { QLocale::setDefault(previous); }
 };
+
+// The texts the widget paints, read back from an SVG rendering.
+inline QStringList paintedTexts(QWidget& widget) {
+	QBuffer buffer;
+	buffer.open(QIODevice::WriteOnly);
+	QSvgGenerator svg;
+	svg.setOutputDevice(&buffer);
+	svg.setSize(widget.size());
+	{
+		QPainter painter(&svg);
+		widget.render(&painter);
+	}
+	return readSvg(buffer.data()).texts;
+}
+
+// The words of the summary's captions that are not painted whole on one line.
+inline QStringList brokenCaptionWords(T2_ResultsWidget& summary) {
+	const QStringList painted = paintedTexts(summary);
+	const Loom::Table& table = summary.summaryTable();
+	QStringList broken;
+	for (unsigned int row = 0; row < table.rowCount(); ++row) {
+		const QString caption = QTextDocumentFragment::fromHtml(table.cell(0, row).text()).toPlainText();
+		for (const QString& word : caption.split(' ', Qt::SkipEmptyParts)) {
+			const bool whole = std::any_of(painted.begin(), painted.end(),
+										   [&word](const QString& line) { return line.split(' ').contains(word); });
+			if (!whole)
+				broken << word;
+		}
+	}
+	return broken;
+}
 
 #endif // DiagramTestFixturesH

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSvgRenderer>
+#include <QTest>
 #include <QUrl>
 
 #include "T2_Globals.h"
@@ -171,6 +172,33 @@ TEST_F(MainWindowFixture, HelpAndWebPageOpenThroughTheDesktop) {
 	EXPECT_EQ(recorder.m_urls, (QList<QUrl>{help, help, QUrl("https://www.kestrow.de")}));
 	EXPECT_EQ(action("actionMarrowindWebpage")->text(), "Visit www.kestrow.de...");
 	EXPECT_EQ(action("actionHelp")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+// F1 where the desktop has no program for PDF files (as offscreen) says so and where the
+// manual is; only a manual that is really missing is "not found".
+TEST_F(MainWindowFixture, HelpWithoutPdfViewerSaysWhereTheManualIs) {
+	QSettings(ORGANIZATION_NAME, PROGRAM_VERSION_NAME).setValue("DatabaseRoot", m_dir.path());
+	const QString manual = Globals::instance().helpFilePath();
+	ASSERT_TRUE(manual.startsWith(m_dir.path()));
+	for (bool exists : {true, false}) {
+		SCOPED_TRACE(exists ? "manual there" : "manual missing");
+		if (exists) {
+			ASSERT_TRUE(QDir().mkpath(QFileInfo(manual).path()));
+			QFile file(manual);
+			ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+			file.write("%PDF-1.4\n");
+		}
+		else {
+			ASSERT_TRUE(QFile::remove(manual));
+		}
+		DialogScript script;
+		script.messageBox("Help file error", exists
+			? "No program to show PDF files is installed. Install a PDF viewer, or open the manual yourself:\n" + manual
+			: "The help file cannot be found on location:\n" + manual, QMessageBox::Ok);
+		action("actionHelp")->trigger();
+		script.verify();
+	}
+	QSettings(ORGANIZATION_NAME, PROGRAM_VERSION_NAME).remove("DatabaseRoot");
 }
 
 // The language menu offers English always and the others only with their translation

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +17,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "FileFailures.h"
+#include "LanguageScope.h"
 #include "WindowTestHarness.h"
 
 using T2Test::DialogScript;
@@ -34,6 +37,12 @@ protected:
 		script.fileDialog(SAVE_DIALOG, fileName);
 		action("actionSaveAs")->trigger();
 		script.verify();
+	}
+
+	QLabel* noProjectHint() const {
+		QLabel* label = m_window->findChild<QLabel*>("labelNoProject");
+		EXPECT_NE(label, nullptr);
+		return label;
 	}
 
 	QStringList recentMenuEntries() const {
@@ -115,7 +124,7 @@ TEST_F(MainWindowFileFlows, FailedSaveKeepsNameModifiedMarkAndOldFile) {
 	EXPECT_EQ(m_window->windowTitle(), "Vexalon 2 Pro - good.t2p*");
 
 	DialogScript script;
-	script.messageBox("Error #3: Saving failed", "Error while saving project file!", QMessageBox::Ok);
+	script.messageBoxContaining("Error #3: Saving failed", "does not exist", QMessageBox::Ok);
 	// the file dialog itself refuses a folder that does not exist, so the save runs directly
 	EXPECT_EQ(m_window->saveProject(path("missing/folder/x")), 1);
 	script.verify();
@@ -124,6 +133,39 @@ TEST_F(MainWindowFileFlows, FailedSaveKeepsNameModifiedMarkAndOldFile) {
 	EXPECT_EQ(m_window->windowTitle(), "Vexalon 2 Pro - good.t2p*");
 	EXPECT_EQ(fileContent(good), before);
 	EXPECT_EQ(Settings::instance().m_recentProjects, QStringList{good});
+}
+
+// A failed save names the file and the reason in the user's words; the project stays
+// modified and unsaved.
+TEST_F(MainWindowFileFlows, FailedSaveSaysWhy) {
+	openProject();
+	auto expectFailure = [this](const QString& file, const QString& reason) {
+		DialogScript script;
+		script.messageBox("Error #3: Saving failed",
+			QString("The project could not be saved as '%1'.\n\n%2").arg(file, reason), QMessageBox::Ok);
+		EXPECT_EQ(m_window->saveProject(file), 1);
+		script.verify();
+		EXPECT_TRUE(Project::instance().isModified());
+		EXPECT_TRUE(Project::instance().m_projectFile.isEmpty());
+	};
+	{
+		SCOPED_TRACE("folder missing");
+		expectFailure(path("missing/wall.t2p"), QString("The folder '%1' does not exist.").arg(path("missing")));
+	}
+	{
+		SCOPED_TRACE("no permission");
+		T2Test::UnwritableFolder locked;
+		expectFailure(locked.path() + "/wall.t2p",
+			QString("You have no permission to write into the folder '%1', or it is write-protected.").arg(locked.path()));
+	}
+	{
+		SCOPED_TRACE("disk full");
+		const QString device = path("full.t2p");
+		if (!T2Test::makeFullDevice(device))
+			GTEST_SKIP() << "this process may not make a device file: the full disk is not tested";
+		expectFailure(device, "There is not enough free space on the disk.");
+		EXPECT_TRUE(T2Test::isCharacterDevice(device)) << "the device was replaced by a file";
+	}
 }
 
 // The close question comes before the settings are written: a name chosen in its save
@@ -227,10 +269,11 @@ TEST_F(MainWindowFileFlows, DamagedFileGivesItsErrorAndLeavesTheProgramUsable) {
 	DialogScript script;
 	script.fileDialog("Select Vexalon 2 Pro project file", damaged)
 		  .messageBox(CLOSE_TITLE, CLOSE_TEXT, QMessageBox::Discard)
-		  .messageBoxContaining("Error loading project file", "", QMessageBox::Ok)
+		  .messageBoxContaining("Error loading project file", QString("The project file '%1' could not be read.\n\n").arg(damaged), QMessageBox::Ok)
 		  .fileDialog("Select Vexalon 2 Pro project file", good);
 	action("actionOpen")->trigger();
 	EXPECT_FALSE(Project::instance().isValid());
+	EXPECT_TRUE(noProjectHint()->isVisible()) << "the empty window says what to do next";
 	EXPECT_EQ(m_window->windowTitle(), "Vexalon 2 Pro");
 	EXPECT_FALSE(action("actionSave")->isEnabled());
 	EXPECT_TRUE(action("actionNew")->isEnabled());
@@ -241,6 +284,66 @@ TEST_F(MainWindowFileFlows, DamagedFileGivesItsErrorAndLeavesTheProgramUsable) {
 	EXPECT_EQ(Project::instance().m_projectFile, good);
 	EXPECT_EQ(Project::instance().document()->m_inputData.m_layers.size(), 3u);
 	EXPECT_EQ(m_window->windowTitle(), "Vexalon 2 Pro - good.t2p");
+	EXPECT_FALSE(noProjectHint()->isVisible());
+}
+
+// The message of a damaged file is in the user's language, the parser's words included,
+// and names the file.
+TEST_F(MainWindowFileFlows, DamagedFileMessageInTheUsersLanguage) {
+	const QString damaged = path("damaged.t2p");
+	{
+		QFile file(damaged);
+		ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+		file.write("<?xml version=\"1.0\"?>\n</VexalonProject>");
+	}
+	for (const char* language : {"de", "pl"}) {
+		SCOPED_TRACE(language);
+		LanguageScope scope(language);
+		QString title;
+		QString text;
+		DialogScript script;
+		script.dialog("QMessageBox", [&](QWidget* box) {
+			title = box->windowTitle();
+			text = static_cast<QMessageBox*>(box)->text();
+			static_cast<QMessageBox*>(box)->accept();
+		});
+		m_window->loadProject(damaged);
+		script.verify();
+		EXPECT_EQ(title, QCoreApplication::translate("MainWindow", "Error loading project file"));
+		EXPECT_NE(title, "Error loading project file");
+		const QString head = QCoreApplication::translate("MainWindow", "The project file '%1' could not be read.").arg(damaged);
+		EXPECT_TRUE(text.startsWith(head)) << qPrintable(text);
+		// the reason and the place, in the language; the parser's English never shows
+		const QString reason = QCoreApplication::translate("Project", "%1 Error in line %2, column %3.")
+			.arg(QCoreApplication::translate("Project", "The file is damaged or is not a project file.")).arg(2).arg(2);
+		EXPECT_EQ(text, head + "\n\n" + reason);
+		for (const char* english : {"damaged or is not", "Error in line", "Expected"}) {
+			EXPECT_FALSE(text.contains(english)) << qPrintable(text);
+		}
+		EXPECT_TRUE(noProjectHint()->isVisible());
+		EXPECT_TRUE(noProjectHint()->text().contains(QCoreApplication::translate("MainWindow", "No project is open.")));
+	}
+}
+
+// Without a project (a cancelled wizard, a start without a project) the window says how to get one.
+TEST_F(MainWindowFileFlows, EmptyWindowSaysWhatToDoNext) {
+	EXPECT_TRUE(noProjectHint()->isVisible());
+	const QString hint = noProjectHint()->text();
+	for (const char* part : {"No project is open.", "New project", "Open project", "File"}) {
+		EXPECT_TRUE(hint.contains(part)) << part << " in " << qPrintable(hint);
+	}
+	EXPECT_FALSE(hint.contains("&")) << "no accelerator marks";
+	DialogScript script;
+	script.dialog("NewProjectWizard", [](QWidget* wizard) { static_cast<QDialog*>(wizard)->reject(); });
+	action("actionNew")->trigger();
+	script.verify();
+	EXPECT_FALSE(Project::instance().isValid());
+	EXPECT_TRUE(noProjectHint()->isVisible());
+	T2Test::grabToPng(m_window.get(), "mainwindow_no_project");
+
+	openProject();
+	m_window->updateActions();
+	EXPECT_FALSE(noProjectHint()->isVisible());
 }
 
 // The start project (last project or command line) opens only in start mode 1;
@@ -258,8 +361,9 @@ TEST_F(MainWindowFileFlows, StartProjectOpensInRestartModeOne) {
 	const Case cases[] = {
 		{"mode 1", good, 1, QString()},
 		{"mode 0", good, 0, QString()},
-		{"no layers", empty, 1, "Project doesn't contain any layers. Please create a new project!"},
-		{"missing", missing, 1, QString("Cannot open file '%1' for reading (maybe missing permissions).").arg(missing)},
+		{"no layers", empty, 1, QString("The project file '%1' could not be read.\n\n"
+			"Project doesn't contain any layers. Please create a new project!").arg(empty)},
+		{"missing", missing, 1, QString("The project file '%1' could not be read.\n\nThe file does not exist.").arg(missing)},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
@@ -417,8 +521,8 @@ TEST_F(MainWindowFileFlows, ProjectPathThatIsNotARegularFileIsRefusedAtOnce) {
 	PipeRelease release(pipe);
 	for (const QString& file : {pipe, folder}) {
 		SCOPED_TRACE(file.toStdString());
-		const QString error = QString("'%1' is not a project file: it is a folder, a pipe or a device, "
-									  "not a regular file.").arg(file);
+		const QString error = QString("The project file '%1' could not be read.\n\n"
+									  "It is a folder, a pipe or a device, not a regular file.").arg(file);
 		m_window.reset();
 		resetProject();
 		Settings::instance().m_initialProjectFile = file;
@@ -435,7 +539,7 @@ TEST_F(MainWindowFileFlows, ProjectPathThatIsNotARegularFileIsRefusedAtOnce) {
 	// the file dialog opens a folder instead of returning it: only the pipe comes through Open
 	DialogScript script;
 	script.fileDialog("Select Vexalon 2 Pro project file", pipe)
-		  .messageBoxContaining("Error loading project file", "is not a project file", QMessageBox::Ok);
+		  .messageBoxContaining("Error loading project file", "not a regular file", QMessageBox::Ok);
 	action("actionOpen")->trigger();
 	EXPECT_TRUE(script.waitUntilDone());
 	script.verify();

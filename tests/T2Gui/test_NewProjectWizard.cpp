@@ -134,6 +134,15 @@ TEST_F(NewProjectWizardTest, DoubleClickFinishesOnlyACompleteChoice) {
 // finishing opens an unnamed, modified project.
 TEST_F(NewProjectWizardTest, NewProjectFlowOfTheMainWindow) {
 	Settings& settings = Settings::instance();
+	// the report frames this test sets are given back: later report tests print with them
+	struct FramesScope {
+		ReportFrameSet defaults = Settings::instance().m_projectDefaultFrames;
+		ReportSettings report = Settings::instance().m_reportSettings;
+		~FramesScope() {
+			Settings::instance().m_projectDefaultFrames = defaults;
+			Settings::instance().m_reportSettings = report;
+		}
+	} framesScope;
 	settings.m_defaultRestartMode = 0;
 	settings.m_initialProjectFile.clear();
 	settings.m_projectDefaultFrames = {FrameFooter};

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include "ReportTestFixtures.h"
+#include "WindowTestHarness.h"
 #include "T2_Project.h"
 #include "T2_ReportFrameClimate.h"
 #include "T2_ReportFrameConstructionLayer.h"
@@ -359,6 +360,56 @@ TEST(ReportSections, FooterPageNumbersAndHeaderLogo) {
 		EXPECT_EQ(header->m_table.cell(1, 1).text().isEmpty(), !inHeader) << position;
 		if (inHeader) {
 			EXPECT_DOUBLE_EQ(header->m_table.rowSize(0), 60);
+		}
+	}
+}
+
+// The construction id keeps to its own room left of "Page n of m": two lines at most,
+// wrapped between words, cut with an ellipsis when longer.
+TEST(ReportSections, FooterConstructionIdNeverRunsIntoThePageNumber) {
+	Section s(bricks(1), Results());
+	s.report.m_pageCount = 5;
+	s.report.setShowPageNumbers(true);
+	const QString longLine = "AW-04 external wall of the residential building Lindenweg 4, timber frame with "
+							 "wood-fibre insulation board and ventilated larch cladding";
+	const struct {
+		const char* name;
+		QString id;
+		bool cut;
+	} cases[] = {
+		{"short", "AW-07", false},
+		{"two lines", "AW-04 timber-frame wall\nground floor, north side", false},
+		{"long line", longLine + ", " + longLine, true},
+		{"three long lines", longLine + "\n" + longLine + "\n" + longLine, true},
+		{"one long word", QString(200, 'X'), true},
+	};
+	auto footer = s.laidOut<FooterFrame>();
+	footer->m_currentPage = 1;
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.name);
+		s.info.m_constructionID = c.id;
+		s.device.fill(Qt::white);
+		{
+			QPainter painter(&s.device);
+			footer->print(&painter, footer->m_rect);
+		}
+		T2Test::saveImage(s.device.copy(footer->m_rect.toRect()), QString("report/footer_%1").arg(c.name).replace(' ', '_'));
+		const Loom::TableCell& number = footer->m_table.cell(1, 0);
+		ASSERT_EQ(number.text(), "Page 1 of 5");
+		// the page number is right-aligned: it begins its text width before the right edge
+		const double numberLeft = footer->m_rect.right() - number.textRect().width();
+		EXPECT_LT(footer->m_constructionIdRect.right(), numberLeft);
+		EXPECT_LE(footer->m_constructionIdRect.bottom(), footer->m_rect.bottom() + 1);
+		const QStringList& lines = footer->m_constructionIdLines;
+		ASSERT_FALSE(lines.isEmpty());
+		EXPECT_LE(lines.size(), 2);
+		const QFontMetricsF metrics(footer->m_font, &s.device);
+		for (const QString& line : lines) {
+			EXPECT_LE(metrics.horizontalAdvance(line), footer->m_constructionIdRect.width()) << qPrintable(line);
+		}
+		EXPECT_EQ(lines.last().endsWith(QChar(0x2026)), c.cut) << qPrintable(lines.join('|'));
+		if (!c.cut) {
+			EXPECT_EQ(lines.join('\n'), c.id);
 		}
 	}
 }

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
+#include <QApplication>
 #include <QBuffer>
+#include <QTextDocumentFragment>
 #include <QPainter>
 #include <QSvgGenerator>
 
 #include "DiagramTestFixtures.h"
+#include "LanguageScope.h"
 #include "T2_ResultsWidget.h"
 #include "WindowTestHarness.h"
 
@@ -22,21 +26,6 @@ Results withCode(int code, std::vector<Results::Zone> zones = {}, QStringList me
     r.m_condensationZones = zones;
     r.m_messages = messages;
     return r;
-}
-
-// The texts the widget paints, read back from an SVG rendering.
-QStringList paintedTexts(T2_ResultsWidget& widget)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(widget.size());
-    {
-        QPainter painter(&svg);
-        widget.render(&painter);
-    }
-    return readSvg(buffer.data()).texts;
 }
 
 // The texts a summary of the usual size paints for the input and its results.
@@ -162,8 +151,9 @@ TEST(ResultsWidget, PicturesForEveryKindOfOutcome)
     for (const DiagramCase& c : realisticDiagramCases()) {
         SCOPED_TRACE(c.name);
         T2_ResultsWidget widget;
-        widget.resize(460, 340);
         widget.setData(c.input, c.results);
+        // as tall as it asks to be: the main window scrolls it when the room is smaller
+        widget.resize(460, widget.heightForWidth(460));
         EXPECT_FALSE(T2Test::grabToPng(&widget, QString("results_%1").arg(c.name)).isEmpty());
         // what a planner must see: every row with its caption, and nothing cut at the edges
         const QStringList texts = paintedTexts(widget);
@@ -245,4 +235,37 @@ TEST(ResultsWidget, OutcomesWithoutFiguresShowDashes)
         EXPECT_FALSE(texts.contains("0.00"));
         EXPECT_FALSE(texts.contains("No drying"));
     }
+}
+
+// The summary tells the scroll area around it how tall it is for a width, and how narrow
+// it may get: at that width no caption word is broken, in every language; the error list
+// of invalid input is measured too.
+TEST(ResultsWidget, MeasuresItsHeightAndNarrowestWidth)
+{
+    const InputData input = timberWallZone();
+    const Results results = calculated(input);
+    for (const char* language : {"en", "de", "pl"}) {
+        SCOPED_TRACE(language);
+        LanguageScope scope(language);
+        T2_ResultsWidget widget;
+        widget.setData(input, results);
+        EXPECT_TRUE(widget.sizePolicy().hasHeightForWidth());
+        const int narrowest = widget.minimumSizeHint().width();
+        widget.resize(narrowest, widget.heightForWidth(narrowest));
+        widget.show();
+        QApplication::processEvents();
+        T2Test::grabToPng(&widget, QString("results_narrowest_%1").arg(language));
+        EXPECT_EQ(brokenCaptionWords(widget), QStringList());
+        const Loom::Table& table = widget.summaryTable();
+        EXPECT_EQ(widget.height(), int(std::ceil(table.tableSize().height())));
+        // narrower means taller, wider never taller
+        EXPECT_GT(widget.heightForWidth(narrowest), widget.heightForWidth(3 * narrowest));
+    }
+    Results invalid = results;
+    invalid.m_resultCode = Results::RC_InvalidInput;
+    for (int i = 0; i < 12; ++i)
+        invalid.m_messages << "Layer #2: the moisture content at 80 % RH is higher than at saturation.";
+    T2_ResultsWidget widget;
+    widget.setData(input, invalid);
+    EXPECT_GT(widget.heightForWidth(300), 12 * widget.fontMetrics().height());
 }

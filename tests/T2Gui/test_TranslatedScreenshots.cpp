@@ -11,11 +11,16 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBox>
+
+#include <cmath>
 #include <QTranslator>
 
 #include "ClimatePanelFixture.h"
+#include "DiagramTestFixtures.h"
+#include "LanguageScope.h"
 #include "ReadableWidgets.h"
 #include "ReportPreviewFixture.h"
 #include "T2_AboutDialog.h"
@@ -28,32 +33,6 @@
 namespace {
 
 const char* const LANGUAGES[] = {"en", "de", "pl"};
-
-// The toolkit's and the program's translations installed for the scope, as start-up
-// does, with the number format of a system set up for that language.
-class LanguageScope {
-public:
-	explicit LanguageScope(const QString& language) {
-		QLocale locale(language);
-		locale.setNumberOptions(QLocale::OmitGroupSeparator);
-		QLocale::setDefault(locale);
-		if (language == "en")
-			return;
-		EXPECT_TRUE(m_qt.load("qt_" + language, T2_TRANSLATIONS_DIR)) << qPrintable(language);
-		EXPECT_TRUE(m_app.load("Vexalon2_" + language, T2_TRANSLATIONS_DIR)) << qPrintable(language);
-		QCoreApplication::installTranslator(&m_qt);
-		QCoreApplication::installTranslator(&m_app);
-	}
-	~LanguageScope() {
-		QCoreApplication::removeTranslator(&m_app);
-		QCoreApplication::removeTranslator(&m_qt);
-		QLocale::setDefault(m_savedLocale);
-	}
-private:
-	QLocale m_savedLocale;
-	QTranslator m_qt;
-	QTranslator m_app;
-};
 
 QString languageImageDir(const QString& language) {
 	const QString dir = T2Test::imageDir() + "/languages/" + language;
@@ -193,6 +172,7 @@ TEST(TranslatedScreenshots, DiagramsResultsAndReportPage) {
 		saveGrab(summary, language, "results");
 
 		ReportSettingsScope settings;
+		settings.settings().m_activatedFrames = allFrames();
 		Report report(Settings::instance().m_fontFamily);
 		report.set(input, results, project.info, settings.settings());
 		report.setShowPageNumbers(true);
@@ -206,14 +186,46 @@ TEST(TranslatedScreenshots, DiagramsResultsAndReportPage) {
 	}
 }
 
+namespace {
+
+// The whole results summary can be read: no caption word broken inside, never narrower than
+// its columns need, and either the summary fits its place or a scroll bar reaches the rest.
+void expectSummaryReadable(const MainWindow& window) {
+	const QScrollArea* area = window.findChild<QScrollArea*>("scrollAreaResults");
+	T2_ResultsWidget* summary = window.findChild<T2_ResultsWidget*>("widgetResults");
+	ASSERT_NE(area, nullptr);
+	ASSERT_NE(summary, nullptr);
+	ASSERT_TRUE(area->isVisible());
+	const Loom::Table& table = summary->summaryTable();
+	ASSERT_GT(table.rowCount(), 0u);
+	EXPECT_EQ(brokenCaptionWords(*summary), QStringList());
+	const int needed = int(std::ceil(table.tableSize().height()));
+	EXPECT_GE(summary->height(), needed) << "the summary is cut off";
+	const bool fits = area->viewport()->height() >= needed;
+	EXPECT_EQ(area->verticalScrollBar()->isVisible(), !fits);
+	if (!fits) {
+		EXPECT_EQ(area->verticalScrollBar()->maximum(), summary->height() - area->viewport()->height());
+	}
+	// sideways only in a window too narrow for the columns
+	EXPECT_GE(summary->width(), summary->minimumSizeHint().width());
+	EXPECT_EQ(area->horizontalScrollBar()->isVisible(), area->viewport()->width() < summary->minimumSizeHint().width());
+}
+
+} // namespace
+
 TEST(TranslatedScreenshots, MainWindowWithATimberFrameWall) {
+	// the size the window opens with on a 1280 x 800 screen, that screen filled, and the
+	// smallest window, where the summary has to scroll
+	const std::pair<QSize, const char*> sizes[] = {{MainWindow::defaultSize(QSize(1280, 800)), "mainwindow"},
+		{QSize(1280, 800), "mainwindow_1280x800"}, {QSize(800, 600), "mainwindow_smallest"}};
 	for (const char* language : LANGUAGES) {
 		SCOPED_TRACE(language);
 		LanguageScope scope(language);
 		Project::instance().destroy();
-		{
+		for (const auto& [size, picture] : sizes) {
+			SCOPED_TRACE(picture);
 			MainWindow window(nullptr);
-			window.resize(1280, 860);
+			window.resize(size);
 			window.createNewProject();
 			Document document;
 			document.m_inputData = timberWallZone();
@@ -221,8 +233,17 @@ TEST(TranslatedScreenshots, MainWindowWithATimberFrameWall) {
 			Project::instance().setModified(Project::MT_Data);
 			window.show();
 			QApplication::processEvents();
-			saveGrab(window, language, "mainwindow");
+			saveGrab(window, language, picture);
+			expectSummaryReadable(window);
+			if (size.width() == 800)
+				continue;
 			expectNoTextCutOff(window);
+			// the diagram gets the room: nearly half the width (the panel beside it needs
+			// the other half in Polish), more than half the height
+			const DiagramView* diagram = window.findChild<DiagramView*>();
+			ASSERT_NE(diagram, nullptr);
+			EXPECT_GE(diagram->width(), window.width() * 45 / 100);
+			EXPECT_GE(diagram->height(), window.height() / 2);
 		}
 		Project::instance().destroy();
 		Project::instance().m_projectFile.clear();

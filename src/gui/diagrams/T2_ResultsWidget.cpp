@@ -1,6 +1,8 @@
 #include "T2_ResultsWidget.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -22,6 +24,8 @@ QString blue(const QString& text) {
 }
 
 const unsigned int ROWS = 14;
+// fixed shares in percent: a long merged line (a message, the basis of the verdict) must not squeeze the labels
+const std::vector<double> COLUMN_SHARES = { 60, 22, 18 };
 
 QString dash() {
 	return QString::fromUtf8("\u2013");
@@ -86,6 +90,10 @@ T2_ResultsWidget::T2_ResultsWidget(QWidget* parent) :
 	QWidget(parent),
 	m_table(&m_document, true, QSize(-1, -1))
 {
+	// a caption wraps between its words, never inside a word such as "Wärmedurchlasswiderstand"
+	QTextOption option = m_document.defaultTextOption();
+	option.setWrapMode(QTextOption::WordWrap);
+	m_document.setDefaultTextOption(option);
 	m_table.setColumnsRows(3, ROWS, 0);
 	m_table.setOuterFrameWidth(0);
 	m_table.setInnerFrameWidth(0);
@@ -97,8 +105,8 @@ T2_ResultsWidget::T2_ResultsWidget(QWidget* parent) :
 	QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 	policy.setHorizontalStretch(1);
 	policy.setVerticalStretch(1);
+	policy.setHeightForWidth(true);
 	setSizePolicy(policy);
-	setMinimumHeight(300);
 }
 
 T2_ResultsWidget::~T2_ResultsWidget() = default;
@@ -107,6 +115,8 @@ void T2_ResultsWidget::setData(const InputData& inputData, const Results& result
 	m_inputData = inputData;
 	m_results = results;
 	m_filledWidth = -1;
+	// more rows or longer texts: the scroll area around the summary measures again
+	updateGeometry();
 	update(rect());
 }
 
@@ -173,7 +183,7 @@ void T2_ResultsWidget::paintEvent(QPaintEvent* /*event*/) {
 	QPainter painter(this);
 	if (m_results.m_resultCode == Results::RC_InvalidInput) {
 		QTextDocument document;
-		document.setDefaultFont(font());
+		layOutErrors(document, width());
 		document.documentLayout()->setPaintDevice(painter.device());
 		Loom::TextFrame frame(&document);
 		frame.setText(inputErrorText(m_results));
@@ -181,18 +191,69 @@ void T2_ResultsWidget::paintEvent(QPaintEvent* /*event*/) {
 		return;
 	}
 
-	if (m_filledWidth != width() || m_document.defaultFont() != font())
-		fillTable();
+	fillTable(width());
 	if (!m_table.isLayoutValid())
 		++m_layoutCount;
 	m_table.drawTable(&painter, QPointF(10, 0));
 }
 
-void T2_ResultsWidget::fillTable() {
+int T2_ResultsWidget::heightForWidth(int width) const {
+	width = std::max(width, 50);
+	if (m_results.m_resultCode == Results::RC_InvalidInput) {
+		QTextDocument document;
+		layOutErrors(document, width);
+		return int(std::ceil(document.size().height()));
+	}
+	fillTable(width);
+	return int(std::ceil(m_table.tableRect(const_cast<T2_ResultsWidget*>(this), width - 10).height()));
+}
+
+QSize T2_ResultsWidget::sizeHint() const {
+	const int width = std::max(minimumSizeHint().width(), 300);
+	return QSize(width, heightForWidth(width));
+}
+
+QSize T2_ResultsWidget::minimumSizeHint() const {
+	// a caption may wrap between its words; values and units stay on one line
+	auto textWidth = [this](const QString& html, QTextOption::WrapMode wrap) {
+		QTextDocument document;
+		document.setDefaultFont(font());
+		QTextOption option;
+		option.setWrapMode(wrap);
+		document.setDefaultTextOption(option);
+		document.setHtml(html);
+		document.setTextWidth(wrap == QTextOption::NoWrap ? -1 : 1);
+		return document.idealWidth();
+	};
+	fillTable(std::max(width(), 100));
+	// each column keeps its share of the table, so the widest column for its share sets the width
+	double tableWidth = 0;
+	for (unsigned int col = 0; col < 3; ++col) {
+		double widest = 0;
+		for (unsigned int row = 0; row < m_table.rowCount(); ++row) {
+			if (m_table.mergeIndex(col, row) >= 0)
+				continue;
+			const Loom::TableCell& cell = m_table.cell(col, row);
+			widest = std::max(widest, m_table.cellWidthSpace(cell)
+							  + textWidth(cell.text(), col == 0 ? QTextOption::WordWrap : QTextOption::NoWrap));
+		}
+		tableWidth = std::max(tableWidth, widest * 100 / COLUMN_SHARES[col]);
+	}
+	return QSize(int(std::ceil(tableWidth)) + 10, 0);
+}
+
+void T2_ResultsWidget::layOutErrors(QTextDocument& document, int width) const {
+	document.setDefaultFont(font());
+	document.setHtml(inputErrorText(m_results));
+	document.setTextWidth(width - 10);
+}
+
+void T2_ResultsWidget::fillTable(int width) const {
+	if (m_filledWidth == width && m_document.defaultFont() == font())
+		return;
 	m_document.setDefaultFont(font());
-	m_table.setTableSize(QSize(width() - 10, -1));
-	// fixed shares: a long merged line (a message, the basis of the verdict) must not squeeze the labels
-	m_table.setFixedColumnSizes({ 60, 22, 18 });
+	m_table.setTableSize(QSize(width - 10, -1));
+	m_table.setFixedColumnSizes(COLUMN_SHARES);
 	double thickness = 0;
 	for (const MaterialLayer& layer : m_inputData.m_layers)
 		thickness += layer.width(LengthUnit::Metre);
@@ -240,7 +301,7 @@ void T2_ResultsWidget::fillTable() {
 		m_table.setCellText(0, mergedRows[i], merged[i], Qt::AlignLeft);
 		m_table.mergeCells(0, mergedRows[i], 3, 1);
 	}
-	m_filledWidth = width();
+	m_filledWidth = width;
 }
 
 QString T2_ResultsWidget::dryingTimeText(double seconds) {

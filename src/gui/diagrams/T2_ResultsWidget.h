@@ -35,21 +35,32 @@ public:
 
 	/*! How often the summary table was laid out anew for painting. */
 	int layoutCount() const { return m_layoutCount; }
+	/*! The summary table as last laid out. */
+	const Loom::Table& summaryTable() const { return m_table; }
+
+	/*! The summary grows in height as it gets narrower: the scroll area around it asks. */
+	bool hasHeightForWidth() const override { return true; }
+	int heightForWidth(int width) const override;
+	QSize sizeHint() const override;
+	/*! As narrow as the summary gets without breaking a word of its captions. */
+	QSize minimumSizeHint() const override;
 
 protected:
 	void paintEvent(QPaintEvent* event) override;
 
 private:
-	/*! Puts the texts of the stored data into the table, for the current width and font. */
-	void fillTable();
+	/*! Puts the texts of the stored data into the table for the widget width, when not done yet. */
+	void fillTable(int width) const;
+	/*! The error list laid out for the widget width. */
+	void layOutErrors(QTextDocument& document, int width) const;
 
 	InputData		m_inputData;
 	Results			m_results;
-	// kept between paints: the table keeps its measured texts and its layout until a change
-	QTextDocument	m_document;
-	Loom::Table		m_table;
+	// a layout cache, kept between paints and size questions until a change
+	mutable QTextDocument	m_document;
+	mutable Loom::Table		m_table;
 	/*! Width the table was filled for; -1 until it holds the current data. */
-	int				m_filledWidth = -1;
+	mutable int				m_filledWidth = -1;
 	int				m_layoutCount = 0;
 };
 

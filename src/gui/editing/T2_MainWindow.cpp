@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -92,10 +93,12 @@ MainWindow::MainWindow(QSplashScreen* splash) :
 	m_recentProjectsMenu(nullptr),
 	m_exportFileDialog(new QFileDialog(this, tr("Export file"), "./")),
 	m_splashScreen(splash),
+	m_noProjectHint(nullptr),
 	m_heatFlowDirectionGroup(this)
 {
 	m_ui->setupUi(this);
 	initUi();
+	initNoProjectHint();
 	drawSplashTagline();
 
 	connect(&Project::instance(), &Project::modified, this, &MainWindow::updateUi);
@@ -121,9 +124,8 @@ MainWindow::MainWindow(QSplashScreen* splash) :
 
 	m_exportFileDialog->setAcceptMode(QFileDialog::AcceptSave);
 
-	const QRect screen = QGuiApplication::primaryScreen()->geometry();
-	resize(screen.width() / 3 * 2, screen.height() / 3 * 2);
-	move(screen.center() - rect().center());
+	resize(defaultSize(QGuiApplication::primaryScreen()->availableGeometry().size()));
+	move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
 
 	// the first timer fires once the event loop runs, that is after show()
 	QTimer::singleShot(0, this, [this]() { QTimer::singleShot(3000, this, &MainWindow::closeSplash); });
@@ -133,6 +135,33 @@ MainWindow::MainWindow(QSplashScreen* splash) :
 MainWindow::~MainWindow() {
 	delete m_ui;
 	delete m_splashScreen;
+}
+
+
+// Nine tenths of the screen: the panel beside the diagram needs about 500 pixels in every
+// language, and the diagram should get at least as much.
+QSize MainWindow::defaultSize(const QSize& screen) {
+	return (screen * 9 / 10).expandedTo(QSize(800, 600));
+}
+
+
+// Without a project the window says how to get one instead of staying empty.
+void MainWindow::initNoProjectHint() {
+	auto command = [](const QAction* action) {
+		QString text = action->text().remove('&');
+		while (text.endsWith('.'))
+			text.chop(1);
+		return text.trimmed();
+	};
+	m_noProjectHint = new QLabel(m_ui->centralWidget);
+	m_noProjectHint->setObjectName("labelNoProject");
+	m_noProjectHint->setAlignment(Qt::AlignCenter);
+	m_noProjectHint->setWordWrap(true);
+	m_noProjectHint->setText(tr("<p><b>No project is open.</b></p><p>Create a new project with <i>%1</i> "
+		"or open a saved one with <i>%2</i>, both in the menu <i>%3</i> and on the tool bar.</p>")
+		.arg(command(m_ui->actionNew), command(m_ui->actionOpen), command(m_ui->menu_File->menuAction())));
+	// in the stretching column: the other column is empty without a project
+	m_ui->verticalLayout_mainLeft->addWidget(m_noProjectHint, 1);
 }
 
 
@@ -327,8 +356,10 @@ void MainWindow::updateActions() {
 	m_ui->actionOpen->setEnabled(true);
 	m_ui->actionAddMaterialToUserDatabase->setEnabled(true);
 
+	// the hint leaves first: showing a panel lays the window out at once, with the hint still in it
+	m_noProjectHint->setVisible(!hasLayers);
 	for (QWidget* widget : {static_cast<QWidget*>(m_ui->tableWidgetConstruction), static_cast<QWidget*>(m_ui->diagramView),
-			static_cast<QWidget*>(m_ui->stackedWidgetClimateMaterial), static_cast<QWidget*>(m_ui->widgetResults)})
+			static_cast<QWidget*>(m_ui->stackedWidgetClimateMaterial), static_cast<QWidget*>(m_ui->scrollAreaResults)})
 		widget->setVisible(hasLayers);
 	m_ui->frameDividerRight->setVisible(hasLayers);
 	m_ui->actionUseHashes->setVisible(false);
@@ -505,7 +536,8 @@ void MainWindow::loadProject(const QString& fileName) {
 	else {
 		project.destroy();
 		updateActions();
-		QMessageBox::critical(this, tr("Error loading project file"), errorText);
+		QMessageBox::critical(this, tr("Error loading project file"),
+			tr("The project file '%1' could not be read.").arg(QDir::toNativeSeparators(fileName)) + "\n\n" + errorText);
 	}
 	updateActions();
 }
@@ -603,8 +635,10 @@ void MainWindow::updateRecentProjects() {
 int MainWindow::saveProject(QString fileName) {
 	fileName = projectFileName(fileName);
 	Project& project = Project::instance();
-	if (!project.write(fileName)) {
-		QMessageBox::critical(this, tr("Error #3: Saving failed"), tr("Error while saving project file!"));
+	QString reason;
+	if (!project.write(fileName, &reason)) {
+		QMessageBox::critical(this, tr("Error #3: Saving failed"),
+			tr("The project could not be saved as '%1'.").arg(QDir::toNativeSeparators(fileName)) + "\n\n" + reason);
 		return 1;
 	}
 	project.m_projectFile = fileName;

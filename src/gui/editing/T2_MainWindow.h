@@ -8,6 +8,7 @@
 
 class QAction;
 class QFileDialog;
+class QLabel;
 class QMenu;
 class QSplashScreen;
 
@@ -38,6 +39,9 @@ public:
 	void updateResultWidget();
 	/*! Shows the heat-flow toolbar with the document's direction checked, or hides it. */
 	void setDirectionButtonsVisible(bool visible);
+
+	/*! The size the window opens with on a screen of the given free size. */
+	static QSize defaultSize(const QSize& screen);
 
 	/*! Makes a fresh empty document current and recalculates. */
 	void createNewProject();
@@ -124,6 +128,7 @@ private:
 		the layer or period it was typed for before the project changes.
 	*/
 	void finishPendingEdit();
+	void initNoProjectHint();
 	void drawSplashTagline();
 	/*! The database dialog, made at the first call. */
 	MaterialDatabaseDialog* materialDatabaseDialog();
@@ -154,6 +159,7 @@ private:
 	QList<QAction*>					m_recentProjectActions;
 	QFileDialog*					m_exportFileDialog;
 	QSplashScreen*					m_splashScreen;
+	QLabel*							m_noProjectHint;	///< shown while no project is open
 	QActionGroup					m_heatFlowDirectionGroup;
 };
 

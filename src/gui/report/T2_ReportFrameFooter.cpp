@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTextOption>
 
+#include <algorithm>
+
 #include <Loom_PainterSaver.h>
 
 #include "T2_ProjectInformation.h"
@@ -47,9 +49,53 @@ void FooterFrame::print(QPainter* painter, const QRectF& rect) {
 	}
 	m_table.drawTable(painter, textRect.topLeft());
 
-	if (m_report.m_projectInformation != nullptr) {
-		QTextOption option(Qt::AlignLeft);
-		option.setWrapMode(QTextOption::WordWrap);
-		painter->drawText(textRect, m_report.m_projectInformation->m_constructionID, option);
+	if (m_report.m_projectInformation == nullptr)
+		return;
+	// the id keeps to the room left of the page number, two lines at most
+	const QFontMetricsF metrics(m_font, painter->device());
+	const Loom::TableCell& number = m_table.cell(1, 0);
+	const double numberRoom = number.text().isEmpty() ? 0 : number.textRect().width() + 5 * mm;
+	m_constructionIdRect = QRectF(textRect.left(), textRect.top(), std::max(0.0, textRect.width() - numberRoom),
+								  2 * metrics.lineSpacing());
+	m_constructionIdLines = fittedLines(m_report.m_projectInformation->m_constructionID, metrics,
+										m_constructionIdRect.width(), 2);
+	painter->drawText(m_constructionIdRect, Qt::AlignLeft | Qt::AlignTop, m_constructionIdLines.join('\n'));
+}
+
+QStringList FooterFrame::fittedLines(const QString& text, const QFontMetricsF& metrics, double width, int maxLines) {
+	QStringList paragraphs;
+	for (const QString& paragraph : text.split('\n')) {
+		if (!paragraph.simplified().isEmpty())
+			paragraphs << paragraph.simplified();
 	}
+	QStringList lines;
+	while (!paragraphs.isEmpty() && lines.size() < maxLines) {
+		if (lines.size() == maxLines - 1) {
+			// the last line takes the rest, cut with an ellipsis when it is too long
+			lines << metrics.elidedText(paragraphs.join(' '), Qt::ElideRight, width);
+			break;
+		}
+		QString& rest = paragraphs.first();
+		const int end = wrapPosition(rest, metrics, width);
+		lines << rest.left(end);
+		rest = rest.mid(end).trimmed();
+		if (rest.isEmpty())
+			paragraphs.removeFirst();
+	}
+	return lines;
+}
+
+int FooterFrame::wrapPosition(const QString& text, const QFontMetricsF& metrics, double width) {
+	if (metrics.horizontalAdvance(text) <= width)
+		return text.size();
+	int end = text.lastIndexOf(' ');
+	while (end > 0 && metrics.horizontalAdvance(text.left(end)) > width)
+		end = text.lastIndexOf(' ', end - 1);
+	if (end > 0)
+		return end;
+	// one word wider than the room: as many of its characters as fit
+	int chars = 1;
+	while (chars < text.size() && metrics.horizontalAdvance(text.left(chars + 1)) <= width)
+		++chars;
+	return chars;
 }

@@ -1,0 +1,36 @@
+#ifndef LanguageScopeH
+#define LanguageScopeH
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+// The toolkit's and the program's translations installed for the scope, as start-up
+// does, with the number format of a system set up for that language.
+class LanguageScope {
+public:
+	explicit LanguageScope(const QString& language) {
+		QLocale locale(language);
+		locale.setNumberOptions(QLocale::OmitGroupSeparator);
+		QLocale::setDefault(locale);
+		if (language == "en")
+			return;
+		EXPECT_TRUE(m_qt.load("qt_" + language, T2_TRANSLATIONS_DIR)) << qPrintable(language);
+		EXPECT_TRUE(m_app.load("Vexalon2_" + language, T2_TRANSLATIONS_DIR)) << qPrintable(language);
+		QCoreApplication::installTranslator(&m_qt);
+		QCoreApplication::installTranslator(&m_app);
+	}
+	~LanguageScope() {
+		QCoreApplication::removeTranslator(&m_app);
+		QCoreApplication::removeTranslator(&m_qt);
+		QLocale::setDefault(m_savedLocale);
+	}
+private:
+	QLocale m_savedLocale;
+	QTranslator m_qt;
+	QTranslator m_app;
+};
+
+#endif // LanguageScopeH
