@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include <QDir>
@@ -10,8 +11,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "ManualExample.h"
 #include "T2_Calculation.h"
-#include "T2_Directories.h"
 #include "T2_Globals.h"
 #include "T2_InputData.h"
 #include "T2_MaterialList.h"
@@ -49,36 +50,15 @@ QStringList captures(const QString& text, const QString& pattern) {
 	return found;
 }
 
-// The worked example of the manual: a timber-frame wall of built-in materials, entered from
-// the inside, with or without its vapour retarder. Ids of the built-in database.
-const unsigned int EXAMPLE_LAYERS[] = {601, 1102, 282, 612, 288};
-const double EXAMPLE_WIDTHS[] = {0.0125, 0, 0.16, 0.015, 0.06};	// the foil's width follows from its sd value
-const int RETARDER = 1;
-
-InputData exampleWall(const MaterialList& materials, bool withRetarder) {
-	InputData input;
-	for (int i = 0; i < 5; ++i) {
-		if (i != RETARDER || withRetarder)
-			input.m_layers.emplace_back(*materials.getFromId(EXAMPLE_LAYERS[i]), EXAMPLE_WIDTHS[i]);
-	}
-	input.check();
-	return input;
-}
-
 Results calculated(const InputData& input) {
 	Calculation calculation;
 	calculation.calculate(input, HeatFlowHorizontal);
 	return calculation.m_results;
 }
 
-} // namespace
-
-// Readable texts in failure messages.
-static void PrintTo(const QString& text, std::ostream* os) {
-	*os << '"' << text.toStdString() << '"';
-}
-
-namespace {
+// Texts as gtest prints them in a failure.
+std::string str(const QString& text) { return text.toStdString(); }
+std::string str(const QStringList& texts) { return texts.join(", ").toStdString(); }
 
 struct Figure {
 	double value;
@@ -147,7 +127,7 @@ TEST(HelpDocuments, EveryLanguageHasEveryChapterAndPicture) {
 	for (const char* language : LANGUAGES) {
 		SCOPED_TRACE(language);
 		const QString html = helpSource(language);
-		EXPECT_EQ(captures(html, "<h2 id=\"([^\"]+)\""), chapters);
+		EXPECT_EQ(str(captures(html, "<h2 id=\"([^\"]+)\"")), str(chapters));
 
 		const QStringList pictures = captures(html, "<img src=\"([^\"]+)\"");
 		QStringList neutral;
@@ -159,7 +139,7 @@ TEST(HelpDocuments, EveryLanguageHasEveryChapterAndPicture) {
 		}
 		if (englishPictures.isEmpty())
 			englishPictures = neutral;
-		EXPECT_EQ(neutral, englishPictures);
+		EXPECT_EQ(str(neutral), str(englishPictures));
 		EXPECT_GE(neutral.size(), 10);
 	}
 }
@@ -168,13 +148,12 @@ TEST(HelpDocuments, EveryLanguageHasEveryChapterAndPicture) {
 // as the program writes it in the document's language; the materials carry the names of the
 // built-in database in that language.
 TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
-	const QString database = Directories::resourcesRootDir() + "/DB_materials/builtin_materials.t2m";
 	for (const char* language : LANGUAGES) {
 		SCOPED_TRACE(language);
 		MaterialList materials(language);
-		ASSERT_TRUE(materials.read(database));
-		const InputData withRetarder = exampleWall(materials, true);
-		const InputData without = exampleWall(materials, false);
+		ASSERT_TRUE(materials.read(ManualExample::builtinDatabase()));
+		const InputData withRetarder = ManualExample::wall(materials, true);
+		const InputData without = ManualExample::wall(materials, false);
 		const Results a = calculated(withRetarder);
 		const Results b = calculated(without);
 		ASSERT_EQ(a.m_resultCode, Results::RC_NoCondensate);
@@ -182,13 +161,14 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 		ASSERT_EQ(b.m_condensationZones.size(), 1u);
 
 		const double day = 24 * 3600;
+		const MaterialLayer& retarder = withRetarder.m_layers[1];
 		const MaterialLayer& osb = without.m_layers[2];
 		std::map<QString, Figure> figures = {
 			{"exA-thickness", {a.m_thickness, 3}},
 			{"exA-R", {a.m_layerResistanceDry, 3}},
 			{"exA-U", {a.getUValue(), 3}},
-			{"exA-sd-retarder", {withRetarder.m_layers[RETARDER].mu() * withRetarder.m_layers[RETARDER].m_width, 1}},
-			{"exA-width-retarder", {withRetarder.m_layers[RETARDER].m_width * 1000, 1}},
+			{"exA-sd-retarder", {retarder.mu() * retarder.m_width, 1}},
+			{"exA-width-retarder", {retarder.m_width * 1000, 1}},
 			{"exB-sd-osb", {osb.mu() * osb.m_width, 2}},
 			{"exB-zone-first", {double(b.m_condensationZones.front().first + 1), 0}},
 			{"exB-zone-second", {double(b.m_condensationZones.front().second + 1), 0}},
@@ -211,7 +191,7 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 			quoted << id;
 			ASSERT_EQ(figures.count(id), 1u) << "a figure no test recomputes: " << qPrintable(id);
 			const Figure& f = figures[id];
-			EXPECT_EQ(m.captured(2), locale.toString(f.value, 'f', f.decimals)) << qPrintable(id);
+			EXPECT_EQ(str(m.captured(2)), str(locale.toString(f.value, 'f', f.decimals))) << qPrintable(id);
 		}
 		for (const auto& figure : figures)
 			EXPECT_TRUE(quoted.contains(figure.first)) << "not quoted: " << qPrintable(figure.first);
@@ -221,4 +201,37 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 			EXPECT_TRUE(html.contains(QString("<span class=\"material\">%1</span>").arg(name))) << qPrintable(name);
 		}
 	}
+}
+
+// The worked example by hand, so that the quoted figures are not only the program's word:
+// DIN 4108-3 (2014 and later) with delta0 = 2e-10 kg/(m s Pa), Rsi 0.25, Rse 0.04 m2K/W, 90 days
+// per period; one condensation plane between the mineral wool and the OSB board.
+TEST(HelpDocuments, WorkedExampleAgreesWithAHandCalculation) {
+	MaterialList materials("en");
+	ASSERT_TRUE(materials.read(ManualExample::builtinDatabase()));
+	const InputData without = ManualExample::wall(materials, false);
+	const Results b = calculated(without);
+	const Results a = calculated(ManualExample::wall(materials, true));
+
+	// d / lambda: plasterboard 0.21, retarder 0.22 (0.4 mm), wool 0.035, OSB 0.13, wood fibre 0.040
+	const double retarderWidth = 2.0 / 5000;
+	const double R = 0.0125 / 0.21 + retarderWidth / 0.22 + 0.16 / 0.035 + 0.015 / 0.13 + 0.06 / 0.040;
+	EXPECT_NEAR(a.m_thickness, 0.0125 + retarderWidth + 0.16 + 0.015 + 0.06, 1e-9);
+	EXPECT_NEAR(a.m_layerResistanceDry, R, 1e-9);
+	EXPECT_NEAR(a.getUValue(), 1 / (0.13 + R + 0.04), 1e-9);
+
+	// temperature of the plane and the saturation pressures (DIN 4108-3)
+	const double total = 0.25 + 0.0125 / 0.21 + 0.16 / 0.035 + 0.015 / 0.13 + 0.06 / 0.040 + 0.04;
+	const double theta = 20 - 25 * (0.25 + 0.0125 / 0.21 + 0.16 / 0.035) / total;
+	auto psat = [](double t) {
+		return t >= 0 ? 610.5 * std::exp(17.269 * t / (237.3 + t)) : 610.5 * std::exp(21.875 * t / (265.5 + t));
+	};
+	const double pi = 0.5 * psat(20), pe = 0.8 * psat(-5), pc = psat(theta);
+	const double sdIn = 10 * 0.0125 + 1 * 0.16, sdOut = 50 * 0.015 + 5 * 0.06;
+	const double delta0 = 2e-10, period = 90 * 24 * 3600.0;
+	const double Mc = delta0 * ((pi - pc) / sdIn - (pc - pe) / sdOut) * period;
+	const double Mev = delta0 * (1700 - 1200) * (1 / sdIn + 1 / sdOut) * period;
+	EXPECT_NEAR(b.m_glaserCondensateMass, Mc, 1e-3 * Mc);
+	EXPECT_NEAR(b.m_glaserEvaporableMass, Mev, 1e-3 * Mev);
+	EXPECT_NEAR(b.m_glaserDryingTime / 86400, 90 * Mc / Mev, 1e-3 * 90 * Mc / Mev);
 }

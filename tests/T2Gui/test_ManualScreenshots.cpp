@@ -13,12 +13,11 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include "../T2/ManualExample.h"
 #include "ReportTestFixtures.h"
 #include "T2_ConstructionTableWidget.h"
 #include "T2_DiagramView.h"
-#include "T2_Directories.h"
 #include "T2_MainWindow.h"
-#include "T2_MaterialList.h"
 #include "T2_Project.h"
 #include "T2_ResultsWidget.h"
 
@@ -57,19 +56,11 @@ private:
 	QTranslator	m_app;
 };
 
-// The manual's timber-frame wall from the built-in database with its names in the language:
-// plasterboard, vapour retarder sd 2 m, mineral wool, OSB, wood fibre board.
+// The manual's wall with its names in the language.
 InputData exampleWall(const QString& language, bool withRetarder) {
 	MaterialList materials(language);
-	EXPECT_TRUE(materials.read(Directories::resourcesRootDir() + "/DB_materials/builtin_materials.t2m"));
-	const std::pair<unsigned int, double> layers[] = {{601, 0.0125}, {1102, 0}, {282, 0.16}, {612, 0.015}, {288, 0.06}};
-	InputData input;
-	for (const auto& [id, width] : layers) {
-		if (id != 1102 || withRetarder)
-			input.m_layers.emplace_back(*materials.getFromId(id), width);
-	}
-	input.check();
-	return input;
+	EXPECT_TRUE(materials.read(ManualExample::builtinDatabase()));
+	return ManualExample::wall(materials, withRetarder);
 }
 
 // The project of the example as a planner of that language fills it in.
@@ -196,6 +187,8 @@ TEST(ManualScreenshots, WorkedExampleInEveryLanguage) {
 			// the whole window is printed turned on a page of its own: upright its text would be too small
 			QApplication::processEvents();
 			EXPECT_TRUE(window.grab().toImage().transformed(QTransform().rotate(-90)).save(language.file("mainwindow")));
+			// the sketch at the width of a larger screen, where the thin layers carry their names too
+			window.resize(1280, 800);
 			language.save(*table, "layer_table");
 		}
 		Project::instance().destroy();
