@@ -56,6 +56,13 @@ private:
 	QTranslator	m_app;
 };
 
+// A window that starts empty, whatever project an earlier test left to be reopened at start-up.
+struct NoProjectAtStartUp {
+	QString saved = Settings::instance().m_initialProjectFile;
+	NoProjectAtStartUp() { Settings::instance().m_initialProjectFile.clear(); }
+	~NoProjectAtStartUp() { Settings::instance().m_initialProjectFile = saved; }
+};
+
 // The manual's wall with its names in the language.
 InputData exampleWall(const QString& language, bool withRetarder) {
 	MaterialList materials(language);
@@ -170,6 +177,7 @@ TEST(ManualScreenshots, WorkedExampleInEveryLanguage) {
 		const InputData without = exampleWall(lang, false);
 		Project::instance().destroy();
 		{
+			const NoProjectAtStartUp startUp;
 			MainWindow window(nullptr);
 			window.resize(1024, 700);
 			window.createNewProject();
