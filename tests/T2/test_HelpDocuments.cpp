@@ -1,14 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "ManualExample.h"
+#include "T2_Calculation.h"
 #include "T2_Globals.h"
+#include "T2_InputData.h"
+#include "T2_MaterialList.h"
 #include "T2_Settings.h"
 
 namespace {
+
+const char* const LANGUAGES[] = {"en", "de", "pl"};
 
 QString runTool(const QString& tool, const QStringList& args) {
 	QProcess p;
@@ -23,6 +35,36 @@ struct LanguageSetting {
 	~LanguageSetting() { Settings::instance().m_languageID = saved; }
 };
 
+QString helpSource(const QString& language) {
+	QFile file(QStringLiteral(T2_SOURCE_DIR "/resources/help/Vexalon2_Documentation_%1.html").arg(language));
+	EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+	return QString::fromUtf8(file.readAll());
+}
+
+// Every capture of the pattern's first group, in document order.
+QStringList captures(const QString& text, const QString& pattern) {
+	QStringList found;
+	QRegularExpressionMatchIterator it = QRegularExpression(pattern).globalMatch(text);
+	while (it.hasNext())
+		found << it.next().captured(1);
+	return found;
+}
+
+Results calculated(const InputData& input) {
+	Calculation calculation;
+	calculation.calculate(input, HeatFlowHorizontal);
+	return calculation.m_results;
+}
+
+// Texts as gtest prints them in a failure.
+std::string str(const QString& text) { return text.toStdString(); }
+std::string str(const QStringList& texts) { return texts.join(", ").toStdString(); }
+
+struct Figure {
+	double value;
+	int decimals;
+};
+
 } // namespace
 
 // The file Help opens exists for every interface language, is an A4 document in
@@ -35,8 +77,8 @@ TEST(HelpDocuments, HelpOpensAnA4ManualWithPicturesInEveryLanguage) {
 		const char* phrases[3];
 	} cases[] = {
 		{"en", {"condensation plane", "water vapour diffusion resistance factor", "drying reserve"}},
-		{"de", {"Tauwasserebene", "Wasserdampf-Diffusionswiderstandszahl", "Trocknungsreserve"}},
-		{"pl", {"płaszczyzna kondensacji", "współczynnik oporu dyfuzyjnego", "rezerwa wysychania"}},
+		{"de", {"Tauwasserebene", "Wasserdampf-Diffusionswiderstandszahl", "Trocknungsreserve nach DIN 68800-2"}},
+		{"pl", {"płaszczyzna kondensacji", "współczynnik oporu dyfuzyjnego", "rezerwa wysychania według DIN 68800-2"}},
 	};
 	LanguageSetting scope;
 	ASSERT_TRUE(Settings::instance().m_cmdLineLanguageID.isEmpty());
@@ -49,16 +91,147 @@ TEST(HelpDocuments, HelpOpensAnA4ManualWithPicturesInEveryLanguage) {
 		const QString info = runTool("pdfinfo", {pdf});
 		EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 842"))) << info.toStdString();
 		const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
-		EXPECT_GE(pages, 5);
+		EXPECT_GE(pages, 15);
 
 		// ligatures such as "ff" spelt out, line breaks as blanks
 		const QString text = runTool("pdftotext", {pdf, "-"}).normalized(QString::NormalizationForm_KC).simplified();
 		for (const char* phrase : c.phrases)
 			EXPECT_TRUE(text.contains(QString::fromUtf8(phrase), Qt::CaseInsensitive)) << phrase;
 
+		// every chapter heading of the source is printed
+		const QString html = helpSource(c.language);
+		for (const QString& heading : captures(html, "<h2 id=\"[^\"]+\"[^>]*>([^<]+)</h2>"))
+			EXPECT_TRUE(text.contains(heading.simplified())) << qPrintable(heading);
+
 		if (!QStandardPaths::findExecutable("pdfimages").isEmpty()) {
 			const QStringList images = runTool("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
-			EXPECT_GE(images.size() - 2, 6) << "header lines and one line per picture";
+			const int pictures = captures(html, "<img src=\"([^\"]+)\"").size();
+			EXPECT_GE(images.size() - 2, pictures) << "header lines and one line per picture";
+			// The window text is 12 px high (9 pt at 96 dpi); at 123 pixels per inch or less it
+			// prints at 7 pt or more.
+			for (const QString& line : images.mid(2)) {
+				const QStringList columns = line.simplified().split(' ');
+				ASSERT_GE(columns.size(), 14) << qPrintable(line);
+				EXPECT_LE(columns[12].toInt(), 123) << "picture too small on paper: " << qPrintable(line);
+			}
 		}
 	}
+}
+
+// The three manuals have the same chapters in the same order and the same pictures, each in
+// the language of its document and present beside the source.
+TEST(HelpDocuments, EveryLanguageHasEveryChapterAndPicture) {
+	const QStringList chapters = {"window", "methods", "entering", "climate", "example", "diagrams", "results",
+		"criteria", "databases", "report", "exports", "messages", "preferences"};
+	QStringList englishPictures;
+	for (const char* language : LANGUAGES) {
+		SCOPED_TRACE(language);
+		const QString html = helpSource(language);
+		EXPECT_EQ(str(captures(html, "<h2 id=\"([^\"]+)\"")), str(chapters));
+
+		const QStringList pictures = captures(html, "<img src=\"([^\"]+)\"");
+		QStringList neutral;
+		for (const QString& picture : pictures) {
+			EXPECT_TRUE(picture.endsWith(QString("_%1.png").arg(language))) << qPrintable(picture);
+			const QString file = QStringLiteral(T2_SOURCE_DIR "/resources/help/") + picture;
+			EXPECT_FALSE(QImage(file).isNull()) << "missing or unreadable: " << qPrintable(picture);
+			neutral << QString(picture).remove(QString("_%1.png").arg(language));
+		}
+		if (englishPictures.isEmpty())
+			englishPictures = neutral;
+		EXPECT_EQ(str(neutral), str(englishPictures));
+		EXPECT_GE(neutral.size(), 10);
+	}
+}
+
+// Every figure the worked example quotes is what the program computes for that wall, written
+// as the program writes it in the document's language; the materials carry the names of the
+// built-in database in that language.
+TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
+	for (const char* language : LANGUAGES) {
+		SCOPED_TRACE(language);
+		MaterialList materials(language);
+		ASSERT_TRUE(materials.read(ManualExample::builtinDatabase()));
+		const InputData withRetarder = ManualExample::wall(materials, true);
+		const InputData without = ManualExample::wall(materials, false);
+		const Results a = calculated(withRetarder);
+		const Results b = calculated(without);
+		ASSERT_EQ(a.m_resultCode, Results::RC_NoCondensate);
+		ASSERT_EQ(b.m_resultCode, Results::RC_OneCondensationZone);
+		ASSERT_EQ(b.m_condensationZones.size(), 1u);
+
+		const double day = 24 * 3600;
+		const MaterialLayer& retarder = withRetarder.m_layers[1];
+		const MaterialLayer& osb = without.m_layers[2];
+		std::map<QString, Figure> figures = {
+			{"exA-thickness", {a.m_thickness, 3}},
+			{"exA-R", {a.m_layerResistanceDry, 3}},
+			{"exA-U", {a.getUValue(), 3}},
+			{"exA-sd-retarder", {retarder.mu() * retarder.m_width, 1}},
+			{"exA-width-retarder", {retarder.m_width * 1000, 1}},
+			{"exB-sd-osb", {osb.mu() * osb.m_width, 2}},
+			{"exB-zone-first", {double(b.m_condensationZones.front().first + 1), 0}},
+			{"exB-zone-second", {double(b.m_condensationZones.front().second + 1), 0}},
+			{"exB-Mc", {b.m_condensateMass, 3}},
+			{"exB-tev", {b.m_dryingTime / day, 2}},
+			{"exB-glaser-Mc", {b.m_glaserCondensateMass, 3}},
+			{"exB-glaser-Mev", {b.m_glaserEvaporableMass, 3}},
+			{"exB-glaser-tev", {b.m_glaserDryingTime / day, 1}},
+			// DIN 4108-3: a wood-based layer may take 3 % of its mass per area
+			{"exB-limit-osb", {0.03 * osb.material.rho * osb.m_width, 2}},
+			{"exB-rho-osb", {osb.material.rho, 0}},
+		};
+		const QString html = helpSource(language);
+		const QLocale locale(language);
+		QStringList quoted;
+		QRegularExpressionMatchIterator it = QRegularExpression("<span id=\"(ex[AB]-[^\"]+)\">([^<]*)</span>").globalMatch(html);
+		while (it.hasNext()) {
+			const QRegularExpressionMatch m = it.next();
+			const QString id = m.captured(1);
+			quoted << id;
+			ASSERT_EQ(figures.count(id), 1u) << "a figure no test recomputes: " << qPrintable(id);
+			const Figure& f = figures[id];
+			EXPECT_EQ(str(m.captured(2)), str(locale.toString(f.value, 'f', f.decimals))) << qPrintable(id);
+		}
+		for (const auto& figure : figures)
+			EXPECT_TRUE(quoted.contains(figure.first)) << "not quoted: " << qPrintable(figure.first);
+
+		for (size_t i = 0; i < withRetarder.m_layers.size(); ++i) {
+			const QString name = withRetarder.m_layers[i].material.name.toHtmlEscaped();
+			EXPECT_TRUE(html.contains(QString("<span class=\"material\">%1</span>").arg(name))) << qPrintable(name);
+		}
+	}
+}
+
+// The worked example by hand, so that the quoted figures are not only the program's word:
+// DIN 4108-3 (2014 and later) with delta0 = 2e-10 kg/(m s Pa), Rsi 0.25, Rse 0.04 m2K/W, 90 days
+// per period; one condensation plane between the mineral wool and the OSB board.
+TEST(HelpDocuments, WorkedExampleAgreesWithAHandCalculation) {
+	MaterialList materials("en");
+	ASSERT_TRUE(materials.read(ManualExample::builtinDatabase()));
+	const InputData without = ManualExample::wall(materials, false);
+	const Results b = calculated(without);
+	const Results a = calculated(ManualExample::wall(materials, true));
+
+	// d / lambda: plasterboard 0.21, retarder 0.22 (0.4 mm), wool 0.035, OSB 0.13, wood fibre 0.040
+	const double retarderWidth = 2.0 / 5000;
+	const double R = 0.0125 / 0.21 + retarderWidth / 0.22 + 0.16 / 0.035 + 0.015 / 0.13 + 0.06 / 0.040;
+	EXPECT_NEAR(a.m_thickness, 0.0125 + retarderWidth + 0.16 + 0.015 + 0.06, 1e-9);
+	EXPECT_NEAR(a.m_layerResistanceDry, R, 1e-9);
+	EXPECT_NEAR(a.getUValue(), 1 / (0.13 + R + 0.04), 1e-9);
+
+	// temperature of the plane and the saturation pressures (DIN 4108-3)
+	const double total = 0.25 + 0.0125 / 0.21 + 0.16 / 0.035 + 0.015 / 0.13 + 0.06 / 0.040 + 0.04;
+	const double theta = 20 - 25 * (0.25 + 0.0125 / 0.21 + 0.16 / 0.035) / total;
+	auto psat = [](double t) {
+		return t >= 0 ? 610.5 * std::exp(17.269 * t / (237.3 + t)) : 610.5 * std::exp(21.875 * t / (265.5 + t));
+	};
+	const double pi = 0.5 * psat(20), pe = 0.8 * psat(-5), pc = psat(theta);
+	const double sdIn = 10 * 0.0125 + 1 * 0.16, sdOut = 50 * 0.015 + 5 * 0.06;
+	const double delta0 = 2e-10, period = 90 * 24 * 3600.0;
+	const double Mc = delta0 * ((pi - pc) / sdIn - (pc - pe) / sdOut) * period;
+	const double Mev = delta0 * (1700 - 1200) * (1 / sdIn + 1 / sdOut) * period;
+	EXPECT_NEAR(b.m_glaserCondensateMass, Mc, 1e-3 * Mc);
+	EXPECT_NEAR(b.m_glaserEvaporableMass, Mev, 1e-3 * Mev);
+	EXPECT_NEAR(b.m_glaserDryingTime / 86400, 90 * Mc / Mev, 1e-3 * 90 * Mc / Mev);
 }

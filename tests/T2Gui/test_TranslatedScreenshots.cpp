@@ -1,6 +1,5 @@
 // The windows in English, German and Polish: longer words must not be cut off.
-// The pictures land in <test images>/languages/<language> for people to look at;
-// the help documents use some of them.
+// The pictures land in <test images>/languages/<language> for people to look at.
 
 #include <gtest/gtest.h>
 
