@@ -1,6 +1,7 @@
 #ifndef CalculationFixturesH
 #define CalculationFixturesH
 
+#include <cmath>
 #include <vector>
 
 #include "T2_Calculation.h"
@@ -8,6 +9,15 @@
 #include "T2_MaterialLayer.h"
 
 // A material with the values the calculation reads; Aw in kg/(m2 s^0.5).
+const double DAY = 86400;
+
+// Saturation vapour pressure by the Magnus formula of DIN 4108-3, written apart from the
+// calculation as the independent reference of the tests.
+inline double magnus(double T)
+{
+    return T < 0 ? 610.5 * std::exp(21.875 * T / (265.5 + T)) : 610.5 * std::exp(17.269 * T / (237.3 + T));
+}
+
 inline Material calcMaterial(const char* name, double lambda, double mu, double w80, double wsat, double Aw)
 {
     return Material(name, MaterialCategory(MaterialCategory::Miscellaneous), "", "", "", "",

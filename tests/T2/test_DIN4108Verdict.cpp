@@ -13,12 +13,6 @@
 
 namespace {
 
-const double DAY = 86400;
-
-double magnus(double T) {
-    return T < 0 ? 610.5 * std::exp(21.875 * T / (265.5 + T)) : 610.5 * std::exp(17.269 * T / (237.3 + T));
-}
-
 double dinSaturation(double T) {
     return T < 0 ? 4.689 * std::pow(1.486 + T / 100, 12.3) : 288.68 * std::pow(1.098 + T / 100, 8.02);
 }

@@ -14,13 +14,6 @@
 
 namespace {
 
-const double DAY = 86400;
-
-double magnus(double T)
-{
-    return T < 0 ? 610.5 * std::exp(21.875 * T / (265.5 + T)) : 610.5 * std::exp(17.269 * T / (237.3 + T));
-}
-
 struct Expected {
     int code = Results::RC_NoCondensate;
     std::vector<size_t> contacts;

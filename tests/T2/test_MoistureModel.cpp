@@ -9,8 +9,6 @@
 
 namespace {
 
-const double DAY = 86400;
-
 double dinSaturation(double T) {
     return T < 0 ? 4.689 * std::pow(1.486 + T / 100, 12.3) : 288.68 * std::pow(1.098 + T / 100, 8.02);
 }

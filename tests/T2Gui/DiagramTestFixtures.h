@@ -19,6 +19,7 @@
 #include "../T2/CalculationFixtures.h"
 #include "T2_Calculation.h"
 #include "T2_DiagramScene.h"
+#include "T2_DiagramView.h"
 #include "T2_Results.h"
 #include "T2_ResultsWidget.h"
 #include "WindowTestHarness.h"
@@ -121,6 +122,16 @@ struct GermanLocale {
     }
     ~GermanLocale() { QLocale::setDefault(previous); }
 };
+
+// The diagram of that type for the data, shown at that size on screen.
+inline void showDiagram(DiagramView& view, const QSize& size, Settings::DiagramType type,
+						const InputData& input, const Results& results) {
+	view.resize(size);
+	view.setDiagrammType(type);
+	view.show();
+	view.setData(&view, input, results, 1.0);
+	QCoreApplication::processEvents();
+}
 
 // The texts the widget paints, read back from an SVG rendering.
 inline QStringList paintedTexts(QWidget& widget) {

@@ -7,14 +7,18 @@
 #include <QLocale>
 #include <QTranslator>
 
-// The toolkit's and the program's translations installed for the scope, as start-up
-// does, with the number format of a system set up for that language.
+#include "T2_Globals.h"
+
+// The toolkit's and the program's translations installed for the scope, with the language's
+// number format, as start-up does. A marker translator given in their place stands for them.
 class LanguageScope {
 public:
-	explicit LanguageScope(const QString& language) {
-		QLocale locale(language);
-		locale.setNumberOptions(QLocale::OmitGroupSeparator);
-		QLocale::setDefault(locale);
+	explicit LanguageScope(const QString& language, QTranslator* marker = nullptr) {
+		QLocale::setDefault(Globals::interfaceLocale(language));
+		if (marker != nullptr) {
+			QCoreApplication::installTranslator(marker);
+			return;
+		}
 		if (language == "en")
 			return;
 		EXPECT_TRUE(m_qt.load("qt_" + language, T2_TRANSLATIONS_DIR)) << qPrintable(language);

@@ -26,6 +26,7 @@
 #include <QTranslator>
 
 #include "DiagramTestFixtures.h"
+#include "LanguageScope.h"
 #include "ReportTestFixtures.h"
 #include "T2_AboutDialog.h"
 #include "T2_ConfigDialog.h"
@@ -57,33 +58,6 @@ const Language LANGUAGES[] = {
 	{"pl", ',', '.', "dd.MM.yyyy"},
 };
 
-// The interface as start-up sets it up: the translations and the language's number format.
-class InterfaceScope {
-public:
-	explicit InterfaceScope(const QString& language, QTranslator* marker = nullptr) {
-		QLocale::setDefault(Globals::interfaceLocale(language));
-		if (marker != nullptr) {
-			QCoreApplication::installTranslator(marker);
-			return;
-		}
-		if (language == "en")
-			return;
-		EXPECT_TRUE(m_qt.load("qt_" + language, T2_TRANSLATIONS_DIR));
-		EXPECT_TRUE(m_app.load("Vexalon2_" + language, T2_TRANSLATIONS_DIR));
-		QCoreApplication::installTranslator(&m_qt);
-		QCoreApplication::installTranslator(&m_app);
-	}
-	~InterfaceScope() {
-		QCoreApplication::removeTranslator(&m_app);
-		QCoreApplication::removeTranslator(&m_qt);
-		QLocale::setDefault(m_saved);
-	}
-private:
-	QLocale		m_saved;
-	QTranslator	m_qt;
-	QTranslator	m_app;
-};
-
 // Every number written with exactly one separator between digits is a decimal number; dates,
 // section numbers and versions have more than one. Answers the separators found.
 QString decimalSeparators(const QString& text) {
@@ -111,23 +85,10 @@ void expectDecimalSeparator(const QStringList& texts, const Language& language, 
 	EXPECT_GE(found, minimum) << "too few numbers read: " << qPrintable(texts.join(" | "));
 }
 
-QStringList svgTexts(QWidget& widget) {
-	QBuffer buffer;
-	buffer.open(QIODevice::WriteOnly);
-	QSvgGenerator svg;
-	svg.setOutputDevice(&buffer);
-	svg.setSize(widget.size());
-	{
-		QPainter painter(&svg);
-		widget.render(&painter);
-	}
-	return readSvg(buffer.data()).texts;
-}
-
 // The painted texts of the widget and of the diagrams in it (a diagram view paints a cached
 // picture of its scene: its texts come from its SVG export).
 QStringList shownTexts(QWidget& widget) {
-	QStringList texts = svgTexts(widget);
+	QStringList texts = paintedTexts(widget);
 	QList<DiagramView*> views = widget.findChildren<DiagramView*>();
 	if (auto* view = qobject_cast<DiagramView*>(&widget))
 		views << view;
@@ -271,7 +232,7 @@ TEST(InterfaceLanguage, WindowDiagramsAndReportWriteNumbersAndDatesInTheLanguage
 	ASSERT_EQ(results.m_resultCode, Results::RC_OneCondensationZone);
 	for (const Language& language : LANGUAGES) {
 		SCOPED_TRACE(std::string(language.id) + " on a system in " + QLocale::system().name().toStdString());
-		InterfaceScope scope(language.id);
+		LanguageScope scope(language.id);
 		const QString uValue = QLocale().toString(results.getUValue(), 'f', 3);
 		EXPECT_TRUE(uValue.contains(language.decimal));
 		{
@@ -292,11 +253,7 @@ TEST(InterfaceLanguage, WindowDiagramsAndReportWriteNumbersAndDatesInTheLanguage
 
 		for (const Settings::DiagramType type : {Settings::DT_VapourPressure, Settings::DT_WaterContent}) {
 			DiagramView view;
-			view.resize(760, 480);
-			view.setDiagrammType(type);
-			view.show();
-			view.setData(&view, input, results, 1.0);
-			QApplication::processEvents();
+			showDiagram(view, QSize(760, 480), type, input, results);
 			expectDecimalSeparator(shownTexts(view), language, 5);
 		}
 
@@ -323,7 +280,7 @@ TEST(InterfaceLanguage, WindowDiagramsAndReportWriteNumbersAndDatesInTheLanguage
 // in German and Polish.
 TEST(InterfaceLanguage, EveryTextOnTheWindowsPassesTheTranslation) {
 	MarkingTranslator marker;
-	InterfaceScope scope("en", &marker);
+	LanguageScope scope("en", &marker);
 	QStringList materials;
 	for (const MaterialLayer& layer : timberWallZone().m_layers)
 		materials << layer.material.name;

@@ -14,6 +14,8 @@
 #include <QTranslator>
 
 #include "../T2/ManualExample.h"
+#include "DiagramTestFixtures.h"
+#include "LanguageScope.h"
 #include "ReportTestFixtures.h"
 #include "T2_ConstructionTableWidget.h"
 #include "T2_DiagramView.h"
@@ -23,23 +25,10 @@
 
 namespace {
 
-// The program's and the toolkit's translations and the number format of a language, for the scope.
+// A language installed for the scope, and where its pictures for the manual go.
 class ManualLanguage {
 public:
-	explicit ManualLanguage(const QString& language) : m_language(language) {
-		QLocale::setDefault(QLocale(language));
-		if (language == "en")
-			return;
-		EXPECT_TRUE(m_qt.load("qt_" + language, T2_TRANSLATIONS_DIR));
-		EXPECT_TRUE(m_app.load("Vexalon2_" + language, T2_TRANSLATIONS_DIR));
-		QCoreApplication::installTranslator(&m_qt);
-		QCoreApplication::installTranslator(&m_app);
-	}
-	~ManualLanguage() {
-		QCoreApplication::removeTranslator(&m_app);
-		QCoreApplication::removeTranslator(&m_qt);
-		QLocale::setDefault(m_savedLocale);
-	}
+	explicit ManualLanguage(const QString& language) : m_language(language), m_scope(language) {}
 	QString file(const QString& name) const {
 		const QString dir = T2Test::imageDir() + "/manual";
 		QDir().mkpath(dir);
@@ -50,10 +39,8 @@ public:
 		EXPECT_TRUE(w.grab().save(file(name))) << qPrintable(name);
 	}
 private:
-	QString		m_language;
-	QLocale		m_savedLocale;
-	QTranslator	m_qt;
-	QTranslator	m_app;
+	QString			m_language;
+	LanguageScope	m_scope;
 };
 
 // A window that starts empty, whatever project an earlier test left to be reopened at start-up.
@@ -207,10 +194,7 @@ TEST(ManualScreenshots, WorkedExampleInEveryLanguage) {
 		for (const auto& [type, name] : {std::make_pair(Settings::DT_VapourPressure, "diagram_vapour_pressure"),
 										 std::make_pair(Settings::DT_WaterContent, "diagram_moisture_content")}) {
 			DiagramView view;
-			view.resize(540, 360);
-			view.setDiagrammType(type);
-			view.show();
-			view.setData(&view, without, results, 1.0);
+			showDiagram(view, QSize(540, 360), type, without, results);
 			language.save(view, name);
 		}
 		for (const auto& [wall, name] : {std::make_pair(&withRetarder, "results_with_retarder"),

@@ -9,8 +9,6 @@
 
 namespace {
 
-const double DAY = 86400;
-
 // The conclusions table of a project as plain texts: column 0 and column 2 of every row.
 struct Conclusions {
 	QStringList labels;

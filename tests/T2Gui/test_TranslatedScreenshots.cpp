@@ -155,11 +155,7 @@ TEST(TranslatedScreenshots, DiagramsResultsAndReportPage) {
 		for (const auto& [type, name] : {std::make_pair(Settings::DT_VapourPressure, "diagram_vapour_pressure"),
 										 std::make_pair(Settings::DT_WaterContent, "diagram_moisture_content")}) {
 			DiagramView view;
-			view.resize(760, 480);
-			view.setDiagrammType(type);
-			view.show();
-			view.setData(&view, input, results, 1.0);
-			QApplication::processEvents();
+			showDiagram(view, QSize(760, 480), type, input, results);
 			saveGrab(view, language, name);
 		}
 
