@@ -10,9 +10,10 @@ class Project;
 	current when it runs; the undo stack is emptied whenever the document is
 	replaced or destroyed, so a command never outlives the document it was made for.
 
-	Making one: a panel creates the command with `new`, handing it the new value
-	(and the panel or table it writes back into); the constructor keeps the value
-	and clears m_valid when the input is refused or would change nothing.
+	Making one: the panel, table or window where the edit happens creates the
+	command with `new`, handing it the new value (and the field, panel or table
+	it writes back into); the constructor keeps the value and clears m_valid
+	when the input is refused or would change nothing.
 	redo() puts the new value into the project and tells the views, undo() puts
 	the old one back.
 	Pushing: pushIfValid() pushes a valid command and deletes a refused one;
