@@ -324,7 +324,7 @@
 <context>
     <name>ClimateFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+45"/>
+        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+43"/>
         <source>Climate at warm side</source>
         <translation>Klima auf der warmen Seite</translation>
     </message>
@@ -344,7 +344,7 @@
         <translation>Relative Luftfeuchte</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+36"/>
         <source>Climate Data</source>
         <translation>Klimadaten</translation>
     </message>
@@ -913,7 +913,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>ConstructionLayerFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameConstructionLayer.cpp" line="+33"/>
+        <location filename="../../src/gui/report/T2_ReportFrameConstructionLayer.cpp" line="+32"/>
         <source>kg/m&lt;sup&gt;2&lt;/sup&gt;s&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</source>
         <translation>kg/m&lt;sup&gt;2&lt;/sup&gt;s&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
@@ -933,7 +933,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Materialkennwerte</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>d - layer thickness, </source>
         <translation>d – Schichtdicke, </translation>
     </message>
@@ -1030,7 +1030,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>DINCriteriaSettings</name>
     <message>
-        <location filename="../../src/gui/editing/T2_DINCriteriaSettings.ui" line="+9"/>
+        <location filename="../../src/gui/widgets/T2_DINCriteriaSettings.ui" line="+9"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -1085,7 +1085,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Beidseitige Prüfung</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_DINCriteriaSettings.cpp" line="+129"/>
+        <location filename="../../src/gui/widgets/T2_DINCriteriaSettings.cpp" line="+129"/>
         <source>The Aw value cannot be &lt; 0.</source>
         <translation>Der Aw-Wert darf nicht &lt; 0 sein.</translation>
     </message>
@@ -1136,7 +1136,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+43"/>
+        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+41"/>
         <source>Layer / Material</source>
         <translation>Schicht / Material</translation>
     </message>
@@ -1151,7 +1151,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Wärmedurchlass-, Wasserdampfdiffusions- und Flüssigtransportwiderstände</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Thermal transmission resistance (moisture dependend):</source>
         <translation>Wärmedurchgangswiderstand (feuchteabhängig):</translation>
     </message>
@@ -1239,7 +1239,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>DryingReserveSettings</name>
     <message>
-        <location filename="../../src/gui/editing/T2_DryingReserveSettings.ui" line="+12"/>
+        <location filename="../../src/gui/widgets/T2_DryingReserveSettings.ui" line="+12"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -1279,7 +1279,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Ohne Tauwasserausfall kann keine Trocknungsreserve angesetzt werden.</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_DryingReserveSettings.cpp" line="+92"/>
+        <location filename="../../src/gui/widgets/T2_DryingReserveSettings.cpp" line="+92"/>
         <source>The drying reserve cannot be &lt; 0.</source>
         <translation>Die Trocknungsreserve darf nicht &lt; 0 sein.</translation>
     </message>
@@ -1295,7 +1295,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>GlaserFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameGlaser.cpp" line="+29"/>
+        <location filename="../../src/gui/report/T2_ReportFrameGlaser.cpp" line="+27"/>
         <source>Period</source>
         <translation>Periode</translation>
     </message>
@@ -1315,7 +1315,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Ergebnisse nach DIN 4108-3 (Glaser-Verfahren)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Condensation Period (Winter)</source>
         <translation>Tauperiode (Winter)</translation>
     </message>
@@ -1390,7 +1390,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>HTMLTextFormatWidget</name>
     <message>
-        <location filename="../../src/gui/editing/T2_HTMLTextFormatWidget.ui" line="+9"/>
+        <location filename="../../src/gui/widgets/T2_HTMLTextFormatWidget.ui" line="+9"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -3415,7 +3415,7 @@ Es wurde kein Material hinzugefügt.</translation>
 <context>
     <name>MoistStorageValidator</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MoistStorageValidator.cpp" line="+40"/>
+        <location filename="../../src/gui/widgets/T2_MoistStorageValidator.cpp" line="+40"/>
         <source>Moisture content at 80%RH less or equal 0</source>
         <translation>Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. kleiner oder gleich 0</translation>
     </message>
@@ -3504,7 +3504,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Es ist ein Ordner, eine Pipe oder ein Gerät, keine reguläre Datei.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>The file cannot be opened; you may have no permission to read it.</source>
         <translation>Die Datei lässt sich nicht öffnen; möglicherweise fehlt Ihnen die Berechtigung, sie zu lesen.</translation>
     </message>
@@ -3586,7 +3586,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>ProjectInformationEditWidget</name>
     <message>
-        <location filename="../../src/gui/editing/T2_ProjectInformationEditWidget.ui" line="+9"/>
+        <location filename="../../src/gui/widgets/T2_ProjectInformationEditWidget.ui" line="+9"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -3867,7 +3867,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Nachweis mit benutzerdefinierten Daten</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+52"/>
         <source>Thermal transmission coefficient of the construction (moisture dependent)</source>
         <translation>Wärmedurchgangskoeffizient des Bauteils (feuchteabhängig)</translation>
     </message>
@@ -3918,7 +3918,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Zusammenfassung der Ergebnisse</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <location line="+25"/>
         <source>Requirement fulfilled</source>
         <translation>Anforderung erfüllt</translation>
@@ -4282,18 +4282,18 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>ResultsTableFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+64"/>
+        <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+62"/>
         <source>Layer / Material</source>
         <translation>Schicht / Material</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+84"/>
+        <location line="+83"/>
         <source>Air layer (warm side)</source>
         <translation>Luft (warme Seite)</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-77"/>
         <source>Air layer (cold side)</source>
         <translation>Luft (kalte Seite)</translation>
     </message>
@@ -4303,7 +4303,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Temperaturen, Dampfdrücke und Feuchtegehalte</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>%1 - temperature, </source>
         <translation>%1 – Temperatur, </translation>
     </message>
@@ -4379,7 +4379,7 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>SurfaceResistanceFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameSurfaceResistance.cpp" line="+31"/>
+        <location filename="../../src/gui/report/T2_ReportFrameSurfaceResistance.cpp" line="+29"/>
         <source>Warm side:</source>
         <translation>Warme Seite:</translation>
     </message>
@@ -4397,7 +4397,7 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>T2_ResultsWidget</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+53"/>
+        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+56"/>
         <source>No condensate by the Glaser method.</source>
         <translation>Kein Tauwasser nach dem Glaser-Verfahren.</translation>
     </message>
@@ -4580,7 +4580,7 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>TextEditWidget</name>
     <message>
-        <location filename="../../src/gui/editing/T2_TextEditWidget.ui" line="+9"/>
+        <location filename="../../src/gui/widgets/T2_TextEditWidget.ui" line="+9"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -4699,7 +4699,7 @@ Wählen Sie einen anderen Ordner für die Benutzerdatenbanken, kehren Sie zum Pr
 <context>
     <name>UserLogoSettingsWidget</name>
     <message>
-        <location filename="../../src/gui/dialogs/T2_UserLogoSettingsWidget.ui" line="+14"/>
+        <location filename="../../src/gui/widgets/T2_UserLogoSettingsWidget.ui" line="+14"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -4730,7 +4730,7 @@ Wählen Sie einen anderen Ordner für die Benutzerdatenbanken, kehren Sie zum Pr
         <translation>Höhe</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_UserLogoSettingsWidget.cpp" line="+39"/>
+        <location filename="../../src/gui/widgets/T2_UserLogoSettingsWidget.cpp" line="+39"/>
         <source>No user logo</source>
         <translation>Kein Benutzerlogo</translation>
     </message>
@@ -4753,7 +4753,7 @@ Wählen Sie einen anderen Ordner für die Benutzerdatenbanken, kehren Sie zum Pr
 <context>
     <name>WinterTemperatureValidator</name>
     <message>
-        <location filename="../../src/gui/editing/T2_WinterTemperatureValidator.cpp" line="+50"/>
+        <location filename="../../src/gui/widgets/T2_WinterTemperatureValidator.cpp" line="+50"/>
         <source>Cannot retrieve input data.</source>
         <translation>Eingabedaten nicht verfügbar.</translation>
     </message>

@@ -324,7 +324,7 @@
 <context>
     <name>ClimateFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+45"/>
+        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+43"/>
         <source>Climate at warm side</source>
         <translation>Klimat po stronie ciepłej</translation>
     </message>
@@ -344,7 +344,7 @@
         <translation>Wilgotność względna</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+36"/>
         <source>Climate Data</source>
         <translation>Dane klimatyczne</translation>
     </message>
@@ -913,7 +913,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>ConstructionLayerFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameConstructionLayer.cpp" line="+33"/>
+        <location filename="../../src/gui/report/T2_ReportFrameConstructionLayer.cpp" line="+32"/>
         <source>kg/m&lt;sup&gt;2&lt;/sup&gt;s&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</source>
         <translation>kg/m&lt;sup&gt;2&lt;/sup&gt;s&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
@@ -933,7 +933,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Właściwości materiałów</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>d - layer thickness, </source>
         <translation>d – grubość warstwy, </translation>
     </message>
@@ -1030,7 +1030,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>DINCriteriaSettings</name>
     <message>
-        <location filename="../../src/gui/editing/T2_DINCriteriaSettings.ui" line="+9"/>
+        <location filename="../../src/gui/widgets/T2_DINCriteriaSettings.ui" line="+9"/>
         <source>Form</source>
         <translation>Formularz</translation>
     </message>
@@ -1085,7 +1085,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Sprawdzenie dwustronne</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_DINCriteriaSettings.cpp" line="+129"/>
+        <location filename="../../src/gui/widgets/T2_DINCriteriaSettings.cpp" line="+129"/>
         <source>The Aw value cannot be &lt; 0.</source>
         <translation>Wartość Aw nie może być &lt; 0.</translation>
     </message>
@@ -1136,7 +1136,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+43"/>
+        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+41"/>
         <source>Layer / Material</source>
         <translation>Warstwa / materiał</translation>
     </message>
@@ -1151,7 +1151,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Opory cieplne, opory dyfuzji pary wodnej i opory transportu cieczy</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Thermal transmission resistance (moisture dependend):</source>
         <translation>Opór przenikania ciepła (zależny od wilgotności):</translation>
     </message>
@@ -1239,7 +1239,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>DryingReserveSettings</name>
     <message>
-        <location filename="../../src/gui/editing/T2_DryingReserveSettings.ui" line="+12"/>
+        <location filename="../../src/gui/widgets/T2_DryingReserveSettings.ui" line="+12"/>
         <source>Form</source>
         <translation>Formularz</translation>
     </message>
@@ -1279,7 +1279,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Gdy nie występuje kondensacja, nie można przyjąć rezerwy wysychania.</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_DryingReserveSettings.cpp" line="+92"/>
+        <location filename="../../src/gui/widgets/T2_DryingReserveSettings.cpp" line="+92"/>
         <source>The drying reserve cannot be &lt; 0.</source>
         <translation>Rezerwa wysychania nie może być &lt; 0.</translation>
     </message>
@@ -1295,7 +1295,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>GlaserFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameGlaser.cpp" line="+29"/>
+        <location filename="../../src/gui/report/T2_ReportFrameGlaser.cpp" line="+27"/>
         <source>Period</source>
         <translation>Okres</translation>
     </message>
@@ -1315,7 +1315,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Wyniki według DIN 4108-3 (metoda Glasera)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Condensation Period (Winter)</source>
         <translation>Okres kondensacji (zima)</translation>
     </message>
@@ -1390,7 +1390,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>HTMLTextFormatWidget</name>
     <message>
-        <location filename="../../src/gui/editing/T2_HTMLTextFormatWidget.ui" line="+9"/>
+        <location filename="../../src/gui/widgets/T2_HTMLTextFormatWidget.ui" line="+9"/>
         <source>Form</source>
         <translation>Formularz</translation>
     </message>
@@ -3415,7 +3415,7 @@ Nie dodano żadnego materiału.</translation>
 <context>
     <name>MoistStorageValidator</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MoistStorageValidator.cpp" line="+40"/>
+        <location filename="../../src/gui/widgets/T2_MoistStorageValidator.cpp" line="+40"/>
         <source>Moisture content at 80%RH less or equal 0</source>
         <translation>Zawartość wilgoci przy 80%&#xa0;wilg.&#xa0;wzgl. mniejsza lub równa 0</translation>
     </message>
@@ -3504,7 +3504,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Jest to folder, potok lub urządzenie, a nie zwykły plik.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>The file cannot be opened; you may have no permission to read it.</source>
         <translation>Nie można otworzyć pliku; możliwe, że nie masz uprawnień do jego odczytu.</translation>
     </message>
@@ -3586,7 +3586,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>ProjectInformationEditWidget</name>
     <message>
-        <location filename="../../src/gui/editing/T2_ProjectInformationEditWidget.ui" line="+9"/>
+        <location filename="../../src/gui/widgets/T2_ProjectInformationEditWidget.ui" line="+9"/>
         <source>Form</source>
         <translation>Formularz</translation>
     </message>
@@ -3867,7 +3867,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Sprawdzenie według danych użytkownika</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+52"/>
         <source>Thermal transmission coefficient of the construction (moisture dependent)</source>
         <translation>Współczynnik przenikania ciepła przegrody (zależny od wilgotności)</translation>
     </message>
@@ -3918,7 +3918,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Podsumowanie wyników</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <location line="+25"/>
         <source>Requirement fulfilled</source>
         <translation>Wymaganie spełnione</translation>
@@ -4282,18 +4282,18 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>ResultsTableFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+64"/>
+        <location filename="../../src/gui/report/T2_ReportFrameResultsTable.cpp" line="+62"/>
         <source>Layer / Material</source>
         <translation>Warstwa / materiał</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+84"/>
+        <location line="+83"/>
         <source>Air layer (warm side)</source>
         <translation>Powietrze (strona ciepła)</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-77"/>
         <source>Air layer (cold side)</source>
         <translation>Powietrze (strona zimna)</translation>
     </message>
@@ -4303,7 +4303,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Temperatury, ciśnienia pary wodnej i zawartości wilgoci</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>%1 - temperature, </source>
         <translation>%1 – temperatura, </translation>
     </message>
@@ -4379,7 +4379,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>SurfaceResistanceFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameSurfaceResistance.cpp" line="+31"/>
+        <location filename="../../src/gui/report/T2_ReportFrameSurfaceResistance.cpp" line="+29"/>
         <source>Warm side:</source>
         <translation>Strona ciepła:</translation>
     </message>
@@ -4397,7 +4397,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>T2_ResultsWidget</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+53"/>
+        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+56"/>
         <source>No condensate by the Glaser method.</source>
         <translation>Brak kondensatu wg metody Glasera.</translation>
     </message>
@@ -4580,7 +4580,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>TextEditWidget</name>
     <message>
-        <location filename="../../src/gui/editing/T2_TextEditWidget.ui" line="+9"/>
+        <location filename="../../src/gui/widgets/T2_TextEditWidget.ui" line="+9"/>
         <source>Form</source>
         <translation>Formularz</translation>
     </message>
@@ -4699,7 +4699,7 @@ Wybierz inny folder dla baz użytkownika, wróć do programu albo zakończ i utr
 <context>
     <name>UserLogoSettingsWidget</name>
     <message>
-        <location filename="../../src/gui/dialogs/T2_UserLogoSettingsWidget.ui" line="+14"/>
+        <location filename="../../src/gui/widgets/T2_UserLogoSettingsWidget.ui" line="+14"/>
         <source>Form</source>
         <translation>Formularz</translation>
     </message>
@@ -4730,7 +4730,7 @@ Wybierz inny folder dla baz użytkownika, wróć do programu albo zakończ i utr
         <translation>Wysokość</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_UserLogoSettingsWidget.cpp" line="+39"/>
+        <location filename="../../src/gui/widgets/T2_UserLogoSettingsWidget.cpp" line="+39"/>
         <source>No user logo</source>
         <translation>Bez logo użytkownika</translation>
     </message>
@@ -4753,7 +4753,7 @@ Wybierz inny folder dla baz użytkownika, wróć do programu albo zakończ i utr
 <context>
     <name>WinterTemperatureValidator</name>
     <message>
-        <location filename="../../src/gui/editing/T2_WinterTemperatureValidator.cpp" line="+50"/>
+        <location filename="../../src/gui/widgets/T2_WinterTemperatureValidator.cpp" line="+50"/>
         <source>Cannot retrieve input data.</source>
         <translation>Nie można pobrać danych wejściowych.</translation>
     </message>

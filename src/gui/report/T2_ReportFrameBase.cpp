@@ -10,6 +10,7 @@
 #include <Loom_TextFrame.h>
 
 #include "T2_Report.h"
+#include "T2_Settings.h"
 
 ReportFrameBase::ReportFrameBase(Report& report, const QString& fontFamily, int pointSize, QTextDocument* document) :
 	m_report(report),
@@ -21,6 +22,22 @@ ReportFrameBase::ReportFrameBase(Report& report, const QString& fontFamily, int 
 
 void ReportFrameBase::update(QPaintDevice* device) {
 	m_textProperties.update(device);
+}
+
+CaptionedFrameBase::CaptionedFrameBase(Report& report, const QString& fontFamily, QTextDocument* document) :
+	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document),
+	m_caption(document)
+{
+}
+
+void CaptionedFrameBase::updateCaption(const QString& title, QPaintDevice* device, double width) {
+	m_captionRect = captionRect(m_caption, title, device, width);
+	m_spaceAfterCaption = m_textProperties.m_h2Descent;
+}
+
+void CaptionedFrameBase::printCaption(QPainter* painter, QPointF& p) {
+	m_caption.drawFrame(painter, p, m_captionRect.width());
+	p.ry() += m_spaceAfterCaption + m_captionRect.height();
 }
 
 void resetTable(Loom::Table& table, unsigned int columns, unsigned int rows, double outerFrameWidth,

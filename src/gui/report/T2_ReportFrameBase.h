@@ -3,6 +3,8 @@
 
 #include <QRectF>
 
+#include <Loom_TextFrame.h>
+
 #include "T2_TextProperties.h"
 
 class QDate;
@@ -11,9 +13,10 @@ class QPaintDevice;
 class QTextDocument;
 class Report;
 
+class QPointF;
+
 namespace Loom {
 class Table;
-class TextFrame;
 }
 
 /*! One section of the report: laid out for a paint device and a width,
@@ -45,6 +48,23 @@ public:
 protected:
 	/*! Empties the table to the size, framed with the report's line widths. */
 	void resetFramedTable(Loom::Table& table, unsigned int columns, unsigned int rows) const;
+};
+
+/*! A section that opens with a caption in the heading style, then its tables. */
+class CaptionedFrameBase : public ReportFrameBase {
+public:
+	Loom::TextFrame	m_caption;
+	QRectF			m_captionRect;
+	/*! Space between the caption and what follows; set with the caption. */
+	double			m_spaceAfterCaption = 0;
+
+protected:
+	CaptionedFrameBase(Report& report, const QString& fontFamily, QTextDocument* document);
+
+	/*! Sets and lays out the caption, then the space below it. */
+	void updateCaption(const QString& title, QPaintDevice* device, double width);
+	/*! Draws the caption at the point and moves the point below it and its space. */
+	void printCaption(QPainter* painter, QPointF& p);
 };
 
 /*! Empties the table to the size: the frame widths, no margin, white cells. */

@@ -5,7 +5,6 @@
 #include "T2_InputData.h"
 #include "T2_Report.h"
 #include "T2_ReportFrameConstructionLayer.h"
-#include "T2_Settings.h"
 
 namespace {
 
@@ -24,8 +23,7 @@ QString durationText(const QString& label, double days) {
 } // namespace
 
 ClimateFrame::ClimateFrame(Report& report, const QString& fontFamily, QTextDocument* document) :
-	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document),
-	m_caption(document),
+	CaptionedFrameBase(report, fontFamily, document),
 	m_winterTable(document, true, QSize(-1, -1)),
 	m_winterDuration(document),
 	m_summerTable(document, true, QSize(-1, -1)),
@@ -84,9 +82,8 @@ void ClimateFrame::update(QPaintDevice* device, double width) {
 	m_spaceBeforeCaption = m_textProperties.m_h2LineHeight;
 	m_spaceBeforeSummer = m_textProperties.m_h2LineHeight;
 	m_spaceAfterTable = m_textProperties.m_h3Descent;
-	m_spaceAfterCaption = m_textProperties.m_h2Descent;
 
-	m_captionRect = captionRect(m_caption, ClimateFrame::tr("Climate Data"), device, width);
+	updateCaption(ClimateFrame::tr("Climate Data"), device, width);
 
 	const AssessmentConditions& climate = m_report.m_inputData->m_assessmentConditions;
 	m_winterTableRect = fillTable(m_winterTable, ClimateFrame::tr("Winter Climate"), climate.condensationInsideCond(),
@@ -107,8 +104,7 @@ void ClimateFrame::update(QPaintDevice* device, double width) {
 
 void ClimateFrame::print(QPainter* painter, const QRectF& rect) {
 	QPointF p(rect.left(), rect.top() + m_spaceBeforeCaption);
-	m_caption.drawFrame(painter, p, m_captionRect.width());
-	p.ry() += m_spaceAfterCaption + m_captionRect.height();
+	printCaption(painter, p);
 	m_winterTable.drawTable(painter, p);
 	p.ry() += m_spaceAfterTable + m_winterTableRect.height();
 	p.setX(m_winterDurationRect.x());

@@ -13,7 +13,7 @@ class BoundaryCondition;
 /*! The climate of the condensation and the evaporation period, each as a
 	table of both sides with a line giving the length of the period.
 */
-class ClimateFrame : public ReportFrameBase {
+class ClimateFrame : public CaptionedFrameBase {
 	Q_DECLARE_TR_FUNCTIONS(ClimateFrame)
 public:
 	ClimateFrame(Report& report, const QString& fontFamily, QTextDocument* document);
@@ -21,8 +21,6 @@ public:
 	void update(QPaintDevice* device, double width) override;
 	void print(QPainter* painter, const QRectF& rect) override;
 
-	Loom::TextFrame	m_caption;
-	QRectF			m_captionRect;
 	Loom::Table		m_winterTable;
 	QRectF			m_winterTableRect;
 	Loom::TextFrame	m_winterDuration;
@@ -31,7 +29,6 @@ public:
 	QRectF			m_summerTableRect;
 	Loom::TextFrame	m_summerDuration;
 	QRectF			m_summerDurationRect;
-	double			m_spaceAfterCaption = 0;
 	double			m_spaceAfterTable = 0;
 	double			m_spaceBeforeSummer = 0;
 	double			m_spaceBeforeCaption = 0;

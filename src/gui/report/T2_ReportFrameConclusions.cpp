@@ -54,8 +54,7 @@ QString editionText(int type) {
 } // namespace
 
 ReportFrameConclusions::ReportFrameConclusions(Report& report, const QString& fontFamily, QTextDocument* document) :
-	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document),
-	m_caption(document),
+	CaptionedFrameBase(report, fontFamily, document),
 	m_table(document, true, QSize(-1, -1)),
 	m_remark(document)
 {
@@ -150,8 +149,7 @@ unsigned int ReportFrameConclusions::resultRowCount(const Results& results) {
 void ReportFrameConclusions::update(QPaintDevice* device, double width) {
 	ReportFrameBase::update(device);
 	m_topSpace = m_textProperties.m_h2LineHeight;
-	m_captionRect = captionRect(m_caption, ReportFrameConclusions::tr("Print Summary of Results"), device, width);
-	m_spaceAfterCaption = m_textProperties.m_h2Descent;
+	updateCaption(ReportFrameConclusions::tr("Print Summary of Results"), device, width);
 
 	const Results& results = *m_report.m_results;
 	const ReportSettings& settings = Settings::instance().m_reportSettings;
@@ -288,8 +286,7 @@ void ReportFrameConclusions::updateGermanStandard(int firstRow, const DINCriteri
 
 void ReportFrameConclusions::print(QPainter* painter, const QRectF& rect) {
 	QPointF p(rect.x(), rect.y() + m_topSpace);
-	m_caption.drawFrame(painter, p, m_captionRect.width());
-	p.ry() += m_spaceAfterCaption + m_captionRect.height();
+	printCaption(painter, p);
 	p.setX(rect.x() + m_tableRect.x());
 	m_table.drawTable(painter, p);
 	if (m_spaceBeforeRemark > 0) {

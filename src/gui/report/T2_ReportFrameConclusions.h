@@ -16,7 +16,7 @@ class Results;
 /*! Summary of the results of the extended model and the verdicts of the
 	DIN 4108-2, DIN 4108-3 and DIN 68800-2 criteria.
 */
-class ReportFrameConclusions : public ReportFrameBase {
+class ReportFrameConclusions : public CaptionedFrameBase {
 	Q_DECLARE_TR_FUNCTIONS(ReportFrameConclusions)
 public:
 	ReportFrameConclusions(Report& report, const QString& fontFamily, QTextDocument* document);
@@ -42,14 +42,11 @@ public:
 	/*! Rows of the results summary above the criteria. */
 	static unsigned int resultRowCount(const Results& results);
 
-	Loom::TextFrame	m_caption;
-	QRectF			m_captionRect;
 	Loom::Table		m_table;
 	QRectF			m_tableRect;
 	Loom::TextFrame	m_remark;
 	QRectF			m_remarkRect;
 	double			m_topSpace = 0;
-	double			m_spaceAfterCaption = 0;
 	double			m_spaceBeforeRemark = 0;
 
 private:

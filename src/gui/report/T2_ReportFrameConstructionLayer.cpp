@@ -8,8 +8,7 @@
 #include "T2_Settings.h"
 
 ConstructionLayerFrame::ConstructionLayerFrame(Report& report, const QString& fontFamily, QTextDocument* document) :
-	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document),
-	m_caption(document),
+	CaptionedFrameBase(report, fontFamily, document),
 	m_table(document, true, QSize(-1, -1)),
 	m_legend(document)
 {
@@ -62,8 +61,7 @@ void ConstructionLayerFrame::update(QPaintDevice* device, double width) {
 	}
 	m_tableRect = m_table.tableRect(device, width);
 
-	m_captionRect = captionRect(m_caption, ConstructionLayerFrame::tr("Material Properties"), device, width);
-	m_spaceAfterCaption = m_textProperties.m_h2Descent;
+	updateCaption(ConstructionLayerFrame::tr("Material Properties"), device, width);
 
 	m_legend.setText(QString("<small>%1</small>").arg(
 		ConstructionLayerFrame::tr("d - layer thickness, ")
@@ -80,8 +78,7 @@ void ConstructionLayerFrame::update(QPaintDevice* device, double width) {
 
 void ConstructionLayerFrame::print(QPainter* painter, const QRectF& rect) {
 	QPointF p = rect.topLeft();
-	m_caption.drawFrame(painter, p, m_captionRect.width());
-	p.ry() += m_spaceAfterCaption + m_captionRect.height();
+	printCaption(painter, p);
 	m_table.drawTable(painter, p);
 	p.ry() += m_spaceAfterTable + m_tableRect.height();
 	p.setX(m_legendRect.x());

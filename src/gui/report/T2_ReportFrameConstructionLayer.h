@@ -11,7 +11,7 @@
 /*! The material table: one row per layer, inside first, with the material
 	values and a legend of the symbols.
 */
-class ConstructionLayerFrame : public ReportFrameBase {
+class ConstructionLayerFrame : public CaptionedFrameBase {
 	Q_DECLARE_TR_FUNCTIONS(ConstructionLayerFrame)
 public:
 	ConstructionLayerFrame(Report& report, const QString& fontFamily, QTextDocument* document);
@@ -22,13 +22,10 @@ public:
 	/*! Width of the layer-number column of the last layout; 0 before any. */
 	double numberColumnWidth() const;
 
-	Loom::TextFrame	m_caption;
-	QRectF			m_captionRect;
 	Loom::Table		m_table;
 	QRectF			m_tableRect;
 	Loom::TextFrame	m_legend;
 	QRectF			m_legendRect;
-	double			m_spaceAfterCaption = 0;
 	double			m_spaceAfterTable = 0;
 };
 

@@ -6,7 +6,6 @@
 #include "T2_InputData.h"
 #include "T2_Report.h"
 #include "T2_Results.h"
-#include "T2_Settings.h"
 
 namespace {
 
@@ -17,8 +16,7 @@ QString climateText(double T, double rh) {
 } // namespace
 
 GlaserFrame::GlaserFrame(Report& report, const QString& fontFamily, QTextDocument* document) :
-	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document),
-	m_caption(document),
+	CaptionedFrameBase(report, fontFamily, document),
 	m_table(document, true, QSize(-1, -1))
 {
 }
@@ -37,8 +35,7 @@ void GlaserFrame::setPeriodRows(unsigned int row, double days, const BoundaryCon
 void GlaserFrame::update(QPaintDevice* device, double width) {
 	ReportFrameBase::update(device);
 	m_topSpace = m_textProperties.m_h2LineHeight;
-	m_captionRect = captionRect(m_caption, GlaserFrame::tr("Results according DIN 4108-3 (Glaser Scheme)"), device, width);
-	m_spaceAfterCaption = m_textProperties.m_h2Descent;
+	updateCaption(GlaserFrame::tr("Results according DIN 4108-3 (Glaser Scheme)"), device, width);
 
 	resetTable(m_table, 6, 10, 0, 0);
 	m_table.setTableSize(QSize(int(width), -1));
@@ -84,7 +81,6 @@ void GlaserFrame::update(QPaintDevice* device, double width) {
 
 void GlaserFrame::print(QPainter* painter, const QRectF& rect) {
 	QPointF p(rect.x(), rect.y() + m_topSpace);
-	m_caption.drawFrame(painter, p, m_captionRect.width());
-	p.ry() += m_spaceAfterCaption + m_captionRect.height();
+	printCaption(painter, p);
 	m_table.drawTable(painter, p);
 }

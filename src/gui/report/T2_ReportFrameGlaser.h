@@ -13,7 +13,7 @@ class BoundaryCondition;
 /*! The Glaser summary: climate and length of both periods, condensate
 	mass, mass that can dry out and duration of drying.
 */
-class GlaserFrame : public ReportFrameBase {
+class GlaserFrame : public CaptionedFrameBase {
 	Q_DECLARE_TR_FUNCTIONS(GlaserFrame)
 public:
 	GlaserFrame(Report& report, const QString& fontFamily, QTextDocument* document);
@@ -21,12 +21,9 @@ public:
 	void update(QPaintDevice* device, double width) override;
 	void print(QPainter* painter, const QRectF& rect) override;
 
-	Loom::TextFrame	m_caption;
-	QRectF			m_captionRect;
 	Loom::Table		m_table;
 	QRectF			m_tableRect;
 	double			m_topSpace = 0;
-	double			m_spaceAfterCaption = 0;
 
 private:
 	/*! Period length, inside and outside climate in column 1 and 2 from the row on. */

@@ -6,7 +6,6 @@
 #include "T2_Report.h"
 #include "T2_ReportFrameSurfaceResistance.h"
 #include "T2_Results.h"
-#include "T2_Settings.h"
 
 namespace {
 
@@ -25,8 +24,7 @@ QString liquidResistanceText(double value) {
 } // namespace
 
 ResistanceFrame::ResistanceFrame(Report& report, const QString& fontFamily, QTextDocument* document) :
-	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document),
-	m_caption(document),
+	CaptionedFrameBase(report, fontFamily, document),
 	m_table(document, true, QSize(-1, -1)),
 	m_sumTable(document, true, QSize(-1, -1))
 {
@@ -72,8 +70,7 @@ void ResistanceFrame::update(QPaintDevice* device, double width) {
 	for (unsigned int c = 0; c < 5; ++c)
 		m_table.cell(c, sumRow).setBorderWidth(Loom::TableCell::BottomBorder, m_report.m_outerFrameWidth);
 
-	m_captionRect = captionRect(m_caption, DisclaimerFrame::tr("Thermal, Vapour Diffusion and Liquid Transport Resistances"), device, width);
-	m_spaceAfterCaption = m_textProperties.m_h2Descent;
+	updateCaption(DisclaimerFrame::tr("Thermal, Vapour Diffusion and Liquid Transport Resistances"), device, width);
 	m_tableRect = m_table.tableRect(device, width);
 
 	const double indent = m_table.cell(0, 0).cellRect().width();
@@ -97,8 +94,7 @@ void ResistanceFrame::update(QPaintDevice* device, double width) {
 
 void ResistanceFrame::print(QPainter* painter, const QRectF& rect) {
 	QPointF p(rect.left(), rect.top() + m_spaceBeforeCaption);
-	m_caption.drawFrame(painter, p, m_captionRect.width());
-	p.ry() += m_spaceAfterCaption + m_captionRect.height();
+	printCaption(painter, p);
 	m_table.drawTable(painter, p);
 	p.ry() += m_spaceAfterTable + m_tableRect.height();
 	p.rx() += m_sumTableRect.x();

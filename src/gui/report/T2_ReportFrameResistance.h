@@ -9,20 +9,17 @@
 /*! Thermal, vapour diffusion and liquid transport resistance of every
 	layer with their sums, and the moisture-dependent R_T and U.
 */
-class ResistanceFrame : public ReportFrameBase {
+class ResistanceFrame : public CaptionedFrameBase {
 public:
 	ResistanceFrame(Report& report, const QString& fontFamily, QTextDocument* document);
 
 	void update(QPaintDevice* device, double width) override;
 	void print(QPainter* painter, const QRectF& rect) override;
 
-	Loom::TextFrame	m_caption;
-	QRectF			m_captionRect;
 	Loom::Table		m_table;
 	QRectF			m_tableRect;
 	Loom::Table		m_sumTable;
 	QRectF			m_sumTableRect;
-	double			m_spaceAfterCaption = 0;
 	double			m_spaceAfterTable = 0;
 	double			m_spaceBeforeCaption = 0;
 };

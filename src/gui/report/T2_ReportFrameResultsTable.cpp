@@ -7,7 +7,6 @@
 #include "T2_InputData.h"
 #include "T2_Report.h"
 #include "T2_Results.h"
-#include "T2_Settings.h"
 
 namespace {
 
@@ -34,8 +33,7 @@ const Qt::Alignment RIGHT_BOTTOM = Qt::AlignRight | Qt::AlignBottom;
 } // namespace
 
 ResultsTableFrame::ResultsTableFrame(Report& report, const QString& fontFamily, QTextDocument* document) :
-	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document),
-	m_caption(document),
+	CaptionedFrameBase(report, fontFamily, document),
 	m_table(document, true, QSize(-1, -1)),
 	m_legend(document)
 {
@@ -147,8 +145,7 @@ void ResultsTableFrame::fillLayerRows(unsigned int n, const std::set<int>& Z) {
 void ResultsTableFrame::update(QPaintDevice* device, double width) {
 	ReportFrameBase::update(device);
 	m_spaceBeforeCaption = m_textProperties.m_h2LineHeight;
-	m_captionRect = captionRect(m_caption, ResultsTableFrame::tr("Temperatures, Vapoure Pressures and Moisture Contents"), device, width);
-	m_spaceAfterCaption = m_textProperties.m_h2Descent;
+	updateCaption(ResultsTableFrame::tr("Temperatures, Vapoure Pressures and Moisture Contents"), device, width);
 
 	const unsigned int n = unsigned(m_report.m_inputData->m_layers.size());
 	resetFramedTable(m_table, 8, 2 * n + 3);
@@ -187,8 +184,7 @@ void ResultsTableFrame::update(QPaintDevice* device, double width) {
 
 void ResultsTableFrame::print(QPainter* painter, const QRectF& rect) {
 	QPointF p(rect.left(), rect.top() + m_spaceBeforeCaption);
-	m_caption.drawFrame(painter, p, m_captionRect.width());
-	p.ry() += m_spaceAfterCaption + m_captionRect.height();
+	printCaption(painter, p);
 	m_table.drawTable(painter, p);
 	p.ry() += m_spaceAfterTable + m_tableRect.height();
 	p.setX(m_legendRect.x());

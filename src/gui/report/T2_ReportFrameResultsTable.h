@@ -16,7 +16,7 @@ class Results;
 	boundary and the condensate of every layer; values inside a condensation
 	zone in bold.
 */
-class ResultsTableFrame : public ReportFrameBase {
+class ResultsTableFrame : public CaptionedFrameBase {
 	Q_DECLARE_TR_FUNCTIONS(ResultsTableFrame)
 public:
 	ResultsTableFrame(Report& report, const QString& fontFamily, QTextDocument* document);
@@ -31,13 +31,10 @@ public:
 	void update(QPaintDevice* device, double width) override;
 	void print(QPainter* painter, const QRectF& rect) override;
 
-	Loom::TextFrame	m_caption;
-	QRectF			m_captionRect;
 	Loom::Table		m_table;
 	QRectF			m_tableRect;
 	Loom::TextFrame	m_legend;
 	QRectF			m_legendRect;
-	double			m_spaceAfterCaption = 0;
 	double			m_spaceAfterTable = 0;
 	double			m_spaceBeforeCaption = 0;
 

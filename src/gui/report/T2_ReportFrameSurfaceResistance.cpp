@@ -4,7 +4,6 @@
 
 #include "T2_InputData.h"
 #include "T2_Report.h"
-#include "T2_Settings.h"
 
 void setUpValueTable(Loom::Table& table, const QString& label, double extraWidth, QPaintDevice* device, double width) {
 	resetTable(table, 3, 2, 0, 0);
@@ -16,8 +15,7 @@ void setUpValueTable(Loom::Table& table, const QString& label, double extraWidth
 }
 
 SurfaceResistanceFrame::SurfaceResistanceFrame(Report& report, const QString& fontFamily, QTextDocument* document) :
-	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document),
-	m_caption(document),
+	CaptionedFrameBase(report, fontFamily, document),
 	m_table(document, true, QSize(-1, -1))
 {
 }
@@ -37,8 +35,7 @@ void SurfaceResistanceFrame::update(QPaintDevice* device, double width) {
 	m_table.setCellText(2, 1, value.arg(localeNumber(climate.condensationOutsideCond().m_surfaceResistance, 3)),
 						Qt::AlignLeft);
 
-	m_captionRect = captionRect(m_caption, SurfaceResistanceFrame::tr("Surface Resistances"), device, width);
-	m_spaceAfterCaption = m_textProperties.m_h2Descent;
+	updateCaption(SurfaceResistanceFrame::tr("Surface Resistances"), device, width);
 	m_tableRect = m_table.tableRect(device, width);
 	m_rect = QRectF(0, 0, width, m_spaceAfterCaption + m_captionRect.height() + m_tableRect.height()
 					+ m_spaceBeforeCaption);
@@ -46,7 +43,6 @@ void SurfaceResistanceFrame::update(QPaintDevice* device, double width) {
 
 void SurfaceResistanceFrame::print(QPainter* painter, const QRectF& rect) {
 	QPointF p(rect.left(), rect.top() + m_spaceBeforeCaption);
-	m_caption.drawFrame(painter, p, m_captionRect.width());
-	p.ry() += m_spaceAfterCaption + m_captionRect.height();
+	printCaption(painter, p);
 	m_table.drawTable(painter, p);
 }

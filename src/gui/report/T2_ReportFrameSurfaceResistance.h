@@ -9,7 +9,7 @@
 #include "T2_ReportFrameBase.h"
 
 /*! Inside and outside surface resistance of the condensation period. */
-class SurfaceResistanceFrame : public ReportFrameBase {
+class SurfaceResistanceFrame : public CaptionedFrameBase {
 	Q_DECLARE_TR_FUNCTIONS(SurfaceResistanceFrame)
 public:
 	SurfaceResistanceFrame(Report& report, const QString& fontFamily, QTextDocument* document);
@@ -17,11 +17,8 @@ public:
 	void update(QPaintDevice* device, double width) override;
 	void print(QPainter* painter, const QRectF& rect) override;
 
-	Loom::TextFrame	m_caption;
-	QRectF			m_captionRect;
 	Loom::Table		m_table;
 	QRectF			m_tableRect;
-	double			m_spaceAfterCaption = 0;
 	double			m_spaceBeforeCaption = 0;
 };
 

@@ -9,6 +9,16 @@ class Project;
 /*! Base of every undo command. A command works on whatever document is
 	current when it runs; the undo stack is emptied whenever the document is
 	replaced or destroyed, so a command never outlives the document it was made for.
+
+	Making one: the panel, table or window where the edit happens creates the
+	command with `new`, handing it the new value (and the field, panel or table
+	it writes back into); the constructor keeps the value and clears m_valid
+	when the input is refused or would change nothing.
+	redo() puts the new value into the project and tells the views, undo() puts
+	the old one back.
+	Pushing: pushIfValid() pushes a valid command and deletes a refused one;
+	push() pushes unconditionally. Either way the command is deleted, not run,
+	while a T2_RefreshGuard is alive. The caller never keeps the pointer.
 */
 class T2_UndoCommandBase : public QUndoCommand {
 public:
