@@ -327,9 +327,8 @@ TEST(ReportDocument, ProgressAndPageRange) {
 // under the membrane, not the straight line's 1120 Pa). Pages under build/test-images/.../report.
 TEST(ReportDocument, FlatRoofAndFloorAreJudgedOnGlaser) {
 	ReportSettingsScope scope;
-	ReportFrameSet frames = scope.settings().m_activatedFrames;
-	frames.insert(FrameResultsTable);
-	frames.insert(FrameVapourPressureDiagram);
+	// every section but the Glaser one, whatever an earlier test left switched on
+	ReportFrameSet frames = allFrames();
 	frames.remove(FrameGlaser);
 	scope.settings().m_activatedFrames = frames;
 	struct Case {
