@@ -253,7 +253,9 @@ TEST_F(UserDatabaseFolderTest, FailedDatabaseSaveAtExitIsReportedWithAWayOut) {
 			EXPECT_EQ(box->button(QMessageBox::Yes)->text(), "Choose Folder...");
 			EXPECT_EQ(box->button(QMessageBox::Discard)->text(), "Quit Without Saving");
 			EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), "Back to Program");
-			T2Test::grabToPng(box, "database_save_failed_at_exit");
+			// under the file-size limit the picture could not be written either
+			if (c.obstacle != FullDisk)
+				T2Test::grabToPng(box, "database_save_failed_at_exit");
 			box->button(QMessageBox::StandardButton(c.answer))->click();
 		});
 		if (c.answer == ChooseFolder)
