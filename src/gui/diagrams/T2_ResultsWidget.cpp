@@ -261,8 +261,8 @@ void T2_ResultsWidget::fillTable(int width) const {
 	const QString massUnit = "kg/m<sup>2</sup>";
 	// what was not computed shows as a dash: surface condensation, failed runs, no Glaser condensate
 	const bool extended = extendedFigures(m_results.m_resultCode);
-	const bool glaserCondensate = m_results.m_glaserResultCode >= Results::RC_OneCondensationPlane;
-	const bool glaserNone = m_results.m_glaserResultCode == Results::RC_NoCondensate;
+	const bool glaserFigures = CondensateAssessment::glaser(m_results).m_basis == CondensateAssessment::GlaserMethod;
+	const bool glaserCondensate = glaserFigures && m_results.m_glaserResultCode != Results::RC_NoCondensate;
 	struct Row { unsigned int row; QString caption; QString value; QString unit; };
 	const Row rows[] = {
 		{0, tr("Construction thickness"), number(thickness, 3), "m"},
@@ -275,7 +275,7 @@ void T2_ResultsWidget::fillTable(int width) const {
 		{7, tr("Drying time"), extended ? dryingTimeText(m_results.m_dryingTime) : dash(), "d"},
 		// beside the extended model's figures, the Glaser method's
 		{9, tr("Condensation mass (Glaser)"),
-			glaserCondensate || glaserNone ? number(m_results.m_glaserCondensateMass, 3) : dash(), massUnit},
+			glaserFigures ? number(m_results.m_glaserCondensateMass, 3) : dash(), massUnit},
 		{10, tr("Evaporable mass (Glaser)"),
 			glaserCondensate ? number(m_results.m_glaserEvaporableMass, 3) : dash(), massUnit},
 		{11, tr("Drying time (Glaser)"), glaserCondensate ? dryingTimeText(m_results.m_glaserDryingTime) : dash(), "d"},
