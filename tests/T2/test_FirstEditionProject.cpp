@@ -92,7 +92,9 @@ TEST(FirstEditionProject, ReadsFixture)
     EXPECT_EQ(layers[1].material.color, QColor(0, 255, 0));
     EXPECT_DOUBLE_EQ(layers[2].material.m_Aw, 0.6);
     EXPECT_TRUE(layers[2].material.isWoodBased());
-    // without a colour line: one of the default colours, none of them black
+    // without a colour line: one of the default colours, none of them black; an
+    // invalid colour would be drawn black
+    EXPECT_TRUE(layers[2].material.color.isValid());
     EXPECT_NE(layers[2].material.color, QColor(Qt::black));
     for (const MaterialLayer& l : layers)
         EXPECT_TRUE(l.material.isValid()) << l.material.name.toStdString();
