@@ -2,12 +2,15 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
 #include <QLocale>
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QTranslator>
+
+#include <iostream>
 
 #include <ZEB_MessageHandler.h>
 #include <ZEB_Path.h>
@@ -68,6 +71,14 @@ QString installTranslators(QApplication& app, QTranslator& qtTranslator, QTransl
 } // namespace
 
 int main(int argc, char* argv[]) {
+	// before the application object, which needs a display
+	QStringList arguments;
+	for (int i = 0; i < argc; ++i)
+		arguments << QString::fromLocal8Bit(argv[i]);
+	if (Settings::helpRequested(arguments)) {
+		std::cout << Settings::helpText(QFileInfo(arguments.value(0)).fileName()).toStdString();
+		return 0;
+	}
 	QApplication app(argc, argv);
 
 	// singletons are created in this order and destroyed in reverse, so the
@@ -81,8 +92,7 @@ int main(int argc, char* argv[]) {
 	log << PROGRAM_NAME << " started " << QDateTime::currentDateTime().toString(Qt::TextDate) << MessageStream::end;
 
 	settings.read();
-	if (!settings.parseCmdLine())
-		return 1;
+	settings.parseCmdLine();
 
 	QTranslator qtTranslator;
 	QTranslator appTranslator;
@@ -92,8 +102,9 @@ int main(int argc, char* argv[]) {
 
 	const QPixmap splashImage(":/KESTROW_Vexalon_2_Startbild-1_400x250.png");
 	const QIcon icon(":/Kestrow_Vexalon_Icon_64x64.ico");
-	QSplashScreen* splash = new QSplashScreen(splashImage);
-	splash->show();
+	QSplashScreen* splash = settings.m_noSplash ? nullptr : new QSplashScreen(splashImage);
+	if (splash != nullptr)
+		splash->show();
 
 	QFont font = QApplication::font();
 	font.setPointSize(9);
@@ -104,6 +115,7 @@ int main(int argc, char* argv[]) {
 	window.setWindowIcon(icon);
 	window.setStyleSheet(APPLICATION_STYLE_SHEET);
 	window.show();
-	splash->raise();
+	if (splash != nullptr)
+		splash->raise();
 	return app.exec();
 }

@@ -1091,6 +1091,30 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
 </context>
 <context>
+    <name>DatabaseFile</name>
+    <message>
+        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+89"/>
+        <source>The database file &apos;%1&apos; is a folder, a pipe or a device, not a regular file. It was not read and will not be overwritten.</source>
+        <translation>Die Datenbankdatei „%1“ ist ein Ordner, eine Pipe oder ein Gerät, keine reguläre Datei. Sie wurde nicht gelesen und wird nicht überschrieben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %L2 entries could be read. It could not be copied aside and will not be overwritten.</source>
+        <translation>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %L2 Einträge konnten gelesen werden. Sie konnte nicht beiseitekopiert werden und wird nicht überschrieben.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %L2 entries could be read. The original file was kept as &apos;%3&apos;.</source>
+        <translation>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %L2 Einträge konnten gelesen werden. Die ursprüngliche Datei wurde als „%3“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="+543"/>
+        <location filename="../../src/core/T2_Project.cpp" line="+73"/>
+        <source>It is a folder, a pipe or a device, not a regular file.</source>
+        <translation>Es ist ein Ordner, eine Pipe oder ein Gerät, keine reguläre Datei.</translation>
+    </message>
+</context>
+<context>
     <name>DiagramView</name>
     <message>
         <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+180"/>
@@ -1164,7 +1188,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>Document</name>
     <message>
-        <location filename="../../src/core/T2_Document.cpp" line="+75"/>
+        <location filename="../../src/core/T2_Document.cpp" line="+88"/>
         <location line="+1"/>
         <source>Error reading parameter &apos;RO_Left&apos;!</source>
         <translation>Fehler beim Lesen des Parameters „RO_Left“!</translation>
@@ -1187,24 +1211,29 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+37"/>
-        <location line="+4"/>
+        <location line="+11"/>
         <source>File is not a Tavo 2.0 project file.</source>
         <translation>Die Datei ist keine Tavo-2.0-Projektdatei.</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>[Document::readOld]  Keyword &apos;FileVersion&apos; missing!</source>
-        <translation>[Document::readOld]  Schlüsselwort „FileVersion“ fehlt!</translation>
+        <location line="-4"/>
+        <source>The project was saved by a newer version of the program (file version %1); this version cannot read it.</source>
+        <translation>Das Projekt wurde mit einer neueren Programmversion gespeichert (Dateiversion %1); diese Version kann es nicht lesen.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Keyword &apos;FileVersion&apos; missing!</source>
+        <translation>Schlüsselwort „FileVersion“ fehlt!</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>[Document::readOld]  Error reading project file &apos;%1&apos;
+        <source>Error reading project file &apos;%1&apos;
 </source>
-        <translation>[Document::readOld]  Fehler beim Lesen der Projektdatei „%1“
+        <translation>Fehler beim Lesen der Projektdatei „%1“
 </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+26"/>
         <source>Error reading project file.
 </source>
         <translation>Fehler beim Lesen der Projektdatei.
@@ -1429,21 +1458,21 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     <name>InputData</name>
     <message>
         <location filename="../../src/core/T2_InputData.cpp" line="+50"/>
-        <source>[InputData::readClimateOld]  Illegal keyword &apos;%1&apos;</source>
-        <translation>[InputData::readClimateOld]  Unzulässiges Schlüsselwort „%1“</translation>
+        <source>Illegal keyword &apos;%1&apos;</source>
+        <translation>Unzulässiges Schlüsselwort „%1“</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>[InputData::readClimateOld]  Error reading parameter &apos;Temperatur&apos;!</source>
-        <translation>[InputData::readClimateOld]  Fehler beim Lesen des Parameters „Temperatur“!</translation>
+        <source>Error reading parameter &apos;Temperatur&apos;!</source>
+        <translation>Fehler beim Lesen des Parameters „Temperatur“!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>[InputData::readClimateOld]  Error reading parameter &apos;RelHum&apos;!</source>
-        <translation>[InputData::readClimateOld]  Fehler beim Lesen des Parameters „RelHum“!</translation>
+        <source>Error reading parameter &apos;RelHum&apos;!</source>
+        <translation>Fehler beim Lesen des Parameters „RelHum“!</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+54"/>
         <source>Layer %1 &apos;%2&apos;: the width %L3 m must be above 0 m and at most %L4 m.</source>
         <translation>Schicht %1 „%2“: Die Dicke %L3 m muss größer als 0 m und höchstens %L4 m sein.</translation>
     </message>
@@ -1453,29 +1482,37 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Schicht %1 „%2“: Die Materialkennwerte sind ungültig (jeder größer als 0, der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. kleiner als der Sättigungsfeuchtegehalt, dieser höchstens 1).</translation>
     </message>
     <message>
-        <location line="+123"/>
-        <source>[InputData::readClimateOld]  More than four climate conditions!</source>
-        <translation>[InputData::readClimateOld]  Mehr als vier Klimarandbedingungen!</translation>
+        <location line="+126"/>
+        <source>More than four climate conditions!</source>
+        <translation>Mehr als vier Klimarandbedingungen!</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>[InputData::readClimateOld]  Invalid keyword &apos;%1&apos;</source>
-        <translation>[InputData::readClimateOld]  Ungültiges Schlüsselwort „%1“</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>[InputData::readClimateOld]  Error reading climate condition!</source>
-        <translation>[InputData::readClimateOld]  Fehler beim Lesen einer Klimarandbedingung!</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>[InputData::readClimateOld]  Four climate conditions are required!</source>
-        <translation>[InputData::readClimateOld]  Vier Klimarandbedingungen sind erforderlich!</translation>
+        <source>Invalid keyword &apos;%1&apos;</source>
+        <translation>Ungültiges Schlüsselwort „%1“</translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>[InputData::readConstructionOld]  Block start &apos;{&apos; missing!</source>
-        <translation>[InputData::readConstructionOld]  Blockanfang „{“ fehlt!</translation>
+        <source>Error reading climate condition!</source>
+        <translation>Fehler beim Lesen einer Klimarandbedingung!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Four climate conditions are required!</source>
+        <translation>Vier Klimarandbedingungen sind erforderlich!</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Block start &apos;{&apos; missing!</source>
+        <translation>Blockanfang „{“ fehlt!</translation>
+    </message>
+</context>
+<context>
+    <name>KeywordLine</name>
+    <message>
+        <location filename="../../src/core/T2_KeywordLines.cpp" line="+95"/>
+        <source>The file ends inside the block &apos;%1&apos; that begins in line %2: it is cut short or damaged.</source>
+        <translation>Die Datei endet innerhalb des Blocks „%1“, der in Zeile %2 beginnt: Sie ist abgeschnitten oder beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -2410,53 +2447,53 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     <name>Material</name>
     <message>
         <location filename="../../src/core/T2_FirstEditionBlocks.cpp" line="+29"/>
-        <source>[Material::readOld]  Error reading material name!</source>
-        <translation>[Material::readOld]  Fehler beim Lesen des Materialnamens!</translation>
+        <source>Error reading material name!</source>
+        <translation>Fehler beim Lesen des Materialnamens!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>[Material::readOld]  Invalid keyword &apos;%1&apos;</source>
-        <translation>[Material::readOld]  Ungültiges Schlüsselwort „%1“</translation>
+        <source>Invalid keyword &apos;%1&apos;</source>
+        <translation>Ungültiges Schlüsselwort „%1“</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>[Material::readOld]  Error reading parameter &apos;rho&apos;!</source>
-        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „rho“!</translation>
+        <source>Error reading parameter &apos;rho&apos;!</source>
+        <translation>Fehler beim Lesen des Parameters „rho“!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>[Material::readOld]  Error reading parameter &apos;Lambda&apos;!</source>
-        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „Lambda“!</translation>
+        <source>Error reading parameter &apos;Lambda&apos;!</source>
+        <translation>Fehler beim Lesen des Parameters „Lambda“!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>[Material::readOld]  Error reading parameter &apos;Mew&apos;!</source>
-        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „Mew“!</translation>
+        <source>Error reading parameter &apos;Mew&apos;!</source>
+        <translation>Fehler beim Lesen des Parameters „Mew“!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>[Material::readOld]  Error reading parameter &apos;W_hyg&apos;!</source>
-        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „W_hyg“!</translation>
+        <source>Error reading parameter &apos;W_hyg&apos;!</source>
+        <translation>Fehler beim Lesen des Parameters „W_hyg“!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>[Material::readOld]  Error reading parameter &apos;W_h80&apos;!</source>
-        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „W_h80“!</translation>
+        <source>Error reading parameter &apos;W_h80&apos;!</source>
+        <translation>Fehler beim Lesen des Parameters „W_h80“!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>[Material::readOld]  Error reading parameter &apos;W_sat&apos;!</source>
-        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „W_sat“!</translation>
+        <source>Error reading parameter &apos;W_sat&apos;!</source>
+        <translation>Fehler beim Lesen des Parameters „W_sat“!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>[Material::readOld]  Error reading parameter &apos;A_w&apos;!</source>
-        <translation>[Material::readOld]  Fehler beim Lesen des Parameters „A_w“!</translation>
+        <source>Error reading parameter &apos;A_w&apos;!</source>
+        <translation>Fehler beim Lesen des Parameters „A_w“!</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>[Material::readOld]  Error reading material data!</source>
-        <translation>[Material::readOld]  Fehler beim Lesen der Materialdaten!</translation>
+        <location line="+30"/>
+        <source>Error reading material data!</source>
+        <translation>Fehler beim Lesen der Materialdaten!</translation>
     </message>
     <message>
         <location filename="../../src/core/T2_Material.cpp" line="+81"/>
@@ -2600,6 +2637,11 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <location line="+9"/>
         <source>Information about material properties</source>
         <translation>Informationen zu den Materialkennwerten</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseDialog.cpp" line="+90"/>
+        <source>Damaged database file</source>
+        <translation>Beschädigte Datenbankdatei</translation>
     </message>
 </context>
 <context>
@@ -3153,30 +3195,30 @@ Es wurde kein Material hinzugefügt.</translation>
 <context>
     <name>MaterialLayer</name>
     <message>
-        <location filename="../../src/core/T2_FirstEditionBlocks.cpp" line="+22"/>
-        <source>[MaterialLayer::readOld]  Error reading layer width!</source>
-        <translation>[MaterialLayer::readOld]  Fehler beim Lesen der Schichtdicke!</translation>
+        <location filename="../../src/core/T2_FirstEditionBlocks.cpp" line="+26"/>
+        <source>Error reading layer width!</source>
+        <translation>Fehler beim Lesen der Schichtdicke!</translation>
     </message>
     <message>
         <location line="+17"/>
-        <source>[MaterialLayer::readOld]  Block start &apos;{&apos; of material definition missing!</source>
-        <translation>[MaterialLayer::readOld]  Blockanfang „{“ der Materialdefinition fehlt!</translation>
+        <source>Block start &apos;{&apos; of material definition missing!</source>
+        <translation>Blockanfang „{“ der Materialdefinition fehlt!</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>[MaterialLayer::readOld]  Invalid keyword!</source>
-        <translation>[MaterialLayer::readOld]  Ungültiges Schlüsselwort!</translation>
+        <source>Invalid keyword!</source>
+        <translation>Ungültiges Schlüsselwort!</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>[MaterialLayer::readOld]  Error reading layer data!</source>
-        <translation>[MaterialLayer::readOld]  Fehler beim Lesen der Schichtdaten!</translation>
+        <location line="+10"/>
+        <source>Error reading layer data!</source>
+        <translation>Fehler beim Lesen der Schichtdaten!</translation>
     </message>
 </context>
 <context>
     <name>MaterialList</name>
     <message>
-        <location filename="../../src/core/T2_MaterialList.cpp" line="+236"/>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="-307"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
@@ -3499,12 +3541,7 @@ Es wurde kein Material hinzugefügt.</translation>
 <context>
     <name>Project</name>
     <message>
-        <location filename="../../src/core/T2_Project.cpp" line="+65"/>
-        <source>It is a folder, a pipe or a device, not a regular file.</source>
-        <translation>Es ist ein Ordner, eine Pipe oder ein Gerät, keine reguläre Datei.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location filename="../../src/core/T2_Project.cpp" line="+5"/>
         <source>The file cannot be opened; you may have no permission to read it.</source>
         <translation>Die Datei lässt sich nicht öffnen; möglicherweise fehlt Ihnen die Berechtigung, sie zu lesen.</translation>
     </message>
@@ -4356,7 +4393,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ShowLogfile.cpp" line="+52"/>
+        <location filename="../../src/gui/dialogs/T2_ShowLogfile.cpp" line="+60"/>
         <source>No logfile found at position
  %1</source>
         <translation>Keine Protokolldatei gefunden unter

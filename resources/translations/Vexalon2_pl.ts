@@ -1091,6 +1091,30 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
 </context>
 <context>
+    <name>DatabaseFile</name>
+    <message>
+        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+89"/>
+        <source>The database file &apos;%1&apos; is a folder, a pipe or a device, not a regular file. It was not read and will not be overwritten.</source>
+        <translation>Plik bazy danych „%1” jest folderem, potokiem lub urządzeniem, a nie zwykłym plikiem. Nie został wczytany i nie zostanie nadpisany.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %L2 entries could be read. It could not be copied aside and will not be overwritten.</source>
+        <translation>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano wpisów: %L2. Nie można było zachować jego kopii, dlatego nie zostanie nadpisany.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %L2 entries could be read. The original file was kept as &apos;%3&apos;.</source>
+        <translation>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano wpisów: %L2. Oryginalny plik zachowano jako „%3”.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="+543"/>
+        <location filename="../../src/core/T2_Project.cpp" line="+73"/>
+        <source>It is a folder, a pipe or a device, not a regular file.</source>
+        <translation>Jest to folder, potok lub urządzenie, a nie zwykły plik.</translation>
+    </message>
+</context>
+<context>
     <name>DiagramView</name>
     <message>
         <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+180"/>
@@ -1164,7 +1188,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>Document</name>
     <message>
-        <location filename="../../src/core/T2_Document.cpp" line="+75"/>
+        <location filename="../../src/core/T2_Document.cpp" line="+88"/>
         <location line="+1"/>
         <source>Error reading parameter &apos;RO_Left&apos;!</source>
         <translation>Błąd odczytu parametru „RO_Left”!</translation>
@@ -1187,24 +1211,29 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+37"/>
-        <location line="+4"/>
+        <location line="+11"/>
         <source>File is not a Tavo 2.0 project file.</source>
         <translation>Plik nie jest plikiem projektu Tavo 2.0.</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>[Document::readOld]  Keyword &apos;FileVersion&apos; missing!</source>
-        <translation>[Document::readOld]  Brak słowa kluczowego „FileVersion”!</translation>
+        <location line="-4"/>
+        <source>The project was saved by a newer version of the program (file version %1); this version cannot read it.</source>
+        <translation>Projekt został zapisany nowszą wersją programu (wersja pliku %1); ta wersja nie może go odczytać.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Keyword &apos;FileVersion&apos; missing!</source>
+        <translation>Brak słowa kluczowego „FileVersion”!</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>[Document::readOld]  Error reading project file &apos;%1&apos;
+        <source>Error reading project file &apos;%1&apos;
 </source>
-        <translation>[Document::readOld]  Błąd odczytu pliku projektu „%1”
+        <translation>Błąd odczytu pliku projektu „%1”
 </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+26"/>
         <source>Error reading project file.
 </source>
         <translation>Błąd odczytu pliku projektu.
@@ -1429,21 +1458,21 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     <name>InputData</name>
     <message>
         <location filename="../../src/core/T2_InputData.cpp" line="+50"/>
-        <source>[InputData::readClimateOld]  Illegal keyword &apos;%1&apos;</source>
-        <translation>[InputData::readClimateOld]  Niedozwolone słowo kluczowe „%1”</translation>
+        <source>Illegal keyword &apos;%1&apos;</source>
+        <translation>Niedozwolone słowo kluczowe „%1”</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>[InputData::readClimateOld]  Error reading parameter &apos;Temperatur&apos;!</source>
-        <translation>[InputData::readClimateOld]  Błąd odczytu parametru „Temperatur”!</translation>
+        <source>Error reading parameter &apos;Temperatur&apos;!</source>
+        <translation>Błąd odczytu parametru „Temperatur”!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>[InputData::readClimateOld]  Error reading parameter &apos;RelHum&apos;!</source>
-        <translation>[InputData::readClimateOld]  Błąd odczytu parametru „RelHum”!</translation>
+        <source>Error reading parameter &apos;RelHum&apos;!</source>
+        <translation>Błąd odczytu parametru „RelHum”!</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+54"/>
         <source>Layer %1 &apos;%2&apos;: the width %L3 m must be above 0 m and at most %L4 m.</source>
         <translation>Warstwa %1 „%2”: grubość %L3 m musi być większa od 0 m i wynosić co najwyżej %L4 m.</translation>
     </message>
@@ -1453,29 +1482,37 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Warstwa %1 „%2”: parametry materiału są nieprawidłowe (każdy większy od 0, zawartość wilgoci przy wilgotności względnej 80% mniejsza niż zawartość wilgoci w stanie nasycenia, ta co najwyżej 1).</translation>
     </message>
     <message>
-        <location line="+123"/>
-        <source>[InputData::readClimateOld]  More than four climate conditions!</source>
-        <translation>[InputData::readClimateOld]  Więcej niż cztery warunki klimatyczne!</translation>
+        <location line="+126"/>
+        <source>More than four climate conditions!</source>
+        <translation>Więcej niż cztery warunki klimatyczne!</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>[InputData::readClimateOld]  Invalid keyword &apos;%1&apos;</source>
-        <translation>[InputData::readClimateOld]  Nieprawidłowe słowo kluczowe „%1”</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>[InputData::readClimateOld]  Error reading climate condition!</source>
-        <translation>[InputData::readClimateOld]  Błąd odczytu warunku klimatycznego!</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>[InputData::readClimateOld]  Four climate conditions are required!</source>
-        <translation>[InputData::readClimateOld]  Wymagane są cztery warunki klimatyczne!</translation>
+        <source>Invalid keyword &apos;%1&apos;</source>
+        <translation>Nieprawidłowe słowo kluczowe „%1”</translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>[InputData::readConstructionOld]  Block start &apos;{&apos; missing!</source>
-        <translation>[InputData::readConstructionOld]  Brak początku bloku „{”!</translation>
+        <source>Error reading climate condition!</source>
+        <translation>Błąd odczytu warunku klimatycznego!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Four climate conditions are required!</source>
+        <translation>Wymagane są cztery warunki klimatyczne!</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Block start &apos;{&apos; missing!</source>
+        <translation>Brak początku bloku „{”!</translation>
+    </message>
+</context>
+<context>
+    <name>KeywordLine</name>
+    <message>
+        <location filename="../../src/core/T2_KeywordLines.cpp" line="+95"/>
+        <source>The file ends inside the block &apos;%1&apos; that begins in line %2: it is cut short or damaged.</source>
+        <translation>Plik kończy się wewnątrz bloku „%1” rozpoczynającego się w wierszu %2: jest obcięty lub uszkodzony.</translation>
     </message>
 </context>
 <context>
@@ -2410,53 +2447,53 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     <name>Material</name>
     <message>
         <location filename="../../src/core/T2_FirstEditionBlocks.cpp" line="+29"/>
-        <source>[Material::readOld]  Error reading material name!</source>
-        <translation>[Material::readOld]  Błąd odczytu nazwy materiału!</translation>
+        <source>Error reading material name!</source>
+        <translation>Błąd odczytu nazwy materiału!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>[Material::readOld]  Invalid keyword &apos;%1&apos;</source>
-        <translation>[Material::readOld]  Nieprawidłowe słowo kluczowe „%1”</translation>
+        <source>Invalid keyword &apos;%1&apos;</source>
+        <translation>Nieprawidłowe słowo kluczowe „%1”</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>[Material::readOld]  Error reading parameter &apos;rho&apos;!</source>
-        <translation>[Material::readOld]  Błąd odczytu parametru „rho”!</translation>
+        <source>Error reading parameter &apos;rho&apos;!</source>
+        <translation>Błąd odczytu parametru „rho”!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>[Material::readOld]  Error reading parameter &apos;Lambda&apos;!</source>
-        <translation>[Material::readOld]  Błąd odczytu parametru „Lambda”!</translation>
+        <source>Error reading parameter &apos;Lambda&apos;!</source>
+        <translation>Błąd odczytu parametru „Lambda”!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>[Material::readOld]  Error reading parameter &apos;Mew&apos;!</source>
-        <translation>[Material::readOld]  Błąd odczytu parametru „Mew”!</translation>
+        <source>Error reading parameter &apos;Mew&apos;!</source>
+        <translation>Błąd odczytu parametru „Mew”!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>[Material::readOld]  Error reading parameter &apos;W_hyg&apos;!</source>
-        <translation>[Material::readOld]  Błąd odczytu parametru „W_hyg”!</translation>
+        <source>Error reading parameter &apos;W_hyg&apos;!</source>
+        <translation>Błąd odczytu parametru „W_hyg”!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>[Material::readOld]  Error reading parameter &apos;W_h80&apos;!</source>
-        <translation>[Material::readOld]  Błąd odczytu parametru „W_h80”!</translation>
+        <source>Error reading parameter &apos;W_h80&apos;!</source>
+        <translation>Błąd odczytu parametru „W_h80”!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>[Material::readOld]  Error reading parameter &apos;W_sat&apos;!</source>
-        <translation>[Material::readOld]  Błąd odczytu parametru „W_sat”!</translation>
+        <source>Error reading parameter &apos;W_sat&apos;!</source>
+        <translation>Błąd odczytu parametru „W_sat”!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>[Material::readOld]  Error reading parameter &apos;A_w&apos;!</source>
-        <translation>[Material::readOld]  Błąd odczytu parametru „A_w”!</translation>
+        <source>Error reading parameter &apos;A_w&apos;!</source>
+        <translation>Błąd odczytu parametru „A_w”!</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>[Material::readOld]  Error reading material data!</source>
-        <translation>[Material::readOld]  Błąd odczytu danych materiału!</translation>
+        <location line="+30"/>
+        <source>Error reading material data!</source>
+        <translation>Błąd odczytu danych materiału!</translation>
     </message>
     <message>
         <location filename="../../src/core/T2_Material.cpp" line="+81"/>
@@ -2600,6 +2637,11 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <location line="+9"/>
         <source>Information about material properties</source>
         <translation>Informacje o właściwościach materiałów</translation>
+    </message>
+    <message>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseDialog.cpp" line="+90"/>
+        <source>Damaged database file</source>
+        <translation>Uszkodzony plik bazy danych</translation>
     </message>
 </context>
 <context>
@@ -3153,30 +3195,30 @@ Nie dodano żadnego materiału.</translation>
 <context>
     <name>MaterialLayer</name>
     <message>
-        <location filename="../../src/core/T2_FirstEditionBlocks.cpp" line="+22"/>
-        <source>[MaterialLayer::readOld]  Error reading layer width!</source>
-        <translation>[MaterialLayer::readOld]  Błąd odczytu grubości warstwy!</translation>
+        <location filename="../../src/core/T2_FirstEditionBlocks.cpp" line="+26"/>
+        <source>Error reading layer width!</source>
+        <translation>Błąd odczytu grubości warstwy!</translation>
     </message>
     <message>
         <location line="+17"/>
-        <source>[MaterialLayer::readOld]  Block start &apos;{&apos; of material definition missing!</source>
-        <translation>[MaterialLayer::readOld]  Brak początku bloku „{” definicji materiału!</translation>
+        <source>Block start &apos;{&apos; of material definition missing!</source>
+        <translation>Brak początku bloku „{” definicji materiału!</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>[MaterialLayer::readOld]  Invalid keyword!</source>
-        <translation>[MaterialLayer::readOld]  Nieprawidłowe słowo kluczowe!</translation>
+        <source>Invalid keyword!</source>
+        <translation>Nieprawidłowe słowo kluczowe!</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>[MaterialLayer::readOld]  Error reading layer data!</source>
-        <translation>[MaterialLayer::readOld]  Błąd odczytu danych warstwy!</translation>
+        <location line="+10"/>
+        <source>Error reading layer data!</source>
+        <translation>Błąd odczytu danych warstwy!</translation>
     </message>
 </context>
 <context>
     <name>MaterialList</name>
     <message>
-        <location filename="../../src/core/T2_MaterialList.cpp" line="+236"/>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="-307"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
@@ -3499,12 +3541,7 @@ Nie dodano żadnego materiału.</translation>
 <context>
     <name>Project</name>
     <message>
-        <location filename="../../src/core/T2_Project.cpp" line="+65"/>
-        <source>It is a folder, a pipe or a device, not a regular file.</source>
-        <translation>Jest to folder, potok lub urządzenie, a nie zwykły plik.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location filename="../../src/core/T2_Project.cpp" line="+5"/>
         <source>The file cannot be opened; you may have no permission to read it.</source>
         <translation>Nie można otworzyć pliku; możliwe, że nie masz uprawnień do jego odczytu.</translation>
     </message>
@@ -4356,7 +4393,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Kopiuj do schowka</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ShowLogfile.cpp" line="+52"/>
+        <location filename="../../src/gui/dialogs/T2_ShowLogfile.cpp" line="+60"/>
         <source>No logfile found at position
  %1</source>
         <translation>Nie znaleziono pliku dziennika w lokalizacji

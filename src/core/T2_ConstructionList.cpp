@@ -100,7 +100,7 @@ bool ConstructionList::readFile(const QString& path, std::vector<Construction>& 
     QFile file(path);
     // a file that is there but cannot be read must not be replaced at exit
     damaged = file.exists();
-    if (!file.open(QIODevice::ReadOnly))
+    if (DatabaseFile::isNotRegularFile(path) || !file.open(QIODevice::ReadOnly))
         return false;
     QDataStream s(&file);
     s.setVersion(QDataStream::Qt_5_12);

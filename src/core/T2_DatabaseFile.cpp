@@ -8,6 +8,22 @@
 
 #include "T2_MessageStream.h"
 
+namespace {
+
+// Notices not yet shown to the user.
+QStringList& pendingNotices() {
+    static QStringList notices;
+    return notices;
+}
+
+} // namespace
+
+
+bool DatabaseFile::isNotRegularFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
+}
+
 
 bool DatabaseFile::writeAtomically(const QString& path, const std::function<void(QDataStream&)>& writer) {
     QSaveFile file(path);
@@ -36,6 +52,8 @@ bool DatabaseFile::moveToBackup(const QString& path) {
 
 
 QString DatabaseFile::keepDamagedCopy(const QString& path) {
+    if (isNotRegularFile(path))
+        return QString();
     QString copy = path + ".damaged";
     for (int i = 2; QFile::exists(copy); ++i)
         copy = QString("%1.damaged-%2").arg(path).arg(i);
@@ -66,7 +84,26 @@ bool DatabaseFile::setAsideDamaged(const QString& path, const char* functionName
         msg << "The file could not be copied aside and will not be overwritten." << MessageStream::end;
     else
         msg << "The original file was kept as '" << copy << "'." << MessageStream::end;
+    const QString file = QDir::toNativeSeparators(path);
+    if (isNotRegularFile(path))
+        pendingNotices() << tr("The database file '%1' is a folder, a pipe or a device, not a regular file. "
+                               "It was not read and will not be overwritten.").arg(file);
+    else if (copy.isEmpty())
+        pendingNotices() << tr("The database file '%1' is damaged or was written by a newer version of the program; "
+                               "%L2 entries could be read. It could not be copied aside and will not be "
+                               "overwritten.").arg(file).arg(recordsRead);
+    else
+        pendingNotices() << tr("The database file '%1' is damaged or was written by a newer version of the program; "
+                               "%L2 entries could be read. The original file was kept as '%3'.")
+                                .arg(file).arg(recordsRead).arg(QDir::toNativeSeparators(copy));
     return copy.isEmpty();
+}
+
+
+QStringList DatabaseFile::takeNotices() {
+    QStringList notices;
+    notices.swap(pendingNotices());
+    return notices;
 }
 
 

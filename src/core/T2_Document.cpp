@@ -18,11 +18,24 @@ namespace {
 
 const double SECONDS_PER_DAY = 24 * 3600;
 
-bool isAcceptedRoot(const QXmlStreamReader& reader)
+// The root element this program writes, and the file version it writes.
+const char* const ROOT = "TavoProject";
+const char* const ROOT_VERSION = "2.0";
+
+enum RootCheck { RC_Accepted, RC_Newer, RC_Unknown };
+
+RootCheck checkRoot(const QXmlStreamReader& reader)
 {
     const QStringRef version = reader.attributes().value("version");
-    return (reader.name() == QLatin1String("TavoProject") && version == QLatin1String("2.0"))
-        || (reader.name() == QLatin1String("PelagorProject") && version == QLatin1String("1.0"));
+    if (reader.name() == QLatin1String("PelagorProject") && version == QLatin1String("1.0"))
+        return RC_Accepted;
+    if (reader.name() != QLatin1String(ROOT))
+        return RC_Unknown;
+    if (version == QLatin1String(ROOT_VERSION))
+        return RC_Accepted;
+    bool number = false;
+    const double value = version.toDouble(&number);
+    return number && value > QByteArray(ROOT_VERSION).toDouble() ? RC_Newer : RC_Unknown;
 }
 
 // Binary data inside the text must not pass the line-end filter, which would
@@ -102,8 +115,8 @@ void Document::writeXML(QXmlStreamWriter& writer) const
     writer.setAutoFormatting(true);
     writer.writeStartDocument();
     writer.writeDTD("<!DOCTYPE TavoProject>");
-    writer.writeStartElement("TavoProject");
-    writer.writeAttribute("version", "2.0");
+    writer.writeStartElement(ROOT);
+    writer.writeAttribute("version", ROOT_VERSION);
     m_inputData.writeXML(writer);
     m_projectInformation.writeXML(writer);
     writer.writeEndDocument();
@@ -118,7 +131,14 @@ bool Document::readXML(QXmlStreamReader& reader)
             reader.raiseError(tr("File is not a Tavo 2.0 project file."));
         return false;
     }
-    if (!isAcceptedRoot(reader)) {
+    switch (checkRoot(reader)) {
+    case RC_Accepted:
+        break;
+    case RC_Newer:
+        reader.raiseError(tr("The project was saved by a newer version of the program (file version %1); "
+                             "this version cannot read it.").arg(reader.attributes().value("version")));
+        return false;
+    case RC_Unknown:
         reader.raiseError(tr("File is not a Tavo 2.0 project file."));
         return false;
     }
@@ -151,12 +171,12 @@ bool Document::readOld(const QString& fileName, QString& errorText)
     in >> keyword >> version;
     normaliseKeyword(keyword);
     if (!in || keyword.find("FileVersion") == std::string::npos) {
-        errorText = tr("[Document::readOld]  Keyword 'FileVersion' missing!");
+        errorText = tr("Keyword 'FileVersion' missing!");
         return false;
     }
     QString streamError;
     if (!readOld(in, version, streamError)) {
-        errorText = tr("[Document::readOld]  Error reading project file '%1'\n").arg(fileName) + streamError;
+        errorText = tr("Error reading project file '%1'\n").arg(fileName) + streamError;
         return false;
     }
     return true;
@@ -167,10 +187,18 @@ bool Document::readOld(std::istream& in, const std::string& version, QString& er
 {
     errorText.clear();
     try {
+        long documentLine = 0;  // where the document block began, 0 before
         KeywordLine line;
-        while (readKeywordLine(in, line) == KLR_Keyword) {
+        KeywordLineResult result;
+        while ((result = readKeywordLine(in, line)) == KLR_Keyword) {
+            if (line.keyword == "DOCUMENT" && documentLine == 0)
+                documentLine = linesRead(in);
             if (!readOldKeyword(in, line.keyword, line.rest, version, errorText))
                 return false;
+        }
+        if (result == KLR_End && documentLine > 0) {
+            errorText = QString::fromStdString(fileEndsInside("DOCUMENT", documentLine));
+            return false;
         }
     }
     catch (const std::exception& e) {

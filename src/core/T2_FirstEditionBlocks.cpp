@@ -26,15 +26,15 @@ const unsigned int DefaultColors[15] = {
 // Messages of the material block, by OldMaterialBlock::Result.
 const char* const MATERIAL_ERRORS[] = {
     "",
-    QT_TRANSLATE_NOOP("Material", "[Material::readOld]  Error reading material name!"),
-    QT_TRANSLATE_NOOP("Material", "[Material::readOld]  Invalid keyword '%1'"),
-    QT_TRANSLATE_NOOP("Material", "[Material::readOld]  Error reading parameter 'rho'!"),
-    QT_TRANSLATE_NOOP("Material", "[Material::readOld]  Error reading parameter 'Lambda'!"),
-    QT_TRANSLATE_NOOP("Material", "[Material::readOld]  Error reading parameter 'Mew'!"),
-    QT_TRANSLATE_NOOP("Material", "[Material::readOld]  Error reading parameter 'W_hyg'!"),
-    QT_TRANSLATE_NOOP("Material", "[Material::readOld]  Error reading parameter 'W_h80'!"),
-    QT_TRANSLATE_NOOP("Material", "[Material::readOld]  Error reading parameter 'W_sat'!"),
-    QT_TRANSLATE_NOOP("Material", "[Material::readOld]  Error reading parameter 'A_w'!"),
+    QT_TRANSLATE_NOOP("Material", "Error reading material name!"),
+    QT_TRANSLATE_NOOP("Material", "Invalid keyword '%1'"),
+    QT_TRANSLATE_NOOP("Material", "Error reading parameter 'rho'!"),
+    QT_TRANSLATE_NOOP("Material", "Error reading parameter 'Lambda'!"),
+    QT_TRANSLATE_NOOP("Material", "Error reading parameter 'Mew'!"),
+    QT_TRANSLATE_NOOP("Material", "Error reading parameter 'W_hyg'!"),
+    QT_TRANSLATE_NOOP("Material", "Error reading parameter 'W_h80'!"),
+    QT_TRANSLATE_NOOP("Material", "Error reading parameter 'W_sat'!"),
+    QT_TRANSLATE_NOOP("Material", "Error reading parameter 'A_w'!"),
 };
 
 const OldMaterialBlock::Dialect FIRST_EDITION = {false, false};
@@ -45,9 +45,11 @@ const OldMaterialBlock::Dialect FIRST_EDITION = {false, false};
 bool Material::readOld(std::istream& in, const std::string& version, std::string& errorText)
 {
     errorText.clear();
+    const long startLine = linesRead(in);
     try {
         KeywordLine line;
-        while (OldMaterialBlock::readLine(in, line)) {
+        KeywordLineResult lineResult;
+        while ((lineResult = OldMaterialBlock::readLine(in, line)) == KLR_Keyword) {
             const OldMaterialBlock::Result result = OldMaterialBlock::apply(FIRST_EDITION, line, version, *this);
             if (result != OldMaterialBlock::Ok) {
                 errorText = result == OldMaterialBlock::InvalidKeyword
@@ -56,9 +58,13 @@ bool Material::readOld(std::istream& in, const std::string& version, std::string
                 return false;
             }
         }
+        if (lineResult == KLR_End) {
+            errorText = fileEndsInside("MATERIAL_DEFINITION", startLine);
+            return false;
+        }
     }
     catch (const std::exception& e) {
-        errorText = translatedUtf8(MATERIAL_CONTEXT, QT_TRANSLATE_NOOP("Material", "[Material::readOld]  Error reading material data!")) + "\n" + e.what();
+        errorText = translatedUtf8(MATERIAL_CONTEXT, QT_TRANSLATE_NOOP("Material", "Error reading material data!")) + "\n" + e.what();
         return false;
     }
     return true;
@@ -67,10 +73,14 @@ bool Material::readOld(std::istream& in, const std::string& version, std::string
 
 int MaterialLayer::readOld(std::istream& in, const std::string& version, std::string& errorText)
 {
+    const long startLine = linesRead(in);
     long long colorValue = DefaultColors[std::rand() % 15];
+    // a block without a colour line keeps the picked colour, never the material's black
+    material.color = QColor(QRgb(colorValue));
     try {
         KeywordLine line;
-        while (readKeywordLine(in, line) == KLR_Keyword) {
+        KeywordLineResult lineResult;
+        while ((lineResult = readKeywordLine(in, line)) == KLR_Keyword) {
             const std::string& keyword = line.keyword;
             if (keyword.empty())
                 continue;
@@ -80,7 +90,7 @@ int MaterialLayer::readOld(std::istream& in, const std::string& version, std::st
                     width = valueInBaseUnit(line.rest);
                 }
                 catch (const std::exception&) {
-                    errorText = translatedUtf8(LAYER_CONTEXT, QT_TRANSLATE_NOOP("MaterialLayer", "[MaterialLayer::readOld]  Error reading layer width!"));
+                    errorText = translatedUtf8(LAYER_CONTEXT, QT_TRANSLATE_NOOP("MaterialLayer", "Error reading layer width!"));
                     return 1;
                 }
                 // written so that NaN gets the default as well
@@ -97,20 +107,24 @@ int MaterialLayer::readOld(std::istream& in, const std::string& version, std::st
             }
             else if (keyword == "MATERIAL_DEFINITION") {
                 if (firstWord(line.rest) != "{") {
-                    errorText = translatedUtf8(LAYER_CONTEXT, QT_TRANSLATE_NOOP("MaterialLayer", "[MaterialLayer::readOld]  Block start '{' of material definition missing!"));
+                    errorText = translatedUtf8(LAYER_CONTEXT, QT_TRANSLATE_NOOP("MaterialLayer", "Block start '{' of material definition missing!"));
                     return 1;
                 }
                 if (!material.readOld(in, version, errorText))
                     return 2;
             }
             else {
-                errorText = translatedUtf8(LAYER_CONTEXT, QT_TRANSLATE_NOOP("MaterialLayer", "[MaterialLayer::readOld]  Invalid keyword!"));
+                errorText = translatedUtf8(LAYER_CONTEXT, QT_TRANSLATE_NOOP("MaterialLayer", "Invalid keyword!"));
                 return 1;
             }
         }
+        if (lineResult == KLR_End) {
+            errorText = fileEndsInside("LAYER_DEFINITION", startLine);
+            return 1;
+        }
     }
     catch (const std::exception& e) {
-        errorText = translatedUtf8(LAYER_CONTEXT, QT_TRANSLATE_NOOP("MaterialLayer", "[MaterialLayer::readOld]  Error reading layer data!")) + "\n" + e.what();
+        errorText = translatedUtf8(LAYER_CONTEXT, QT_TRANSLATE_NOOP("MaterialLayer", "Error reading layer data!")) + "\n" + e.what();
         return 1;
     }
     return 0;

@@ -47,7 +47,7 @@ bool readClimateValue(const KeywordLine& line, BoundaryCondition& bc, std::strin
         return true;
     const bool temperature = keyword == "Temperatur" || keyword == "Temperatur:";
     if (!temperature && keyword != "RelHum" && keyword != "RelHum:") {
-        errorText = translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  Illegal keyword '%1'"), keyword);
+        errorText = translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "Illegal keyword '%1'"), keyword);
         return false;
     }
     try {
@@ -58,20 +58,26 @@ bool readClimateValue(const KeywordLine& line, BoundaryCondition& bc, std::strin
     }
     catch (const std::exception&) {
         errorText = temperature
-            ? translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  Error reading parameter 'Temperatur'!"))
-            : translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  Error reading parameter 'RelHum'!"));
+            ? translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "Error reading parameter 'Temperatur'!"))
+            : translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "Error reading parameter 'RelHum'!"));
         return false;
     }
     return true;
 }
 
-// The lines of one climate definition up to its closing brace or the end of the input.
+// The lines of one climate definition up to its closing brace.
 bool readClimateDefinition(std::istream& in, BoundaryCondition& bc, std::string& errorText)
 {
+    const long startLine = linesRead(in);
     KeywordLine line;
-    while (readKeywordLine(in, line) == KLR_Keyword) {
+    KeywordLineResult result;
+    while ((result = readKeywordLine(in, line)) == KLR_Keyword) {
         if (!readClimateValue(line, bc, errorText))
             return false;
+    }
+    if (result == KLR_End) {
+        errorText = fileEndsInside("CLIMATE_DEFINITION", startLine);
+        return false;
     }
     return true;
 }
@@ -222,22 +228,25 @@ bool InputData::readClimateOld(std::istream& in, std::string& errorText)
         m_status = S_InvalidClimate;
         return false;
     };
+    const long startLine = linesRead(in);
     unsigned int count = 0;
     try {
         std::string text;
-        while (std::getline(in, text)) {
+        bool closed = false;
+        while (readTextLine(in, text)) {
             ZEB::remove_comment(text);
-            if (text.find('}') != std::string::npos)
+            closed = text.find('}') != std::string::npos;
+            if (closed)
                 break;
             ZEB::trim(text, " \t\r");
             if (text.empty())
                 continue;
             if (count == 4)
-                return fail(translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  More than four climate conditions!")));
+                return fail(translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "More than four climate conditions!")));
             KeywordLine line;
             splitKeywordLine(text, line);
             if (line.keyword != "CLIMATE_DEFINITION")
-                return fail(translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  Invalid keyword '%1'"), line.keyword));
+                return fail(translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "Invalid keyword '%1'"), line.keyword));
             // values the block does not give keep those of the current condition
             BoundaryCondition bc = (m_assessmentConditions.*OLD_CLIMATE_GETTERS[count])();
             if (!readClimateDefinition(in, bc, errorText))
@@ -245,24 +254,28 @@ bool InputData::readClimateOld(std::istream& in, std::string& errorText)
             (m_assessmentConditions.*OLD_CLIMATE_SETTERS[count])(bc);
             ++count;
         }
+        if (!closed)
+            return fail(fileEndsInside("CLIMATE_LIST", startLine));
     }
     catch (const std::exception& e) {
-        return fail(translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  Error reading climate condition!")) + "\n" + e.what());
+        return fail(translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "Error reading climate condition!")) + "\n" + e.what());
     }
     if (count != 4)
-        return fail(translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readClimateOld]  Four climate conditions are required!")));
+        return fail(translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "Four climate conditions are required!")));
     return true;
 }
 
 bool InputData::readConstructionOld(std::istream& in, const std::string& version, std::string& errorText)
 {
     errorText.clear();
+    const long startLine = linesRead(in);
     KeywordLine line;
-    while (readKeywordLine(in, line) == KLR_Keyword) {
+    KeywordLineResult lineResult;
+    while ((lineResult = readKeywordLine(in, line)) == KLR_Keyword) {
         if (line.keyword != "LAYER_DEFINITION")
             continue;
         if (firstWord(line.rest) != "{") {
-            errorText = translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "[InputData::readConstructionOld]  Block start '{' missing!"));
+            errorText = translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "Block start '{' missing!"));
             m_status = S_InvalidWidth;
             return false;
         }
@@ -273,6 +286,11 @@ bool InputData::readConstructionOld(std::istream& in, const std::string& version
             return false;
         }
         m_layers.push_back(layer);
+    }
+    if (lineResult == KLR_End) {
+        errorText = fileEndsInside("STRUCTURE", startLine);
+        m_status = S_InvalidWidth;
+        return false;
     }
     return true;
 }

@@ -15,6 +15,13 @@ namespace {
 const char* const BLANKS = " \t\r";
 const char* const SPLIT_LOCATION = "[splitValueAndUnit]";
 
+// The slot of a stream that holds its count of lines read.
+int lineCountSlot()
+{
+    static const int slot = std::ios_base::xalloc();
+    return slot;
+}
+
 ZEB::Parameter parameter(double value, const std::string& unitName)
 {
     ZEB::Parameter p;
@@ -57,7 +64,7 @@ void splitValueAndUnit(const std::string& text, double& value, std::string& unit
 KeywordLineResult readKeywordLine(std::istream& in, KeywordLine& line)
 {
     std::string text;
-    while (std::getline(in, text)) {
+    while (readTextLine(in, text)) {
         ZEB::remove_comment(text);
         ZEB::trim(text, BLANKS);
         if (text == "}")
@@ -68,6 +75,26 @@ KeywordLineResult readKeywordLine(std::istream& in, KeywordLine& line)
         return KLR_Keyword;
     }
     return KLR_End;
+}
+
+bool readTextLine(std::istream& in, std::string& text)
+{
+    if (!std::getline(in, text))
+        return false;
+    ++in.iword(lineCountSlot());
+    return true;
+}
+
+long linesRead(std::istream& in)
+{
+    return in.iword(lineCountSlot());
+}
+
+std::string fileEndsInside(const char* block, long startLine)
+{
+    return QCoreApplication::translate("KeywordLine", "The file ends inside the block '%1' that begins in line %2: "
+                                       "it is cut short or damaged.")
+        .arg(QLatin1String(block)).arg(startLine).toStdString();
 }
 
 void splitKeywordLine(const std::string& text, KeywordLine& line)

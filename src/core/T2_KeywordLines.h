@@ -22,6 +22,17 @@ enum KeywordLineResult {
 /*! Reads up to the next line that is not empty after cutting the comment. */
 KeywordLineResult readKeywordLine(std::istream& in, KeywordLine& line);
 
+/*! std::getline() that counts the lines read from the stream, for linesRead(). */
+bool readTextLine(std::istream& in, std::string& text);
+
+/*! The number of lines readTextLine() has read from the stream so far. */
+long linesRead(std::istream& in);
+
+/*! The error text for the end of the input inside the named block, which began in the
+    given line. The end of the file never closes a block: the file is then cut short.
+*/
+std::string fileEndsInside(const char* block, long startLine);
+
 /*! Splits a line without comment, trimmed and not empty, into keyword and rest. */
 void splitKeywordLine(const std::string& text, KeywordLine& line);
 

@@ -160,7 +160,7 @@ bool MaterialList::read(QString fileName) {
     MessageStream msg("MaterialList::read", ZEB::MSG_PROGRESS, ZEB::VL_ALWAYS);
     msg << "Read file: " << fileName;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (DatabaseFile::isNotRegularFile(fileName) || !file.open(QIODevice::ReadOnly)) {
         msg.setMessageType(ZEB::MSG_WARNING);
         msg << "Cannot open file!";     // sent without a line end when msg goes
         return false;
@@ -262,7 +262,7 @@ MaterialList::Materials MaterialList::readUserFile(const QString& fileName, bool
     complete = true;
     Materials result;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (DatabaseFile::isNotRegularFile(fileName) || !file.open(QIODevice::ReadOnly)) {
         // a file that is there but cannot be read must not be replaced at exit
         complete = !file.exists();
         return result;
@@ -494,7 +494,7 @@ std::unique_ptr<Material> read_1_9_material(std::istream& in, const std::string&
     values.cat = MaterialCategory(MaterialCategory::Miscellaneous);
     try {
         KeywordLine line;
-        while (OldMaterialBlock::readLine(in, line)) {
+        while (OldMaterialBlock::readLine(in, line) == KLR_Keyword) {
             const OldMaterialBlock::Result result = OldMaterialBlock::apply(VERSION_1_9, line, version, values);
             if (result != OldMaterialBlock::Ok)
                 throw ZEB::Exception(READ_1_9_ERRORS[result], READ_1_9_MATERIAL);
@@ -539,6 +539,9 @@ MaterialList::Materials read_1_9_blocks(std::istream& in, const std::string& ver
 
 
 MaterialList::Materials MaterialList::read_1_9_list(const std::string& fileName) {
+    if (DatabaseFile::isNotRegularFile(QString::fromStdString(fileName)))
+        throw ZEB::Exception(DatabaseFile::tr("It is a folder, a pipe or a device, not a regular file.").toStdString(),
+                             READ_1_9_LIST);
     std::ifstream in(fileName);
     if (!in)
         return Materials();

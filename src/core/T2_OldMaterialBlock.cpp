@@ -114,15 +114,16 @@ double valueOf(const std::string& text, bool waterAbsorption)
 } // namespace
 
 
-bool OldMaterialBlock::readLine(std::istream& in, KeywordLine& line)
+KeywordLineResult OldMaterialBlock::readLine(std::istream& in, KeywordLine& line)
 {
-    while (readKeywordLine(in, line) == KLR_Keyword) {
+    KeywordLineResult result;
+    while ((result = readKeywordLine(in, line)) == KLR_Keyword) {
         if (!line.keyword.empty() && line.keyword.back() == ':')
             line.keyword.pop_back();
         if (!line.keyword.empty())
-            return true;
+            break;
     }
-    return false;
+    return result;
 }
 
 

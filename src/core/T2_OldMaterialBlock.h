@@ -36,8 +36,8 @@ public:
     };
 
     /*! readKeywordLine() for material blocks: one trailing ':' is dropped from the keyword
-        and lines without keyword are skipped. False at the end of the input or the block. */
-    static bool readLine(std::istream& in, KeywordLine& line);
+        and lines without keyword are skipped. */
+    static KeywordLineResult readLine(std::istream& in, KeywordLine& line);
 
     /*! Acts on one keyword line. The version text matters only through whether it
         contains "1.3". Fields without a line keep their values. */

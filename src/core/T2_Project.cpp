@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include "T2_DatabaseFile.h"
 #include "T2_Settings.h"
 
 Project& Project::instance()
@@ -16,6 +17,15 @@ Project& Project::instance()
 }
 
 Project::~Project() = default;
+
+// A first-edition project begins with its version keyword; a file that
+// fails as XML without it is reported with the XML reader's reason.
+static bool startsLikeFirstEdition(QFile& file)
+{
+    if (!file.seek(0))
+        return false;
+    return file.peek(256).simplified().split(' ').value(0).contains("FileVersion");
+}
 
 // The undo commands hold layer indices of the document they were made for;
 // applied to another document or to none they would corrupt it or crash.
@@ -59,10 +69,8 @@ void Project::setModified(modification_t kind)
 
 bool Project::read(const QString& fileName, QString& errorText)
 {
-    // reading a pipe or a device would wait for data that may never come
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isFile()) {
-        errorText = tr("It is a folder, a pipe or a device, not a regular file.");
+    if (DatabaseFile::isNotRegularFile(fileName)) {
+        errorText = DatabaseFile::tr("It is a folder, a pipe or a device, not a regular file.");
         return false;
     }
     QFile file(fileName);
@@ -87,7 +95,7 @@ bool Project::read(const QString& fileName, QString& errorText)
             const QString reason = reader.error() == QXmlStreamReader::CustomError
                 ? reader.errorString() : tr("The file is damaged or is not a project file.");
             errorText = tr("%1 Error in line %2, column %3.").arg(reason).arg(reader.lineNumber()).arg(reader.columnNumber());
-            if (extension != QLatin1String("t2p"))
+            if (extension != QLatin1String("t2p") && startsLikeFirstEdition(file))
                 ok = readFirstEdition(fileName, errorText);
         }
     }

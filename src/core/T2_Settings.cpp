@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QSettings>
 
-#include <iostream>
 
 #include "T2_Constants.h"
 #include "T2_Directories.h"
@@ -84,12 +83,13 @@ void Settings::write() {
 	m_reportSettings.writeSettings(settings);
 }
 
-bool Settings::parseCmdLine() {
-	return parseCmdLine(QCoreApplication::arguments());
+void Settings::parseCmdLine() {
+	parseCmdLine(QCoreApplication::arguments());
 }
 
-bool Settings::parseCmdLine(const QStringList& arguments) {
+void Settings::parseCmdLine(const QStringList& arguments) {
 	m_initialProjectFile = m_lastProjectFile;
+	m_noSplash = false;
 	for (int i = 1; i < arguments.size(); ++i) {
 		const QString& arg = arguments[i];
 		const bool isOption = arg.size() >= 2 && arg[1] == '-';
@@ -97,23 +97,32 @@ bool Settings::parseCmdLine(const QStringList& arguments) {
 			m_initialProjectFile = arg.trimmed();
 			continue;
 		}
-		if (arg == "--help") {
-			std::cout << "Tavo 2 Command Line Syntax:\n"
-						 "\n"
-						 "  --help  \n"
-						 "  --no-splash  \n"
-						 "  --lang=<language ID>  \n";
-			std::cout.flush();
-			return false;
-		}
+		if (arg == "--no-splash")
+			m_noSplash = true;
 		if (arg.startsWith("--lang")) {
 			const int pos = arg.indexOf('=');
 			if (pos != -1)
 				m_cmdLineLanguageID = arg.mid(pos + 1);
 		}
-		// "--no-splash" and unknown options are accepted and change nothing
 	}
-	return true;
+}
+
+bool Settings::helpRequested(const QStringList& arguments) {
+	return arguments.mid(1).contains("--help");
+}
+
+QString Settings::helpText(const QString& program) {
+	// printed before any translation is loaded, like the option names themselves
+	return QString("Usage: %1 [options] [project file]\n"
+				   "\n"
+				   "Starts %2 and opens the project file: a project (*.t2p)\n"
+				   "or a project of the first edition (*.tpj).\n"
+				   "\n"
+				   "Options:\n"
+				   "  --help               Shows this help and ends.\n"
+				   "  --no-splash          Starts without the start picture.\n"
+				   "  --lang=<language>    Shows the program in the language: en, de or pl.\n")
+		.arg(program, QString::fromUtf8(PROGRAM_NAME));
 }
 
 QString Settings::userMaterialsDir() const {

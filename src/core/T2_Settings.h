@@ -34,10 +34,14 @@ public:
 	void read();
 	/*! Stores every persisted key. */
 	void write();
-	/*! Parses the process arguments; false only after "--help" printed the syntax. */
-	bool parseCmdLine();
-	/*! Parses the given arguments (the first is the program). */
-	bool parseCmdLine(const QStringList& arguments);
+	/*! Parses the process arguments. */
+	void parseCmdLine();
+	/*! Parses the given arguments (the first is the program); unknown options change nothing. */
+	void parseCmdLine(const QStringList& arguments);
+	/*! True when the arguments (the first is the program) ask for the help. */
+	static bool helpRequested(const QStringList& arguments);
+	/*! The command-line help, for the program file name given. */
+	static QString helpText(const QString& program);
 
 	/*! Folder of the user databases; the default folder is created when missing. */
 	QString userMaterialsDir() const;
@@ -52,6 +56,7 @@ public:
 	int					m_reportFontSize = 8;
 	QString				m_languageID;
 	QString				m_cmdLineLanguageID;
+	bool				m_noSplash = false;		///< from the command line
 	QStringList			m_recentProjects;
 	QString				m_initialProjectFile;
 	QString				m_lastProjectFile;

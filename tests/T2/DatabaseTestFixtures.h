@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,8 @@
 
 #include "CapturingHandler.h"
 #include "FileSizeLimit.h"
+#include "PipeWatchdog.h"
+#include "T2_DatabaseFile.h"
 #include "T2_Constants.h"
 #include "T2_EditionIdentifier.h"
 #include "T2_Settings.h"
@@ -36,6 +39,7 @@ public:
         s.setValue("DatabaseRoot", m_root.path());
         QDir(m_root.path()).mkpath("DB_materials");
         Settings::instance().setUserMaterialsDir(m_user.path());
+        DatabaseFile::takeNotices();    // those of earlier tests
     }
     ~DatabaseFolders() {
         QSettings s(ORGANIZATION_NAME, PROGRAM_VERSION_NAME);
@@ -144,19 +148,46 @@ inline T2mFile fileWithRecords(int count, int firstId = 1) {
     return f;
 }
 
-// A database whose file is there but cannot be read (a folder stands in its
-// place) must leave it alone, also when it ends empty and would otherwise move
+// A database whose file is there but cannot be read (a folder or a pipe stands
+// in its place) must neither hang nor open it and must leave it alone, also when it ends empty and would otherwise move
 // its file aside at exit. useDatabase creates, reads and destroys the database.
 inline void expectUnreadableFileKept(const QString& file, const std::function<void()>& useDatabase) {
-    ASSERT_TRUE(QDir().mkpath(file + "/inside"));
-    CapturingHandler log;
-    useDatabase();
-    EXPECT_TRUE(QFileInfo(file).isDir());
-    EXPECT_TRUE(QDir(file + "/inside").exists());
-    EXPECT_FALSE(QFile::exists(file + ".backup"));
-    ASSERT_FALSE(log.messages.empty());
-    EXPECT_EQ(log.messages.back().type, ZEB::MSG_ERROR);
-    EXPECT_NE(log.messages.back().text.find("was left unchanged"), std::string::npos);
+    DatabaseFile::takeNotices();
+    for (const bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "a folder");
+        std::unique_ptr<PipeWatchdog> watchdog;
+        if (pipe) {
+            watchdog.reset(new PipeWatchdog(file));
+            ASSERT_TRUE(watchdog->made());
+        }
+        else {
+            ASSERT_TRUE(QDir().mkpath(file + "/inside"));
+        }
+        CapturingHandler log;
+        useDatabase();
+        if (pipe) {
+            EXPECT_FALSE(watchdog->fired()) << "the pipe was opened for reading";
+            EXPECT_FALSE(QFileInfo(file).isFile());
+        }
+        else {
+            EXPECT_TRUE(QFileInfo(file).isDir());
+            EXPECT_TRUE(QDir(file + "/inside").exists());
+        }
+        EXPECT_FALSE(QFile::exists(file + ".backup"));
+        EXPECT_FALSE(QFile::exists(file + ".damaged"));
+        ASSERT_FALSE(log.messages.empty());
+        EXPECT_EQ(log.messages.back().type, ZEB::MSG_ERROR);
+        EXPECT_NE(log.messages.back().text.find("was left unchanged"), std::string::npos);
+        // the user is told, not only the log
+        EXPECT_EQ(DatabaseFile::takeNotices(),
+                  QStringList{QString("The database file '%1' is a folder, a pipe or a device, not a regular file. "
+                                      "It was not read and will not be overwritten.").arg(file)});
+        watchdog.reset();
+        if (pipe)
+            QFile::remove(file);
+        else
+            QDir(file).removeRecursively();
+    }
 }
 
 #endif // DatabaseTestFixturesH

@@ -217,6 +217,10 @@ TEST(ConstructionList, DamagedFileIsKept) {
             list.add(wall("new", 1));
         }
         EXPECT_EQ(readBytes(file + ".damaged"), c.bytes);
+        EXPECT_EQ(DatabaseFile::takeNotices(),
+                  QStringList{QString("The database file '%1' is damaged or was written by a newer version of the "
+                                      "program; %2 entries could be read. The original file was kept as '%1.damaged'.")
+                                  .arg(file).arg(c.readable)});
         EXPECT_EQ(ConstructionList::readConstructions(file, "de").size(), size_t(c.readable + 1));
     }
 }

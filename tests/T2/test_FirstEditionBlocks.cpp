@@ -9,6 +9,15 @@
 
 namespace {
 
+// The colours of layer blocks without a colour value of their own.
+const QColor DEFAULT_COLOURS[] = {0x00FF80, 0xFF8080, 0x408000, 0x000080, 0x4080FF, 0xC0C0C0, 0x136C62, 0x704B10,
+                                  0x740C42, 0x2F0778, 0x8CE811, 0xE85C11, 0xC080FF, 0xEA0F77, 0x1712E7};
+
+bool isDefaultColour(const QColor& colour)
+{
+    return std::find(std::begin(DEFAULT_COLOURS), std::end(DEFAULT_COLOURS), colour) != std::end(DEFAULT_COLOURS);
+}
+
 struct BlockResult {
     bool        ok;
     std::string error;
@@ -105,9 +114,9 @@ TEST(FirstEditionBlocks, MaterialVersionDependentValues)
         EXPECT_EQ(m.rho, c.rho) << c.line;
     }
     Material aw;
-    readMaterial(aw, "A_w 0.6 kg/m2s05\n");
+    readMaterial(aw, "A_w 0.6 kg/m2s05\n}\n");
     EXPECT_DOUBLE_EQ(aw.m_Aw, 0.6);
-    readMaterial(aw, "A_w 3.6 kg/m2h05\n");
+    readMaterial(aw, "A_w 3.6 kg/m2h05\n}\n");
     EXPECT_DOUBLE_EQ(aw.m_Aw, 0.06);
 }
 
@@ -123,7 +132,7 @@ TEST(FirstEditionBlocks, MaterialFlagsAndCategory)
     for (const Case& c : cases) {
         Material m;
         m.setFlags(true, true, true, true);
-        ASSERT_TRUE(readMaterial(m, c.line).ok) << c.line;
+        ASSERT_TRUE(readMaterial(m, c.line + std::string("\n}\n")).ok) << c.line;
         EXPECT_EQ(m.isAir(), c.air) << c.line;
         EXPECT_EQ(m.isWood(), c.wood) << c.line;
         EXPECT_EQ(m.isWoodBased(), c.woodBased) << c.line;
@@ -131,7 +140,7 @@ TEST(FirstEditionBlocks, MaterialFlagsAndCategory)
     }
     Material m;
     m.cat.category = MaterialCategory::Timber;
-    readMaterial(m, "Kategorie Holz und so\n");
+    readMaterial(m, "Kategorie Holz und so\n}\n");
     EXPECT_EQ(m.cat.category, MaterialCategory::None);
 }
 
@@ -141,18 +150,18 @@ TEST(FirstEditionBlocks, MaterialErrors)
 {
     struct Case { const char* line; const char* error; };
     const Case cases[] = {
-        {"Name", "[Material::readOld]  Error reading material name!"},
-        {"Name ; only a comment", "[Material::readOld]  Error reading material name!"},
-        {"name Brick", "[Material::readOld]  Invalid keyword 'name'"},
-        {"[Colour] 12", "[Material::readOld]  Invalid keyword 'Colour'"},
-        {"Rho 1800", "[Material::readOld]  Error reading parameter 'rho'!"},
-        {"Lambda 0.1 furlong", "[Material::readOld]  Error reading parameter 'Lambda'!"},
-        {"Mew", "[Material::readOld]  Error reading parameter 'Mew'!"},
-        {"W_hyg x m3/m3", "[Material::readOld]  Error reading parameter 'W_hyg'!"},
-        {"W_h80 0.1", "[Material::readOld]  Error reading parameter 'W_h80'!"},
-        {"W_sat", "[Material::readOld]  Error reading parameter 'W_sat'!"},
-        {"A_w 0.6", "[Material::readOld]  Error reading parameter 'A_w'!"},
-        {"A_w 0.6 kg/m2*h^0.5", "[Material::readOld]  Error reading parameter 'A_w'!"},
+        {"Name", "Error reading material name!"},
+        {"Name ; only a comment", "Error reading material name!"},
+        {"name Brick", "Invalid keyword 'name'"},
+        {"[Colour] 12", "Invalid keyword 'Colour'"},
+        {"Rho 1800", "Error reading parameter 'rho'!"},
+        {"Lambda 0.1 furlong", "Error reading parameter 'Lambda'!"},
+        {"Mew", "Error reading parameter 'Mew'!"},
+        {"W_hyg x m3/m3", "Error reading parameter 'W_hyg'!"},
+        {"W_h80 0.1", "Error reading parameter 'W_h80'!"},
+        {"W_sat", "Error reading parameter 'W_sat'!"},
+        {"A_w 0.6", "Error reading parameter 'A_w'!"},
+        {"A_w 0.6 kg/m2*h^0.5", "Error reading parameter 'A_w'!"},
     };
     for (const Case& c : cases) {
         Material m;
@@ -165,10 +174,6 @@ TEST(FirstEditionBlocks, MaterialErrors)
             EXPECT_EQ(m.name, "Brick") << c.line;
         }
     }
-    // the end of the input inside the block is no error
-    Material m;
-    EXPECT_TRUE(readMaterial(m, "Name Brick").ok);
-    EXPECT_EQ(m.name, "Brick");
 }
 
 TEST(FirstEditionBlocks, LayerBlock)
@@ -196,11 +201,13 @@ TEST(FirstEditionBlocks, LayerBlock)
 
 TEST(FirstEditionBlocks, LayerWidthAndColour)
 {
+    // an invalid colour stands for one of the default colours
     struct Case { const char* lines; double width; QColor colour; };
     const Case cases[] = {
         {"Width 0 m", 0.24, QColor()},
         {"Width -3 cm", 0.24, QColor()},
         {"Width 175 mm", 0.175, QColor()},
+        {"MATERIAL_DEFINITION {\nName Brick\n}", 1, QColor()},
         {"Colour 255", 1, QColor(0, 0, 255)},
         {"Colour blue", 1, QColor(0, 0, 0)},
         {"Colour 0x10", 1, QColor(0, 0, 0)},
@@ -212,18 +219,19 @@ TEST(FirstEditionBlocks, LayerWidthAndColour)
         MaterialLayer l;
         l.m_width = 1;
         std::string error;
-        ASSERT_EQ(readLayer(l, c.lines, error), 0) << c.lines << error;
+        ASSERT_EQ(readLayer(l, c.lines + std::string("\n}\n"), error), 0) << c.lines << error;
         EXPECT_DOUBLE_EQ(l.m_width, c.width) << c.lines;
-        EXPECT_EQ(l.material.color, c.colour) << c.lines;
+        if (c.colour.isValid())
+            EXPECT_EQ(l.material.color, c.colour) << c.lines;
+        else
+            EXPECT_TRUE(isDefaultColour(l.material.color)) << c.lines << " " << l.material.color.name().toStdString();
     }
     // a colour line without value at the start picks one of the default colours
-    const QColor defaults[] = {0x00FF80, 0xFF8080, 0x408000, 0x000080, 0x4080FF, 0xC0C0C0, 0x136C62, 0x704B10,
-                               0x740C42, 0x2F0778, 0x8CE811, 0xE85C11, 0xC080FF, 0xEA0F77, 0x1712E7};
     for (int i = 0; i < 20; ++i) {
         MaterialLayer l;
         std::string error;
-        readLayer(l, "Colour", error);
-        EXPECT_NE(std::find(std::begin(defaults), std::end(defaults), l.material.color), std::end(defaults));
+        ASSERT_EQ(readLayer(l, "Colour\n}\n", error), 0) << error;
+        EXPECT_TRUE(isDefaultColour(l.material.color));
     }
 }
 
@@ -231,15 +239,19 @@ TEST(FirstEditionBlocks, LayerErrors)
 {
     struct Case { const char* text; int result; const char* error; };
     const Case cases[] = {
-        {"Width 24\n", 1, "[MaterialLayer::readOld]  Error reading layer width!"},
-        {"Width\n", 1, "[MaterialLayer::readOld]  Error reading layer width!"},
-        {"Width 24 C\n", 0, ""},   // any unit is taken in its base unit
-        {"MATERIAL_DEFINITION\n{\n", 1, "[MaterialLayer::readOld]  Block start '{' of material definition missing!"},
-        {"MATERIAL_DEFINITION {{\n", 1, "[MaterialLayer::readOld]  Block start '{' of material definition missing!"},
-        {"Thickness 2 cm\n", 1, "[MaterialLayer::readOld]  Invalid keyword!"},
-        {"MATERIAL_DEFINITION {\nMew 5\n}\n", 2, "[Material::readOld]  Error reading parameter 'Mew'!"},
-        {"MATERIAL_DEFINITION {\nName Brick\n", 0, ""},
-        {"", 0, ""},
+        {"Width 24\n", 1, "Error reading layer width!"},
+        {"Width\n", 1, "Error reading layer width!"},
+        {"Width 24 C\n}\n", 0, ""},   // any unit is taken in its base unit
+        {"MATERIAL_DEFINITION\n{\n", 1, "Block start '{' of material definition missing!"},
+        {"MATERIAL_DEFINITION {{\n", 1, "Block start '{' of material definition missing!"},
+        {"Thickness 2 cm\n", 1, "Invalid keyword!"},
+        {"MATERIAL_DEFINITION {\nMew 5\n}\n", 2, "Error reading parameter 'Mew'!"},
+        // the end of the input never closes a block
+        {"MATERIAL_DEFINITION {\nName Brick\n", 2,
+         "The file ends inside the block 'MATERIAL_DEFINITION' that begins in line 1: it is cut short or damaged."},
+        {"Width 2 cm\nMATERIAL_DEFINITION {\nName Brick\n}\n", 1,
+         "The file ends inside the block 'LAYER_DEFINITION' that begins in line 0: it is cut short or damaged."},
+        {"", 1, "The file ends inside the block 'LAYER_DEFINITION' that begins in line 0: it is cut short or damaged."},
     };
     for (const Case& c : cases) {
         MaterialLayer l;

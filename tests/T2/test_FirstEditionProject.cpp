@@ -92,6 +92,10 @@ TEST(FirstEditionProject, ReadsFixture)
     EXPECT_EQ(layers[1].material.color, QColor(0, 255, 0));
     EXPECT_DOUBLE_EQ(layers[2].material.m_Aw, 0.6);
     EXPECT_TRUE(layers[2].material.isWoodBased());
+    // without a colour line: one of the default colours, none of them black; an
+    // invalid colour would be drawn black
+    EXPECT_TRUE(layers[2].material.color.isValid());
+    EXPECT_NE(layers[2].material.color, QColor(Qt::black));
     for (const MaterialLayer& l : layers)
         EXPECT_TRUE(l.material.isValid()) << l.material.name.toStdString();
     EXPECT_EQ(d.m_inputData.m_status, 0);
@@ -115,16 +119,16 @@ TEST(FirstEditionProject, LineEnds)
 
 TEST(FirstEditionProject, HeaderErrors)
 {
-    const QString missing = "[Document::readOld]  Keyword 'FileVersion' missing!";
+    const QString missing = "Keyword 'FileVersion' missing!";
     struct Case { const char* text; bool ok; const char* error; };
     const Case cases[] = {
         {"[FileVersion] 1.3\n", true, ""},
         {"FileVersion= 2.0", true, ""},
         {"MyFileVersion 2.0\n}\nnonsense\n", true, ""},
-        {"Version 2.0\n", false, "[Document::readOld]  Keyword 'FileVersion' missing!"},
-        {"FileVersion", false, "[Document::readOld]  Keyword 'FileVersion' missing!"},
-        {"", false, "[Document::readOld]  Keyword 'FileVersion' missing!"},
-        {"<?xml version=\"1.0\"?>\n<TavoProject/>\n", false, "[Document::readOld]  Keyword 'FileVersion' missing!"},
+        {"Version 2.0\n", false, "Keyword 'FileVersion' missing!"},
+        {"FileVersion", false, "Keyword 'FileVersion' missing!"},
+        {"", false, "Keyword 'FileVersion' missing!"},
+        {"<?xml version=\"1.0\"?>\n<TavoProject/>\n", false, "Keyword 'FileVersion' missing!"},
     };
     for (const Case& c : cases) {
         Document d;
@@ -136,7 +140,7 @@ TEST(FirstEditionProject, HeaderErrors)
     Document d;
     QString error, path;
     EXPECT_FALSE(readOldFile("FileVersion 2.0 Extra\n", d, error, &path));
-    EXPECT_EQ(error, "[Document::readOld]  Error reading project file '" + path + "'\nInvalid keyword 'Extra' in project file!");
+    EXPECT_EQ(error, "Error reading project file '" + path + "'\nInvalid keyword 'Extra' in project file!");
     EXPECT_FALSE(d.readOld(QTemporaryDir().filePath("none.tpj"), error));
     EXPECT_EQ(error, missing);
 }
@@ -158,23 +162,23 @@ TEST(FirstEditionProject, BodyErrors)
         {"summertime\n", "Error reading parameter 'summertime'!", 0},
         {"project_name X\n", "Invalid keyword 'project_name' in project file!", 0},
         {"CLIMATE_LIST {\nCLIMATE_DEFINITION {\n}\nCLIMATE_DEFINITION {\n}\nCLIMATE_DEFINITION {\n}\n}\n",
-         "[InputData::readClimateOld]  Four climate conditions are required!", 3},
+         "Four climate conditions are required!", 3},
         {FOUR_CLIMATES.substr(0, FOUR_CLIMATES.size() - 2) + "CLIMATE_DEFINITION {\n}\n}\n",
-         "[InputData::readClimateOld]  More than four climate conditions!", 3},
-        {"CLIMATE_LIST {\nCLIMATE {\n", "[InputData::readClimateOld]  Invalid keyword 'CLIMATE'", 3},
-        {"CLIMATE_LIST {\nCLIMATE_DEFINITION {\nHumidity 50 %\n", "[InputData::readClimateOld]  Illegal keyword 'Humidity'", 3},
-        {"CLIMATE_LIST {\nCLIMATE_DEFINITION {\nTemperatur 20\n", "[InputData::readClimateOld]  Error reading parameter 'Temperatur'!", 3},
-        {"CLIMATE_LIST {\nCLIMATE_DEFINITION {\nTemperatur 20 m\n", "[InputData::readClimateOld]  Error reading parameter 'Temperatur'!", 3},
-        {"CLIMATE_LIST {\nCLIMATE_DEFINITION {\nRelHum 50 %%\n", "[InputData::readClimateOld]  Error reading parameter 'RelHum'!", 3},
-        {"STRUCTURE {\nLAYER_DEFINITION\n", "[InputData::readConstructionOld]  Block start '{' missing!", 1},
-        {"STRUCTURE {\nLAYER_DEFINITION {\nWidth 3\n", "[MaterialLayer::readOld]  Error reading layer width!", 1},
-        {"STRUCTURE {\nLAYER_DEFINITION {\nMATERIAL_DEFINITION {\nRho\n", "[Material::readOld]  Error reading parameter 'rho'!", 2},
+         "More than four climate conditions!", 3},
+        {"CLIMATE_LIST {\nCLIMATE {\n", "Invalid keyword 'CLIMATE'", 3},
+        {"CLIMATE_LIST {\nCLIMATE_DEFINITION {\nHumidity 50 %\n", "Illegal keyword 'Humidity'", 3},
+        {"CLIMATE_LIST {\nCLIMATE_DEFINITION {\nTemperatur 20\n", "Error reading parameter 'Temperatur'!", 3},
+        {"CLIMATE_LIST {\nCLIMATE_DEFINITION {\nTemperatur 20 m\n", "Error reading parameter 'Temperatur'!", 3},
+        {"CLIMATE_LIST {\nCLIMATE_DEFINITION {\nRelHum 50 %%\n", "Error reading parameter 'RelHum'!", 3},
+        {"STRUCTURE {\nLAYER_DEFINITION\n", "Block start '{' missing!", 1},
+        {"STRUCTURE {\nLAYER_DEFINITION {\nWidth 3\n", "Error reading layer width!", 1},
+        {"STRUCTURE {\nLAYER_DEFINITION {\nMATERIAL_DEFINITION {\nRho\n", "Error reading parameter 'rho'!", 2},
     };
     for (const Case& c : cases) {
         Document d;
         QString error, path;
         EXPECT_FALSE(readOldFile(project(c.body), d, error, &path)) << c.body;
-        EXPECT_EQ(error, "[Document::readOld]  Error reading project file '" + path + "'\n" + c.error) << c.body;
+        EXPECT_EQ(error, "Error reading project file '" + path + "'\n" + c.error) << c.body;
         EXPECT_EQ(d.m_inputData.m_status, c.status) << c.body;
     }
 }
@@ -215,14 +219,66 @@ TEST(FirstEditionProject, BlockContents)
     EXPECT_TRUE(d.m_projectInformation.m_userName.isEmpty());
 }
 
-// Every truncation of a valid file reads or fails with a message, never crashes.
+// The fixture up to the end of the given line.
+QByteArray cutAfterLine(const QByteArray& full, int line)
+{
+    int end = -1;
+    for (int i = 0; i < line; ++i)
+        end = full.indexOf('\n', end + 1);
+    return full.left(end + 1);
+}
+
+// A file cut inside a block is refused and the message names the block and
+// its first line; the end of the file never closes a block.
+TEST(FirstEditionProject, FileEndingInsideABlock)
+{
+    const QByteArray full = fixture("wall2001.tpj");
+    struct Case { int lastLine; const char* block; int blockLine; };
+    const Case cases[] = {
+        {3, "DOCUMENT", 3},
+        {13, "CLIMATE_LIST", 13},
+        {16, "CLIMATE_DEFINITION", 14},
+        {22, "CLIMATE_LIST", 13},
+        {29, "CLIMATE_DEFINITION", 27},
+        {32, "STRUCTURE", 32},
+        {35, "LAYER_DEFINITION", 33},
+        {36, "MATERIAL_DEFINITION", 36},
+        {45, "MATERIAL_DEFINITION", 36},
+        {46, "LAYER_DEFINITION", 33},
+        {47, "STRUCTURE", 32},
+        {59, "LAYER_DEFINITION", 48},   // read before as one layer less, without condensate
+        {71, "MATERIAL_DEFINITION", 64},
+        {75, "STRUCTURE", 32},
+        {76, "DOCUMENT", 3},
+        {79, "DOCUMENT", 3},            // inside the remarks data
+    };
+    for (const Case& c : cases) {
+        Document d;
+        QString error, path;
+        EXPECT_FALSE(readOldFile(cutAfterLine(full, c.lastLine), d, error, &path)) << c.lastLine;
+        EXPECT_EQ(error, QString("Error reading project file '%1'\nThe file ends inside the block '%2' that begins "
+                                 "in line %3: it is cut short or damaged.").arg(path, c.block).arg(c.blockLine))
+            << c.lastLine;
+    }
+}
+
+// Every truncation of the fixture fails with a message or, cut before its
+// document block, reads no layer; none crashes.
 TEST(FirstEditionProject, TruncatedFiles)
 {
     const QByteArray full = fixture("wall2001.tpj");
+    const int documentClosed = full.lastIndexOf('}') + 1;
     for (int size = 0; size < full.size(); ++size) {
         Document d;
         QString error;
-        if (!readOldFile(full.left(size), d, error)) {
+        const bool ok = readOldFile(full.left(size), d, error);
+        if (size < documentClosed) {
+            EXPECT_TRUE(!ok || d.m_inputData.m_layers.empty()) << size;
+        }
+        else {
+            EXPECT_TRUE(ok) << size << error.toStdString();
+        }
+        if (!ok) {
             EXPECT_FALSE(error.isEmpty()) << size;
         }
     }

@@ -8,8 +8,10 @@
 
 #include "DatabaseTestFixtures.h"
 #include "T2MaterialFixtures.h"
+#include "T2_ConstructionList.h"
 #include "T2_Globals.h"
 #include "T2_MaterialList.h"
+#include "ZEB_Exception.h"
 
 namespace {
 
@@ -248,6 +250,10 @@ TEST(MaterialList, DamagedUserFileIsKept) {
         }
         EXPECT_EQ(readBytes(file + ".damaged-2"), c.bytes);
         EXPECT_EQ(readBytes(file + ".damaged"), "an earlier damaged file");
+        EXPECT_EQ(DatabaseFile::takeNotices(),
+                  QStringList{QString("The database file '%1' is damaged or was written by a newer version of the "
+                                      "program; %2 entries could be read. The original file was kept as '%1.damaged-2'.")
+                                  .arg(file).arg(c.readable)});
         EXPECT_EQ(MaterialList::readUserMaterials(file).size(), size_t(c.readable + 1));
     }
 }
@@ -259,6 +265,41 @@ TEST(MaterialList, UnreadableUserFileIsNeverReplaced) {
         MaterialList list("de");
         EXPECT_FALSE(list.readUserMaterials());
     });
+}
+
+
+// Files chosen for an import that are pipes are refused without waiting for data.
+TEST(MaterialList, ImportOfAPipeIsRefusedAtOnce) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> importsNothing;
+    };
+    const Case cases[] = {
+        { "list.txt", [](const QString& path) {
+              try {
+                  MaterialList::read_1_9_list(path.toStdString());
+              }
+              catch (const ZEB::Exception& ex) {
+                  return std::string(ex.what()) == "It is a folder, a pipe or a device, not a regular file.";
+              }
+              return false;
+          } },
+        { "user.vmat", [](const QString& path) {
+              bool complete = true;
+              return MaterialList::readUserMaterials(path, &complete).empty() && !complete;
+          } },
+        { "walls.constr", [](const QString& path) { return ConstructionList::readConstructions(path, "de").empty(); } },
+        { "built-in.t2m", [](const QString& path) { return !MaterialList("de").read(path); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PipeWatchdog pipe(dir.filePath(c.name));
+        ASSERT_TRUE(pipe.made());
+        EXPECT_TRUE(c.importsNothing(dir.filePath(c.name)));
+        EXPECT_FALSE(pipe.fired()) << "the pipe was opened for reading";
+    }
+    EXPECT_TRUE(DatabaseFile::takeNotices().isEmpty());
 }
 
 

@@ -170,9 +170,15 @@ TEST_F(ProjectTest, SetModifiedKinds)
 TEST_F(ProjectTest, ReadDispatch)
 {
     const QString tavo1 = "Error reading file as TAVO 1 version.\n";
-    const QString noVersion = "[Document::readOld]  Keyword 'FileVersion' missing!";
+    const QString noVersion = "Keyword 'FileVersion' missing!";
     const QString noLayers = "Project doesn't contain any layers. Please create a new project!";
     const QByteArray damagedXml = projectXml(ONE_LAYER).left(60);
+    QByteArray newerXml = projectXml(ONE_LAYER);
+    newerXml.replace("version=\"2.0\"", "version=\"2.1\"");
+    const QString newer = "The project was saved by a newer version of the program (file version 2.1); "
+                          "this version cannot read it.";
+    QByteArray unknownXml = projectXml(ONE_LAYER);
+    unknownXml.replace("version=\"2.0\"", "version=\"1.9\"");
     struct Case { QString name; QByteArray content; bool ok; QString error; };
     const Case cases[] = {
         {"wall.t2p", projectXml(ONE_LAYER), true, ""},
@@ -183,8 +189,13 @@ TEST_F(ProjectTest, ReadDispatch)
         {"old.xml", FIRST_EDITION, true, ""},
         {"old.T2P", FIRST_EDITION, false, xmlError(FIRST_EDITION)},
         {"damaged.t2p", damagedXml, false, xmlError(damagedXml)},
-        {"damaged.bak", damagedXml, false, tavo1 + noVersion},
-        {"noise", "just some text", false, tavo1 + noVersion},
+        // a damaged XML project gets the XML reason whatever its name
+        {"damaged.xml", damagedXml, false, xmlError(damagedXml)},
+        {"damaged.t2p.bak", damagedXml, false, xmlError(damagedXml)},
+        {"noise", "just some text", false, xmlError("just some text")},
+        {"newer.t2p", newerXml, false, newer + " Error in line 2, column 27."},
+        {"newer.bak", newerXml, false, newer + " Error in line 2, column 27."},
+        {"unknown.t2p", unknownXml, false, "File is not a Tavo 2.0 project file. Error in line 2, column 27."},
         {"xml.tpj", projectXml(ONE_LAYER), false, tavo1 + noVersion},
         {"empty.t2p", projectXml("<InputData/>"), false, noLayers},
         {"nothing.t2p", projectXml(""), false, noLayers},

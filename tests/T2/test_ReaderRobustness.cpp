@@ -71,10 +71,16 @@ std::string read19(const QTemporaryDir& dir, const std::string& body, MaterialLi
 TEST(ReaderRobustness, LoneBracketIsReportedNotThrown)
 {
     QTemporaryDir dir;
-    for (const char* name : {"p.tpj", "p.dat", "p.txt"}) {
+    // only a file that begins like a first-edition project is read as one
+    const std::pair<const char*, const char*> files[] = {
+        {"p.tpj", "'FileVersion' missing"},
+        {"p.dat", "not a project file. Error in line 1"},
+        {"p.txt", "not a project file. Error in line 1"},
+    };
+    for (const auto& [name, reason] : files) {
         QString error;
         EXPECT_FALSE(Project::instance().read(writeTemp(dir, name, "]"), error)) << name;
-        EXPECT_TRUE(error.contains("'FileVersion' missing")) << error.toStdString();
+        EXPECT_TRUE(error.contains(reason)) << error.toStdString();
     }
     const char* const blocks[] = {
         "]\n", "/]\n", "LAYER_DEFINITION {\n]\n}\n",

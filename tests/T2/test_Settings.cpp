@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include "CapturingHandler.h"
@@ -180,38 +181,50 @@ TEST_F(SettingsTest, BadStoredValuesReadAsSafeValues) {
 TEST_F(SettingsTest, CommandLine) {
 	struct Case {
 		QStringList args;
-		bool result;
+		bool help;
 		QString project;
 		QString language;
+		bool noSplash;
 	};
 	const Case cases[] = {
-		{{"prog"}, true, "/last.t2p", ""},
-		{{"prog", "a.t2p", " b.t2p "}, true, "b.t2p", ""},
-		{{"prog", "-h"}, true, "-h", ""},
-		{{"prog", "a-b.t2p"}, true, "/last.t2p", ""},
-		{{"prog", "--no-splash", "x.t2p"}, true, "x.t2p", ""},
-		{{"prog", "--lang=pl"}, true, "/last.t2p", "pl"},
-		{{"prog", "--language=EN"}, true, "/last.t2p", "EN"},
-		{{"prog", "--lang"}, true, "/last.t2p", ""},
-		{{"prog", "--lang="}, true, "/last.t2p", ""},
-		{{"prog", "--whatever", "y"}, true, "y", ""},
-		{{"prog", "a.t2p", "--help", "--lang=pl"}, false, "a.t2p", ""},
+		{{"prog"}, false, "/last.t2p", "", false},
+		{{"prog", "a.t2p", " b.t2p "}, false, "b.t2p", "", false},
+		{{"prog", "-h"}, false, "-h", "", false},
+		{{"prog", "a-b.t2p"}, false, "/last.t2p", "", false},
+		{{"prog", "--no-splash", "x.t2p"}, false, "x.t2p", "", true},
+		{{"prog", "--lang=pl"}, false, "/last.t2p", "pl", false},
+		{{"prog", "--language=EN"}, false, "/last.t2p", "EN", false},
+		{{"prog", "--lang"}, false, "/last.t2p", "", false},
+		{{"prog", "--lang="}, false, "/last.t2p", "", false},
+		{{"prog", "--whatever", "y"}, false, "y", "", false},
+		{{"prog", "a.t2p", "--help", "--lang=pl"}, true, "a.t2p", "pl", false},
+		{{"--help"}, false, "/last.t2p", "", false},	// the program's own name
 	};
 	Settings& s = Settings::instance();
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.args.join(' ').toStdString());
 		s.m_lastProjectFile = "/last.t2p";
 		s.m_cmdLineLanguageID.clear();
+		s.m_noSplash = !c.noSplash;
 		testing::internal::CaptureStdout();
-		EXPECT_EQ(s.parseCmdLine(c.args), c.result);
-		const std::string out = testing::internal::GetCapturedStdout();
+		EXPECT_EQ(Settings::helpRequested(c.args), c.help);
+		s.parseCmdLine(c.args);
+		EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 		EXPECT_EQ(s.m_initialProjectFile, c.project);
 		EXPECT_EQ(s.m_cmdLineLanguageID, c.language);
-		if (c.result)
-			EXPECT_EQ(out, "");
-		else
-			EXPECT_EQ(out, "Tavo 2 Command Line Syntax:\n\n  --help  \n  --no-splash  \n  --lang=<language ID>  \n");
+		EXPECT_EQ(s.m_noSplash, c.noSplash);
 	}
+}
+
+// The help names the project file argument and says what each option does.
+TEST_F(SettingsTest, CommandLineHelp) {
+	const QString help = Settings::helpText("Vexalon2");
+	EXPECT_TRUE(help.startsWith("Usage: Vexalon2 [options] [project file]\n")) << help.toStdString();
+	for (const char* part : {"*.t2p", "*.tpj", "--help ", "--no-splash ", "--lang=<language> ", "en, de or pl"})
+		EXPECT_TRUE(help.contains(part)) << part;
+	// every option line explains itself
+	for (const QString& line : help.split('\n').filter(QRegularExpression("^  --")))
+		EXPECT_GT(line.simplified().split(' ').size(), 2) << line.toStdString();
 }
 
 TEST_F(SettingsTest, UserMaterialsDir) {

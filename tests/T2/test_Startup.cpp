@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include "T2_Settings.h"
 
 namespace {
 
@@ -26,22 +29,28 @@ protected:
 		return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 	}
 
-	void start(QProcess& p, const QStringList& args) {
+	void start(QProcess& p, const QStringList& args, bool display = true) {
 		QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
 		if (!m_systemLocale.isEmpty())
 			env.insert("LC_ALL", m_systemLocale);
 		env.insert("HOME", m_home.path());
 		env.insert("XDG_CONFIG_HOME", m_home.path() + "/.config");
-		env.insert("QT_QPA_PLATFORM", "offscreen");
+		if (display) {
+			env.insert("QT_QPA_PLATFORM", "offscreen");
+		}
+		else {
+			for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+				env.remove(name);
+		}
 		p.setProcessEnvironment(env);
 		p.start(T2_EXECUTABLE, args);
 		ASSERT_TRUE(p.waitForStarted(10000));
 	}
 
 	/*! Runs to its end; returns the exit code. */
-	int run(const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr) {
+	int run(const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr, bool display = true) {
 		QProcess p;
-		start(p, args);
+		start(p, args, display);
 		EXPECT_TRUE(p.waitForFinished(30000));
 		if (out)
 			*out = p.readAllStandardOutput();
@@ -66,39 +75,50 @@ protected:
 
 } // namespace
 
-TEST_F(StartupTest, HelpPrintsSyntaxAndEndsWithOne) {
-	QByteArray out;
-	EXPECT_EQ(run({"--help"}, &out), 1);
-	// the console shows the bare start line, then the syntax
-	EXPECT_TRUE(out.startsWith("Vexalon 2 Pro started ")) << out.toStdString();
-	EXPECT_TRUE(out.endsWith("\nTavo 2 Command Line Syntax:\n\n  --help  \n  --no-splash  \n  --lang=<language ID>  \n"))
-		<< out.toStdString();
-	const QString log = readLog();
-	// time stamp, type label, function column of 40, text
-	const QRegularExpression line("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\t\\[Progress\\]\\tmain {36}\\t"
-								  "Vexalon 2 Pro started \\w{3} \\w{3} +\\d+ \\d\\d:\\d\\d:\\d\\d \\d{4}\\n$");
-	EXPECT_TRUE(line.match(log).hasMatch()) << log.toStdString();
+// The help is all that is printed, also where there is no display, and the
+// run touches neither the log nor the settings.
+TEST_F(StartupTest, HelpNeedsNoDisplayAndEndsWithZero) {
+	QByteArray out, err;
+	EXPECT_EQ(run({"x.t2p", "--help"}, &out, &err, false), 0);
+	const QString expected = Settings::helpText(QFileInfo(T2_EXECUTABLE).fileName());
+	EXPECT_EQ(QString::fromLocal8Bit(out), expected);
+	EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+	EXPECT_FALSE(QFile::exists(logFile()));
+	EXPECT_TRUE(QDir(m_home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
 
 TEST_F(StartupTest, EveryStartBeginsANewLog) {
 	const QString first = runUntilLogged({"--lang=EN"}, "No Translation required for locale: en");
 	EXPECT_TRUE(first.contains("Installing translator for language: EN")) << first.toStdString();
 	EXPECT_TRUE(first.contains("No Translation required for locale: en"));
+	// time stamp, type label, function column of 40, text
+	const QRegularExpression started("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\t\\[Progress\\]\\tmain {36}\\t"
+									 "Vexalon 2 Pro started \\w{3} \\w{3} +\\d+ \\d\\d:\\d\\d:\\d\\d \\d{4}\\n");
+	EXPECT_TRUE(started.match(first).hasMatch()) << first.toStdString();
 
-	EXPECT_EQ(run({"--help"}), 1);
-	const QString second = readLog();
-	EXPECT_EQ(second.count('\n'), 1) << second.toStdString();
-	EXPECT_FALSE(second.contains("Installing translator"));
+	const QString second = runUntilLogged({"--lang=de"}, "Number and date format: de_DE");
+	EXPECT_TRUE(started.match(second).hasMatch()) << second.toStdString();
+	EXPECT_EQ(second.count("Vexalon 2 Pro started"), 1) << second.toStdString();
+	EXPECT_FALSE(second.contains("language: EN")) << second.toStdString();
 }
 
 TEST_F(StartupTest, UnwritableLogFolderIsNotedAndStartGoesOn) {
 	QFile blocker(m_home.path() + "/.Vexalon2");
 	ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
 	blocker.close();
-	QByteArray out, err;
-	EXPECT_EQ(run({"--help"}, &out, &err), 1);
+	QProcess p;
+	start(p, {});
+	QByteArray err;
+	QElapsedTimer timer;
+	timer.start();
+	while (!err.contains("Couldn't create log file directory.") && timer.elapsed() < 20000) {
+		p.waitForReadyRead(100);
+		err += p.readAllStandardError();
+	}
 	EXPECT_TRUE(err.contains("Couldn't create log file directory.")) << err.toStdString();
-	EXPECT_TRUE(out.contains("Tavo 2 Command Line Syntax:"));
+	EXPECT_EQ(p.state(), QProcess::Running);
+	p.kill();
+	p.waitForFinished(10000);
 }
 
 TEST_F(StartupTest, TranslatorsLoadOnlyInPairs) {

@@ -27,3 +27,13 @@ TEST(XServer, ClipboardCarriesSvgAndWindowsTakeFocus) {
 	EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 3000));
 	EXPECT_FALSE(T2Test::grabToPng(&window, "xserver_window").isEmpty());
 }
+
+// The private server never takes a desktop's display, even where no desktop runs yet.
+TEST(XServer, NeverOnADesktopsDisplay) {
+	const QByteArray display = qgetenv("DISPLAY");
+	ASSERT_TRUE(display.startsWith(':')) << display.constData();
+	bool number = false;
+	const int n = display.mid(1).split('.').value(0).toInt(&number);
+	ASSERT_TRUE(number) << display.constData();
+	EXPECT_NE(n, 0) << display.constData();
+}

@@ -14,27 +14,47 @@
 #ifdef T2_TEST_XVFB
 namespace {
 
-// Starts one Xvfb server, which picks a free display itself; answers its
-// process id and display number, or -1 when it did not come up.
-pid_t startXvfbOnce(std::string& display) {
+// Display numbers from here on are probed: lower ones belong to desktops, whose
+// server may start after the tests or keep no lock file while it runs.
+const int FIRST_TEST_DISPLAY = 90;
+
+bool displayTaken(int number) {
+    const std::string n = std::to_string(number);
+    return access(("/tmp/.X" + n + "-lock").c_str(), F_OK) == 0
+        || access(("/tmp/.X11-unix/X" + n).c_str(), F_OK) == 0;
+}
+
+// The first display number from `from` on without a server's lock file or socket.
+int freeDisplay(int from) {
+    int number = from;
+    while (displayTaken(number))
+        ++number;
+    return number;
+}
+
+// Starts one Xvfb server on the display number; answers its process id once
+// it is ready, or -1 when it did not come up.
+pid_t startXvfbOnce(int number) {
     int fds[2];
     if (pipe(fds) != 0)
         return -1;
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
+        const std::string display = ":" + std::to_string(number);
         const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24",
+        execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24",
                "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
-    display.clear();
+    // the server writes its display number when it is ready
+    std::string ready;
     char c;
     while (pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-        display += c;
+        ready += c;
     close(fds[0]);
-    if (pid > 0 && !display.empty() && waitpid(pid, nullptr, WNOHANG) == 0)
+    if (pid > 0 && ready == std::to_string(number) && waitpid(pid, nullptr, WNOHANG) == 0)
         return pid;
     if (pid > 0) {
         kill(pid, SIGTERM);
@@ -45,15 +65,17 @@ pid_t startXvfbOnce(std::string& display) {
 
 // A private X server for suites that need a real one (clipboard, focus,
 // window activation). Servers started at the same moment can race for a
-// display, so a failed start is tried again.
+// display, so a failed start is tried again on the next free one.
 pid_t startXvfb() {
+    int number = FIRST_TEST_DISPLAY;
     for (int attempt = 0; attempt < 5; ++attempt) {
-        std::string display;
-        const pid_t pid = startXvfbOnce(display);
+        number = freeDisplay(number);
+        const pid_t pid = startXvfbOnce(number);
         if (pid > 0) {
-            setenv("DISPLAY", (":" + display).c_str(), 1);
+            setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
             return pid;
         }
+        ++number;
         usleep(200000 * (attempt + 1));
     }
     std::fprintf(stderr, "Xvfb could not be started (is the package xvfb installed?)\n");

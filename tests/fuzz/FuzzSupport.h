@@ -17,7 +17,9 @@
 #include "T2_InputData.h"
 
 // Shared set-up of the fuzz targets: an application object, and a private HOME and
-// scratch folder, so that nothing the readers touch is the user's own.
+// scratch folder, so that nothing the readers touch is the user's own. Each process
+// has its own: fuzzers run side by side (-jobs, -fork) and their settings and
+// databases must not meet.
 namespace FuzzSupport {
 
 inline QTemporaryDir& scratch()
@@ -26,16 +28,23 @@ inline QTemporaryDir& scratch()
     return dir;
 }
 
+inline QTemporaryDir& home()
+{
+    static QTemporaryDir dir(QDir::tempPath() + "/t2fuzz-home-XXXXXX");
+    return dir;
+}
+
 inline void initialise()
 {
     static int argc = 1;
     static char name[] = "t2fuzz";
     static char* argv[] = {name, nullptr};
-    const QByteArray home = QDir::tempPath().toLocal8Bit() + "/t2fuzz-home";
-    QDir().mkpath(QString::fromLocal8Bit(home));
-    setenv("HOME", home.constData(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/.config").constData(), 1);
-    setenv("XDG_DATA_HOME", (home + "/.local/share").constData(), 1);
+    const QByteArray root = home().path().toLocal8Bit();
+    setenv("HOME", root.constData(), 1);
+    setenv("XDG_CONFIG_HOME", (root + "/.config").constData(), 1);
+    setenv("XDG_DATA_HOME", (root + "/.local/share").constData(), 1);
+    setenv("XDG_CACHE_HOME", (root + "/.cache").constData(), 1);
+    setenv("XDG_RUNTIME_DIR", root.constData(), 1);
     setenv("LC_ALL", "C.UTF-8", 1);
     static QCoreApplication app(argc, argv);
     scratch();

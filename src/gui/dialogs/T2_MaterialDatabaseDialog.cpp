@@ -2,11 +2,13 @@
 #include "ui_T2_MaterialDatabaseDialog.h"
 
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
 
 #include "T2_Construction.h"
 #include "T2_ConstructionDatabaseWidget.h"
+#include "T2_DatabaseFile.h"
 #include "T2_Globals.h"
 #include "T2_Material.h"
 #include "T2_MaterialDatabaseWidget.h"
@@ -48,6 +50,7 @@ int MaterialDatabaseDialog::selectedMaterialOrConstruction() {
 			this, &MaterialDatabaseDialog::doubleClick, Qt::UniqueConnection);
 	m_selectedConstruction = nullptr;
 	m_selectedMaterial = nullptr;
+	showDatabaseNotices();
 	if (exec() != QDialog::Accepted)
 		return 2;
 	return takeSelection();
@@ -77,7 +80,14 @@ int MaterialDatabaseDialog::takeSelection() {
 
 void MaterialDatabaseDialog::editDatabase() {
 	m_ui->buttonBox->setStandardButtons(QDialogButtonBox::Close);
+	showDatabaseNotices();
 	exec();
+}
+
+void MaterialDatabaseDialog::showDatabaseNotices() {
+	// the databases are read when first used; a damaged one is told before they are shown
+	for (const QString& notice : DatabaseFile::takeNotices())
+		QMessageBox::warning(parentWidget(), tr("Damaged database file"), notice);
 }
 
 void MaterialDatabaseDialog::on_buttonBox_accepted() {

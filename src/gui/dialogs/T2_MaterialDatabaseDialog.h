@@ -47,6 +47,8 @@ protected:
 private:
 	/*! The material or construction chosen on the current tab; 0, 1 or 2 as above. */
 	int takeSelection();
+	/*! Warns of each database file found damaged since the last run. */
+	void showDatabaseNotices();
 
 	Ui::MaterialDatabaseDialog*	m_ui;
 	QShortcut*					m_helpShortcut;

@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -20,7 +19,7 @@ ShowLogfile::ShowLogfile(QWidget* parent) :
 	m_ui->setupUi(this);
 	// the log pads its columns with blanks: they line up only in a fixed-pitch font
 	QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-	if (!QFontInfo(font).fixedPitch()) {	// a desktop without a fixed font of its own
+	if (!hasEqualAdvances(font)) {	// a desktop without a fixed font of its own
 		font.setFamily("monospace");
 		font.setStyleHint(QFont::TypeWriter);
 	}
@@ -28,6 +27,15 @@ ShowLogfile::ShowLogfile(QWidget* parent) :
 	// the columns are padded already; a short tab stop keeps the messages in sight
 	m_ui->plainTextEdit->setTabStopDistance(4 * QFontMetricsF(font).horizontalAdvance(' '));
 	fillView();
+}
+
+bool ShowLogfile::hasEqualAdvances(const QFont& font) {
+	const QFontMetricsF metrics(font);
+	const qreal width = metrics.horizontalAdvance(QLatin1Char(' '));
+	for (const QChar c : QStringLiteral("iMW.0[_"))
+		if (!qFuzzyCompare(metrics.horizontalAdvance(c), width))
+			return false;
+	return width > 0;
 }
 
 ShowLogfile::~ShowLogfile() {

@@ -19,6 +19,11 @@ public:
 	explicit ShowLogfile(QWidget* parent = nullptr);
 	~ShowLogfile() override;
 
+	/*! True when narrow and wide letters, digits, points and blanks all take the
+		same width, so that blanks line columns up. Asked of the glyphs, because
+		fonts such as Noto Sans Mono are not reported as fixed-pitch. */
+	static bool hasEqualAdvances(const QFont& font);
+
 protected:
 	void changeEvent(QEvent* event) override;
 

@@ -15,6 +15,8 @@
 #include <Loom_MaterialTableModel.h>
 
 #include "DatabaseDialogFixtures.h"
+#include "PipeWatchdog.h"
+#include "T2_DatabaseFile.h"
 #include "T2_ConstructionDatabaseWidget.h"
 #include "T2_MaterialConstructionTabWidget.h"
 #include "T2_MaterialDatabaseDialog.h"
@@ -159,6 +161,55 @@ TEST_F(DatabaseDialogTest, EditRunOffersOnlyClose) {
 	EXPECT_EQ(m_dialog->windowTitle(), "Material/Construction Database");
 	EXPECT_TRUE(m_dialog->windowFlags() & Qt::Window);
 	EXPECT_EQ(m_dialog->windowModality(), Qt::ApplicationModal);
+}
+
+// A pipe in place of the user materials and a damaged construction file: the
+// dialog opens without waiting and names both files and the kept copy.
+TEST_F(DatabaseDialogTest, DamagedUserDatabasesAreToldWhenTheDialogOpens) {
+	Globals& globals = Globals::instance();
+	const QString materialFile = globals.materialList()->userDataFile();
+	const QString constructionFile = globals.constructionList()->filePath();
+	globals.m_materialList.reset();
+	globals.m_constructionList.reset();
+	DatabaseFile::takeNotices();
+	QFile::remove(materialFile);
+	PipeWatchdog pipe(materialFile);
+	ASSERT_TRUE(pipe.made());
+	{
+		QFile file(constructionFile);
+		ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+		file.write("not a construction database");
+	}
+	QStringList titles;
+	QStringList texts;
+	const auto note = [&](QWidget* w) {
+		QMessageBox* box = static_cast<QMessageBox*>(w);
+		titles << box->windowTitle();
+		texts << box->text();
+		EXPECT_FALSE(T2Test::grabToPng(box, QString("database_notice_%1").arg(texts.size())).isEmpty());
+		box->accept();
+	};
+	DialogScript script;
+	script.dialog("QMessageBox", note)
+		  .dialog("QMessageBox", note)
+		  .dialog("MaterialDatabaseDialog", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+	makeDialog();
+	m_dialog->editDatabase();
+	script.verify();
+	EXPECT_EQ(titles, QStringList({"Damaged database file", "Damaged database file"}));
+	const QStringList expected = {
+		QString("The database file '%1' is a folder, a pipe or a device, not a regular file. "
+				"It was not read and will not be overwritten.").arg(materialFile),
+		QString("The database file '%1' is damaged or was written by a newer version of the program; "
+				"0 entries could be read. The original file was kept as '%1.damaged'.").arg(constructionFile),
+	};
+	EXPECT_EQ(texts.size(), 2);
+	for (const QString& text : expected)
+		EXPECT_TRUE(texts.contains(text)) << text.toStdString() << "\n in " << texts.join('\n').toStdString();
+	EXPECT_FALSE(pipe.fired()) << "the pipe was opened for reading";
+	EXPECT_TRUE(QFile::exists(constructionFile + ".damaged"));
+	// told once
+	EXPECT_TRUE(DatabaseFile::takeNotices().isEmpty());
 }
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
-#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -104,6 +104,26 @@ TEST_F(LogViewer, OversizedLogIsShownFromItsEndInWholeLines) {
 	}
 }
 
+// The width test the viewer picks its font by: fixed-pitch fonts pass whether
+// or not the system reports them so, proportional ones fail.
+TEST_F(LogViewer, FixedFontsAreToldByTheirGlyphs) {
+	struct Case { const char* family; bool equal; };
+	const Case cases[] = {
+		{"DejaVu Sans Mono", true},
+		{"Noto Sans Mono", true},	// reported as not fixed-pitch
+		{"DejaVu Sans", false},
+		{"Noto Sans", false},
+	};
+	const QStringList installed = QFontDatabase().families();
+	for (const Case& c : cases) {
+		if (!installed.contains(c.family))
+			continue;
+		QFont font(c.family);
+		font.setPointSize(10);
+		EXPECT_EQ(ShowLogfile::hasEqualAdvances(font), c.equal) << c.family;
+	}
+}
+
 TEST_F(LogViewer, GrabbedForLooking) {
 	// the log's own layout: time, kind and a context padded to 40 characters, then the text
 	const QByteArray lines[] = {
@@ -123,7 +143,7 @@ TEST_F(LogViewer, GrabbedForLooking) {
 	expectNothingCut(&dialog);
 	// one screen line per log line, in a font whose blanks line the columns up
 	QPlainTextEdit* view = dialog.findChild<QPlainTextEdit*>("plainTextEdit");
-	EXPECT_TRUE(QFontInfo(view->font()).fixedPitch());
+	EXPECT_TRUE(ShowLogfile::hasEqualAdvances(view->font())) << view->font().family().toStdString();
 	ASSERT_EQ(view->blockCount(), 3);
 	for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
 		EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
