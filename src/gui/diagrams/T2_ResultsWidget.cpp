@@ -95,6 +95,8 @@ T2_ResultsWidget::T2_ResultsWidget(QWidget* parent) :
 	option.setWrapMode(QTextOption::WordWrap);
 	m_document.setDefaultTextOption(option);
 	m_table.setColumnsRows(3, ROWS, 0);
+	// painted again and again with the same texts, on every scroll and repaint of the window
+	m_table.setKeepsPaintedTexts(true);
 	m_table.setOuterFrameWidth(0);
 	m_table.setInnerFrameWidth(0);
 	m_table.setMargin(0);
@@ -114,10 +116,21 @@ T2_ResultsWidget::~T2_ResultsWidget() = default;
 void T2_ResultsWidget::setData(const InputData& inputData, const Results& results) {
 	m_inputData = inputData;
 	m_results = results;
-	m_filledWidth = -1;
 	// more rows or longer texts: the scroll area around the summary measures again
+	invalidate();
+}
+
+void T2_ResultsWidget::invalidate() {
+	m_filledWidth = -1;
+	m_minimumSize = QSize();
 	updateGeometry();
 	update(rect());
+}
+
+void T2_ResultsWidget::changeEvent(QEvent* event) {
+	QWidget::changeEvent(event);
+	if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange)
+		invalidate();
 }
 
 QString T2_ResultsWidget::statusText(const Results& results) {
@@ -214,6 +227,15 @@ QSize T2_ResultsWidget::sizeHint() const {
 }
 
 QSize T2_ResultsWidget::minimumSizeHint() const {
+	// the layouts around ask several times per change: every cell's text is measured once
+	if (!m_minimumSize.isValid()) {
+		m_minimumSize = measureMinimumSize();
+		++m_measureCount;
+	}
+	return m_minimumSize;
+}
+
+QSize T2_ResultsWidget::measureMinimumSize() const {
 	// a caption may wrap between its words; values and units stay on one line
 	auto textWidth = [this](const QString& html, QTextOption::WrapMode wrap) {
 		QTextDocument document;
