@@ -129,6 +129,8 @@ void T2_ResultsWidget::invalidate() {
 
 void T2_ResultsWidget::changeEvent(QEvent* event) {
 	QWidget::changeEvent(event);
+	if (event->type() == QEvent::FontChange)
+		m_textWidths.clear();
 	if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange)
 		invalidate();
 }
@@ -236,8 +238,15 @@ QSize T2_ResultsWidget::minimumSizeHint() const {
 }
 
 QSize T2_ResultsWidget::measureMinimumSize() const {
-	// a caption may wrap between its words; values and units stay on one line
-	auto textWidth = [this](const QString& html, QTextOption::WrapMode wrap) {
+	// a caption may wrap between its words; values and units stay on one line. Captions and
+	// units stay the same from one edit to the next: only texts not measured last time are
+	// measured, and only this time's are kept
+	TextWidths widths;
+	auto textWidth = [this, &widths](const QString& html, QTextOption::WrapMode wrap) {
+		const QPair<QString, int> key(html, wrap);
+		const auto known = m_textWidths.constFind(key);
+		if (known != m_textWidths.cend())
+			return widths[key] = known.value();
 		QTextDocument document;
 		document.setDefaultFont(font());
 		QTextOption option;
@@ -245,7 +254,7 @@ QSize T2_ResultsWidget::measureMinimumSize() const {
 		document.setDefaultTextOption(option);
 		document.setHtml(html);
 		document.setTextWidth(wrap == QTextOption::NoWrap ? -1 : 1);
-		return document.idealWidth();
+		return widths[key] = document.idealWidth();
 	};
 	fillTable(std::max(width(), 100));
 	// each column keeps its share of the table, so the widest column for its share sets the width
@@ -261,6 +270,7 @@ QSize T2_ResultsWidget::measureMinimumSize() const {
 		}
 		tableWidth = std::max(tableWidth, widest * 100 / COLUMN_SHARES[col]);
 	}
+	m_textWidths.swap(widths);
 	return QSize(int(std::ceil(tableWidth)) + 10, 0);
 }
 

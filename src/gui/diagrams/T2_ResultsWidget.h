@@ -1,6 +1,8 @@
 #ifndef T2_ResultsWidgetH
 #define T2_ResultsWidgetH
 
+#include <QHash>
+#include <QPair>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -70,6 +72,9 @@ private:
 	mutable Loom::Table		m_table;
 	/*! Width the table was filled for; -1 until it holds the current data. */
 	mutable int				m_filledWidth = -1;
+	/*! Natural width of a cell text (HTML) by wrap mode, as last measured for the font. */
+	using TextWidths = QHash<QPair<QString, int>, double>;
+	mutable TextWidths		m_textWidths;
 	/*! Narrowest size for the current data, font and language; invalid until measured. */
 	mutable QSize			m_minimumSize;
 	int				m_layoutCount = 0;
