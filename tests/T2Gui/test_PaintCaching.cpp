@@ -2,6 +2,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
+#include <QTextDocument>
+
+#include <functional>
+
+#include "Loom_Table.h"
 
 #include "DiagramTestFixtures.h"
 #include "T2_DiagramView.h"
@@ -85,4 +91,92 @@ TEST(PaintCaching, ResultsWidgetLaysOutItsTableOnlyAfterAChange)
     paintNow(widget);
     EXPECT_EQ(widget.layoutCount(), laidOut + 3);
     EXPECT_NE(widget.grab().toImage(), narrowFont);
+}
+
+namespace {
+
+const std::vector<double> COLUMN_SHARES = {60, 40};
+
+// Two columns of captions and figures and a merged line, as the results summary has them.
+void fillTable(Loom::Table& table)
+{
+    table.setColumnsRows(2, 3, 0);
+    table.setFixedColumnSizes(COLUMN_SHARES);
+    for (unsigned int row = 0; row < 2; ++row) {
+        table.setCellText(0, row, QString("Condensation mass %1").arg(row + 1), Qt::AlignLeft);
+        table.setCellText(1, row, "0.268 kg/m<sup>2</sup>", Qt::AlignRight);
+    }
+    table.setCellText(0, 2, "<font color=\"#0000FF\">Condensation between layer 2 and 3!</font>", Qt::AlignLeft);
+    table.mergeCells(0, 2, 2, 1);
+}
+
+// The table's document lays out on the last device painted on: it must outlive the table.
+QImage painted(Loom::Table& table, QImage& canvas)
+{
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    table.drawTable(&painter, QPointF(5, 5));
+    return canvas.copy();
+}
+
+} // namespace
+
+// A table painted again and again lays a text out once per change of the text, its width or
+// the font, and paints as a table that lays every text out on every paint.
+TEST(PaintCaching, TableLaysOutItsTextsOnlyAfterAChange)
+{
+    QImage canvas(320, 120, QImage::Format_ARGB32);
+    QImage otherCanvas(canvas.size(), canvas.format());
+    QTextDocument document;
+    Loom::Table table(&document, true, QSize(300, -1));
+    table.setKeepsPaintedTexts(true);
+    fillTable(table);
+    QTextDocument otherDocument;
+    Loom::Table everyPaint(&otherDocument, true, QSize(300, -1));
+    fillTable(everyPaint);
+
+    const QImage first = painted(table, canvas);
+    const int texts = table.paintLayoutCount();
+    EXPECT_EQ(texts, 5);
+    EXPECT_EQ(first, painted(everyPaint, otherCanvas));
+    EXPECT_EQ(painted(table, canvas), first);
+    EXPECT_EQ(table.paintLayoutCount(), texts);
+
+    // a changed text, a width that wraps the merged line, another font of the shared document:
+    // what they touch is laid out anew, once
+    struct Change {
+        const char* name;
+        std::function<void(Loom::Table&, QTextDocument&)> apply;
+        int fewest;
+        int most;	// texts laid out again
+    };
+    const Change changes[] = {
+        {"text", [](Loom::Table& t, QTextDocument&) { t.setCellText(1, 0, "10.268 kg/m<sup>2</sup>", Qt::AlignRight); },
+         1, 1},
+        {"width", [](Loom::Table& t, QTextDocument&) {
+            t.setTableSize(QSize(120, -1));
+            t.setFixedColumnSizes(COLUMN_SHARES);
+        }, 1, texts},
+        {"font", [](Loom::Table&, QTextDocument& d) {
+            QFont font = d.defaultFont();
+            font.setPointSizeF(font.pointSizeF() * 1.5);
+            d.setDefaultFont(font);
+        }, texts, texts},
+    };
+    QImage previous = first;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const int before = table.paintLayoutCount();
+        change.apply(table, document);
+        change.apply(everyPaint, otherDocument);
+        const QImage image = painted(table, canvas);
+        const int laidOut = table.paintLayoutCount();
+        EXPECT_GE(laidOut - before, change.fewest);
+        EXPECT_LE(laidOut - before, change.most);
+        EXPECT_EQ(painted(table, canvas), image);
+        EXPECT_EQ(table.paintLayoutCount(), laidOut);
+        EXPECT_NE(image, previous);
+        EXPECT_EQ(image, painted(everyPaint, otherCanvas));
+        previous = image;
+    }
 }

@@ -209,6 +209,11 @@ QFont Table::defaultFont() const {
 	return m_textDocument->defaultFont();
 }
 
+void Table::setKeepsPaintedTexts(bool keep) {
+	m_keepsPaintedTexts = keep;
+	m_paintedTexts.clear();
+}
+
 void Table::setDefaultStyleSheet(const QString& styleSheet) {
 	if (styleSheet == m_textDocument->defaultStyleSheet())
 		return;
@@ -778,24 +783,51 @@ void Table::paintCellText(unsigned int col, unsigned int row, QPainter* painter,
 	}
 	y += c.verticalOffset() * th;
 
-	// Every setting below lays the whole content out again: an empty document
-	// makes that free, so the cell's text is laid out once, already aligned.
-	m_textDocument->clear();
-	const QTextOption previousOption = m_textDocument->defaultTextOption();
-	QTextOption option(previousOption);
-	option.setAlignment(align);
-	m_textDocument->setDefaultTextOption(option);
-	layOutHtml(m_textDocument, "<meta charset=\"utf-8\"/>" + c.text(), vertical ? th : tw);
-
+	QTextDocument& document = laidOutText(col, row, vertical ? th : tw);
 	painter->save();
 	painter->translate(QPointF(x, y) + topLeft);
 	if (vertical)
 		painter->rotate(-90);
 	const QRectF clip = overflow ? QRectF(0, 0, maxRect.width(), maxRect.height()) : QRectF();
-	m_textDocument->drawContents(painter, clip);
-	m_textDocument->clear();
-	m_textDocument->setDefaultTextOption(previousOption);
+	document.drawContents(painter, clip);
 	painter->restore();
+}
+
+QTextDocument& Table::laidOutText(unsigned int col, unsigned int row, double width) {
+	QPaintDevice* device = m_textDocument->documentLayout()->paintDevice();
+	if (m_keepsPaintedTexts && device != nullptr) {
+		// the shared document's settings may change without a new layout
+		const MeasureConditions conditions(m_textDocument, device, m_measureAll);
+		if (conditions != m_paintedFor) {
+			m_paintedTexts.clear();
+			m_paintedFor = conditions;
+		}
+	}
+	const size_t count = m_keepsPaintedTexts ? size_t(m_cols) * m_rows : 1;
+	if (m_paintedTexts.size() != count) {
+		m_paintedTexts.clear();
+		m_paintedTexts.resize(count);
+	}
+	const TableCell& c = m_cells[col][row];
+	PaintedText& painted = m_paintedTexts[m_keepsPaintedTexts ? size_t(col) * m_rows + row : 0];
+	if (m_keepsPaintedTexts && painted.m_document != nullptr && painted.m_html == c.text()
+		&& painted.m_alignment == c.alignment() && painted.m_width == width)
+		return *painted.m_document;
+	// every setting lays the whole content out again: the text comes last, laid out once, already aligned
+	painted.m_document.reset(new QTextDocument);
+	QTextDocument* document = painted.m_document.get();
+	document->documentLayout()->setPaintDevice(device);
+	document->setDefaultFont(m_textDocument->defaultFont());
+	document->setDefaultStyleSheet(m_textDocument->defaultStyleSheet());
+	QTextOption option(m_textDocument->defaultTextOption());
+	option.setAlignment(c.alignment());
+	document->setDefaultTextOption(option);
+	layOutHtml(document, "<meta charset=\"utf-8\"/>" + c.text(), width);
+	painted.m_html = c.text();
+	painted.m_alignment = c.alignment();
+	painted.m_width = width;
+	++m_paintLayoutCount;
+	return *document;
 }
 
 // *** splitting into parts ***

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QSize>
 
+#include <memory>
 #include <vector>
 
 #include "Loom_TableCell.h"
@@ -99,6 +100,11 @@ public:
 	void setDefaultFont(const QFont& font);
 	QFont defaultFont() const;
 	void setDefaultStyleSheet(const QString& styleSheet);
+	/*! Keeps every cell's text laid out for painting until it changes: for a table painted
+		again and again, at some 10 kB per cell. Off, a paint lays every text out. */
+	void setKeepsPaintedTexts(bool keep);
+	/*! How often a cell's text was laid out for painting. */
+	int paintLayoutCount() const { return m_paintLayoutCount; }
 
 	/*! Accepts only FitContent and Fixed. */
 	void setColumnSizeFormat(unsigned int col, CellSizeFormater::FormatType type, double value);
@@ -188,6 +194,10 @@ private:
 	void markChanged();
 	/*! Gives every cell the layouts of its text, measuring only texts not measured before. */
 	void measureCells(const QPaintDevice* device);
+	/*! The cell's text laid out for painting at the width on a document set up as the
+		shared one; kept, when the table keeps them, until the text, its alignment, the
+		width or those settings change. */
+	QTextDocument& laidOutText(unsigned int col, unsigned int row, double width);
 
 	QTextDocument*							m_textDocument;
 	bool									m_ownsDocument = false;
@@ -213,6 +223,18 @@ private:
 		unchanged texts under the same conditions measures only the new ones. */
 	QHash<QString, TextFrameInformations>	m_measured;
 	MeasureConditions						m_measuredFor;
+	/*! A cell's text as last laid out for painting, and what it was laid out for. */
+	struct PaintedText {
+		QString							m_html;
+		Qt::Alignment					m_alignment;
+		double							m_width = 0;
+		std::unique_ptr<QTextDocument>	m_document;
+	};
+	bool									m_keepsPaintedTexts = false;
+	/*! Painted texts per cell (column-major) when kept, else the last one only. */
+	std::vector<PaintedText>				m_paintedTexts;
+	MeasureConditions						m_paintedFor;
+	int										m_paintLayoutCount = 0;
 };
 
 } // namespace Loom

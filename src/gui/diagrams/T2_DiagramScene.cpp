@@ -9,9 +9,7 @@
 #include <QLine>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 
 #include "Loom_GraphicsRectItemWithHatch.h"
 #include "Loom_TextFrame.h"
@@ -39,16 +37,6 @@ bool allFinite(const std::vector<double>& values) {
 }
 
 } // namespace
-
-
-void setAlignment(QTextDocument* document, Qt::Alignment alignment) {
-	QTextBlock block = document->firstBlock();
-	if (!block.isValid() || block.layout() == nullptr || block.layout()->lineCount() < 1)
-		return;
-	QTextOption option = block.layout()->textOption();
-	option.setAlignment(alignment);
-	block.layout()->setTextOption(option);
-}
 
 
 DiagramScene::DiagramScene(const QString& /*fontFamily*/, bool screenMode, QPaintDevice* paintDevice, QObject* parent) :
@@ -159,11 +147,13 @@ void DiagramScene::setup(QRect rect, QPaintDevice* paintDevice, double resolutio
 }
 
 QGraphicsTextItem* DiagramScene::addText(const QString& text, const QFont& font) {
-	QGraphicsTextItem* item = QGraphicsScene::addText(text, QFont());
+	// every setting lays the text out again: device and font first, so that the text is laid out once
+	auto* item = new QGraphicsTextItem;
 	if (m_paintDevice != nullptr)
 		item->document()->documentLayout()->setPaintDevice(m_paintDevice);
-	setAlignment(item->document(), Qt::AlignVCenter);
 	item->setFont(font);
+	item->setPlainText(text);
+	addItem(item);
 	return item;
 }
 

@@ -16,7 +16,6 @@
 
 class QGraphicsTextItem;
 class QPaintDevice;
-class QTextDocument;
 class InputData;
 class Results;
 
@@ -178,8 +177,5 @@ private:
 	InternalPens*			m_pens;
 	InternalStringItems*	m_strings;
 };
-
-/*! Sets the alignment of the document's first block once it has been laid out. */
-void setAlignment(QTextDocument* document, Qt::Alignment alignment);
 
 #endif // T2_DiagramSceneH

@@ -95,6 +95,8 @@ T2_ResultsWidget::T2_ResultsWidget(QWidget* parent) :
 	option.setWrapMode(QTextOption::WordWrap);
 	m_document.setDefaultTextOption(option);
 	m_table.setColumnsRows(3, ROWS, 0);
+	// painted again and again with the same texts, on every scroll and repaint of the window
+	m_table.setKeepsPaintedTexts(true);
 	m_table.setOuterFrameWidth(0);
 	m_table.setInnerFrameWidth(0);
 	m_table.setMargin(0);
@@ -114,10 +116,23 @@ T2_ResultsWidget::~T2_ResultsWidget() = default;
 void T2_ResultsWidget::setData(const InputData& inputData, const Results& results) {
 	m_inputData = inputData;
 	m_results = results;
-	m_filledWidth = -1;
 	// more rows or longer texts: the scroll area around the summary measures again
+	invalidate();
+}
+
+void T2_ResultsWidget::invalidate() {
+	m_filledWidth = -1;
+	m_minimumSize = QSize();
 	updateGeometry();
 	update(rect());
+}
+
+void T2_ResultsWidget::changeEvent(QEvent* event) {
+	QWidget::changeEvent(event);
+	if (event->type() == QEvent::FontChange)
+		m_textWidths.clear();
+	if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange)
+		invalidate();
 }
 
 QString T2_ResultsWidget::statusText(const Results& results) {
@@ -214,8 +229,24 @@ QSize T2_ResultsWidget::sizeHint() const {
 }
 
 QSize T2_ResultsWidget::minimumSizeHint() const {
-	// a caption may wrap between its words; values and units stay on one line
-	auto textWidth = [this](const QString& html, QTextOption::WrapMode wrap) {
+	// the layouts around ask several times per change: every cell's text is measured once
+	if (!m_minimumSize.isValid()) {
+		m_minimumSize = measureMinimumSize();
+		++m_measureCount;
+	}
+	return m_minimumSize;
+}
+
+QSize T2_ResultsWidget::measureMinimumSize() const {
+	// a caption may wrap between its words; values and units stay on one line. Captions and
+	// units stay the same from one edit to the next: only texts not measured last time are
+	// measured, and only this time's are kept
+	TextWidths widths;
+	auto textWidth = [this, &widths](const QString& html, QTextOption::WrapMode wrap) {
+		const QPair<QString, int> key(html, wrap);
+		const auto known = m_textWidths.constFind(key);
+		if (known != m_textWidths.cend())
+			return widths[key] = known.value();
 		QTextDocument document;
 		document.setDefaultFont(font());
 		QTextOption option;
@@ -223,7 +254,7 @@ QSize T2_ResultsWidget::minimumSizeHint() const {
 		document.setDefaultTextOption(option);
 		document.setHtml(html);
 		document.setTextWidth(wrap == QTextOption::NoWrap ? -1 : 1);
-		return document.idealWidth();
+		return widths[key] = document.idealWidth();
 	};
 	fillTable(std::max(width(), 100));
 	// each column keeps its share of the table, so the widest column for its share sets the width
@@ -239,6 +270,7 @@ QSize T2_ResultsWidget::minimumSizeHint() const {
 		}
 		tableWidth = std::max(tableWidth, widest * 100 / COLUMN_SHARES[col]);
 	}
+	m_textWidths.swap(widths);
 	return QSize(int(std::ceil(tableWidth)) + 10, 0);
 }
 

@@ -1,6 +1,8 @@
 #ifndef T2_ResultsWidgetH
 #define T2_ResultsWidgetH
 
+#include <QHash>
+#include <QPair>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -35,6 +37,8 @@ public:
 
 	/*! How often the summary table was laid out anew for painting. */
 	int layoutCount() const { return m_layoutCount; }
+	/*! How often the narrowest width was measured. */
+	int measureCount() const { return m_measureCount; }
 	/*! The summary table as last laid out. */
 	const Loom::Table& summaryTable() const { return m_table; }
 
@@ -42,15 +46,22 @@ public:
 	bool hasHeightForWidth() const override { return true; }
 	int heightForWidth(int width) const override;
 	QSize sizeHint() const override;
-	/*! As narrow as the summary gets without breaking a word of its captions. */
+	/*! As narrow as the summary gets without breaking a word of its captions;
+		measured once for the data, the font and the language. */
 	QSize minimumSizeHint() const override;
 
 protected:
 	void paintEvent(QPaintEvent* event) override;
+	/*! Another font or language: the summary is filled and measured anew. */
+	void changeEvent(QEvent* event) override;
 
 private:
 	/*! Puts the texts of the stored data into the table for the widget width, when not done yet. */
 	void fillTable(int width) const;
+	/*! The narrowest width of the filled table's texts, without the cache. */
+	QSize measureMinimumSize() const;
+	/*! Forgets the filled table and the measured width, and has the layout ask again. */
+	void invalidate();
 	/*! The error list laid out for the widget width. */
 	void layOutErrors(QTextDocument& document, int width) const;
 
@@ -61,7 +72,13 @@ private:
 	mutable Loom::Table		m_table;
 	/*! Width the table was filled for; -1 until it holds the current data. */
 	mutable int				m_filledWidth = -1;
+	/*! Natural width of a cell text (HTML) by wrap mode, as last measured for the font. */
+	using TextWidths = QHash<QPair<QString, int>, double>;
+	mutable TextWidths		m_textWidths;
+	/*! Narrowest size for the current data, font and language; invalid until measured. */
+	mutable QSize			m_minimumSize;
 	int				m_layoutCount = 0;
+	mutable int				m_measureCount = 0;
 };
 
 #endif // T2_ResultsWidgetH

@@ -356,12 +356,16 @@ void MainWindow::updateActions() {
 	m_ui->actionOpen->setEnabled(true);
 	m_ui->actionAddMaterialToUserDatabase->setEnabled(true);
 
-	// the hint leaves first: showing a panel lays the window out at once, with the hint still in it
-	m_noProjectHint->setVisible(!hasLayers);
+	// what leaves goes first: showing a widget lays the window out at once, with the others still
+	// in it; the hint coming before the panels leave would have the diagram drawn anew for nothing
+	if (hasLayers)
+		m_noProjectHint->hide();
 	for (QWidget* widget : {static_cast<QWidget*>(m_ui->tableWidgetConstruction), static_cast<QWidget*>(m_ui->diagramView),
-			static_cast<QWidget*>(m_ui->stackedWidgetClimateMaterial), static_cast<QWidget*>(m_ui->scrollAreaResults)})
+			static_cast<QWidget*>(m_ui->stackedWidgetClimateMaterial), static_cast<QWidget*>(m_ui->scrollAreaResults),
+			static_cast<QWidget*>(m_ui->frameDividerRight)})
 		widget->setVisible(hasLayers);
-	m_ui->frameDividerRight->setVisible(hasLayers);
+	if (!hasLayers)
+		m_noProjectHint->show();
 	m_ui->actionUseHashes->setVisible(false);
 	m_ui->actionToggleGlaser->setChecked(m_ui->diagramView->m_diagramType == Settings::DT_WaterContent);
 

@@ -269,3 +269,66 @@ TEST(ResultsWidget, MeasuresItsHeightAndNarrowestWidth)
     widget.setData(input, invalid);
     EXPECT_GT(widget.heightForWidth(300), 12 * widget.fontMetrics().height());
 }
+
+namespace {
+
+// Glues a long word onto every text: a language whose captions need a wider summary, whatever the font.
+class WideningTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* /*context*/, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        if (source == nullptr || *source == 0)
+            return QString();
+        return QString::fromUtf8(source) + "Wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww";
+    }
+};
+
+} // namespace
+
+// The layouts around the summary ask for its narrowest width several times per change: the
+// texts are measured once, and again after new results, another font or another language,
+// each time to what a summary made for that state measures.
+TEST(ResultsWidget, MeasuresItsNarrowestWidthOncePerChange)
+{
+    const InputData input = timberWallZone();
+    Results results = calculated(input);
+    T2_ResultsWidget widget;
+    widget.setData(input, results);
+    auto freshHint = [&input, &results](const QFont& font) {
+        T2_ResultsWidget fresh;
+        fresh.setFont(font);
+        fresh.setData(input, results);
+        return fresh.minimumSizeHint();
+    };
+    int measured = widget.measureCount();
+    QSize previous = widget.minimumSizeHint();
+    EXPECT_EQ(widget.measureCount(), measured + 1);
+    EXPECT_EQ(widget.minimumSizeHint(), previous);
+    EXPECT_EQ(widget.minimumSizeHint(), previous);
+    EXPECT_EQ(widget.measureCount(), measured + 1);
+
+    // each change widens the summary; asked twice, it is measured once
+    auto expectOneMeasurement = [&](const char* change) {
+        SCOPED_TRACE(change);
+        const QSize hint = widget.minimumSizeHint();
+        EXPECT_EQ(widget.minimumSizeHint(), hint);
+        EXPECT_EQ(widget.measureCount(), ++measured + 1);
+        EXPECT_GT(hint.width(), previous.width());
+        EXPECT_EQ(hint, freshHint(widget.font()));
+        previous = hint;
+    };
+    results.m_condensateMass = 123456789.0;
+    widget.setData(input, results);
+    expectOneMeasurement("a wider figure");
+
+    QFont font = widget.font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    widget.setFont(font);
+    expectOneMeasurement("a larger font");
+
+    WideningTranslator translator;
+    LanguageScope language("en", &translator);
+    QApplication::processEvents();	// the language change reaches the widgets as a posted event
+    expectOneMeasurement("another language");
+}

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <atomic>
@@ -19,6 +21,7 @@
 
 #include "FileFailures.h"
 #include "LanguageScope.h"
+#include "T2_DiagramView.h"
 #include "WindowTestHarness.h"
 
 using T2Test::DialogScript;
@@ -344,6 +347,31 @@ TEST_F(MainWindowFileFlows, EmptyWindowSaysWhatToDoNext) {
 	openProject();
 	m_window->updateActions();
 	EXPECT_FALSE(noProjectHint()->isVisible());
+}
+
+// Closing the project or the window leaves the diagram as it was drawn: the panels leave
+// before the hint comes in, so the window is not laid out with both, which would have the
+// diagram drawn anew for the room the hint leaves it.
+TEST_F(MainWindowFileFlows, ClosingDoesNotDrawTheDiagramAgain) {
+	for (const bool window : {false, true}) {
+		SCOPED_TRACE(window ? "window" : "project");
+		m_window->show();
+		openProject();
+		Project::instance().clearModified();
+		QApplication::processEvents();
+		DiagramView* view = m_window->findChild<DiagramView*>("diagramView");
+		ASSERT_NE(view, nullptr);
+		ASSERT_TRUE(view->isVisible());
+		QSignalSpy drawn(view->scene(), &QGraphicsScene::sceneRectChanged);
+		if (window)
+			EXPECT_TRUE(m_window->close());
+		else
+			EXPECT_EQ(m_window->closeProject(), 1);
+		QApplication::processEvents();
+		EXPECT_EQ(drawn.count(), 0);
+		EXPECT_FALSE(Project::instance().isValid());
+		EXPECT_EQ(noProjectHint()->isVisible(), !window);
+	}
 }
 
 // The start project (last project or command line) opens only in start mode 1;
