@@ -355,7 +355,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Duration of Condensation Periode (winter)</source>
+        <source>Duration of Condensation Period (winter)</source>
         <translation>Dauer der Tauperiode (Winter)</translation>
     </message>
     <message>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Duration of Drying Periode (summer)</source>
+        <source>Duration of Drying Period (summer)</source>
         <translation>Dauer der Verdunstungsperiode (Sommer)</translation>
     </message>
 </context>
@@ -485,7 +485,7 @@
     </message>
     <message>
         <location line="-3"/>
-        <source>There exist a file with the same name.</source>
+        <source>A file with this name exists.</source>
         <translation>Es gibt bereits eine Datei mit diesem Namen.</translation>
     </message>
     <message>
@@ -495,7 +495,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Directory not writebale.</source>
+        <source>Directory not writable.</source>
         <translation>Verzeichnis nicht beschreibbar.</translation>
     </message>
     <message>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <source>Vapor pressure profiles</source>
+        <source>Vapour pressure profiles</source>
         <translation>Dampfdruckverlauf</translation>
     </message>
     <message>
@@ -707,7 +707,7 @@
     <message>
         <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+75"/>
         <source>Construction kind for test of minimum thermal resistance
-according german standard DIN 4108-2 table 3</source>
+according to DIN 4108-2, table 3</source>
         <translation>Bauteilart für den Nachweis des Mindestwärmeschutzes
 nach DIN 4108-2 Tabelle 3</translation>
     </message>
@@ -894,8 +894,8 @@ Schicht %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Database for Tavo 2 (*.constr)</source>
-        <translation>Datenbank für Tavo 2 (*.constr)</translation>
+        <source>Construction database (*.constr)</source>
+        <translation>Bauteildatenbank (*.constr)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -977,8 +977,8 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     <name>ConstructionList</name>
     <message>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+73"/>
-        <source>test construction 1</source>
-        <translation>Testbauteil 1</translation>
+        <source>example construction</source>
+        <translation>Beispielbauteil</translation>
     </message>
 </context>
 <context>
@@ -1008,7 +1008,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The current calculation don&apos;t use the same water uptake value as check for non-capillar material </source>
+        <source>The current calculation does not use the same water uptake limit for non-capillary materials </source>
         <translation>Die aktuelle Berechnung verwendet als Grenze für kapillar nicht wasseraufnahmefähige Baustoffe nicht denselben Wasseraufnahmekoeffizienten </translation>
     </message>
     <message>
@@ -1023,8 +1023,8 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>This is admissible because TAVO is a advanced software as per appendix D DIN 4108-3.</source>
-        <translation>Dies ist zulässig, da TAVO ein erweitertes Berechnungsverfahren nach Anhang D der DIN 4108-3 ist.</translation>
+        <source>This limit is applied with the extended moisture-storage model, which is not a transient simulation after DIN EN 15026, the standard&apos;s alternative to the Glaser method.</source>
+        <translation>Diese Grenze wird mit dem erweiterten Feuchtespeichermodell angewandt; es ist keine instationäre Simulation nach DIN EN 15026, die die Norm als Alternative zum Glaser-Verfahren vorsieht.</translation>
     </message>
 </context>
 <context>
@@ -1036,7 +1036,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>Settings for validity check according DIN 4108-3</source>
+        <source>Settings for validity check according to DIN 4108-3</source>
         <translation>Einstellungen für die Nachweisgrenzen nach DIN 4108-3</translation>
     </message>
     <message>
@@ -1051,7 +1051,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>DIN 4108-3 2018 und 2024</source>
+        <source>DIN 4108-3 2018 and 2024</source>
         <translation>DIN 4108-3 2018 und 2024</translation>
     </message>
     <message>
@@ -1142,7 +1142,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+25"/>
-        <source>Sum of resistances (moisture dependend)</source>
+        <source>Sum of resistances (moisture dependent)</source>
         <translation>Summe der Widerstände (feuchteabhängig)</translation>
     </message>
     <message>
@@ -1152,12 +1152,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Thermal transmission resistance (moisture dependend):</source>
+        <source>Total thermal resistance (moisture dependent):</source>
         <translation>Wärmedurchgangswiderstand (feuchteabhängig):</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Thermal transmission coefficient (moisture dependend):</source>
+        <source>Thermal transmittance (U-value, moisture dependent):</source>
         <translation>Wärmedurchgangskoeffizient (feuchteabhängig):</translation>
     </message>
 </context>
@@ -1188,8 +1188,8 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     <message>
         <location line="+37"/>
         <location line="+4"/>
-        <source>File is not a Tavo 2.0 project file.</source>
-        <translation>Die Datei ist keine Tavo-2.0-Projektdatei.</translation>
+        <source>File is not a Vexalon 2 Pro project file.</source>
+        <translation>Die Datei ist keine Projektdatei von Vexalon 2 Pro.</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1245,7 +1245,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>Drying potential according DIN 68800-2</source>
+        <source>Drying potential according to DIN 68800-2</source>
         <translation>Trocknungsreserve nach DIN 68800-2</translation>
     </message>
     <message>
@@ -1275,7 +1275,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>In case of no condensation a drying reserve cannot by applied.</source>
+        <source>In case of no condensation a drying reserve cannot be applied.</source>
         <translation>Ohne Tauwasserausfall kann keine Trocknungsreserve angesetzt werden.</translation>
     </message>
     <message>
@@ -1311,7 +1311,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Results according DIN 4108-3 (Glaser Scheme)</source>
+        <source>Results according to DIN 4108-3 (Glaser Scheme)</source>
         <translation>Ergebnisse nach DIN 4108-3 (Glaser-Verfahren)</translation>
     </message>
     <message>
@@ -1699,7 +1699,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+66"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+68"/>
         <source>Jpg image (*.jpg)</source>
         <translation>JPG-Bild (*.jpg)</translation>
     </message>
@@ -1724,7 +1724,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Datei exportieren</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+82"/>
         <source>Show/hide main toolbar</source>
         <translation>Hauptwerkzeugleiste ein-/ausblenden</translation>
     </message>
@@ -1829,8 +1829,8 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>;;%1 Projects (*.%2);;All files (*.*)</source>
-        <translation>;;%1-Projekte (*.%2);;Alle Dateien (*.*)</translation>
+        <source>;;First-edition projects (*.%1);;All files (*.*)</source>
+        <translation>;;Projekte der ersten Ausgabe (*.%1);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1958,7 +1958,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+79"/>
-        <source>Languange changed</source>
+        <source>Language changed</source>
         <translation>Sprache geändert</translation>
     </message>
     <message>
@@ -2175,7 +2175,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Toggles display of vapor pressure profile or moisture content profile</source>
+        <source>Toggles display of vapour pressure profile or moisture content profile</source>
         <translation>Wechselt zwischen Dampfdruckverlauf und Feuchteverlauf</translation>
     </message>
     <message>
@@ -2402,8 +2402,8 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Show the logfile of TAVO2.</source>
-        <translation>Zeigt die Protokolldatei von TAVO2.</translation>
+        <source>Show the program&apos;s log file.</source>
+        <translation>Zeigt die Protokolldatei des Programms.</translation>
     </message>
 </context>
 <context>
@@ -2709,13 +2709,13 @@ Projekte, die es verwenden, behalten ihre eigene Kopie.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Database for Tavo 1.9 (*.txt)</source>
-        <translation>Datenbank für Tavo 1.9 (*.txt)</translation>
+        <source>Material list 1.9 (*.txt)</source>
+        <translation>Materialliste 1.9 (*.txt)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>;;Database for Tavo 2.0 (*.vmat)</source>
-        <translation>;;Datenbank für Tavo 2.0 (*.vmat)</translation>
+        <source>;;User material database (*.vmat)</source>
+        <translation>;;Benutzer-Materialdatenbank (*.vmat)</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2894,7 +2894,7 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The vapor resistance factor must be &gt; 0.</source>
+        <source>The vapour resistance factor must be &gt; 0.</source>
         <translation>Die Wasserdampf-Diffusionswiderstandszahl muss &gt; 0 sein.</translation>
     </message>
     <message>
@@ -2988,7 +2988,7 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Vapor diffusion resistance factor [-]:</source>
+        <source>Vapour diffusion resistance factor [-]:</source>
         <translation>Wasserdampf-Diffusionswiderstandszahl [-]:</translation>
     </message>
     <message>
@@ -3038,7 +3038,7 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The vapor resistance factor must be &gt; 0.</source>
+        <source>The vapour resistance factor must be &gt; 0.</source>
         <translation>Die Wasserdampf-Diffusionswiderstandszahl muss &gt; 0 sein.</translation>
     </message>
     <message>
@@ -3116,7 +3116,7 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>change of the vapor diffusion resistance factor in layer %L1</source>
+        <source>change of the vapour diffusion resistance factor in layer %L1</source>
         <translation>Änderung der Wasserdampf-Diffusionswiderstandszahl in Schicht %L1</translation>
     </message>
     <message>
@@ -3182,12 +3182,12 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+203"/>
-        <source>Thermal conductivity will be calculated from construction and heat flow according DIN EN ISO 6946 5.3.</source>
+        <source>Thermal conductivity will be calculated from construction and heat flow according to DIN EN ISO 6946 5.3.</source>
         <translation>Die Wärmeleitfähigkeit wird aus Bauteil und Wärmestromrichtung nach DIN EN ISO 6946, 5.3 berechnet.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Vapor diffusion resistance factor will be calculated from construction according DIN EN ISO 13788 4.1.</source>
+        <source>Vapour diffusion resistance factor will be calculated from construction according to DIN EN ISO 13788 4.1.</source>
         <translation>Die Wasserdampf-Diffusionswiderstandszahl wird aus dem Bauteil nach DIN EN ISO 13788, 4.1 berechnet.</translation>
     </message>
     <message>
@@ -3530,9 +3530,9 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Error reading file as TAVO 1 version.
+        <source>Error reading file as first-edition project.
 </source>
-        <translation>Fehler beim Lesen der Datei als TAVO-1-Version.
+        <translation>Fehler beim Lesen der Datei als Projekt der ersten Ausgabe.
 </translation>
     </message>
     <message>
@@ -3620,7 +3620,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     <name>QGraphicsScene</name>
     <message>
         <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+216"/>
-        <source>Vapor pressure p in [Pa]</source>
+        <source>Vapour pressure p in [Pa]</source>
         <translation>Dampfdruck p in [Pa]</translation>
     </message>
     <message>
@@ -3848,17 +3848,17 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+6"/>
-        <source>Check according DIN 4108-3 2001</source>
+        <source>Check according to DIN 4108-3 2001</source>
         <translation>Nachweis nach DIN 4108-3 2001</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Check according DIN 4108-3 2014</source>
+        <source>Check according to DIN 4108-3 2014</source>
         <translation>Nachweis nach DIN 4108-3 2014</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Check according DIN 4108-3 2018 and 2024</source>
+        <source>Check according to DIN 4108-3 2018 and 2024</source>
         <translation>Nachweis nach DIN 4108-3 2018 und 2024</translation>
     </message>
     <message>
@@ -3868,17 +3868,17 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+52"/>
-        <source>Thermal transmission coefficient of the construction (moisture dependent)</source>
+        <source>Thermal transmittance (U-value) of the construction (moisture dependent)</source>
         <translation>Wärmedurchgangskoeffizient des Bauteils (feuchteabhängig)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Thermal transmission coefficient of the construction according ISO 6946 (dry)</source>
+        <source>Thermal transmittance (U-value) of the construction according ISO 6946 (dry)</source>
         <translation>Wärmedurchgangskoeffizient des Bauteils nach ISO 6946 (trocken)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Thermal transfer resistance of the construction (dry)</source>
+        <source>Thermal resistance of the construction (dry)</source>
         <translation>Wärmedurchlasswiderstand des Bauteils (trocken)</translation>
     </message>
     <message>
@@ -3893,8 +3893,8 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+5"/>
-        <source>Condensation mass after condensation period (based on TAVO)</source>
-        <translation>Tauwassermasse am Ende der Tauperiode (nach TAVO)</translation>
+        <source>Condensation mass after condensation period (based on the extended moisture-storage model)</source>
+        <translation>Tauwassermasse am Ende der Tauperiode (nach dem erweiterten Feuchtespeichermodell)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3914,7 +3914,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+20"/>
-        <source>Print Summary of Results</source>
+        <source>Summary of Results</source>
         <translation>Zusammenfassung der Ergebnisse</translation>
     </message>
     <message>
@@ -3937,12 +3937,12 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="-1"/>
-        <source>DIN 4108-2 Check for minmal &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
+        <source>DIN 4108-2 Check for minimum &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
         <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>DIN 4108-2 Check for minmal &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</source>
+        <source>DIN 4108-2 Check for minimum &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</source>
         <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</translation>
     </message>
     <message>
@@ -3982,7 +3982,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+5"/>
-        <source>Check for drying reserve of %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a according DIN 68800-2</source>
+        <source>Check for drying reserve of %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a according to DIN 68800-2</source>
         <translation>Nachweis der Trocknungsreserve von %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a nach DIN 68800-2</translation>
     </message>
 </context>
@@ -4093,7 +4093,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+5"/>
-        <source>Vapor pressure profiles</source>
+        <source>Vapour pressure profiles</source>
         <translation>Dampfdruckverlauf</translation>
     </message>
     <message>
@@ -4201,7 +4201,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     <message>
         <location line="+1"/>
         <source>Construction kind for test of minimum thermal resistance
-according german standard DIN 4108-2 table 3</source>
+according to DIN 4108-2, table 3</source>
         <translation>Bauteilart für den Nachweis des Mindestwärmeschutzes
 nach DIN 4108-2 Tabelle 3</translation>
     </message>
@@ -4299,7 +4299,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <location line="+68"/>
-        <source>Temperatures, Vapoure Pressures and Moisture Contents</source>
+        <source>Temperatures, Vapour Pressures and Moisture Contents</source>
         <translation>Temperaturen, Dampfdrücke und Feuchtegehalte</translation>
     </message>
     <message>
@@ -4523,7 +4523,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Thermal transfer resistance of the construction (dry)</source>
+        <source>Thermal resistance of the construction (dry)</source>
         <translation>Wärmedurchlasswiderstand (trocken)</translation>
     </message>
     <message>
@@ -4533,7 +4533,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>U-value (moisture dependend)</source>
+        <source>U-value (moisture dependent)</source>
         <translation>U-Wert (feuchteabhängig)</translation>
     </message>
     <message>
@@ -4573,7 +4573,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <location line="-15"/>
-        <source>Thermal transmission coefficient of the construction</source>
+        <source>Thermal transmittance (U-value) of the construction</source>
         <translation>Wärmedurchgangskoeffizient des Bauteils</translation>
     </message>
 </context>

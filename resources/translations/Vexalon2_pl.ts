@@ -355,7 +355,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Duration of Condensation Periode (winter)</source>
+        <source>Duration of Condensation Period (winter)</source>
         <translation>Czas trwania okresu kondensacji (zima)</translation>
     </message>
     <message>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Duration of Drying Periode (summer)</source>
+        <source>Duration of Drying Period (summer)</source>
         <translation>Czas trwania okresu odparowania (lato)</translation>
     </message>
 </context>
@@ -485,7 +485,7 @@
     </message>
     <message>
         <location line="-3"/>
-        <source>There exist a file with the same name.</source>
+        <source>A file with this name exists.</source>
         <translation>Istnieje już plik o tej nazwie.</translation>
     </message>
     <message>
@@ -495,7 +495,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Directory not writebale.</source>
+        <source>Directory not writable.</source>
         <translation>Brak prawa zapisu w katalogu.</translation>
     </message>
     <message>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <source>Vapor pressure profiles</source>
+        <source>Vapour pressure profiles</source>
         <translation>Rozkład ciśnienia pary wodnej</translation>
     </message>
     <message>
@@ -707,7 +707,7 @@
     <message>
         <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+75"/>
         <source>Construction kind for test of minimum thermal resistance
-according german standard DIN 4108-2 table 3</source>
+according to DIN 4108-2, table 3</source>
         <translation>Rodzaj przegrody do sprawdzenia minimalnego oporu cieplnego
 według DIN 4108-2, tabela 3</translation>
     </message>
@@ -894,8 +894,8 @@ Warstwa %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Database for Tavo 2 (*.constr)</source>
-        <translation>Baza danych dla Tavo 2 (*.constr)</translation>
+        <source>Construction database (*.constr)</source>
+        <translation>Baza przegród (*.constr)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -977,8 +977,8 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     <name>ConstructionList</name>
     <message>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+73"/>
-        <source>test construction 1</source>
-        <translation>przegroda testowa 1</translation>
+        <source>example construction</source>
+        <translation>przegroda przykładowa</translation>
     </message>
 </context>
 <context>
@@ -1008,7 +1008,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The current calculation don&apos;t use the same water uptake value as check for non-capillar material </source>
+        <source>The current calculation does not use the same water uptake limit for non-capillary materials </source>
         <translation>Bieżące obliczenie nie stosuje jako granicy dla materiałów kapilarnie nieaktywnych tej samej wartości współczynnika absorpcji wody </translation>
     </message>
     <message>
@@ -1023,8 +1023,8 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>This is admissible because TAVO is a advanced software as per appendix D DIN 4108-3.</source>
-        <translation>Jest to dopuszczalne, ponieważ TAVO jest rozszerzoną metodą obliczeniową w rozumieniu załącznika D normy DIN 4108-3.</translation>
+        <source>This limit is applied with the extended moisture-storage model, which is not a transient simulation after DIN EN 15026, the standard&apos;s alternative to the Glaser method.</source>
+        <translation>Ta granica jest stosowana w rozszerzonym modelu magazynowania wilgoci, który nie jest symulacją nieustaloną według PN-EN 15026, przewidzianą w normie jako alternatywa dla metody Glasera.</translation>
     </message>
 </context>
 <context>
@@ -1036,7 +1036,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>Settings for validity check according DIN 4108-3</source>
+        <source>Settings for validity check according to DIN 4108-3</source>
         <translation>Ustawienia kryteriów oceny według DIN 4108-3</translation>
     </message>
     <message>
@@ -1051,7 +1051,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>DIN 4108-3 2018 und 2024</source>
+        <source>DIN 4108-3 2018 and 2024</source>
         <translation>DIN 4108-3 2018 i 2024</translation>
     </message>
     <message>
@@ -1142,7 +1142,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+25"/>
-        <source>Sum of resistances (moisture dependend)</source>
+        <source>Sum of resistances (moisture dependent)</source>
         <translation>Suma oporów (zależnych od wilgotności)</translation>
     </message>
     <message>
@@ -1152,12 +1152,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Thermal transmission resistance (moisture dependend):</source>
-        <translation>Opór przenikania ciepła (zależny od wilgotności):</translation>
+        <source>Total thermal resistance (moisture dependent):</source>
+        <translation>Całkowity opór cieplny (zależny od wilgotności):</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Thermal transmission coefficient (moisture dependend):</source>
+        <source>Thermal transmittance (U-value, moisture dependent):</source>
         <translation>Współczynnik przenikania ciepła (zależny od wilgotności):</translation>
     </message>
 </context>
@@ -1188,8 +1188,8 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     <message>
         <location line="+37"/>
         <location line="+4"/>
-        <source>File is not a Tavo 2.0 project file.</source>
-        <translation>Plik nie jest plikiem projektu Tavo 2.0.</translation>
+        <source>File is not a Vexalon 2 Pro project file.</source>
+        <translation>Plik nie jest plikiem projektu Vexalon 2 Pro.</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1245,7 +1245,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>Drying potential according DIN 68800-2</source>
+        <source>Drying potential according to DIN 68800-2</source>
         <translation>Rezerwa wysychania według DIN 68800-2</translation>
     </message>
     <message>
@@ -1275,7 +1275,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>In case of no condensation a drying reserve cannot by applied.</source>
+        <source>In case of no condensation a drying reserve cannot be applied.</source>
         <translation>Gdy nie występuje kondensacja, nie można przyjąć rezerwy wysychania.</translation>
     </message>
     <message>
@@ -1311,7 +1311,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Results according DIN 4108-3 (Glaser Scheme)</source>
+        <source>Results according to DIN 4108-3 (Glaser Scheme)</source>
         <translation>Wyniki według DIN 4108-3 (metoda Glasera)</translation>
     </message>
     <message>
@@ -1699,7 +1699,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+66"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+68"/>
         <source>Jpg image (*.jpg)</source>
         <translation>Obraz JPG (*.jpg)</translation>
     </message>
@@ -1724,7 +1724,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Eksportuj plik</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+82"/>
         <source>Show/hide main toolbar</source>
         <translation>Pokaż/ukryj główny pasek narzędzi</translation>
     </message>
@@ -1829,8 +1829,8 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>;;%1 Projects (*.%2);;All files (*.*)</source>
-        <translation>;;Projekty %1 (*.%2);;Wszystkie pliki (*.*)</translation>
+        <source>;;First-edition projects (*.%1);;All files (*.*)</source>
+        <translation>;;Projekty pierwszego wydania (*.%1);;Wszystkie pliki (*.*)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1958,7 +1958,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+79"/>
-        <source>Languange changed</source>
+        <source>Language changed</source>
         <translation>Zmieniono język</translation>
     </message>
     <message>
@@ -2175,7 +2175,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Toggles display of vapor pressure profile or moisture content profile</source>
+        <source>Toggles display of vapour pressure profile or moisture content profile</source>
         <translation>Przełącza między rozkładem ciśnienia pary wodnej a rozkładem zawartości wilgoci</translation>
     </message>
     <message>
@@ -2402,8 +2402,8 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Show the logfile of TAVO2.</source>
-        <translation>Pokazuje plik dziennika TAVO2.</translation>
+        <source>Show the program&apos;s log file.</source>
+        <translation>Pokazuje plik dziennika programu.</translation>
     </message>
 </context>
 <context>
@@ -2709,13 +2709,13 @@ Projekty, które go używają, zachowują własną kopię.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Database for Tavo 1.9 (*.txt)</source>
-        <translation>Baza danych dla Tavo 1.9 (*.txt)</translation>
+        <source>Material list 1.9 (*.txt)</source>
+        <translation>Lista materiałów 1.9 (*.txt)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>;;Database for Tavo 2.0 (*.vmat)</source>
-        <translation>;;Baza danych dla Tavo 2.0 (*.vmat)</translation>
+        <source>;;User material database (*.vmat)</source>
+        <translation>;;Baza materiałów użytkownika (*.vmat)</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2894,7 +2894,7 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The vapor resistance factor must be &gt; 0.</source>
+        <source>The vapour resistance factor must be &gt; 0.</source>
         <translation>Współczynnik oporu dyfuzyjnego musi być &gt; 0.</translation>
     </message>
     <message>
@@ -2988,7 +2988,7 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Vapor diffusion resistance factor [-]:</source>
+        <source>Vapour diffusion resistance factor [-]:</source>
         <translation>Współczynnik oporu dyfuzyjnego [-]:</translation>
     </message>
     <message>
@@ -3038,7 +3038,7 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The vapor resistance factor must be &gt; 0.</source>
+        <source>The vapour resistance factor must be &gt; 0.</source>
         <translation>Współczynnik oporu dyfuzyjnego musi być &gt; 0.</translation>
     </message>
     <message>
@@ -3116,7 +3116,7 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>change of the vapor diffusion resistance factor in layer %L1</source>
+        <source>change of the vapour diffusion resistance factor in layer %L1</source>
         <translation>zmianę współczynnika oporu dyfuzyjnego w warstwie %L1</translation>
     </message>
     <message>
@@ -3182,12 +3182,12 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+203"/>
-        <source>Thermal conductivity will be calculated from construction and heat flow according DIN EN ISO 6946 5.3.</source>
+        <source>Thermal conductivity will be calculated from construction and heat flow according to DIN EN ISO 6946 5.3.</source>
         <translation>Współczynnik przewodzenia ciepła zostanie obliczony na podstawie przegrody i kierunku strumienia ciepła według PN-EN ISO 6946, 5.3.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Vapor diffusion resistance factor will be calculated from construction according DIN EN ISO 13788 4.1.</source>
+        <source>Vapour diffusion resistance factor will be calculated from construction according to DIN EN ISO 13788 4.1.</source>
         <translation>Współczynnik oporu dyfuzyjnego zostanie obliczony na podstawie przegrody według PN-EN ISO 13788, 4.1.</translation>
     </message>
     <message>
@@ -3368,7 +3368,7 @@ Nie dodano żadnego materiału.</translation>
     <message>
         <location line="+1"/>
         <source>Partition walls between heated rooms</source>
-        <translation>Ściany działowe między ogrzewanymi pomieszczeniami</translation>
+        <translation>Ściany międzymieszkaniowe i oddzielające budynki, między pomieszczeniami ogrzewanymi</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3530,9 +3530,9 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Error reading file as TAVO 1 version.
+        <source>Error reading file as first-edition project.
 </source>
-        <translation>Błąd odczytu pliku w wersji TAVO 1.
+        <translation>Błąd odczytu pliku jako projektu pierwszego wydania.
 </translation>
     </message>
     <message>
@@ -3620,7 +3620,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     <name>QGraphicsScene</name>
     <message>
         <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+216"/>
-        <source>Vapor pressure p in [Pa]</source>
+        <source>Vapour pressure p in [Pa]</source>
         <translation>Ciśnienie pary wodnej p w [Pa]</translation>
     </message>
     <message>
@@ -3848,17 +3848,17 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+6"/>
-        <source>Check according DIN 4108-3 2001</source>
+        <source>Check according to DIN 4108-3 2001</source>
         <translation>Sprawdzenie według DIN 4108-3 2001</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Check according DIN 4108-3 2014</source>
+        <source>Check according to DIN 4108-3 2014</source>
         <translation>Sprawdzenie według DIN 4108-3 2014</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Check according DIN 4108-3 2018 and 2024</source>
+        <source>Check according to DIN 4108-3 2018 and 2024</source>
         <translation>Sprawdzenie według DIN 4108-3 2018 i 2024</translation>
     </message>
     <message>
@@ -3868,17 +3868,17 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+52"/>
-        <source>Thermal transmission coefficient of the construction (moisture dependent)</source>
+        <source>Thermal transmittance (U-value) of the construction (moisture dependent)</source>
         <translation>Współczynnik przenikania ciepła przegrody (zależny od wilgotności)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Thermal transmission coefficient of the construction according ISO 6946 (dry)</source>
+        <source>Thermal transmittance (U-value) of the construction according ISO 6946 (dry)</source>
         <translation>Współczynnik przenikania ciepła przegrody według PN-EN ISO 6946 (w stanie suchym)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Thermal transfer resistance of the construction (dry)</source>
+        <source>Thermal resistance of the construction (dry)</source>
         <translation>Opór cieplny przegrody (w stanie suchym)</translation>
     </message>
     <message>
@@ -3893,8 +3893,8 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+5"/>
-        <source>Condensation mass after condensation period (based on TAVO)</source>
-        <translation>Masa kondensatu po okresie kondensacji (według TAVO)</translation>
+        <source>Condensation mass after condensation period (based on the extended moisture-storage model)</source>
+        <translation>Masa kondensatu po okresie kondensacji (według rozszerzonego modelu magazynowania wilgoci)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3914,7 +3914,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+20"/>
-        <source>Print Summary of Results</source>
+        <source>Summary of Results</source>
         <translation>Podsumowanie wyników</translation>
     </message>
     <message>
@@ -3937,12 +3937,12 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="-1"/>
-        <source>DIN 4108-2 Check for minmal &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
+        <source>DIN 4108-2 Check for minimum &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
         <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>DIN 4108-2 Check for minmal &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</source>
+        <source>DIN 4108-2 Check for minimum &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</source>
         <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</translation>
     </message>
     <message>
@@ -3982,7 +3982,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+5"/>
-        <source>Check for drying reserve of %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a according DIN 68800-2</source>
+        <source>Check for drying reserve of %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a according to DIN 68800-2</source>
         <translation>Sprawdzenie rezerwy wysychania %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a według DIN 68800-2</translation>
     </message>
 </context>
@@ -4093,7 +4093,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+5"/>
-        <source>Vapor pressure profiles</source>
+        <source>Vapour pressure profiles</source>
         <translation>Rozkład ciśnienia pary wodnej</translation>
     </message>
     <message>
@@ -4201,7 +4201,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     <message>
         <location line="+1"/>
         <source>Construction kind for test of minimum thermal resistance
-according german standard DIN 4108-2 table 3</source>
+according to DIN 4108-2, table 3</source>
         <translation>Rodzaj przegrody do sprawdzenia minimalnego oporu cieplnego
 według DIN 4108-2, tabela 3</translation>
     </message>
@@ -4299,7 +4299,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+68"/>
-        <source>Temperatures, Vapoure Pressures and Moisture Contents</source>
+        <source>Temperatures, Vapour Pressures and Moisture Contents</source>
         <translation>Temperatury, ciśnienia pary wodnej i zawartości wilgoci</translation>
     </message>
     <message>
@@ -4414,7 +4414,7 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location line="+3"/>
         <source>Glaser method: condensation within the construction.</source>
-        <translation>Metoda Glasera: kondensacja wewnątrz przegrody.</translation>
+        <translation>Metoda Glasera: kondensacja międzywarstwowa.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4484,7 +4484,7 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location line="+4"/>
         <source>Condensation within the construction!</source>
-        <translation>Kondensacja wewnątrz przegrody!</translation>
+        <translation>Kondensacja międzywarstwowa!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4523,7 +4523,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Thermal transfer resistance of the construction (dry)</source>
+        <source>Thermal resistance of the construction (dry)</source>
         <translation>Opór cieplny przegrody (w stanie suchym)</translation>
     </message>
     <message>
@@ -4533,7 +4533,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>U-value (moisture dependend)</source>
+        <source>U-value (moisture dependent)</source>
         <translation>Współczynnik U (zależny od wilgotności)</translation>
     </message>
     <message>
@@ -4573,7 +4573,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="-15"/>
-        <source>Thermal transmission coefficient of the construction</source>
+        <source>Thermal transmittance (U-value) of the construction</source>
         <translation>Współczynnik przenikania ciepła przegrody</translation>
     </message>
 </context>

@@ -115,11 +115,11 @@ bool Document::readXML(QXmlStreamReader& reader)
     m_inputData = InputData();
     if (!reader.readNextStartElement()) {
         if (!reader.hasError())
-            reader.raiseError(tr("File is not a Tavo 2.0 project file."));
+            reader.raiseError(tr("File is not a Vexalon 2 Pro project file."));
         return false;
     }
     if (!isAcceptedRoot(reader)) {
-        reader.raiseError(tr("File is not a Tavo 2.0 project file."));
+        reader.raiseError(tr("File is not a Vexalon 2 Pro project file."));
         return false;
     }
     while (reader.readNextStartElement()) {

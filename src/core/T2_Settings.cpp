@@ -98,7 +98,7 @@ bool Settings::parseCmdLine(const QStringList& arguments) {
 			continue;
 		}
 		if (arg == "--help") {
-			std::cout << "Tavo 2 Command Line Syntax:\n"
+			std::cout << PROGRAM_NAME << " Command Line Syntax:\n"
 						 "\n"
 						 "  --help  \n"
 						 "  --no-splash  \n"

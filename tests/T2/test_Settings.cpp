@@ -210,7 +210,7 @@ TEST_F(SettingsTest, CommandLine) {
 		if (c.result)
 			EXPECT_EQ(out, "");
 		else
-			EXPECT_EQ(out, "Tavo 2 Command Line Syntax:\n\n  --help  \n  --no-splash  \n  --lang=<language ID>  \n");
+			EXPECT_EQ(out, "Vexalon 2 Pro Command Line Syntax:\n\n  --help  \n  --no-splash  \n  --lang=<language ID>  \n");
 	}
 }
 

@@ -71,7 +71,7 @@ TEST_F(StartupTest, HelpPrintsSyntaxAndEndsWithOne) {
 	EXPECT_EQ(run({"--help"}, &out), 1);
 	// the console shows the bare start line, then the syntax
 	EXPECT_TRUE(out.startsWith("Vexalon 2 Pro started ")) << out.toStdString();
-	EXPECT_TRUE(out.endsWith("\nTavo 2 Command Line Syntax:\n\n  --help  \n  --no-splash  \n  --lang=<language ID>  \n"))
+	EXPECT_TRUE(out.endsWith("\nVexalon 2 Pro Command Line Syntax:\n\n  --help  \n  --no-splash  \n  --lang=<language ID>  \n"))
 		<< out.toStdString();
 	const QString log = readLog();
 	// time stamp, type label, function column of 40, text
@@ -98,7 +98,7 @@ TEST_F(StartupTest, UnwritableLogFolderIsNotedAndStartGoesOn) {
 	QByteArray out, err;
 	EXPECT_EQ(run({"--help"}, &out, &err), 1);
 	EXPECT_TRUE(err.contains("Couldn't create log file directory.")) << err.toStdString();
-	EXPECT_TRUE(out.contains("Tavo 2 Command Line Syntax:"));
+	EXPECT_TRUE(out.contains("Vexalon 2 Pro Command Line Syntax:"));
 }
 
 TEST_F(StartupTest, TranslatorsLoadOnlyInPairs) {
