@@ -20,6 +20,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextLayout>
 #include <QTextStream>
 #include <QUrl>
 
@@ -83,8 +84,12 @@ public:
 			+ QFontMetrics(m_document.defaultFont(), &printer).ascent() + 5 * scale);
 	}
 
+	/*! The page of the block's first line: a line that does not fit moves down, its block's top stays. */
 	int pageOf(const QTextBlock& block) const {
-		return int(m_document.documentLayout()->blockBoundingRect(block).top() / m_body.height()) + 1;
+		double top = m_document.documentLayout()->blockBoundingRect(block).top();
+		if (block.layout() != nullptr && block.layout()->lineCount() > 0)
+			top += block.layout()->lineAt(0).y();
+		return int(top / m_body.height()) + 1;
 	}
 
 	/*! A heading at the foot of a page, its text on the next, moves to the next page. */

@@ -193,8 +193,10 @@ TEST(ManualScreenshots, WorkedExampleInEveryLanguage) {
 			// the whole window is printed turned on a page of its own: upright its text would be too small
 			QApplication::processEvents();
 			EXPECT_TRUE(window.grab().toImage().transformed(QTransform().rotate(-90)).save(language.file("mainwindow")));
-			// the sketch at the width of a larger screen, where the thin layers carry their names too
+			// the sketch at the width of a larger screen, where the thin layers carry their names too,
+			// and tall enough for the longest name to stand whole
 			window.resize(1280, 800);
+			table->setFixedHeight(380);
 			language.save(*table, "layer_table");
 		}
 		Project::instance().destroy();

@@ -71,8 +71,8 @@ DiagramScene::DiagramScene(const QString& /*fontFamily*/, bool screenMode, QPain
 	m_captionFontScreen = m_labelFontScreen;
 	m_captionFontPrint = m_labelFontScreen;
 	m_labelFontScreen.setPointSize(8);
-	// 7 pt is the smallest text that stays readable on paper, also where a page is shown smaller
-	m_labelFontPrint.setPointSizeF(7.5);
+	// 7 pt is the smallest text that stays readable on paper
+	m_labelFontPrint.setPointSize(7);
 	m_captionFontScreen.setPointSize(10);
 	m_captionFontPrint.setPointSize(8);
 	m_pens->setPens();
