@@ -1,22 +1,32 @@
 /*	Build-time tool: turns a help document written in HTML (with its pictures
 	beside it) into an A4 PDF file with page numbers.
 
+	A paragraph holding only "{contents}" becomes the list of chapters (the
+	<h2> headings) with the page each starts on.
+
 	Usage: T2_HelpDocumentBuilder <input.html> <output.pdf>
 */
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextLayout>
 #include <QTextStream>
 #include <QUrl>
 
 namespace {
+
+const char* const CONTENTS_MARK = "{contents}";
 
 /*! Loads the pictures the document names from the files beside it; returns those
 	that cannot be read: a help text must not show empty frames.
@@ -39,6 +49,134 @@ QStringList loadPictures(QTextDocument& document, const QString& folder) {
 	return missing;
 }
 
+/*! The chapter headings of the source in their order. */
+QStringList chapterHeadings(const QString& html) {
+	QStringList headings;
+	QRegularExpressionMatchIterator it = QRegularExpression("<h2[^>]*>([^<]+)</h2>").globalMatch(html);
+	while (it.hasNext())
+		headings << it.next().captured(1).simplified();
+	return headings;
+}
+
+/*! The contents as a table of headings and page numbers, in place of the mark. */
+QString withContents(QString html, const QStringList& headings, const QList<int>& pages) {
+	QString rows;
+	for (int i = 0; i < headings.size(); ++i)
+		rows += QString("<tr><td>%1</td><td align=\"right\">%2</td></tr>\n").arg(headings[i]).arg(pages.value(i, 99));
+	return html.replace(QString("<p>%1</p>").arg(CONTENTS_MARK),
+		QString("<table cellspacing=\"0\" width=\"100%\">\n%1</table>").arg(rows));
+}
+
+/*! A4 pages of the printer's size with 2 cm margins, as the toolkit prints a document. */
+class Pages {
+public:
+	Pages(QTextDocument& document, QPrinter& printer) : m_document(document) {
+		// the layout gives frame margins in pixels of 96 dpi and scales them to the printer
+		const double layoutDpi = 96;
+		const double margin = 2 / 2.54 * layoutDpi;
+		const double scale = printer.logicalDpiY() / layoutDpi;
+		QTextFrameFormat frame = m_document.rootFrame()->frameFormat();
+		frame.setMargin(margin);
+		m_document.rootFrame()->setFrameFormat(frame);
+		m_body = QRectF(0, 0, printer.width(), printer.height());
+		m_document.setPageSize(m_body.size());
+		m_pageNumberPos = QPointF(m_body.width() - margin * scale, m_body.height() - margin * scale
+			+ QFontMetrics(m_document.defaultFont(), &printer).ascent() + 5 * scale);
+	}
+
+	/*! The page of the block's first line: a line that does not fit moves down, its block's top stays. */
+	int pageOf(const QTextBlock& block) const {
+		double top = m_document.documentLayout()->blockBoundingRect(block).top();
+		if (block.layout() != nullptr && block.layout()->lineCount() > 0)
+			top += block.layout()->lineAt(0).y();
+		return int(top / m_body.height()) + 1;
+	}
+
+	/*! A heading at the foot of a page, its text on the next, moves to the next page. */
+	bool keepHeadingsWithText() {
+		for (QTextBlock block = m_document.begin(); block.isValid() && block.next().isValid(); block = block.next()) {
+			QTextBlockFormat format = block.blockFormat();
+			// a heading already at the top of its page stays: what follows is taller than a page
+			if (format.headingLevel() == 0 || format.pageBreakPolicy() != QTextFormat::PageBreak_Auto
+				|| pageOf(block) == pageOf(block.next()))
+				continue;
+			format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+			QTextCursor(block).setBlockFormat(format);
+			return true;
+		}
+		return false;
+	}
+
+	/*! The page of every chapter heading, in document order. */
+	QList<int> chapterPages() const {
+		QList<int> pages;
+		for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+			if (block.blockFormat().headingLevel() == 2)
+				pages << pageOf(block);
+		}
+		return pages;
+	}
+
+	/*! Draws every page; pictures are stored without loss, so that small text stays sharp. */
+	void print(QPrinter& printer) const {
+		QPainter painter(&printer);
+		painter.setRenderHint(QPainter::LosslessImageRendering);
+		const int count = m_document.pageCount();
+		for (int page = 1; page <= count; ++page) {
+			if (page > 1)
+				printer.newPage();
+			printPage(painter, page);
+		}
+	}
+
+private:
+	void printPage(QPainter& painter, int page) const {
+		painter.save();
+		const QRectF view(0, (page - 1) * m_body.height(), m_body.width(), m_body.height());
+		painter.translate(0, -view.top());
+		painter.setClipRect(view);
+		QAbstractTextDocumentLayout::PaintContext context;
+		context.clip = view;
+		context.palette.setColor(QPalette::Text, Qt::black);
+		m_document.documentLayout()->draw(&painter, context);
+		painter.setClipping(false);
+		painter.setFont(m_document.defaultFont());
+		const QString number = QString::number(page);
+		painter.drawText(QPointF(m_pageNumberPos.x() - painter.fontMetrics().horizontalAdvance(number),
+								 m_pageNumberPos.y() + view.top()), number);
+		painter.restore();
+	}
+
+	QTextDocument&	m_document;
+	QRectF			m_body;
+	QPointF			m_pageNumberPos;
+};
+
+/*! Lays the document out on the printer's pages: headings kept with their text and the
+	contents filled with the pages of the chapters.
+*/
+bool layOut(QTextDocument& document, QPrinter& printer, const QString& html, const QString& folder) {
+	const QStringList headings = chapterHeadings(html);
+	QList<int> pages;
+	// the page numbers can move a chapter only when the contents change length: twice settles them
+	for (int pass = 0; pass < 3; ++pass) {
+		document.setHtml(withContents(html, headings, pages));
+		const QStringList missing = loadPictures(document, folder);
+		if (!missing.isEmpty()) {
+			QTextStream(stderr) << "Missing pictures: " << missing.join(", ") << "\n";
+			return false;
+		}
+		Pages layout(document, printer);
+		while (layout.keepHeadingsWithText()) {
+		}
+		const QList<int> found = layout.chapterPages();
+		if (found == pages)
+			return true;
+		pages = found;
+	}
+	return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -55,26 +193,24 @@ int main(int argc, char* argv[]) {
 		return 1;
 	}
 
-	QTextDocument document;
-	QFont font("DejaVu Sans");
-	font.setPointSizeF(10);
-	document.setDefaultFont(font);
-	document.setHtml(QString::fromUtf8(input.readAll()));
-
-	// pictures are named relative to the document
-	const QStringList missing = loadPictures(document, QFileInfo(args[1]).absolutePath());
-	if (!missing.isEmpty()) {
-		QTextStream(stderr) << "Missing pictures: " << missing.join(", ") << "\n";
-		return 1;
-	}
-
 	QPrinter printer(QPrinter::HighResolution);
 	printer.setOutputFormat(QPrinter::PdfFormat);
 	printer.setOutputFileName(args[2]);
 	printer.setPageSize(QPageSize(QPageSize::A4));
 	printer.setCreator("Vexalon 2 Pro");
+
+	QTextDocument document;
+	// laid out for the printer from the start, as the toolkit prints a document
+	document.documentLayout()->setPaintDevice(&printer);
+	QFont font("DejaVu Sans");
+	font.setPointSizeF(10);
+	document.setDefaultFont(font);
+	// pictures are named relative to the document
+	if (!layOut(document, printer, QString::fromUtf8(input.readAll()), QFileInfo(args[1]).absolutePath()))
+		return 1;
+
 	printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
-	document.print(&printer);
+	Pages(document, printer).print(printer);
 
 	if (!QFileInfo(args[2]).isFile() || QFileInfo(args[2]).size() == 0) {
 		QTextStream(stderr) << "Cannot write '" << args[2] << "'\n";
@@ -82,3 +218,4 @@ int main(int argc, char* argv[]) {
 	}
 	return 0;
 }
+

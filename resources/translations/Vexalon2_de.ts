@@ -355,18 +355,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Duration of Condensation Periode (winter)</source>
+        <source>Duration of Condensation Period (winter)</source>
         <translation>Dauer der Tauperiode (Winter)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Summer Climate</source>
-        <translation>Sommerklima</translation>
+        <location line="+4"/>
+        <source>Duration of Drying Period (summer)</source>
+        <translation>Dauer der Verdunstungsperiode (Sommer)</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Duration of Drying Periode (summer)</source>
-        <translation>Dauer der Verdunstungsperiode (Sommer)</translation>
+        <location line="-3"/>
+        <source>Summer Climate</source>
+        <translation>Sommerklima</translation>
     </message>
 </context>
 <context>
@@ -485,21 +485,21 @@
     </message>
     <message>
         <location line="-3"/>
-        <source>There exist a file with the same name.</source>
+        <source>A file with this name exists.</source>
         <translation>Es gibt bereits eine Datei mit diesem Namen.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>Directory not writable.</source>
+        <translation>Verzeichnis nicht beschreibbar.</translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>The given text cannot be used as directory.</source>
         <translation>Der Text kann nicht als Verzeichnis verwendet werden.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Directory not writebale.</source>
-        <translation>Verzeichnis nicht beschreibbar.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>The material database cannot be stored here.</source>
         <translation>Die Materialdatenbank kann hier nicht gespeichert werden.</translation>
     </message>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <source>Vapor pressure profiles</source>
+        <source>Vapour pressure profiles</source>
         <translation>Dampfdruckverlauf</translation>
     </message>
     <message>
@@ -707,7 +707,7 @@
     <message>
         <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+75"/>
         <source>Construction kind for test of minimum thermal resistance
-according german standard DIN 4108-2 table 3</source>
+according to DIN 4108-2, table 3</source>
         <translation>Bauteilart für den Nachweis des Mindestwärmeschutzes
 nach DIN 4108-2 Tabelle 3</translation>
     </message>
@@ -894,8 +894,8 @@ Schicht %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Database for Tavo 2 (*.constr)</source>
-        <translation>Datenbank für Tavo 2 (*.constr)</translation>
+        <source>Construction database (*.constr)</source>
+        <translation>Bauteildatenbank (*.constr)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -977,8 +977,8 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     <name>ConstructionList</name>
     <message>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+73"/>
-        <source>test construction 1</source>
-        <translation>Testbauteil 1</translation>
+        <source>example construction</source>
+        <translation>Beispielbauteil</translation>
     </message>
 </context>
 <context>
@@ -1008,7 +1008,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The current calculation don&apos;t use the same water uptake value as check for non-capillar material </source>
+        <source>The current calculation does not use the same water uptake limit for non-capillary materials </source>
         <translation>Die aktuelle Berechnung verwendet als Grenze für kapillar nicht wasseraufnahmefähige Baustoffe nicht denselben Wasseraufnahmekoeffizienten </translation>
     </message>
     <message>
@@ -1023,8 +1023,8 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>This is admissible because TAVO is a advanced software as per appendix D DIN 4108-3.</source>
-        <translation>Dies ist zulässig, da TAVO ein erweitertes Berechnungsverfahren nach Anhang D der DIN 4108-3 ist.</translation>
+        <source>This limit is applied with the extended moisture-storage model, which is not a transient simulation after DIN EN 15026, the standard&apos;s alternative to the Glaser method.</source>
+        <translation>Diese Grenze wird mit dem erweiterten Feuchtespeichermodell angewandt; es ist keine instationäre Simulation nach DIN EN 15026, die die Norm als Alternative zum Glaser-Verfahren vorsieht.</translation>
     </message>
 </context>
 <context>
@@ -1035,12 +1035,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Formular</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Settings for validity check according DIN 4108-3</source>
-        <translation>Einstellungen für die Nachweisgrenzen nach DIN 4108-3</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+17"/>
         <source>DIN 4108-3 2001</source>
         <translation>DIN 4108-3 2001</translation>
     </message>
@@ -1050,8 +1045,13 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>DIN 4108-3 2014</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>DIN 4108-3 2018 und 2024</source>
+        <location line="-14"/>
+        <source>Settings for validity check according to DIN 4108-3</source>
+        <translation>Einstellungen für die Nachweisgrenzen nach DIN 4108-3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>DIN 4108-3 2018 and 2024</source>
         <translation>DIN 4108-3 2018 und 2024</translation>
     </message>
     <message>
@@ -1166,23 +1166,23 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+25"/>
-        <source>Sum of resistances (moisture dependend)</source>
+        <source>Sum of resistances (moisture dependent)</source>
         <translation>Summe der Widerstände (feuchteabhängig)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Thermal, Vapour Diffusion and Liquid Transport Resistances</source>
-        <translation>Wärmedurchlass-, Wasserdampfdiffusions- und Flüssigtransportwiderstände</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Thermal transmission resistance (moisture dependend):</source>
+        <location line="+12"/>
+        <source>Total thermal resistance (moisture dependent):</source>
         <translation>Wärmedurchgangswiderstand (feuchteabhängig):</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Thermal transmission coefficient (moisture dependend):</source>
+        <source>Thermal transmittance (U-value, moisture dependent):</source>
         <translation>Wärmedurchgangskoeffizient (feuchteabhängig):</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Thermal, Vapour Diffusion and Liquid Transport Resistances</source>
+        <translation>Wärmedurchlass-, Wasserdampfdiffusions- und Flüssigtransportwiderstände</translation>
     </message>
 </context>
 <context>
@@ -1212,8 +1212,8 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     <message>
         <location line="+37"/>
         <location line="+11"/>
-        <source>File is not a Tavo 2.0 project file.</source>
-        <translation>Die Datei ist keine Tavo-2.0-Projektdatei.</translation>
+        <source>File is not a Vexalon 2 Pro project file.</source>
+        <translation>Die Datei ist keine Projektdatei von Vexalon 2 Pro.</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -1274,7 +1274,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>Drying potential according DIN 68800-2</source>
+        <source>Drying potential according to DIN 68800-2</source>
         <translation>Trocknungsreserve nach DIN 68800-2</translation>
     </message>
     <message>
@@ -1304,7 +1304,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>In case of no condensation a drying reserve cannot by applied.</source>
+        <source>In case of no condensation a drying reserve cannot be applied.</source>
         <translation>Ohne Tauwasserausfall kann keine Trocknungsreserve angesetzt werden.</translation>
     </message>
     <message>
@@ -1340,7 +1340,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Results according DIN 4108-3 (Glaser Scheme)</source>
+        <source>Results according to DIN 4108-3 (Glaser Scheme)</source>
         <translation>Ergebnisse nach DIN 4108-3 (Glaser-Verfahren)</translation>
     </message>
     <message>
@@ -1736,7 +1736,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+66"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+68"/>
         <source>Jpg image (*.jpg)</source>
         <translation>JPG-Bild (*.jpg)</translation>
     </message>
@@ -1761,7 +1761,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Datei exportieren</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+82"/>
         <source>Show/hide main toolbar</source>
         <translation>Hauptwerkzeugleiste ein-/ausblenden</translation>
     </message>
@@ -1821,7 +1821,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Eine Software zur hygrothermischen Bewertung von Bauteilen der Gebäudehülle</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+108"/>
         <source>unnamed.%1</source>
         <translation>unbenannt.%1</translation>
     </message>
@@ -1866,8 +1866,8 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>;;%1 Projects (*.%2);;All files (*.*)</source>
-        <translation>;;%1-Projekte (*.%2);;Alle Dateien (*.*)</translation>
+        <source>;;First-edition projects (*.%1);;All files (*.*)</source>
+        <translation>;;Projekte der ersten Ausgabe (*.%1);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1995,13 +1995,13 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+79"/>
-        <source>Languange changed</source>
-        <translation>Sprache geändert</translation>
+        <source>Please restart the software to activate the new language!</source>
+        <translation>Bitte starten Sie das Programm neu, um die neue Sprache zu aktivieren!</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Please restart the software to activate the new language!</source>
-        <translation>Bitte starten Sie das Programm neu, um die neue Sprache zu aktivieren!</translation>
+        <source>Language changed</source>
+        <translation>Sprache geändert</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -2156,7 +2156,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-490"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-494"/>
         <source>About %1 ...</source>
         <translation>Über %1 ...</translation>
     </message>
@@ -2212,7 +2212,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Toggles display of vapor pressure profile or moisture content profile</source>
+        <source>Toggles display of vapour pressure profile or moisture content profile</source>
         <translation>Wechselt zwischen Dampfdruckverlauf und Feuchteverlauf</translation>
     </message>
     <message>
@@ -2439,8 +2439,8 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Show the logfile of TAVO2.</source>
-        <translation>Zeigt die Protokolldatei von TAVO2.</translation>
+        <source>Show the program&apos;s log file.</source>
+        <translation>Zeigt die Protokolldatei des Programms.</translation>
     </message>
 </context>
 <context>
@@ -2751,13 +2751,13 @@ Projekte, die es verwenden, behalten ihre eigene Kopie.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Database for Tavo 1.9 (*.txt)</source>
-        <translation>Datenbank für Tavo 1.9 (*.txt)</translation>
+        <source>Material list 1.9 (*.txt)</source>
+        <translation>Materialliste 1.9 (*.txt)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>;;Database for Tavo 2.0 (*.vmat)</source>
-        <translation>;;Datenbank für Tavo 2.0 (*.vmat)</translation>
+        <source>;;User material database (*.vmat)</source>
+        <translation>;;Benutzer-Materialdatenbank (*.vmat)</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2936,7 +2936,7 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The vapor resistance factor must be &gt; 0.</source>
+        <source>The vapour resistance factor must be &gt; 0.</source>
         <translation>Die Wasserdampf-Diffusionswiderstandszahl muss &gt; 0 sein.</translation>
     </message>
     <message>
@@ -3030,7 +3030,7 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Vapor diffusion resistance factor [-]:</source>
+        <source>Vapour diffusion resistance factor [-]:</source>
         <translation>Wasserdampf-Diffusionswiderstandszahl [-]:</translation>
     </message>
     <message>
@@ -3080,7 +3080,7 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The vapor resistance factor must be &gt; 0.</source>
+        <source>The vapour resistance factor must be &gt; 0.</source>
         <translation>Die Wasserdampf-Diffusionswiderstandszahl muss &gt; 0 sein.</translation>
     </message>
     <message>
@@ -3158,7 +3158,7 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>change of the vapor diffusion resistance factor in layer %L1</source>
+        <source>change of the vapour diffusion resistance factor in layer %L1</source>
         <translation>Änderung der Wasserdampf-Diffusionswiderstandszahl in Schicht %L1</translation>
     </message>
     <message>
@@ -3224,12 +3224,12 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+203"/>
-        <source>Thermal conductivity will be calculated from construction and heat flow according DIN EN ISO 6946 5.3.</source>
+        <source>Thermal conductivity will be calculated from construction and heat flow according to DIN EN ISO 6946 5.3.</source>
         <translation>Die Wärmeleitfähigkeit wird aus Bauteil und Wärmestromrichtung nach DIN EN ISO 6946, 5.3 berechnet.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Vapor diffusion resistance factor will be calculated from construction according DIN EN ISO 13788 4.1.</source>
+        <source>Vapour diffusion resistance factor will be calculated from construction according to DIN EN ISO 13788 4.1.</source>
         <translation>Die Wasserdampf-Diffusionswiderstandszahl wird aus dem Bauteil nach DIN EN ISO 13788, 4.1 berechnet.</translation>
     </message>
     <message>
@@ -3567,9 +3567,9 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Error reading file as TAVO 1 version.
+        <source>Error reading file as first-edition project.
 </source>
-        <translation>Fehler beim Lesen der Datei als TAVO-1-Version.
+        <translation>Fehler beim Lesen der Datei als Projekt der ersten Ausgabe.
 </translation>
     </message>
     <message>
@@ -3656,8 +3656,8 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>QGraphicsScene</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+216"/>
-        <source>Vapor pressure p in [Pa]</source>
+        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+207"/>
+        <source>Vapour pressure p in [Pa]</source>
         <translation>Dampfdruck p in [Pa]</translation>
     </message>
     <message>
@@ -3676,7 +3676,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Temperatur %1 in [%2C]</translation>
     </message>
     <message>
-        <location line="+429"/>
+        <location line="+428"/>
         <source>Temperature</source>
         <translation>Temperatur</translation>
     </message>
@@ -3885,41 +3885,66 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+6"/>
-        <source>Check according DIN 4108-3 2001</source>
+        <source>Check according to DIN 4108-3 2001</source>
         <translation>Nachweis nach DIN 4108-3 2001</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Check according DIN 4108-3 2014</source>
+        <source>Check according to DIN 4108-3 2014</source>
         <translation>Nachweis nach DIN 4108-3 2014</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Check according DIN 4108-3 2018 and 2024</source>
+        <source>Check according to DIN 4108-3 2018 and 2024</source>
         <translation>Nachweis nach DIN 4108-3 2018 und 2024</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Check accordinguser defined data</source>
-        <translation>Nachweis mit benutzerdefinierten Daten</translation>
-    </message>
-    <message>
-        <location line="+52"/>
-        <source>Thermal transmission coefficient of the construction (moisture dependent)</source>
+        <location line="+53"/>
+        <source>Thermal transmittance (U-value) of the construction (moisture dependent)</source>
         <translation>Wärmedurchgangskoeffizient des Bauteils (feuchteabhängig)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Thermal transmission coefficient of the construction according ISO 6946 (dry)</source>
+        <source>Thermal transmittance (U-value) of the construction according ISO 6946 (dry)</source>
         <translation>Wärmedurchgangskoeffizient des Bauteils nach ISO 6946 (trocken)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Thermal transfer resistance of the construction (dry)</source>
+        <source>Thermal resistance of the construction (dry)</source>
         <translation>Wärmedurchlasswiderstand des Bauteils (trocken)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
+        <source>Condensation mass after condensation period (based on the extended moisture-storage model)</source>
+        <translation>Tauwassermasse am Ende der Tauperiode (nach dem erweiterten Feuchtespeichermodell)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Summary of Results</source>
+        <translation>Zusammenfassung der Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>DIN 4108-2 Check for minimum &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
+        <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DIN 4108-2 Check for minimum &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</source>
+        <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Check for drying reserve of %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a according to DIN 68800-2</source>
+        <translation>Nachweis der Trocknungsreserve von %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a nach DIN 68800-2</translation>
+    </message>
+    <message>
+        <location line="-231"/>
+        <source>Check accordinguser defined data</source>
+        <translation>Nachweis mit benutzerdefinierten Daten</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Condensation mass after condensation period (Glaser method)</source>
         <translation>Tauwassermasse am Ende der Tauperiode (Glaser-Verfahren)</translation>
     </message>
@@ -3929,12 +3954,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Austrocknungszeit (Glaser-Verfahren)</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Condensation mass after condensation period (based on TAVO)</source>
-        <translation>Tauwassermasse am Ende der Tauperiode (nach TAVO)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <location line="+2"/>
         <source>Drying time</source>
         <translation>Austrocknungsdauer</translation>
@@ -3950,12 +3970,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Keine Austrocknung</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>Print Summary of Results</source>
-        <translation>Zusammenfassung der Ergebnisse</translation>
-    </message>
-    <message>
-        <location line="+47"/>
+        <location line="+67"/>
         <location line="+25"/>
         <source>Requirement fulfilled</source>
         <translation>Anforderung erfüllt</translation>
@@ -3973,17 +3988,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Nicht bewertbar</translation>
     </message>
     <message>
-        <location line="-1"/>
-        <source>DIN 4108-2 Check for minmal &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
-        <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>DIN 4108-2 Check for minmal &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</source>
-        <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>%1 row %2, thermal resistance R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
         <translation>%1 Zeile %2, Wärmedurchlasswiderstand R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
     </message>
@@ -4016,11 +4021,6 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <location line="+6"/>
         <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</source>
         <translation>Austrocknungsdauer im Sommer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Check for drying reserve of %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a according DIN 68800-2</source>
-        <translation>Nachweis der Trocknungsreserve von %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a nach DIN 68800-2</translation>
     </message>
 </context>
 <context>
@@ -4130,7 +4130,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+5"/>
-        <source>Vapor pressure profiles</source>
+        <source>Vapour pressure profiles</source>
         <translation>Dampfdruckverlauf</translation>
     </message>
     <message>
@@ -4238,7 +4238,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     <message>
         <location line="+1"/>
         <source>Construction kind for test of minimum thermal resistance
-according german standard DIN 4108-2 table 3</source>
+according to DIN 4108-2, table 3</source>
         <translation>Bauteilart für den Nachweis des Mindestwärmeschutzes
 nach DIN 4108-2 Tabelle 3</translation>
     </message>
@@ -4336,7 +4336,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <location line="+68"/>
-        <source>Temperatures, Vapoure Pressures and Moisture Contents</source>
+        <source>Temperatures, Vapour Pressures and Moisture Contents</source>
         <translation>Temperaturen, Dampfdrücke und Feuchtegehalte</translation>
     </message>
     <message>
@@ -4479,7 +4479,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>nicht erfüllt</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+60"/>
         <source>No input!</source>
         <translation>Keine Eingabe!</translation>
     </message>
@@ -4554,27 +4554,27 @@ Möchten Sie sie ersetzen?</translation>
         <translation>&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+107"/>
         <source>Construction thickness</source>
         <translation>Bauteildicke</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Thermal transfer resistance of the construction (dry)</source>
+        <source>Thermal resistance of the construction (dry)</source>
         <translation>Wärmedurchlasswiderstand (trocken)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>U-value (moisture dependent)</source>
+        <translation>U-Wert (feuchteabhängig)</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source>U-value (ISO 6946)</source>
         <translation>U-Wert (ISO 6946)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>U-value (moisture dependend)</source>
-        <translation>U-Wert (feuchteabhängig)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Condensation mass after condensation period</source>
         <translation>Tauwassermasse am Ende der Tauperiode</translation>
     </message>
@@ -4604,14 +4604,14 @@ Möchten Sie sie ersetzen?</translation>
         <translation>DIN 4108-3 nach dem Glaser-Verfahren</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <source>No drying</source>
-        <translation>Keine Austrocknung</translation>
+        <location line="+12"/>
+        <source>Thermal transmittance (U-value) of the construction</source>
+        <translation>Wärmedurchgangskoeffizient des Bauteils</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <source>Thermal transmission coefficient of the construction</source>
-        <translation>Wärmedurchgangskoeffizient des Bauteils</translation>
+        <location line="+15"/>
+        <source>No drying</source>
+        <translation>Keine Austrocknung</translation>
     </message>
 </context>
 <context>

@@ -355,18 +355,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Duration of Condensation Periode (winter)</source>
+        <source>Duration of Condensation Period (winter)</source>
         <translation>Czas trwania okresu kondensacji (zima)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Summer Climate</source>
-        <translation>Klimat letni</translation>
+        <location line="+4"/>
+        <source>Duration of Drying Period (summer)</source>
+        <translation>Czas trwania okresu odparowania (lato)</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Duration of Drying Periode (summer)</source>
-        <translation>Czas trwania okresu odparowania (lato)</translation>
+        <location line="-3"/>
+        <source>Summer Climate</source>
+        <translation>Klimat letni</translation>
     </message>
 </context>
 <context>
@@ -485,21 +485,21 @@
     </message>
     <message>
         <location line="-3"/>
-        <source>There exist a file with the same name.</source>
+        <source>A file with this name exists.</source>
         <translation>Istnieje już plik o tej nazwie.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>Directory not writable.</source>
+        <translation>Brak prawa zapisu w katalogu.</translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>The given text cannot be used as directory.</source>
         <translation>Podanego tekstu nie można użyć jako katalogu.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Directory not writebale.</source>
-        <translation>Brak prawa zapisu w katalogu.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>The material database cannot be stored here.</source>
         <translation>Nie można tu zapisać bazy materiałów.</translation>
     </message>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <source>Vapor pressure profiles</source>
+        <source>Vapour pressure profiles</source>
         <translation>Rozkład ciśnienia pary wodnej</translation>
     </message>
     <message>
@@ -707,7 +707,7 @@
     <message>
         <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+75"/>
         <source>Construction kind for test of minimum thermal resistance
-according german standard DIN 4108-2 table 3</source>
+according to DIN 4108-2, table 3</source>
         <translation>Rodzaj przegrody do sprawdzenia minimalnego oporu cieplnego
 według DIN 4108-2, tabela 3</translation>
     </message>
@@ -894,8 +894,8 @@ Warstwa %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Database for Tavo 2 (*.constr)</source>
-        <translation>Baza danych dla Tavo 2 (*.constr)</translation>
+        <source>Construction database (*.constr)</source>
+        <translation>Baza przegród (*.constr)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -977,8 +977,8 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     <name>ConstructionList</name>
     <message>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+73"/>
-        <source>test construction 1</source>
-        <translation>przegroda testowa 1</translation>
+        <source>example construction</source>
+        <translation>przegroda przykładowa</translation>
     </message>
 </context>
 <context>
@@ -1008,7 +1008,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The current calculation don&apos;t use the same water uptake value as check for non-capillar material </source>
+        <source>The current calculation does not use the same water uptake limit for non-capillary materials </source>
         <translation>Bieżące obliczenie nie stosuje jako granicy dla materiałów kapilarnie nieaktywnych tej samej wartości współczynnika absorpcji wody </translation>
     </message>
     <message>
@@ -1023,8 +1023,8 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>This is admissible because TAVO is a advanced software as per appendix D DIN 4108-3.</source>
-        <translation>Jest to dopuszczalne, ponieważ TAVO jest rozszerzoną metodą obliczeniową w rozumieniu załącznika D normy DIN 4108-3.</translation>
+        <source>This limit is applied with the extended moisture-storage model, which is not a transient simulation after DIN EN 15026, the standard&apos;s alternative to the Glaser method.</source>
+        <translation>Ta granica jest stosowana w rozszerzonym modelu magazynowania wilgoci, który nie jest symulacją nieustaloną według PN-EN 15026, przewidzianą w normie jako alternatywa dla metody Glasera.</translation>
     </message>
 </context>
 <context>
@@ -1035,12 +1035,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Formularz</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Settings for validity check according DIN 4108-3</source>
-        <translation>Ustawienia kryteriów oceny według DIN 4108-3</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+17"/>
         <source>DIN 4108-3 2001</source>
         <translation>DIN 4108-3 2001</translation>
     </message>
@@ -1050,8 +1045,13 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>DIN 4108-3 2014</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>DIN 4108-3 2018 und 2024</source>
+        <location line="-14"/>
+        <source>Settings for validity check according to DIN 4108-3</source>
+        <translation>Ustawienia kryteriów oceny według DIN 4108-3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>DIN 4108-3 2018 and 2024</source>
         <translation>DIN 4108-3 2018 i 2024</translation>
     </message>
     <message>
@@ -1166,23 +1166,23 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+25"/>
-        <source>Sum of resistances (moisture dependend)</source>
+        <source>Sum of resistances (moisture dependent)</source>
         <translation>Suma oporów (zależnych od wilgotności)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
+        <source>Total thermal resistance (moisture dependent):</source>
+        <translation>Całkowity opór cieplny (zależny od wilgotności):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Thermal transmittance (U-value, moisture dependent):</source>
+        <translation>Współczynnik przenikania ciepła (zależny od wilgotności):</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>Thermal, Vapour Diffusion and Liquid Transport Resistances</source>
         <translation>Opory cieplne, opory dyfuzji pary wodnej i opory transportu cieczy</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Thermal transmission resistance (moisture dependend):</source>
-        <translation>Opór przenikania ciepła (zależny od wilgotności):</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Thermal transmission coefficient (moisture dependend):</source>
-        <translation>Współczynnik przenikania ciepła (zależny od wilgotności):</translation>
     </message>
 </context>
 <context>
@@ -1212,8 +1212,8 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     <message>
         <location line="+37"/>
         <location line="+11"/>
-        <source>File is not a Tavo 2.0 project file.</source>
-        <translation>Plik nie jest plikiem projektu Tavo 2.0.</translation>
+        <source>File is not a Vexalon 2 Pro project file.</source>
+        <translation>Plik nie jest plikiem projektu Vexalon 2 Pro.</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -1274,7 +1274,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>Drying potential according DIN 68800-2</source>
+        <source>Drying potential according to DIN 68800-2</source>
         <translation>Rezerwa wysychania według DIN 68800-2</translation>
     </message>
     <message>
@@ -1304,7 +1304,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>In case of no condensation a drying reserve cannot by applied.</source>
+        <source>In case of no condensation a drying reserve cannot be applied.</source>
         <translation>Gdy nie występuje kondensacja, nie można przyjąć rezerwy wysychania.</translation>
     </message>
     <message>
@@ -1340,7 +1340,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Results according DIN 4108-3 (Glaser Scheme)</source>
+        <source>Results according to DIN 4108-3 (Glaser Scheme)</source>
         <translation>Wyniki według DIN 4108-3 (metoda Glasera)</translation>
     </message>
     <message>
@@ -1736,7 +1736,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+66"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+68"/>
         <source>Jpg image (*.jpg)</source>
         <translation>Obraz JPG (*.jpg)</translation>
     </message>
@@ -1761,7 +1761,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Eksportuj plik</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+82"/>
         <source>Show/hide main toolbar</source>
         <translation>Pokaż/ukryj główny pasek narzędzi</translation>
     </message>
@@ -1821,7 +1821,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Oprogramowanie do oceny cieplno-wilgotnościowej przegród obudowy budynku</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+108"/>
         <source>unnamed.%1</source>
         <translation>bez_nazwy.%1</translation>
     </message>
@@ -1866,8 +1866,8 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>;;%1 Projects (*.%2);;All files (*.*)</source>
-        <translation>;;Projekty %1 (*.%2);;Wszystkie pliki (*.*)</translation>
+        <source>;;First-edition projects (*.%1);;All files (*.*)</source>
+        <translation>;;Projekty pierwszego wydania (*.%1);;Wszystkie pliki (*.*)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1995,13 +1995,13 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+79"/>
-        <source>Languange changed</source>
-        <translation>Zmieniono język</translation>
+        <source>Please restart the software to activate the new language!</source>
+        <translation>Uruchom program ponownie, aby włączyć nowy język!</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Please restart the software to activate the new language!</source>
-        <translation>Uruchom program ponownie, aby włączyć nowy język!</translation>
+        <source>Language changed</source>
+        <translation>Zmieniono język</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -2156,7 +2156,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-490"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-494"/>
         <source>About %1 ...</source>
         <translation>O programie %1 ...</translation>
     </message>
@@ -2212,7 +2212,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Toggles display of vapor pressure profile or moisture content profile</source>
+        <source>Toggles display of vapour pressure profile or moisture content profile</source>
         <translation>Przełącza między rozkładem ciśnienia pary wodnej a rozkładem zawartości wilgoci</translation>
     </message>
     <message>
@@ -2439,8 +2439,8 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Show the logfile of TAVO2.</source>
-        <translation>Pokazuje plik dziennika TAVO2.</translation>
+        <source>Show the program&apos;s log file.</source>
+        <translation>Pokazuje plik dziennika programu.</translation>
     </message>
 </context>
 <context>
@@ -2751,13 +2751,13 @@ Projekty, które go używają, zachowują własną kopię.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Database for Tavo 1.9 (*.txt)</source>
-        <translation>Baza danych dla Tavo 1.9 (*.txt)</translation>
+        <source>Material list 1.9 (*.txt)</source>
+        <translation>Lista materiałów 1.9 (*.txt)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>;;Database for Tavo 2.0 (*.vmat)</source>
-        <translation>;;Baza danych dla Tavo 2.0 (*.vmat)</translation>
+        <source>;;User material database (*.vmat)</source>
+        <translation>;;Baza materiałów użytkownika (*.vmat)</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2936,7 +2936,7 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The vapor resistance factor must be &gt; 0.</source>
+        <source>The vapour resistance factor must be &gt; 0.</source>
         <translation>Współczynnik oporu dyfuzyjnego musi być &gt; 0.</translation>
     </message>
     <message>
@@ -3030,7 +3030,7 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Vapor diffusion resistance factor [-]:</source>
+        <source>Vapour diffusion resistance factor [-]:</source>
         <translation>Współczynnik oporu dyfuzyjnego [-]:</translation>
     </message>
     <message>
@@ -3080,7 +3080,7 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The vapor resistance factor must be &gt; 0.</source>
+        <source>The vapour resistance factor must be &gt; 0.</source>
         <translation>Współczynnik oporu dyfuzyjnego musi być &gt; 0.</translation>
     </message>
     <message>
@@ -3158,7 +3158,7 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>change of the vapor diffusion resistance factor in layer %L1</source>
+        <source>change of the vapour diffusion resistance factor in layer %L1</source>
         <translation>zmianę współczynnika oporu dyfuzyjnego w warstwie %L1</translation>
     </message>
     <message>
@@ -3224,12 +3224,12 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+203"/>
-        <source>Thermal conductivity will be calculated from construction and heat flow according DIN EN ISO 6946 5.3.</source>
+        <source>Thermal conductivity will be calculated from construction and heat flow according to DIN EN ISO 6946 5.3.</source>
         <translation>Współczynnik przewodzenia ciepła zostanie obliczony na podstawie przegrody i kierunku strumienia ciepła według PN-EN ISO 6946, 5.3.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Vapor diffusion resistance factor will be calculated from construction according DIN EN ISO 13788 4.1.</source>
+        <source>Vapour diffusion resistance factor will be calculated from construction according to DIN EN ISO 13788 4.1.</source>
         <translation>Współczynnik oporu dyfuzyjnego zostanie obliczony na podstawie przegrody według PN-EN ISO 13788, 4.1.</translation>
     </message>
     <message>
@@ -3410,7 +3410,7 @@ Nie dodano żadnego materiału.</translation>
     <message>
         <location line="+1"/>
         <source>Partition walls between heated rooms</source>
-        <translation>Ściany działowe między ogrzewanymi pomieszczeniami</translation>
+        <translation>Ściany międzymieszkaniowe i oddzielające budynki, między pomieszczeniami ogrzewanymi</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3567,9 +3567,9 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Error reading file as TAVO 1 version.
+        <source>Error reading file as first-edition project.
 </source>
-        <translation>Błąd odczytu pliku w wersji TAVO 1.
+        <translation>Błąd odczytu pliku jako projektu pierwszego wydania.
 </translation>
     </message>
     <message>
@@ -3656,8 +3656,8 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>QGraphicsScene</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+216"/>
-        <source>Vapor pressure p in [Pa]</source>
+        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+207"/>
+        <source>Vapour pressure p in [Pa]</source>
         <translation>Ciśnienie pary wodnej p w [Pa]</translation>
     </message>
     <message>
@@ -3676,7 +3676,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Temperatura %1 w [%2C]</translation>
     </message>
     <message>
-        <location line="+429"/>
+        <location line="+428"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
@@ -3885,41 +3885,66 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+6"/>
-        <source>Check according DIN 4108-3 2001</source>
+        <source>Check according to DIN 4108-3 2001</source>
         <translation>Sprawdzenie według DIN 4108-3 2001</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Check according DIN 4108-3 2014</source>
+        <source>Check according to DIN 4108-3 2014</source>
         <translation>Sprawdzenie według DIN 4108-3 2014</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Check according DIN 4108-3 2018 and 2024</source>
+        <source>Check according to DIN 4108-3 2018 and 2024</source>
         <translation>Sprawdzenie według DIN 4108-3 2018 i 2024</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Check accordinguser defined data</source>
-        <translation>Sprawdzenie według danych użytkownika</translation>
-    </message>
-    <message>
-        <location line="+52"/>
-        <source>Thermal transmission coefficient of the construction (moisture dependent)</source>
+        <location line="+53"/>
+        <source>Thermal transmittance (U-value) of the construction (moisture dependent)</source>
         <translation>Współczynnik przenikania ciepła przegrody (zależny od wilgotności)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Thermal transmission coefficient of the construction according ISO 6946 (dry)</source>
+        <source>Thermal transmittance (U-value) of the construction according ISO 6946 (dry)</source>
         <translation>Współczynnik przenikania ciepła przegrody według PN-EN ISO 6946 (w stanie suchym)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Thermal transfer resistance of the construction (dry)</source>
+        <source>Thermal resistance of the construction (dry)</source>
         <translation>Opór cieplny przegrody (w stanie suchym)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
+        <source>Condensation mass after condensation period (based on the extended moisture-storage model)</source>
+        <translation>Masa kondensatu po okresie kondensacji (według rozszerzonego modelu magazynowania wilgoci)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Summary of Results</source>
+        <translation>Podsumowanie wyników</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>DIN 4108-2 Check for minimum &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
+        <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DIN 4108-2 Check for minimum &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</source>
+        <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Check for drying reserve of %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a according to DIN 68800-2</source>
+        <translation>Sprawdzenie rezerwy wysychania %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a według DIN 68800-2</translation>
+    </message>
+    <message>
+        <location line="-231"/>
+        <source>Check accordinguser defined data</source>
+        <translation>Sprawdzenie według danych użytkownika</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Condensation mass after condensation period (Glaser method)</source>
         <translation>Masa kondensatu po okresie kondensacji (metoda Glasera)</translation>
     </message>
@@ -3929,12 +3954,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Czas wysychania (metoda Glasera)</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Condensation mass after condensation period (based on TAVO)</source>
-        <translation>Masa kondensatu po okresie kondensacji (według TAVO)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <location line="+2"/>
         <source>Drying time</source>
         <translation>Czas wysychania</translation>
@@ -3950,12 +3970,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Brak wysychania</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>Print Summary of Results</source>
-        <translation>Podsumowanie wyników</translation>
-    </message>
-    <message>
-        <location line="+47"/>
+        <location line="+67"/>
         <location line="+25"/>
         <source>Requirement fulfilled</source>
         <translation>Wymaganie spełnione</translation>
@@ -3973,17 +3988,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Nie można ocenić</translation>
     </message>
     <message>
-        <location line="-1"/>
-        <source>DIN 4108-2 Check for minmal &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
-        <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>DIN 4108-2 Check for minmal &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</source>
-        <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>%1 row %2, thermal resistance R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
         <translation>%1 wiersz %2, opór cieplny R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
     </message>
@@ -4016,11 +4021,6 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <location line="+6"/>
         <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</source>
         <translation>Czas wysychania latem t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Check for drying reserve of %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a according DIN 68800-2</source>
-        <translation>Sprawdzenie rezerwy wysychania %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a według DIN 68800-2</translation>
     </message>
 </context>
 <context>
@@ -4130,7 +4130,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+5"/>
-        <source>Vapor pressure profiles</source>
+        <source>Vapour pressure profiles</source>
         <translation>Rozkład ciśnienia pary wodnej</translation>
     </message>
     <message>
@@ -4238,7 +4238,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     <message>
         <location line="+1"/>
         <source>Construction kind for test of minimum thermal resistance
-according german standard DIN 4108-2 table 3</source>
+according to DIN 4108-2, table 3</source>
         <translation>Rodzaj przegrody do sprawdzenia minimalnego oporu cieplnego
 według DIN 4108-2, tabela 3</translation>
     </message>
@@ -4336,7 +4336,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+68"/>
-        <source>Temperatures, Vapoure Pressures and Moisture Contents</source>
+        <source>Temperatures, Vapour Pressures and Moisture Contents</source>
         <translation>Temperatury, ciśnienia pary wodnej i zawartości wilgoci</translation>
     </message>
     <message>
@@ -4451,7 +4451,7 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location line="+3"/>
         <source>Glaser method: condensation within the construction.</source>
-        <translation>Metoda Glasera: kondensacja wewnątrz przegrody.</translation>
+        <translation>Metoda Glasera: kondensacja międzywarstwowa.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4479,7 +4479,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>niespełnione</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+60"/>
         <source>No input!</source>
         <translation>Brak danych!</translation>
     </message>
@@ -4521,7 +4521,7 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location line="+4"/>
         <source>Condensation within the construction!</source>
-        <translation>Kondensacja wewnątrz przegrody!</translation>
+        <translation>Kondensacja międzywarstwowa!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4554,27 +4554,27 @@ Czy chcesz go zastąpić?</translation>
         <translation>&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+107"/>
         <source>Construction thickness</source>
         <translation>Grubość przegrody</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Thermal transfer resistance of the construction (dry)</source>
+        <source>Thermal resistance of the construction (dry)</source>
         <translation>Opór cieplny przegrody (w stanie suchym)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>U-value (moisture dependent)</source>
+        <translation>Współczynnik U (zależny od wilgotności)</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source>U-value (ISO 6946)</source>
         <translation>Współczynnik U (PN-EN ISO 6946)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>U-value (moisture dependend)</source>
-        <translation>Współczynnik U (zależny od wilgotności)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Condensation mass after condensation period</source>
         <translation>Masa kondensatu po okresie kondensacji</translation>
     </message>
@@ -4604,14 +4604,14 @@ Czy chcesz go zastąpić?</translation>
         <translation>DIN 4108-3 metodą Glasera</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <source>No drying</source>
-        <translation>Brak wysychania</translation>
+        <location line="+12"/>
+        <source>Thermal transmittance (U-value) of the construction</source>
+        <translation>Współczynnik przenikania ciepła przegrody</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <source>Thermal transmission coefficient of the construction</source>
-        <translation>Współczynnik przenikania ciepła przegrody</translation>
+        <location line="+15"/>
+        <source>No drying</source>
+        <translation>Brak wysychania</translation>
     </message>
 </context>
 <context>

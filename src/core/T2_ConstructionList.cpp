@@ -188,7 +188,7 @@ void ConstructionList::createExampleList() {
     const std::vector<MaterialLayer> layers = {
         MaterialLayer(*wall, 0.12), MaterialLayer(*insulation, 0.08), MaterialLayer(*wall, 0.12)
     };
-    m_constructions.push_back(Construction(tr("test construction 1"), layers));
+    m_constructions.push_back(Construction(tr("example construction"), layers));
     // written at exit, but not the user's work
     m_stored = m_constructions;
     m_changed = true;

@@ -110,8 +110,8 @@ QString DINCriteriaResult::DIN4108AccordanceText() const
         || std::fabs(userLimit - ReportSettings::nonCapillarAw(s.m_DIN4108_3_Type)) <= ZEB::NEAR_ZERO)
         return QString();
     const QString unit = tr("kg/m%1h%2").arg(QChar(0x00B2)).arg(QChar(0x00BD));
-    return tr("The current calculation don't use the same water uptake value as check for non-capillar material ")
+    return tr("The current calculation does not use the same water uptake limit for non-capillary materials ")
         + tr("as the standard DIN 4108-3 from 2014, 2018 or 2024.<br/>")
         + tr("Used value: %1 %2.<br/>").arg(QLocale().toString(userLimit, 'g', QLocale::FloatingPointShortest), unit)
-        + tr("This is admissible because TAVO is a advanced software as per appendix D DIN 4108-3.");
+        + tr("This limit is applied with the extended moisture-storage model, which is not a transient simulation after DIN EN 15026, the standard's alternative to the Glaser method.");
 }

@@ -128,7 +128,7 @@ bool Document::readXML(QXmlStreamReader& reader)
     m_inputData = InputData();
     if (!reader.readNextStartElement()) {
         if (!reader.hasError())
-            reader.raiseError(tr("File is not a Tavo 2.0 project file."));
+            reader.raiseError(tr("File is not a Vexalon 2 Pro project file."));
         return false;
     }
     switch (checkRoot(reader)) {
@@ -139,7 +139,7 @@ bool Document::readXML(QXmlStreamReader& reader)
                              "this version cannot read it.").arg(reader.attributes().value("version")));
         return false;
     case RC_Unknown:
-        reader.raiseError(tr("File is not a Tavo 2.0 project file."));
+        reader.raiseError(tr("File is not a Vexalon 2 Pro project file."));
         return false;
     }
     while (reader.readNextStartElement()) {

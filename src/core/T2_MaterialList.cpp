@@ -436,8 +436,8 @@ QStringList MaterialList::getCategories() const {
 
 std::unique_ptr<Material> MaterialList::createAirMaterial() {
     const QString notes =
-        tr("Thermal conductivity will be calculated from construction and heat flow according DIN EN ISO 6946 5.3.")
-        + tr("Vapor diffusion resistance factor will be calculated from construction according DIN EN ISO 13788 4.1.");
+        tr("Thermal conductivity will be calculated from construction and heat flow according to DIN EN ISO 6946 5.3.") + " "
+        + tr("Vapour diffusion resistance factor will be calculated from construction according to DIN EN ISO 13788 4.1.");
     auto air = std::make_unique<Material>(tr("Air space (not ventilated)"),
         MaterialCategory(MaterialCategory::Miscellaneous), notes, QString(), QString(), QString(),
         1.23, 0.025, 1, 1e-5, 1, 0, 0);

@@ -112,7 +112,7 @@ bool Project::readFirstEdition(const QString& fileName, QString& errorText)
 {
     if (m_document->readOld(fileName, errorText))
         return true;
-    errorText = tr("Error reading file as TAVO 1 version.\n") + errorText;
+    errorText = tr("Error reading file as first-edition project.\n") + errorText;
     return false;
 }
 

@@ -265,10 +265,10 @@ TEST_F(DINCriteriaResultTest, UpdateReplacesEvaluation)
 TEST_F(DINCriteriaResultTest, UserDefinedLimitRemark)
 {
     const QString expected = QString::fromUtf8(
-        "The current calculation don't use the same water uptake value as check for non-capillar material "
+        "The current calculation does not use the same water uptake limit for non-capillary materials "
         "as the standard DIN 4108-3 from 2014, 2018 or 2024.<br/>"
         "Used value: 0.3 kg/m\u00B2h\u00BD.<br/>"
-        "This is admissible because TAVO is a advanced software as per appendix D DIN 4108-3.");
+        "This limit is applied with the extended moisture-storage model, which is not a transient simulation after DIN EN 15026, the standard's alternative to the Glaser method.");
     const struct {
         ReportSettings::DIN4108_3_Type type;
         double userLimit;   // kg/(m2 s^0.5)

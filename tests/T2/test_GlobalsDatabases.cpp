@@ -109,7 +109,7 @@ TEST(GlobalsDatabases, ExampleConstructionFromTheShippedMaterials) {
         CHILD_CHECK(Globals::instance().materialList()->databaseMaterialCount() >= 60);
         CHILD_CHECK(constructions->count() == 1);
         const Construction& c = constructions->construction(0);
-        CHILD_CHECK(c.name() == "test construction 1");
+        CHILD_CHECK(c.name() == "example construction");
         CHILD_CHECK(c.layers.size() == 3);
         const MaterialList* materials = Globals::instance().materialList();
         CHILD_CHECK(c.layers[0].material == *materials->getFromId(493));
@@ -136,7 +136,7 @@ TEST(GlobalsDatabases, ExampleFollowsADamagedFile) {
         ConstructionList* constructions = Globals::instance().constructionList();
         CHILD_CHECK(constructions->count() == 2);
         CHILD_CHECK(constructions->construction(0).name() == "kept");
-        CHILD_CHECK(constructions->construction(1).name() == "test construction 1");
+        CHILD_CHECK(constructions->construction(1).name() == "example construction");
         return std::string();
     });
     EXPECT_TRUE(QFile::exists(dir.filePath("ConstructionData.constr.damaged")));

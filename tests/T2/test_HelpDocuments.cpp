@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -9,14 +10,19 @@
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
+#include <QTextDocumentFragment>
 
+#include "CalculationFixtures.h"
 #include "ManualExample.h"
+#include "T2_MinimumHeatResistance.h"
 #include "T2_Calculation.h"
 #include "T2_Globals.h"
 #include "T2_InputData.h"
 #include "T2_MaterialList.h"
 #include "T2_Settings.h"
+#include "TranslationCatalogue.h"
 
 namespace {
 
@@ -64,6 +70,53 @@ struct Figure {
 	double value;
 	int decimals;
 };
+
+// Mass per area, sum of rho d, kg/m2.
+double massPerArea(const InputData& input) {
+	double mass = 0;
+	for (const MaterialLayer& layer : input.m_layers)
+		mass += layer.material.rho * layer.m_width;
+	return mass;
+}
+
+// The flat roof of DIN 4108-3 with the summer of a roof in the sun: 2000 Pa saturation in the
+// whole construction (17.5 C) and 1200 Pa vapour pressure (60 %) on both sides.
+InputData roofInTheSun() {
+	InputData roof = workedExampleFlatRoof();
+	for (const bool inside : {true, false}) {
+		roof.m_assessmentConditions.setSingleValue(VT_Temperature, PT_Evaporation, inside, 17.5);
+		roof.m_assessmentConditions.setSingleValue(VT_RelativeHumidity, PT_Evaporation, inside, 60);
+	}
+	roof.check();
+	return roof;
+}
+
+// Text as the reader sees it: tags dropped, entities resolved, blanks as one.
+QString plainText(const QString& html) {
+	return QTextDocumentFragment::fromHtml(html).toPlainText().replace(QChar(0xa0), ' ').simplified();
+}
+
+// A program text as a pattern: a figure or a name may stand for each placeholder.
+QRegularExpression textPattern(const QString& text) {
+	QString pattern = QRegularExpression::escape(text);
+	pattern.replace(QRegularExpression("\\\\%L?\\d"), "(.+)");
+	return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
+
+// Every text of the interface in the language, whole and by sentences: the sources for English.
+std::vector<QRegularExpression> programTexts(const QString& language) {
+	const bool english = language == "en";
+	std::vector<QRegularExpression> texts;
+	for (const CatalogueEntry& e : readCatalogue(catalogueFile(english ? "de" : language))) {
+		if (e.type == "obsolete" || e.type == "vanished")
+			continue;
+		const QString text = plainText(english ? e.source : e.translation);
+		texts.push_back(textPattern(text));
+		for (const QString& sentence : text.split(QRegularExpression("(?<=[.!?:])\\s+")))
+			texts.push_back(textPattern(sentence));
+	}
+	return texts;
+}
 
 } // namespace
 
@@ -163,6 +216,9 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 		const double day = 24 * 3600;
 		const MaterialLayer& retarder = withRetarder.m_layers[1];
 		const MaterialLayer& osb = without.m_layers[2];
+		const MaterialLayer& fibre = without.m_layers[3];
+		const Results roof = calculated(roofInTheSun());
+		const Results roofPreset = calculated(workedExampleFlatRoof());
 		std::map<QString, Figure> figures = {
 			{"exA-thickness", {a.m_thickness, 3}},
 			{"exA-R", {a.m_layerResistanceDry, 3}},
@@ -180,11 +236,22 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 			// DIN 4108-3: a wood-based layer may take 3 % of its mass per area
 			{"exB-limit-osb", {0.03 * osb.material.rho * osb.m_width, 2}},
 			{"exB-rho-osb", {osb.material.rho, 0}},
+			{"exB-limit-fibre", {0.03 * fibre.material.rho * fibre.m_width, 2}},
+			// the wood-based layers' own condensate, as the detailed table lists it
+			{"exB-Mc-osb", {b.m_condensateMasses[2], 3}},
+			{"exB-Mc-fibre", {b.m_condensateMasses[3], 3}},
+			// DIN 4108-2: below 100 kg/m2 a construction is light and needs R >= 1.75 m2K/W
+			{"exA-mass", {massPerArea(withRetarder), 0}},
+			{"exA-Rmin", {MinimumHeatResistance::value(MinimumHeatResistance::DIN4108_2_2013,
+													   MinimumHeatResistance::CK_LightConstruction), 2}},
+			{"exC-glaser-Mc", {roof.m_glaserCondensateMass, 3}},
+			{"exC-glaser-Mev", {roof.m_glaserEvaporableMass, 3}},
+			{"exC-glaser-Mev-preset", {roofPreset.m_glaserEvaporableMass, 3}},
 		};
 		const QString html = helpSource(language);
 		const QLocale locale(language);
 		QStringList quoted;
-		QRegularExpressionMatchIterator it = QRegularExpression("<span id=\"(ex[AB]-[^\"]+)\">([^<]*)</span>").globalMatch(html);
+		QRegularExpressionMatchIterator it = QRegularExpression("<span id=\"(ex[ABC]-[^\"]+)\">([^<]*)</span>").globalMatch(html);
 		while (it.hasNext()) {
 			const QRegularExpressionMatch m = it.next();
 			const QString id = m.captured(1);
@@ -234,4 +301,74 @@ TEST(HelpDocuments, WorkedExampleAgreesWithAHandCalculation) {
 	EXPECT_NEAR(b.m_glaserCondensateMass, Mc, 1e-3 * Mc);
 	EXPECT_NEAR(b.m_glaserEvaporableMass, Mev, 1e-3 * Mev);
 	EXPECT_NEAR(b.m_glaserDryingTime / 86400, 90 * Mc / Mev, 1e-3 * 90 * Mc / Mev);
+}
+
+// The roof of the manual's chapter on the program's assumptions, by hand: DIN 4108-3's flat roof
+// with 2000 Pa in summer lets 0.036 kg/m2 evaporate, more than the 0.032 kg/m2 of winter
+// condensate (fulfilled); the preset's 1700 Pa would let only 0.022 kg/m2 evaporate.
+TEST(HelpDocuments, RoofInTheSunAgreesWithAHandCalculation) {
+	// one plane at the membrane: sd 12.6 + 20 + 4.2 m inside, 600 m outside
+	const double sdIn = 70 * 0.18 + 5000 * 0.004 + 30 * 0.14, sdOut = 400000 * 0.0015;
+	const double total = 0.25 + 0.18 / 2.3 + 0.004 / 0.17 + 0.14 / 0.040 + 0.0015 / 0.17 + 0.04;
+	const double theta = 20 - 25 * (total - 0.0015 / 0.17 - 0.04) / total;
+	const double delta0 = 2e-10, period = 90 * DAY;
+	const double Mc = delta0 * ((0.5 * magnus(20) - magnus(theta)) / sdIn - (magnus(theta) - 0.8 * magnus(-5)) / sdOut) * period;
+	auto evaporable = [&](double plane, double sides) { return delta0 * (plane - sides) * (1 / sdIn + 1 / sdOut) * period; };
+
+	const Results sun = calculated(roofInTheSun());
+	const Results preset = calculated(workedExampleFlatRoof());
+	EXPECT_NEAR(Mc, 0.0317, 1e-4);
+	EXPECT_NEAR(sun.m_glaserCondensateMass, Mc, 1e-3 * Mc);
+	EXPECT_NEAR(sun.m_glaserEvaporableMass, evaporable(magnus(17.5), 0.6 * magnus(17.5)), 1e-3 * 0.036);
+	EXPECT_NEAR(sun.m_glaserEvaporableMass, 0.036, 5e-4);
+	EXPECT_GT(sun.m_glaserEvaporableMass, sun.m_glaserCondensateMass);
+	EXPECT_NEAR(preset.m_glaserEvaporableMass, evaporable(1700, 1200), 1e-3 * 0.022);
+	EXPECT_LT(preset.m_glaserEvaporableMass, preset.m_glaserCondensateMass);
+}
+
+// Every message the manual quotes (marked <i class="msg">) is the program's own text in the
+// manual's language, word for word, where a figure or a name stands for a placeholder; the
+// manual names no result codes.
+TEST(HelpDocuments, QuotedMessagesAreTheProgramsTexts) {
+	for (const char* language : LANGUAGES) {
+		SCOPED_TRACE(language);
+		const std::vector<QRegularExpression> texts = programTexts(language);
+		const QString html = helpSource(language);
+		const QStringList quotes = captures(html, "(?s)<i class=\"msg\">(.*?)</i>");
+		EXPECT_GE(quotes.size(), 10);
+		for (const QString& quote : quotes) {
+			const QString text = plainText(quote);
+			EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+									[&](const QRegularExpression& re) { return re.match(text).hasMatch(); }))
+				<< "not a text of the program: " << str(text);
+		}
+		const QRegularExpressionMatch code = QRegularExpression("\\b(codes?|kody?) \\d", QRegularExpression::CaseInsensitiveOption).match(plainText(html));
+		EXPECT_FALSE(code.hasMatch()) << str(code.captured());
+	}
+}
+
+// No page stands nearly empty: every page without a picture holds at least a few lines of text
+// (a heading alone at a page's foot, or a chapter's last lines on a page of their own, are not).
+TEST(HelpDocuments, NoPageWithoutAPictureHoldsOnlyAFewLines) {
+	if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfimages").isEmpty())
+		GTEST_SKIP() << "poppler-utils missing";
+	const int fewLines = 8;
+	LanguageSetting scope;
+	for (const char* language : LANGUAGES) {
+		SCOPED_TRACE(language);
+		Settings::instance().m_languageID = language;
+		const QString pdf = Globals::instance().helpFilePath();
+		QSet<int> pagesWithPictures;
+		for (const QString& line : runTool("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2))
+			pagesWithPictures << line.simplified().section(' ', 0, 0).toInt();
+		const QStringList pages = runTool("pdftotext", {"-layout", pdf, "-"}).split('\f');
+		ASSERT_GE(pages.size(), 15);
+		for (int page = 1; page < pages.size(); ++page) {
+			if (pagesWithPictures.contains(page))
+				continue;
+			// the page number is a line of its own
+			const int lines = pages[page - 1].split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("\\S")).size() - 1;
+			EXPECT_GE(lines, fewLines) << "page " << page << ":\n" << str(pages[page - 1]);
+		}
+	}
 }

@@ -98,7 +98,7 @@ TEST(MaterialList, AirAndExampleMaterials) {
     const std::unique_ptr<Material> air = MaterialList::createAirMaterial();
     EXPECT_EQ(air->name, "Air space (not ventilated)");
     EXPECT_EQ(air->cat.category, MaterialCategory::Miscellaneous);
-    EXPECT_TRUE(air->notes.contains("6946 5.3.Vapor diffusion"));
+    EXPECT_TRUE(air->notes.contains("6946 5.3. Vapour diffusion"));
     EXPECT_EQ(air->rho, 1.23);
     EXPECT_EQ(air->m_lambda, 0.025);
     EXPECT_EQ(air->m_mu, 1);

@@ -169,7 +169,7 @@ TEST_F(ProjectTest, SetModifiedKinds)
 // messages composed for each way of failing.
 TEST_F(ProjectTest, ReadDispatch)
 {
-    const QString tavo1 = "Error reading file as TAVO 1 version.\n";
+    const QString tavo1 = "Error reading file as first-edition project.\n";
     const QString noVersion = "Keyword 'FileVersion' missing!";
     const QString noLayers = "Project doesn't contain any layers. Please create a new project!";
     const QByteArray damagedXml = projectXml(ONE_LAYER).left(60);

@@ -99,7 +99,7 @@ TEST(ProjectFile, WrittenFrame)
 // Accepted and refused roots, with and without a document type declaration.
 TEST(ProjectFile, RootElement)
 {
-    const QString refused = "File is not a Tavo 2.0 project file.";
+    const QString refused = "File is not a Vexalon 2 Pro project file.";
     struct Case { QString head; QString root; QString tail; bool ok; };
     const QString decl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     const Case cases[] = {

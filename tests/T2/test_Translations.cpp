@@ -9,47 +9,11 @@
 #include <QXmlStreamReader>
 
 #include "T2_ClimateGroups.h"
+#include "TranslationCatalogue.h"
 
 namespace {
 
 const char* const LANGUAGES[] = {"de", "pl"};
-
-struct CatalogueEntry {
-	QString context;
-	QString source;
-	QString translation;
-	QString type; // "unfinished", "obsolete", "vanished" or empty when finished
-};
-
-QString catalogueFile(const QString& language) {
-	return QString(T2_SOURCE_DIR) + "/resources/translations/Vexalon2_" + language + ".ts";
-}
-
-std::vector<CatalogueEntry> readCatalogue(const QString& path) {
-	std::vector<CatalogueEntry> entries;
-	QFile file(path);
-	if (!file.open(QIODevice::ReadOnly))
-		return entries;
-	QXmlStreamReader xml(&file);
-	QString context;
-	while (!xml.atEnd()) {
-		xml.readNext();
-		if (!xml.isStartElement())
-			continue;
-		if (xml.name() == QLatin1String("name"))
-			context = xml.readElementText();
-		else if (xml.name() == QLatin1String("message"))
-			entries.push_back({context, QString(), QString(), QString()});
-		else if (xml.name() == QLatin1String("source") && !entries.empty())
-			entries.back().source = xml.readElementText();
-		else if (xml.name() == QLatin1String("translation") && !entries.empty()) {
-			entries.back().type = xml.attributes().value("type").toString();
-			entries.back().translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-		}
-	}
-	EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
-	return entries;
-}
 
 /*! The sorted matches of the pattern: placeholders, tags or accelerators must survive translation. */
 QStringList sortedMatches(const QString& text, const QRegularExpression& re) {
@@ -117,14 +81,14 @@ TEST(Translations, CompiledCataloguesTranslateKeyTexts) {
 	};
 	const Case cases[] = {
 		{"de", "Globals", "Help file error", "Fehler bei der Hilfedatei"},
-		{"de", "ClimateFrame", "Duration of Condensation Periode (winter)", "Dauer der Tauperiode (Winter)"},
+		{"de", "ClimateFrame", "Duration of Condensation Period (winter)", "Dauer der Tauperiode (Winter)"},
 		{"de", "ConstructionLayerFrame", "&mu; - vapour diffusion resistance factor, ",
 			"&mu; – Wasserdampf-Diffusionswiderstandszahl, "},
 		{"de", "MaterialEditWidget", "Thermal conductivity [W/mK]:", "Wärmeleitfähigkeit [W/mK]:"},
 		{"de", "QGraphicsScene", "Sat. vapour pressure", "Sättigungsdampfdruck"},
 		{"de", "DisclaimerFrame", "Temperature and Vapour Pressure Profile", "Temperatur- und Dampfdruckverlauf"},
 		{"pl", "Globals", "Help file error", "Błąd pliku pomocy"},
-		{"pl", "ClimateFrame", "Duration of Condensation Periode (winter)", "Czas trwania okresu kondensacji (zima)"},
+		{"pl", "ClimateFrame", "Duration of Condensation Period (winter)", "Czas trwania okresu kondensacji (zima)"},
 		{"pl", "MaterialEditWidget", "Thermal conductivity [W/mK]:", "Współczynnik przewodzenia ciepła [W/mK]:"},
 		{"pl", "QGraphicsScene", "Sat. vapour pressure", "Ciśnienie pary nasyconej"},
 		{"pl", "ReportFrameConclusions", "Drying time", "Czas wysychania"},
@@ -179,7 +143,7 @@ TEST(Translations, ReviewedTermsAreUsedThroughEachCatalogue) {
 		{"de", "Partition walls between heated rooms", "Wohnungs- und Gebäudetrennwände zwischen beheizten Räumen"},
 		{"de", "Aw value for non capillar material", "kapillar nicht wasseraufnahmefähige"},
 		{"de", "Aw value for capillar active material", "kapillar wasseraufnahmefähige"},
-		{"de", "Drying potential according DIN 68800-2", "Trocknungsreserve nach DIN 68800-2"},
+		{"de", "Drying potential according to DIN 68800-2", "Trocknungsreserve nach DIN 68800-2"},
 		{"de", "Air layer (warm side)", "Luft (warme Seite)"},
 		{"de", "Air layer (cold side)", "Luft (kalte Seite)"},
 		{"de", "p - vapour pressure, ", "p – Dampfdruck, "},
@@ -187,7 +151,7 @@ TEST(Translations, ReviewedTermsAreUsedThroughEachCatalogue) {
 		{"pl", "Partition wall", "Ściana międzymieszkaniowa"},
 		{"pl", "Aw value for non capillar material", "kapilarnie nieaktywnych"},
 		{"pl", "Aw value for capillar active material", "kapilarnie aktywnych"},
-		{"pl", "Drying potential according DIN 68800-2", "Rezerwa wysychania według DIN 68800-2"},
+		{"pl", "Drying potential according to DIN 68800-2", "Rezerwa wysychania według DIN 68800-2"},
 		{"pl", "Air layer (warm side)", "Powietrze (strona ciepła)"},
 		{"pl", "p - vapour pressure, ", "p – ciśnienie pary wodnej, "},
 		{"pl", "Moisture content w in [%1]", "Zawartość wilgoci w, [%1]"},
@@ -224,6 +188,34 @@ TEST(Translations, ReviewedTermsAreUsedThroughEachCatalogue) {
 		const QRegularExpression pattern(QString::fromUtf8(r.pattern));
 		for (const CatalogueEntry& e : readCatalogue(catalogueFile(r.language)))
 			EXPECT_FALSE(e.translation.contains(pattern)) << r.pattern << " in " << describe(e);
+	}
+}
+
+// One term for one thing, in the interface and in the manual of the same language; English
+// spelt as the field writes it, no calques, one product name.
+TEST(Translations, InterfaceAndManualUseOneTermEach) {
+	struct Retired { const char* language; const char* pattern; };
+	const Retired retired[] = {
+		{"en", "Periode|dependend|Vapoure|minmal|cannot by|a advanced|don't use|Languange|according (DIN|german)"},
+		{"en", "Print Summary|Thermal transfer resistance|Thermal transmission|\\b[Vv]apor\\b|4108-3 2018 und|writebale|There exist"},
+		{"en", "\\bTAVO|\\bTavo\\b|test construction|Vexalon 1\\b|Vexalon 2\\.\\d|appendix D"},
+		{"de", "Eigene Randbedingungen|Breite der feuchten Zone|Mauerwerk, Beton|Die Ergebnisse lesen"},
+		{"de", "Jede Grenze\\s+einmal|gewählt\\s+<i>Schicht|\\bTAVO|Anhang D"},
+		{"pl", "czas wypełnienia|[Ff]olie i izolacje przeciwwodne|Każda granica\\s+jeden raz"},
+		{"pl", "uzgodniona metoda|kondensacja wewnątrz przegrody|[Śś]ciany działowe|\\bTAVO|załącznik"},
+	};
+	for (const Retired& r : retired) {
+		SCOPED_TRACE(r.language);
+		const QRegularExpression pattern(QString::fromUtf8(r.pattern), QRegularExpression::CaseInsensitiveOption);
+		const bool english = QLatin1String(r.language) == QLatin1String("en");
+		for (const CatalogueEntry& e : readCatalogue(catalogueFile(english ? "de" : r.language))) {
+			if (e.type != "obsolete" && e.type != "vanished")
+				EXPECT_FALSE((english ? e.source : e.translation).contains(pattern)) << r.pattern << " in " << describe(e);
+		}
+		QFile manual(QStringLiteral(T2_SOURCE_DIR "/resources/help/Vexalon2_Documentation_%1.html").arg(r.language));
+		ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+		const QRegularExpressionMatch m = pattern.match(QString::fromUtf8(manual.readAll()));
+		EXPECT_FALSE(m.hasMatch()) << "manual: " << m.captured().toStdString();
 	}
 }
 

@@ -127,7 +127,7 @@ struct GermanLocale {
 inline void showDiagram(DiagramView& view, const QSize& size, Settings::DiagramType type,
 						const InputData& input, const Results& results) {
 	view.resize(size);
-	view.setDiagrammType(type);
+	view.setDiagramType(type);
 	view.show();
 	view.setData(&view, input, results, 1.0);
 	QCoreApplication::processEvents();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
@@ -80,30 +82,38 @@ ProjectInformation exampleProject(const QString& language) {
 	return info;
 }
 
-// The part of a page the manual shows: without its white margins, and without what follows
-// a wide white gap (the footer below a page that is not full), in a frame.
-QImage printedPart(const QImage& page) {
+// The part of a page the manual shows, down to the given share of the page: without its white
+// margins, and without what follows a wide white gap (the footer below a page that is not full),
+// in a frame.
+bool inkRow(const QImage& page, int y) {
+	const QRgb* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+	return std::any_of(line, line + page.width(), [](QRgb pixel) { return qGray(pixel) < 250; });
+}
+
+QImage printedPart(const QImage& page, double share) {
 	const int gap = page.height() / 8;
+	// the cut falls into white space between two blocks, never between two lines of text
+	const int space = page.height() / 90;
+	int end = int(share * page.height());
+	for (int white = 0; end > 0 && white < space; --end)
+		white = inkRow(page, end - 1) ? 0 : white + 1;
 	QRect ink;
 	int lastInkRow = -1;
-	for (int y = 0; y < page.height(); ++y) {
-		const QRgb* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
-		bool inkRow = false;
-		for (int x = 0; x < page.width(); ++x) {
-			if (qGray(line[x]) < 250) {
-				ink |= QRect(x, y, 1, 1);
-				inkRow = true;
-			}
-		}
-		if (!inkRow)
+	for (int y = 0; y < std::min(end + space, page.height()); ++y) {
+		if (!inkRow(page, y))
 			continue;
+		const QRgb* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+		for (int x = 0; x < page.width(); ++x) {
+			if (qGray(line[x]) < 250)
+				ink |= QRect(x, y, 1, 1);
+		}
 		if (lastInkRow >= 0 && y - lastInkRow > gap)
 			break;
 		lastInkRow = y;
 	}
 	ink.setBottom(lastInkRow);
 	// a thin frame sets the page off from the text of the manual
-	QImage part = page.copy(ink.adjusted(-8, -8, 8, 8));
+	QImage part = page.copy(ink.adjusted(-4, -4, 4, 4));
 	QPainter painter(&part);
 	painter.setPen(QColor("#9aa7b5"));
 	painter.drawRect(part.rect().adjusted(0, 0, -1, -1));
@@ -117,8 +127,9 @@ QString pdfPageText(const QString& pdf, int page) {
 	return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// Report pages as the planner prints them, at a resolution that keeps the text readable: the
-// first page, the page of the summary with the criteria and the page of the detailed table.
+// Report pages as the planner prints them, for the manual to show at their printed size: the
+// first page down to its material table (with its chapter heading it fits one page), the page
+// of the summary with the criteria and the page of the detailed table.
 void saveReportPages(const QString& lang, const ManualLanguage& language, const InputData& input) {
 	ReportSettingsScope settings;
 	settings.settings().m_activatedFrames = allFrames();
@@ -134,13 +145,13 @@ void saveReportPages(const QString& lang, const ManualLanguage& language, const 
 	ASSERT_GE(report.m_pageCount, 2);
 	if (QStandardPaths::findExecutable("pdftoppm").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
 		return;
-	const std::pair<const char*, QString> wanted[] = {
-		{"report_first", QString()},
-		{"report_summary", QCoreApplication::translate("ReportFrameConclusions", "Print Summary of Results")},
-		{"report_tables", QCoreApplication::translate("ResultsTableFrame", "Temperatures, Vapoure Pressures and Moisture Contents")},
+	const struct { const char* name; QString caption; double share; } wanted[] = {
+		{"report_first", QString(), 0.6},
+		{"report_summary", QCoreApplication::translate("ReportFrameConclusions", "Summary of Results"), 1},
+		{"report_tables", QCoreApplication::translate("ResultsTableFrame", "Temperatures, Vapour Pressures and Moisture Contents"), 1},
 	};
 	QTemporaryDir pages;
-	for (const auto& [name, caption] : wanted) {
+	for (const auto& [name, caption, share] : wanted) {
 		int page = 1;
 		while (!caption.isEmpty() && page <= report.m_pageCount && !pdfPageText(pdf, page).contains(caption))
 			++page;
@@ -150,7 +161,7 @@ void saveReportPages(const QString& lang, const ManualLanguage& language, const 
 							 pdf, pages.filePath(name)});
 		p.waitForFinished(60000);
 		const QImage image = QImage(pages.filePath(name) + ".png").convertToFormat(QImage::Format_RGB32);
-		EXPECT_TRUE(printedPart(image).save(language.file(name))) << name;
+		EXPECT_TRUE(printedPart(image, share).save(language.file(name))) << name;
 	}
 }
 
@@ -182,8 +193,10 @@ TEST(ManualScreenshots, WorkedExampleInEveryLanguage) {
 			// the whole window is printed turned on a page of its own: upright its text would be too small
 			QApplication::processEvents();
 			EXPECT_TRUE(window.grab().toImage().transformed(QTransform().rotate(-90)).save(language.file("mainwindow")));
-			// the sketch at the width of a larger screen, where the thin layers carry their names too
+			// the sketch at the width of a larger screen, where the thin layers carry their names too,
+			// and tall enough for the longest name to stand whole
 			window.resize(1280, 800);
+			table->setFixedHeight(380);
 			language.save(*table, "layer_table");
 		}
 		Project::instance().destroy();

@@ -43,7 +43,7 @@ TEST(PaintCaching, DiagramViewRendersTheSceneOnlyAfterAChange)
     EXPECT_EQ(view.renderCount(), rendered);
 
     // another diagram type is rendered anew and looks different
-    view.setDiagrammType(Settings::DT_VapourPressure);
+    view.setDiagramType(Settings::DT_VapourPressure);
     paintNow(*view.viewport());
     EXPECT_EQ(view.renderCount(), rendered + 1);
     EXPECT_NE(view.grab().toImage(), before);

@@ -17,7 +17,7 @@ TEST(DiagramClipboard, SvgOfTheViewTravelsAsImageSvgXml)
     DiagramView view;
     view.resize(600, 400);
     view.setData(&view, input, calculated(input), 1.0);
-    view.setDiagrammType(Settings::DT_VapourPressure);
+    view.setDiagramType(Settings::DT_VapourPressure);
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);

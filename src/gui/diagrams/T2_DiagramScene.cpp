@@ -59,7 +59,8 @@ DiagramScene::DiagramScene(const QString& /*fontFamily*/, bool screenMode, QPain
 	m_captionFontScreen = m_labelFontScreen;
 	m_captionFontPrint = m_labelFontScreen;
 	m_labelFontScreen.setPointSize(8);
-	m_labelFontPrint.setPointSize(6);
+	// 7 pt is the smallest text that stays readable on paper
+	m_labelFontPrint.setPointSize(7);
 	m_captionFontScreen.setPointSize(10);
 	m_captionFontPrint.setPointSize(8);
 	m_pens->setPens();
@@ -203,7 +204,7 @@ void DiagramScene::InternalPens::setPens() {
 
 void DiagramScene::InternalStringItems::setStrings() {
 	const QFont& font = m_scene->m_captionFont;
-	m_vapourPressureCaption = SceneTexts::tr("Vapor pressure p in [Pa]");
+	m_vapourPressureCaption = SceneTexts::tr("Vapour pressure p in [Pa]");
 	m_vapourPressureItem = m_scene->addText(m_vapourPressureCaption, font);
 	m_vapourPressureItem->hide();
 
@@ -618,7 +619,7 @@ void DiagramScene::drawVappressProfile(bool glaser) {
 	drawTick(axis, yBottom, pmin, 0, false, lx, axisPen, yBottom != yTop);
 	drawIntermediateTicks(axis, pmin, pmax, yBottom, yTop, 500, 0, false, lx, axisPen);
 
-	drawVapLegend(0.65);
+	drawVapLegend();
 }
 
 void DiagramScene::drawGlaserStraightLine(const std::vector<double>& P, const std::function<double(double)>& y) {
@@ -639,9 +640,8 @@ void DiagramScene::drawGlaserStraightLine(const std::vector<double>& P, const st
 	}
 }
 
-void DiagramScene::drawVapLegend(double fontFactor) {
-	QFont font = m_captionFont;
-	font.setPointSizeF(font.pointSizeF() * fontFactor);
+void DiagramScene::drawVapLegend() {
+	const QFont font = m_labelFont;
 	const double gap = 5 * m_resolution;
 	const QStringList texts = QStringList()
 			<< SceneTexts::tr("Temperature") << SceneTexts::tr("Sat. vapour pressure")

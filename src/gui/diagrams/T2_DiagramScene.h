@@ -118,7 +118,7 @@ private:
 	bool drawsGlaserProfile() const;
 	/*! The Glaser straight line, dashed where it lies above the taut curve P. */
 	void drawGlaserStraightLine(const std::vector<double>& P, const std::function<double(double)>& y);
-	void drawVapLegend(double fontFactor);
+	void drawVapLegend();
 	void drawWaterContentProfile();
 
 	static QString dimLabel(double width);

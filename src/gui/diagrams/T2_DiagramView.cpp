@@ -62,7 +62,7 @@ void DiagramView::setData(QPaintDevice* device, const InputData& inputData, cons
 	show();
 }
 
-void DiagramView::setDiagrammType(Settings::DiagramType type) {
+void DiagramView::setDiagramType(Settings::DiagramType type) {
 	m_diagramType = type;
 	redraw();
 	show();

@@ -26,7 +26,7 @@ public:
 	/*! Stores the device, copies of the data and the resolution, and redraws. */
 	void setData(QPaintDevice* device, const InputData& inputData, const Results& results, double resolution);
 	/*! Stores the type and redraws with the stored data. */
-	void setDiagrammType(Settings::DiagramType type);
+	void setDiagramType(Settings::DiagramType type);
 
 	/*! Draws the picture on the printer, set to A4; false when the printer could not be painted on. */
 	bool print(QPrinter* printer);

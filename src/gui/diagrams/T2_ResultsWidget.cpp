@@ -298,10 +298,10 @@ void T2_ResultsWidget::fillTable(int width) const {
 	struct Row { unsigned int row; QString caption; QString value; QString unit; };
 	const Row rows[] = {
 		{0, tr("Construction thickness"), number(thickness, 3), "m"},
-		{1, tr("Thermal transfer resistance of the construction (dry)"), number(m_results.m_layerResistanceDry, 3),
+		{1, tr("Thermal resistance of the construction (dry)"), number(m_results.m_layerResistanceDry, 3),
 			"m<sup>2</sup>K/W"},
 		{3, tr("U-value (ISO 6946)"), number(m_results.getUValue(), 3), uUnit},
-		{4, tr("U-value (moisture dependend)"), number(m_results.m_uValueMoist, 3), uUnit},
+		{4, tr("U-value (moisture dependent)"), number(m_results.m_uValueMoist, 3), uUnit},
 		{6, tr("Condensation mass after condensation period"),
 			extended ? number(m_results.m_condensateMass, 3) : dash(), massUnit},
 		{7, tr("Drying time"), extended ? dryingTimeText(m_results.m_dryingTime) : dash(), "d"},
@@ -323,7 +323,7 @@ void T2_ResultsWidget::fillTable(int width) const {
 	}
 	const CondensateAssessment verdict = CondensateAssessment::verdictFor(m_results);
 	const QString merged[] = {
-		tr("Thermal transmission coefficient of the construction"),
+		tr("Thermal transmittance (U-value) of the construction"),
 		statusText(m_results),
 		glaserStatusText(m_results),
 		verdict.m_basis == CondensateAssessment::GlaserMethod ? QString("<i>%1</i>").arg(verdict.basisText()) : QString(),

@@ -23,7 +23,7 @@ ConfigDialog::ConfigDialog(QWidget* parent) :
 	setMinimumSize(630 + m_pageList->maximumWidth(), 670);
 	updateUi();
 	QShortcut* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-	connect(help, &QShortcut::activated, this, &ConfigDialog::on_actionHelp_triggered);
+	connect(help, &QShortcut::activated, this, &ConfigDialog::showHelp);
 }
 
 void ConfigDialog::createUi() {
@@ -133,7 +133,7 @@ void ConfigDialog::reject() {
 	QDialog::reject();
 }
 
-void ConfigDialog::on_actionHelp_triggered() {
+void ConfigDialog::showHelp() {
 	Globals::instance().showHelpPage(Globals::HT_Preferences);
 }
 

@@ -30,7 +30,7 @@ public slots:
 	void pageChanged(QListWidgetItem* current, QListWidgetItem* previous);
 	void changesAccepted();
 	void reject() override;
-	void on_actionHelp_triggered();
+	void showHelp();
 
 protected:
 	void showEvent(QShowEvent* event) override;

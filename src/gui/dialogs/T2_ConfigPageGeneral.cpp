@@ -100,14 +100,14 @@ bool ConfigPageGeneral::userMaterialDatabaseCheck(QString directory) const {
 		return true;
 	case FolderIsAFile:
 		title = tr("Directory not valid.");
-		text = tr("There exist a file with the same name.");
+		text = tr("A file with this name exists.");
 		break;
 	case FolderNameEmpty:
 		title = tr("Directory not valid.");
 		text = tr("The given text cannot be used as directory.");
 		break;
 	case FolderNotWritable:
-		title = tr("Directory not writebale.");
+		title = tr("Directory not writable.");
 		text = tr("The material database cannot be stored here.");
 		break;
 	}

@@ -73,7 +73,7 @@ ConfigPrintDefaults::~ConfigPrintDefaults() {
 
 void ConfigPrintDefaults::setProgramNameTexts() {
 	m_ui->labelMinHeatRes->setText(tr("Construction kind for test of minimum thermal resistance\n"
-									  "according german standard DIN 4108-2 table 3"));
+									  "according to DIN 4108-2, table 3"));
 	m_ui->checkBoxResultsSummary->setText(tr("%1 Results - Summary").arg(PROGRAM_NAME));
 	m_ui->checkBoxResultsTable->setText(tr("%1 Results - Detailed Table").arg(PROGRAM_NAME));
 }

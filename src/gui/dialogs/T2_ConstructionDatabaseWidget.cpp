@@ -168,7 +168,7 @@ void ConstructionDatabaseWidget::on_toolButtonImport_clicked() {
 	const QString lastProject = Settings::instance().m_lastProjectFile;
 	const QString start = lastProject.isEmpty() ? QDir::toNativeSeparators(QDir::homePath()) : lastProject;
 	const QString fileName = QFileDialog::getOpenFileName(this, tr("Select file with construction database."), start,
-														  tr("Database for Tavo 2 (*.constr)"));
+														  tr("Construction database (*.constr)"));
 	if (fileName.isEmpty())
 		return;
 	const std::vector<Construction> constructions =

@@ -33,7 +33,7 @@ MaterialDatabaseDialog::MaterialDatabaseDialog(QWidget* parent) :
 	m_ui->widgetMaterialConstructionTab->widgetConstructions()->setEditButtonsVisible(true);
 
 	m_helpShortcut = new QShortcut(QKeySequence(Qt::Key_F1), this);
-	connect(m_helpShortcut, &QShortcut::activated, this, &MaterialDatabaseDialog::on_actionHelp_triggered);
+	connect(m_helpShortcut, &QShortcut::activated, this, &MaterialDatabaseDialog::showHelp);
 }
 
 MaterialDatabaseDialog::~MaterialDatabaseDialog() {
@@ -106,7 +106,7 @@ void MaterialDatabaseDialog::on_pushButtonInformation_clicked() {
 	Globals::instance().showHelpPage(Globals::HT_MaterialProperties);
 }
 
-void MaterialDatabaseDialog::on_actionHelp_triggered() {
+void MaterialDatabaseDialog::showHelp() {
 	Globals::instance().showHelpPage(Globals::HT_MaterialDatabase);
 }
 

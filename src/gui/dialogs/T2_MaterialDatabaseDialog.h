@@ -39,7 +39,7 @@ public slots:
 	void on_buttonBox_rejected();
 	void doubleClick();
 	void on_pushButtonInformation_clicked();
-	void on_actionHelp_triggered();
+	void showHelp();
 
 protected:
 	void changeEvent(QEvent* event) override;

@@ -173,7 +173,7 @@ void MaterialDatabaseWidget::on_toolButtonImport_clicked() {
 	const QString lastProject = Settings::instance().m_lastProjectFile;
 	const QString start = lastProject.isEmpty() ? QDir::toNativeSeparators(QDir::homePath()) : lastProject;
 	const QString fileName = QFileDialog::getOpenFileName(this, tr("Select file with user material database."), start,
-		tr("Database for Tavo 1.9 (*.txt)") + tr(";;Database for Tavo 2.0 (*.vmat)"));
+		tr("Material list 1.9 (*.txt)") + tr(";;User material database (*.vmat)"));
 	if (fileName.isEmpty())
 		return;
 

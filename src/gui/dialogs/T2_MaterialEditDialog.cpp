@@ -40,7 +40,7 @@ MaterialEditDialog::MaterialEditDialog(Material material, QWidget* parent) :
 	const double largest = std::numeric_limits<double>::max();
 	m_ui->lineEdit_rho->setup(0, largest, tr("The density must be > 0."), false, false);
 	m_ui->lineEdit_lambda->setup(0, largest, tr("The thermal conductivity must be > 0."), false, false);
-	m_ui->lineEdit_mew->setup(0, largest, tr("The vapor resistance factor must be > 0."), false, false);
+	m_ui->lineEdit_mew->setup(0, largest, tr("The vapour resistance factor must be > 0."), false, false);
 	// foils and other materials that take up no water have 0
 	m_ui->lineEdit_aw->setup(0, largest, tr("The water uptake coefficient must not be negative."), true, false);
 	m_ui->lineEdit_sd->setup(0, largest, tr("The sd-value must be > 0."), false, false);

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSplashScreen>
+#include <QStandardPaths>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUndoStack>
@@ -62,6 +63,7 @@
 namespace {
 
 const char* const WEB_ADDRESS = "www.kestrow.de";
+const char* const QT_CONFIG_TOOL = "qtconfig";
 
 const char* const FILTER_JPG = QT_TRANSLATE_NOOP("MainWindow", "Jpg image (*.jpg)");
 const char* const FILTER_SVG = QT_TRANSLATE_NOOP("MainWindow", "Svg file (*.svg)");
@@ -97,6 +99,8 @@ MainWindow::MainWindow(QSplashScreen* splash) :
 	m_heatFlowDirectionGroup(this)
 {
 	m_ui->setupUi(this);
+	// an entry that can only fail is not offered: most systems ship no qtconfig
+	m_ui->actionQtConfig->setVisible(!QStandardPaths::findExecutable(QT_CONFIG_TOOL).isEmpty());
 	initUi();
 	initNoProjectHint();
 	drawSplashTagline();
@@ -111,7 +115,7 @@ MainWindow::MainWindow(QSplashScreen* splash) :
 	m_heatFlowDirectionGroup.addAction(m_ui->actionHeatFlowUp);
 	m_heatFlowDirectionGroup.setExclusive(true);
 	setDirectionButtonsVisible(false);
-	connect(&m_heatFlowDirectionGroup, &QActionGroup::triggered, this, &MainWindow::onHeatFlowDirectionTriggerd);
+	connect(&m_heatFlowDirectionGroup, &QActionGroup::triggered, this, &MainWindow::onHeatFlowDirectionTriggered);
 
 	const Settings& settings = Settings::instance();
 	if (!settings.m_initialProjectFile.isEmpty() && settings.m_defaultRestartMode == 1) {
@@ -445,7 +449,7 @@ void MainWindow::setProgress(int) {
 // *** small actions ***
 
 void MainWindow::on_actionToggleGlaser_triggered(bool on) {
-	m_ui->diagramView->setDiagrammType(on ? Settings::DT_WaterContent : Settings::DT_VapourPressure);
+	m_ui->diagramView->setDiagramType(on ? Settings::DT_WaterContent : Settings::DT_VapourPressure);
 }
 
 
@@ -573,7 +577,7 @@ void MainWindow::openProject(const QString& fileName) {
 
 void MainWindow::on_actionOpen_triggered() {
 	const QString filters = tr("%1 Projects (*.%2)").arg(PROGRAM_NAME, DEFAULT_EXTENSION)
-		+ tr(";;%1 Projects (*.%2);;All files (*.*)").arg("Vexalon 1", "tpj");
+		+ tr(";;First-edition projects (*.%1);;All files (*.*)").arg("tpj");
 	const QString fileName = QFileDialog::getOpenFileName(this, tr("Select %1 project file").arg(PROGRAM_NAME),
 		projectDialogLocation(), filters);
 	if (fileName.isEmpty())
@@ -821,7 +825,7 @@ void MainWindow::on_actionMoveRight_triggered() {
 }
 
 
-void MainWindow::onHeatFlowDirectionTriggerd(QAction* action) {
+void MainWindow::onHeatFlowDirectionTriggered(QAction* action) {
 	// the applied edit refreshes the toolbar from the document: the user's choice is checked again
 	finishPendingEdit();
 	action->setChecked(true);
@@ -1000,17 +1004,17 @@ void MainWindow::addLanguageAction(const QString& languageId, const QString& cap
 	}
 	QAction* action = new QAction(caption, this);
 	action->setData(languageId);
-	connect(action, &QAction::triggered, this, &MainWindow::actionLanguange_triggered);
+	connect(action, &QAction::triggered, this, &MainWindow::actionLanguage_triggered);
 	m_ui->menuLanguage->addAction(action);
 }
 
 
-void MainWindow::actionLanguange_triggered() {
+void MainWindow::actionLanguage_triggered() {
 	const QAction* action = qobject_cast<QAction*>(sender());
 	if (action == nullptr)
 		return;
 	Settings::instance().m_languageID = action->data().toString();
-	QMessageBox::information(this, tr("Languange changed"), tr("Please restart the software to activate the new language!"));
+	QMessageBox::information(this, tr("Language changed"), tr("Please restart the software to activate the new language!"));
 }
 
 
@@ -1041,7 +1045,7 @@ void MainWindow::on_actionAbout_triggered() {
 
 
 void MainWindow::on_actionQtConfig_triggered() {
-	if (!QProcess::startDetached("qtconfig", QStringList()))
+	if (!QProcess::startDetached(QT_CONFIG_TOOL, QStringList()))
 		QMessageBox::critical(this, tr("Could not launch external program"),
 			tr("Couldn't start the <b>qtconfig</b> application. Make sure it is in your application search path!"));
 }

@@ -83,7 +83,7 @@ private slots:
 	void on_actionQuit_triggered();
 	void on_actionToggleGlaser_triggered(bool on);
 	void on_actionUseHashes_triggered();
-	void onHeatFlowDirectionTriggerd(QAction* action);
+	void onHeatFlowDirectionTriggered(QAction* action);
 
 	void on_actionNew_triggered();
 	void on_actionOpen_triggered();
@@ -108,7 +108,7 @@ private slots:
 	void on_actionExportSketch_triggered();
 	void on_actionExportChart_triggered();
 	void fileDialogFilterSelected(const QString& filter);
-	void actionLanguange_triggered();
+	void actionLanguage_triggered();
 	void on_actionHelp_triggered();
 	void on_actionHelpHeatFlowDirections_triggered();
 	void on_actionMarrowindWebpage_triggered();

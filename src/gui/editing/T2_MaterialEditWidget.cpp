@@ -59,7 +59,7 @@ MaterialEditWidget::MaterialEditWidget(QWidget* parent) :
 	// a typed 0.
 	m_ui->lineEditWidth->setup(0, NO_MAXIMUM, tr("The layer width must be > 0."), false, false);
 	m_ui->lineEditLambda->setup(0, NO_MAXIMUM, tr("The thermal conductivity must be > 0."), false, false);
-	m_ui->lineEditMu->setup(0, NO_MAXIMUM, tr("The vapor resistance factor must be > 0."), false, false);
+	m_ui->lineEditMu->setup(0, NO_MAXIMUM, tr("The vapour resistance factor must be > 0."), false, false);
 	m_ui->lineEditW80->setup(0, 1.0, tr("The moisture content at 80% humidity must be > 0 and lower than the "
 										"saturation moisture content."), false, true);
 	m_ui->lineEditWSat->setup(0, 1.0, tr("The moisture content at saturation must be larger than the moisture "
@@ -248,7 +248,7 @@ QString MaterialEditWidget::parameterCommandText(int type) const {
 	switch (type) {
 		case P::MPT_Width:	return tr("change of the layer width in layer %L1");
 		case P::MPT_Lambda:	return tr("change of the thermal conductivity in layer %L1");
-		case P::MPT_Mu:		return tr("change of the vapor diffusion resistance factor in layer %L1");
+		case P::MPT_Mu:		return tr("change of the vapour diffusion resistance factor in layer %L1");
 		case P::MPT_W80:	return tr("change of the moisture content at 80% RH in layer %L1");
 		case P::MPT_Wsat:	return tr("change of the moisture content at saturation in layer %L1");
 		default:			return tr("change of the water absorption coefficient in layer %L1");

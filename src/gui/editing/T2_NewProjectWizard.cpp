@@ -37,7 +37,7 @@ NewProjectWizard::NewProjectWizard(QWidget* parent, Document& document) :
 	addPage(m_materialPage);
 
 	QShortcut* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-	connect(help, &QShortcut::activated, this, &NewProjectWizard::on_actionHelp_triggered);
+	connect(help, &QShortcut::activated, this, &NewProjectWizard::showHelp);
 	connect(m_materialPage, &NewProjectWizardMaterialPage::doubleClicked, this, &NewProjectWizard::materialDoubleClicked);
 
 	const QSize screen = QGuiApplication::primaryScreen()->size();
@@ -52,7 +52,7 @@ void NewProjectWizard::accept() {
 }
 
 
-void NewProjectWizard::on_actionHelp_triggered() {
+void NewProjectWizard::showHelp() {
 	Globals::instance().showHelpPage(Globals::HT_NewProjectWizard);
 }
 

@@ -20,7 +20,7 @@ public:
 	void accept() override;
 
 private slots:
-	void on_actionHelp_triggered();
+	void showHelp();
 	/*! A double click in a list finishes only a complete choice. */
 	void materialDoubleClicked();
 

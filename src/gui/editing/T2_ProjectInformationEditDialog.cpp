@@ -33,7 +33,7 @@ ProjectInformationEditDialog::ProjectInformationEditDialog(QWidget* parent) :
 	connect(buttonBox, &QDialogButtonBox::accepted, this, &ProjectInformationEditDialog::acceptChanges);
 	connect(buttonBox, &QDialogButtonBox::rejected, this, &ProjectInformationEditDialog::reject);
 	QShortcut* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-	connect(help, &QShortcut::activated, this, &ProjectInformationEditDialog::on_actionHelp_triggered);
+	connect(help, &QShortcut::activated, this, &ProjectInformationEditDialog::showHelp);
 }
 
 void ProjectInformationEditDialog::acceptChanges() {
@@ -43,7 +43,7 @@ void ProjectInformationEditDialog::acceptChanges() {
 	accept();
 }
 
-void ProjectInformationEditDialog::on_actionHelp_triggered() {
+void ProjectInformationEditDialog::showHelp() {
 	Globals::instance().showHelpPage(Globals::HT_MainWindow);
 }
 

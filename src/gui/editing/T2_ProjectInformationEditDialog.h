@@ -21,7 +21,7 @@ public:
 
 public slots:
 	void acceptChanges();
-	void on_actionHelp_triggered();
+	void showHelp();
 
 protected:
 	void showEvent(QShowEvent* event) override;

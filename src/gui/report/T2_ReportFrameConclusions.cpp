@@ -44,9 +44,9 @@ QString outcomeText(int resultCode) {
 
 QString editionText(int type) {
 	switch (type) {
-		case ReportSettings::DIN4108_3_2001: return ReportFrameConclusions::tr("Check according DIN 4108-3 2001");
-		case ReportSettings::DIN4108_3_2014: return ReportFrameConclusions::tr("Check according DIN 4108-3 2014");
-		case ReportSettings::DIN4108_3_2018: return ReportFrameConclusions::tr("Check according DIN 4108-3 2018 and 2024");
+		case ReportSettings::DIN4108_3_2001: return ReportFrameConclusions::tr("Check according to DIN 4108-3 2001");
+		case ReportSettings::DIN4108_3_2014: return ReportFrameConclusions::tr("Check according to DIN 4108-3 2014");
+		case ReportSettings::DIN4108_3_2018: return ReportFrameConclusions::tr("Check according to DIN 4108-3 2018 and 2024");
 		default: return ReportFrameConclusions::tr("Check accordinguser defined data");
 	}
 }
@@ -99,11 +99,11 @@ void ReportFrameConclusions::setResultRow(unsigned int row, const QString& label
 void ReportFrameConclusions::setResultRows(unsigned int& row) {
 	const Results& results = *m_report.m_results;
 	const AssessmentConditions& climate = m_report.m_inputData->m_assessmentConditions;
-	setResultRow(row++, ReportFrameConclusions::tr("Thermal transmission coefficient of the construction (moisture dependent)"), "U =",
+	setResultRow(row++, ReportFrameConclusions::tr("Thermal transmittance (U-value) of the construction (moisture dependent)"), "U =",
 				 localeNumber(results.m_uValueMoist, 3), "W/(m<sup>2</sup>K)");
-	setResultRow(row++, ReportFrameConclusions::tr("Thermal transmission coefficient of the construction according ISO 6946 (dry)"), "U =",
+	setResultRow(row++, ReportFrameConclusions::tr("Thermal transmittance (U-value) of the construction according ISO 6946 (dry)"), "U =",
 				 localeNumber(results.getUValue(), 3), "W/(m<sup>2</sup>K)");
-	setResultRow(row++, ReportFrameConclusions::tr("Thermal transfer resistance of the construction (dry)"), "R =",
+	setResultRow(row++, ReportFrameConclusions::tr("Thermal resistance of the construction (dry)"), "R =",
 				 localeNumber(results.m_layerResistanceDry, 3), "m<sup>2</sup>K/W");
 	if (results.m_resultCode <= Results::RC_FillingTimeExceedsPeriod) {
 		m_table.mergeCells(0, row, 4, 1);
@@ -118,7 +118,7 @@ void ReportFrameConclusions::setResultRows(unsigned int& row) {
 		m_table.setCellText(0, row++, QString("<i>%1</i>").arg(verdict.basisText()), Qt::AlignLeft);
 		return;
 	}
-	setResultRow(row++, ReportFrameConclusions::tr("Condensation mass after condensation period (based on TAVO)"), "M<sub>c</sub> =",
+	setResultRow(row++, ReportFrameConclusions::tr("Condensation mass after condensation period (based on the extended moisture-storage model)"), "M<sub>c</sub> =",
 				 localeNumber(results.m_condensateMass, 3), "kg/m<sup>2</sup>");
 	if (results.m_hygroscopicFillingTime == climate.condensationTime(false))
 		setResultRow(row, ReportFrameConclusions::tr("Drying time"), ReportFrameConclusions::tr("Not applicable"), QString(), QString());
@@ -149,7 +149,7 @@ unsigned int ReportFrameConclusions::resultRowCount(const Results& results) {
 void ReportFrameConclusions::update(QPaintDevice* device, double width) {
 	ReportFrameBase::update(device);
 	m_topSpace = m_textProperties.m_h2LineHeight;
-	updateCaption(ReportFrameConclusions::tr("Print Summary of Results"), device, width);
+	updateCaption(ReportFrameConclusions::tr("Summary of Results"), device, width);
 
 	const Results& results = *m_report.m_results;
 	const ReportSettings& settings = Settings::instance().m_reportSettings;
@@ -213,11 +213,11 @@ void ReportFrameConclusions::setTemperatureFactorRow(unsigned int row) {
 	double fRsi = 0;
 	m_table.mergeCells(0, row, 2, 1);
 	if (!temperatureFactors(*m_report.m_inputData, direction, fRsiMin, fRsi)) {
-		m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-2 Check for minmal <i>f</i><sub>Rsi</sub>"), Qt::AlignLeft);
+		m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-2 Check for minimum <i>f</i><sub>Rsi</sub>"), Qt::AlignLeft);
 		setVerdict(row, red(QString("<b>%1</b>").arg(ReportFrameConclusions::tr("Cannot be assessed"))), false);
 		return;
 	}
-	m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-2 Check for minmal <i>f</i><sub>Rsi</sub> &ge; %L1")
+	m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-2 Check for minimum <i>f</i><sub>Rsi</sub> &ge; %L1")
 						.arg(fRsiMin, 0, 'f', 1), Qt::AlignLeft);
 	// judged on the two decimals shown, so that the verdict never contradicts the figure
 	const bool fulfilled = std::round(fRsi * 100) / 100 >= fRsiMin;
@@ -278,7 +278,7 @@ void ReportFrameConclusions::updateGermanStandard(int firstRow, const DINCriteri
 
 	const double reserve = settings.m_dryingReserve;
 	if (verdictCondensate(results) && std::fabs(reserve) > ZEB::NEAR_ZERO) {
-		m_table.setCellText(0, row, ReportFrameConclusions::tr("Check for drying reserve of %L1&nbsp;g/m<sup>2</sup>a according DIN 68800-2")
+		m_table.setCellText(0, row, ReportFrameConclusions::tr("Check for drying reserve of %L1&nbsp;g/m<sup>2</sup>a according to DIN 68800-2")
 							.arg(1000 * reserve, 0, 'f', 0), Qt::AlignLeft);
 		setCondensateVerdict(row, verdict.dryingReserveMet(reserve), true);
 	}

@@ -63,13 +63,13 @@ void ConstructionLayerFrame::update(QPaintDevice* device, double width) {
 
 	updateCaption(ConstructionLayerFrame::tr("Material Properties"), device, width);
 
-	m_legend.setText(QString("<small>%1</small>").arg(
+	m_legend.setText(
 		ConstructionLayerFrame::tr("d - layer thickness, ")
 		+ ConstructionLayerFrame::tr("&lambda; - design value of thermal conductivity, ")
 		+ ConstructionLayerFrame::tr("&mu; - vapour diffusion resistance factor, ")
 		+ ConstructionLayerFrame::tr("w<sub>80</sub>/w<sub>sat</sub> - %1, ").arg(ConstructionLayerFrame::tr("moisture content for 80% RH. resp. saturation"))
 		+ ConstructionLayerFrame::tr("A<sub>w</sub> - %1, ").arg(ConstructionLayerFrame::tr("water uptake coefficient"))
-		+ ConstructionLayerFrame::tr("layers from left to right")));
+		+ ConstructionLayerFrame::tr("layers from left to right"));
 	m_legendRect = indentedFrameRect(m_legend, numberColumnWidth(), device, width);
 	m_spaceAfterTable = m_textProperties.m_smallDescent;
 	m_rect = QRectF(0, 0, width, m_spaceAfterCaption + m_captionRect.height() + m_tableRect.height()

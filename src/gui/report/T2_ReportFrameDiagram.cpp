@@ -45,7 +45,7 @@ void DiagramFrame::update(QPaintDevice* device, double width) {
 	double height = m_topSpacing + m_captionRect.height() + m_captionSpacing + m_diagramRect.height();
 	m_noteRect = QRectF(0, 0, 0, 0);
 	if (m_diagramType == Settings::DT_WaterContent) {
-		m_noteFrame.setText(QString("<small>%1</small>").arg(DisclaimerFrame::tr("Condensate (overhygroscopic moisture content) dark blue.")));
+		m_noteFrame.setText(DisclaimerFrame::tr("Condensate (overhygroscopic moisture content) dark blue."));
 		m_noteFrame.setBackgroundColor(Qt::white);
 		m_noteRect = m_noteFrame.frameRect(device, width);
 		height += m_noteRect.height();

@@ -44,7 +44,7 @@ void HeaderFrame::update(QPaintDevice* device, double width) {
 	m_table.setInnerFrameWidth(0);
 	m_table.setSpacing(0);
 	m_table.setBackgroundColor(Qt::white, true);
-	m_table.setCellText(0, 0, QCoreApplication::translate("DisclaimerFrame", "%1").arg(PROGRAM_VERSION_NAME),
+	m_table.setCellText(0, 0, QCoreApplication::translate("DisclaimerFrame", "%1").arg(PROGRAM_NAME),
 						Qt::AlignLeft);
 	const QString date = localeDate(QDate::currentDate());
 	if (logo.isNull()) {

@@ -63,7 +63,7 @@ void ResistanceFrame::update(QPaintDevice* device, double width) {
 			m_table.setCellText(4, i, liquidResistanceText(results.m_liquidResistances[k]), right);
 	}
 	const unsigned int sumRow = n + 1;
-	m_table.setCellText(1, sumRow, QString("<h4>%1</h4>").arg(DisclaimerFrame::tr("Sum of resistances (moisture dependend)")),
+	m_table.setCellText(1, sumRow, QString("<h4>%1</h4>").arg(DisclaimerFrame::tr("Sum of resistances (moisture dependent)")),
 						Qt::AlignVCenter);
 	m_table.setCellText(2, sumRow, QString("<h4>%1</h4>").arg(localeNumber(sumR, 3)), right);
 	m_table.setCellText(3, sumRow, QString("<h4>%1</h4>").arg(localeSignificant(sumRv)), right);
@@ -75,12 +75,12 @@ void ResistanceFrame::update(QPaintDevice* device, double width) {
 
 	const double indent = m_table.cell(0, 0).cellRect().width();
 	setUpValueTable(m_sumTable, "R<sub>T</sub>  ", 20.0, device, width - indent);
-	m_sumTable.setCellText(0, 0, QString("<h4>%1</h4>").arg(DisclaimerFrame::tr("Thermal transmission resistance (moisture dependend):")),
+	m_sumTable.setCellText(0, 0, QString("<h4>%1</h4>").arg(DisclaimerFrame::tr("Total thermal resistance (moisture dependent):")),
 						   Qt::AlignLeft);
 	m_sumTable.setCellText(1, 0, "R<sub>T</sub>  ", Qt::AlignLeft);
 	m_sumTable.setCellText(2, 0, QString("= %1 m<sup>2</sup>K/W").arg(localeNumber(results.m_totalResistanceMoist, 3)),
 						   Qt::AlignLeft);
-	m_sumTable.setCellText(0, 1, QString("<h4>%1</h4>").arg(DisclaimerFrame::tr("Thermal transmission coefficient (moisture dependend):")),
+	m_sumTable.setCellText(0, 1, QString("<h4>%1</h4>").arg(DisclaimerFrame::tr("Thermal transmittance (U-value, moisture dependent):")),
 						   Qt::AlignLeft);
 	m_sumTable.setCellText(1, 1, "U  ", Qt::AlignLeft);
 	m_sumTable.setCellText(2, 1, QString("= %1 W/(m<sup>2</sup>K)").arg(localeNumber(results.m_uValueMoist, 3)),

@@ -145,7 +145,7 @@ void ResultsTableFrame::fillLayerRows(unsigned int n, const std::set<int>& Z) {
 void ResultsTableFrame::update(QPaintDevice* device, double width) {
 	ReportFrameBase::update(device);
 	m_spaceBeforeCaption = m_textProperties.m_h2LineHeight;
-	updateCaption(ResultsTableFrame::tr("Temperatures, Vapoure Pressures and Moisture Contents"), device, width);
+	updateCaption(ResultsTableFrame::tr("Temperatures, Vapour Pressures and Moisture Contents"), device, width);
 
 	const unsigned int n = unsigned(m_report.m_inputData->m_layers.size());
 	resetFramedTable(m_table, 8, 2 * n + 3);
@@ -167,7 +167,7 @@ void ResultsTableFrame::update(QPaintDevice* device, double width) {
 		fillLayerRows(n, zoneBoundaries);
 	m_tableRect = m_table.tableRect(device, width);
 
-	m_legend.setText(QString("<small>%1</small>").arg(
+	m_legend.setText(
 		ResultsTableFrame::tr("%1 - temperature, ").arg(QChar(0x03B8))
 		+ ResultsTableFrame::tr("%1 - saturation vapour pressure, ").arg("p<sub>sat</sub>")
 		+ ResultsTableFrame::tr("p - vapour pressure, ")
@@ -175,7 +175,7 @@ void ResultsTableFrame::update(QPaintDevice* device, double width) {
 		+ ResultsTableFrame::tr("d<sub>c</sub> - thickness of condensation layer,<br/>")
 		+ ResultsTableFrame::tr("M<sub>c</sub> - %1").arg(ResultsTableFrame::tr("condensation mass"))
 		+ (glaser ? QString("<br/>%1 %2").arg(ResultsTableFrame::tr("Temperatures and pressures by the Glaser method."),
-											  verdict.basisText()) : QString())));
+											  verdict.basisText()) : QString()));
 	m_legendRect = indentedFrameRect(m_legend, m_table.columnSize(0), device, width);
 	m_spaceAfterTable = m_textProperties.m_smallDescent;
 	m_rect = QRectF(0, 0, width, m_spaceAfterCaption + m_captionRect.height() + m_tableRect.height()

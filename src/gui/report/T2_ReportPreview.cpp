@@ -181,7 +181,7 @@ void ReportPreview::setCodeTexts() {
 	m_ui->checkBoxTAVO->setText(tr("%1 Results - Summary").arg(PROGRAM_NAME));
 	m_ui->checkBoxFrsi->setText(tr("Frsi check with inner surface resistance of %L1 m²K/W").arg(0.25));
 	m_ui->labelMinResCaption->setText(tr("Construction kind for test of minimum thermal resistance\n"
-										 "according german standard DIN 4108-2 table 3"));
+										 "according to DIN 4108-2, table 3"));
 	m_ui->comboBoxZoomOptions->setItemText(0, tr("Fit Page in View"));
 	m_ui->comboBoxZoomOptions->setItemText(1, tr("Fit to Page Width"));
 	m_ui->comboBoxZoomOptions->setItemText(2, tr("Custom Zoom"));

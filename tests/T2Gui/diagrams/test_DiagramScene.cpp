@@ -410,7 +410,7 @@ TEST(DiagramScene, LegendAndCaptionsOfTheVapourPressureDiagram)
     s.setup(c.results, c.input, Settings::DT_VapourPressure);
     const QStringList texts = visibleTexts(s.scene);
     for (const char* label : {"Temperature", "Sat. vapour pressure", "Vapour pressure (real)",
-                              "Vapour pressure (calc.)", "Vapor pressure p in [Pa]", "Layer widths in [mm]"})
+                              "Vapour pressure (calc.)", "Vapour pressure p in [Pa]", "Layer widths in [mm]"})
         EXPECT_TRUE(texts.contains(label)) << label;
     EXPECT_TRUE(texts.contains(QString("Temperature %1 in [%2C]").arg(QChar(0x03B8)).arg(QChar(0x00B0))));
     // top: pvsat(20 C) = 288.68 * 1.298^8.02 = 2338 Pa; bottom: the outside vapour pressure

@@ -84,7 +84,7 @@ TEST(DiagramView, SameDataDoNotRedrawButATypeChangeDoesAtOnce)
     v.view.setData(&v.view, v.data.input, v.data.results, 1.0);
     EXPECT_EQ(changed.count(), 0);
 
-    v.view.setDiagrammType(Settings::DT_VapourPressure);
+    v.view.setDiagramType(Settings::DT_VapourPressure);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(v.view.m_diagramType, Settings::DT_VapourPressure);
     bool legend = false;
@@ -126,14 +126,14 @@ TEST(DiagramView, SvgCarriesTitleDescriptionCaptionsAndTicks)
     const std::vector<Case> cases = {
         {Settings::DT_ConstructionSketch, "Construction Sketch", {"Layer widths in [mm]", "12,5", "152,5"}},
         {Settings::DT_VapourPressure, "Vapour pressure diagram",
-         {"Vapor pressure p in [Pa]", "Temperature", "Sat. vapour pressure", "Vapour pressure (real)",
+         {"Vapour pressure p in [Pa]", "Temperature", "Sat. vapour pressure", "Vapour pressure (real)",
           "Vapour pressure (calc.)", "2338", "1500", "20,0", "-5,0"}},
         {Settings::DT_WaterContent, "Water content diagram", {"0,000", "20,0", "-5,0", "Layer widths in [mm]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         ViewWithData v;
-        v.view.setDiagrammType(c.type);
+        v.view.setDiagramType(c.type);
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         ASSERT_TRUE(v.view.createSvg(&buffer));
@@ -249,7 +249,7 @@ TEST(DiagramView, SaveSvgProposesANameAfterTheProjectOrTheLastExport)
         settings.m_lastProjectFile = c.project;
         settings.m_lastExportFile = c.lastExport;
         ViewWithData v;
-        v.view.setDiagrammType(c.type);
+        v.view.setDiagramType(c.type);
         QString proposed;
         T2Test::DialogScript script;
         script.dialog("QFileDialog", [&proposed](QWidget* w) {

@@ -118,7 +118,7 @@ TEST_F(Preferences, RejectedFolderStillClosesWithTheOtherPreferencesStored) {
 	ASSERT_TRUE(file.open(QIODevice::WriteOnly));
 	file.close();
 	T2Test::DialogScript script;
-	script.messageBox("Directory not valid.", "There exist a file with the same name.", QMessageBox::Ok);
+	script.messageBox("Directory not valid.", "A file with this name exists.", QMessageBox::Ok);
 	find<QLineEdit>("lineEditUserMaterialDir")->setText(file.fileName());
 	find<QComboBox>("comboBoxAwUnit")->setCurrentIndex(0);
 	press(QDialogButtonBox::Ok);

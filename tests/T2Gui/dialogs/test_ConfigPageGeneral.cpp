@@ -134,9 +134,9 @@ TEST_F(GeneralPage, ReadOnlyFolderIsRejectedEvenWithAnOldProbeInIt) {
 TEST_F(GeneralPage, RejectedFolderIsReportedAndNotStored) {
 	writeFile(path("file"));
 	const struct { QString folder; const char* title; const char* text; } cases[] = {
-		{ path("file"), "Directory not valid.", "There exist a file with the same name." },
+		{ path("file"), "Directory not valid.", "A file with this name exists." },
 		{ QString(), "Directory not valid.", "The given text cannot be used as directory." },
-		{ path("file/below"), "Directory not writebale.", "The material database cannot be stored here." },
+		{ path("file/below"), "Directory not writable.", "The material database cannot be stored here." },
 	};
 	for (const auto& c : cases) {
 		DialogScript script;

@@ -14,7 +14,9 @@
 #include <QTest>
 #include <QUrl>
 
+#include "T2_ConfigDialog.h"
 #include "T2_Globals.h"
+#include "T2_MaterialDatabaseDialog.h"
 #include "WindowTestHarness.h"
 
 using T2Test::DialogScript;
@@ -222,7 +224,7 @@ TEST_F(MainWindowFixture, LanguageMenuOffersInstalledTranslations) {
 
 	const QString before = Settings::instance().m_languageID;
 	DialogScript script;
-	script.messageBox("Languange changed", "Please restart the software to activate the new language!", QMessageBox::Ok);
+	script.messageBox("Language changed", "Please restart the software to activate the new language!", QMessageBox::Ok);
 	menu->actions().at(1)->trigger();
 	script.verify();
 	EXPECT_EQ(Settings::instance().m_languageID, "de");
@@ -246,6 +248,45 @@ TEST_F(MainWindowFixture, InformationDialogsOpenFromTheirActions) {
 		script.verify();
 		EXPECT_EQ(m_window->findChild<QDialog*>(c.dialog), nullptr);
 	}
+}
+
+// Debian ships no qtconfig: the entry is offered only where the tool it starts is found.
+TEST_F(MainWindowFixture, QtConfigEntryShowsOnlyWithTheTool) {
+	const QByteArray searchPath = qgetenv("PATH");
+	QFile tool(path("qtconfig"));
+	for (const bool installed : {false, true}) {
+		if (installed) {
+			ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+			tool.write("#!/bin/sh\n");
+			tool.close();
+			tool.setPermissions(tool.permissions() | QFileDevice::ExeOwner);
+		}
+		qputenv("PATH", m_dir.path().toLocal8Bit());
+		m_window.reset(new MainWindow(nullptr));
+		qputenv("PATH", searchPath);
+		EXPECT_EQ(action("actionQtConfig")->isVisible(), installed);
+	}
+}
+
+namespace {
+QStringList g_warnings;
+void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+	if (type == QtWarningMsg)
+		g_warnings << text;
+}
+}
+
+// Building the window and its dialogs wires every slot by its name: no "No matching signal" warning.
+TEST_F(MainWindowFixture, DialogsWireTheirSlotsWithoutWarnings) {
+	g_warnings.clear();
+	const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
+	{
+		MainWindow window(nullptr);
+		MaterialDatabaseDialog materials;
+		ConfigDialog config;
+	}
+	qInstallMessageHandler(previous);
+	EXPECT_TRUE(g_warnings.filter("No matching signal").isEmpty()) << g_warnings.join('\n').toStdString();
 }
 
 // Without the external tool on the search path the window says so.

@@ -170,7 +170,7 @@ TEST(ReportConclusions, CriteriaPassAndFail) {
 		ASSERT_GE(noCapillary, 0);
 		EXPECT_EQ(table.values[noCapillary], "");
 		EXPECT_EQ(table.labels[noCapillary + 1],
-				  QString::fromUtf8("Check according DIN 4108-3 2018 and 2024 with Aw \u2264 0.1 kg/m2h\u00bd"));
+				  QString::fromUtf8("Check according to DIN 4108-3 2018 and 2024 with Aw \u2264 0.1 kg/m2h\u00bd"));
 		EXPECT_EQ(table.values[noCapillary + 1], verdictText(Mc <= 0.5004));
 		EXPECT_EQ(table.verdict(QString::fromUtf8("(Wood based material) \u0394um < 3 %")),
 				  verdictText(criteria.isWoodBasedCriteriaFulfilled(Mc)));
@@ -226,7 +226,7 @@ TEST(ReportConclusions, MinimumThermalResistanceAndDryingReserve) {
 		Results results = project.results;
 		results.m_evaporableMass = evaporable;
 		const Conclusions table = conclusions(project.input, results);
-		EXPECT_EQ(table.verdict(QString::fromUtf8("Check for drying reserve of 100 g/m2a according DIN 68800-2")),
+		EXPECT_EQ(table.verdict(QString::fromUtf8("Check for drying reserve of 100 g/m2a according to DIN 68800-2")),
 				  verdictText(evaporable > Mc + 0.1)) << evaporable;
 	}
 	// code 8: no free water in the extended model, but the verdict's Glaser figures hold condensate,
@@ -240,7 +240,7 @@ TEST(ReportConclusions, MinimumThermalResistanceAndDryingReserve) {
 		for (double reserve : {0.01, 0.25}) {
 			scope.settings().m_dryingReserve = reserve;
 			const Conclusions table = conclusions(floorOverCellar(), r, HeatFlowDownwards);
-			EXPECT_EQ(table.verdict("according DIN 68800-2"),
+			EXPECT_EQ(table.verdict("according to DIN 68800-2"),
 					  verdictText(r.m_glaserEvaporableMass > r.m_glaserCondensateMass + reserve)) << reserve;
 		}
 		scope.settings().m_dryingReserve = 0.1;
@@ -267,14 +267,14 @@ TEST(ReportConclusions, TemperatureFactor) {
 	EXPECT_DOUBLE_EQ(fRsiMin, 0.7);
 	EXPECT_NEAR(fRsi, 0.44 / 0.69, 1e-12);
 	Conclusions table = conclusions(brickWall, calculated(brickWall));
-	const int row = table.row(QString::fromUtf8("DIN 4108-2 Check for minmal fRsi \u2265 0.7"));
+	const int row = table.row(QString::fromUtf8("DIN 4108-2 Check for minimum fRsi \u2265 0.7"));
 	ASSERT_GE(row, 0);
 	EXPECT_EQ(table.values[row], "fRsi = 0.64: Requirement not fulfilled");
 
 	// the timber wall passes: R = 6.07, f_Rsi = 6.11 / 6.36 = 0.96
 	const ReportProject timber = realisticReportProjects()[0];
 	table = conclusions(timber.input, timber.results);
-	EXPECT_EQ(table.verdict("Check for minmal fRsi"), "fRsi = 0.96: Requirement fulfilled");
+	EXPECT_EQ(table.verdict("Check for minimum fRsi"), "fRsi = 0.96: Requirement fulfilled");
 
 	// at and around the limit 0.70, judged on the two decimals shown: R from
 	// f = (R + 0.04) / (R + 0.29), R = (0.29 f - 0.04) / (1 - f)
@@ -283,7 +283,7 @@ TEST(ReportConclusions, TemperatureFactor) {
 		const double R = (0.29 * c.first - 0.04) / (1 - c.first);
 		const InputData wall = makeInput({{brick(), R * 0.6}});
 		table = conclusions(wall, calculated(wall));
-		EXPECT_EQ(table.verdict(QString::fromUtf8("Check for minmal fRsi \u2265 0.7")),
+		EXPECT_EQ(table.verdict(QString::fromUtf8("Check for minimum fRsi \u2265 0.7")),
 				  QString("fRsi = %1: %2").arg(c.first, 0, 'f', 2).arg(verdictText(c.second))) << c.first;
 	}
 
@@ -292,7 +292,7 @@ TEST(ReportConclusions, TemperatureFactor) {
 		const InputData cold = withClimate(brickWall, VT_Temperature, true, Ti);
 		EXPECT_FALSE(ReportFrameConclusions::temperatureFactors(cold, HeatFlowHorizontal, fRsiMin, fRsi)) << Ti;
 		table = conclusions(cold, calculated(cold));
-		EXPECT_EQ(table.verdict("Check for minmal fRsi"), "Cannot be assessed") << Ti;
+		EXPECT_EQ(table.verdict("Check for minimum fRsi"), "Cannot be assessed") << Ti;
 		EXPECT_FALSE(table.labels.join(' ').contains("inf")) << Ti;
 	}
 }

@@ -16,11 +16,11 @@ const char* const BODY_CAPTIONS[] = {
 	"Climate Data",
 	"Surface Resistances",
 	"Thermal, Vapour Diffusion and Liquid Transport Resistances",
-	"Temperatures, Vapoure Pressures and Moisture Contents",
+	"Temperatures, Vapour Pressures and Moisture Contents",
 	"Temperature and Moisture Profile",
 	"Temperature and Vapour Pressure Profile",
-	"Print Summary of Results",
-	"Results according DIN 4108-3 (Glaser Scheme)",
+	"Summary of Results",
+	"Results according to DIN 4108-3 (Glaser Scheme)",
 };
 
 // Every activated body section lies inside the page body, sections of one page do not
@@ -206,7 +206,9 @@ TEST(ReportDocument, SectionsFollowTheReportSettings) {
 			EXPECT_EQ(text.contains(BODY_CAPTIONS[i]), on) << BODY_CAPTIONS[i];
 		}
 		EXPECT_EQ(text.contains(project.info.m_projectName), scope.settings().m_activatedFrames.contains(FrameProjectInfo));
-		EXPECT_EQ(text.contains("Vexalon 2.4 Pro"), header);
+		// the header names the product as the window does; the version belongs to the About box
+		EXPECT_FALSE(text.contains("Vexalon 2.4"));
+		EXPECT_TRUE(!header || text.contains("Vexalon 2 Pro"));
 		EXPECT_EQ(text.contains("The assessment holds"), scope.settings().m_activatedFrames.contains(FrameDisclaimer));
 	}
 }
@@ -341,10 +343,10 @@ TEST(ReportDocument, FlatRoofAndFloorAreJudgedOnGlaser) {
 		{"flat_roof_worked_example", workedExampleFlatRoof(), HeatFlowUpwards,
 		 {"No solution of the extended moisture-storage model.", "wT = 0.032 kg/m2", "wV = 0.022 kg/m2",
 		  "DIN 4108-3 verdict on the Glaser method: the extended model has no solution for this construction.",
-		  "Results according DIN 4108-3 (Glaser Scheme)", "412.1"}},
+		  "Results according to DIN 4108-3 (Glaser Scheme)", "412.1"}},
 		{"floor_over_cellar", floorOverCellar(), HeatFlowDownwards,
 		 {"Too long hygroscopic loading time.", "DIN 4108-3 verdict on the Glaser method: the hygroscopic filling time",
-		  "Results according DIN 4108-3 (Glaser Scheme)"}},
+		  "Results according to DIN 4108-3 (Glaser Scheme)"}},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);

@@ -247,7 +247,7 @@ TEST(DryingReserveSettings, NoCondensationLocksToNoReserve) {
 
 	QEvent languageChange(QEvent::LanguageChange);
 	QCoreApplication::sendEvent(&w, &languageChange);
-	EXPECT_EQ(message->text(), "In case of no condensation a drying reserve cannot by applied.");
+	EXPECT_EQ(message->text(), "In case of no condensation a drying reserve cannot be applied.");
 
 	w.setNoCondensationCase(false);
 	EXPECT_FALSE(message->isVisible());
