@@ -195,7 +195,7 @@ TEST_F(ProjectTest, ReadDispatch)
         {"noise", "just some text", false, xmlError("just some text")},
         {"newer.t2p", newerXml, false, newer + " Error in line 2, column 27."},
         {"newer.bak", newerXml, false, newer + " Error in line 2, column 27."},
-        {"unknown.t2p", unknownXml, false, "File is not a Tavo 2.0 project file. Error in line 2, column 27."},
+        {"unknown.t2p", unknownXml, false, "File is not a Vexalon 2 Pro project file. Error in line 2, column 27."},
         {"xml.tpj", projectXml(ONE_LAYER), false, tavo1 + noVersion},
         {"empty.t2p", projectXml("<InputData/>"), false, noLayers},
         {"nothing.t2p", projectXml(""), false, noLayers},

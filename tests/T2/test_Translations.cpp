@@ -209,8 +209,9 @@ TEST(Translations, InterfaceAndManualUseOneTermEach) {
 		const QRegularExpression pattern(QString::fromUtf8(r.pattern), QRegularExpression::CaseInsensitiveOption);
 		const bool english = QLatin1String(r.language) == QLatin1String("en");
 		for (const CatalogueEntry& e : readCatalogue(catalogueFile(english ? "de" : r.language))) {
-			if (e.type != "obsolete" && e.type != "vanished")
+			if (e.type != "obsolete" && e.type != "vanished") {
 				EXPECT_FALSE((english ? e.source : e.translation).contains(pattern)) << r.pattern << " in " << describe(e);
+			}
 		}
 		QFile manual(QStringLiteral(T2_SOURCE_DIR "/resources/help/Vexalon2_Documentation_%1.html").arg(r.language));
 		ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
