@@ -294,3 +294,34 @@ TEST(ReportConclusions, TemperatureFactor) {
 		EXPECT_FALSE(table.labels.join(' ').contains("inf")) << Ti;
 	}
 }
+
+// The summary names the climate it was computed for and the edition whose criteria it applies,
+// and says when the two are not of the same edition.
+TEST(ReportConclusions, ClimateAndEditionAreNamed) {
+	ReportSettingsScope scope;
+	const QString differ = " The climate and the criteria are not of the same edition.";
+	struct Case { AssessmentConditions::StandardType climate; ReportSettings::DIN4108_3_Type edition; QString text; };
+	const Case cases[] = {
+		{AssessmentConditions::ST_DIN4108_2024, ReportSettings::DIN4108_3_2018,
+		 "Climate: DIN 4108-3:2014 and later; criteria of DIN 4108-3:2018/2024."},
+		{AssessmentConditions::ST_DIN4108_2024, ReportSettings::DIN4108_3_2014,
+		 "Climate: DIN 4108-3:2014 and later; criteria of DIN 4108-3:2014."},
+		{AssessmentConditions::ST_DIN4108_2001, ReportSettings::DIN4108_3_2001,
+		 "Climate: DIN 4108-3:2001; criteria of DIN 4108-3:2001."},
+		{AssessmentConditions::ST_DIN4108_2001, ReportSettings::DIN4108_3_2018,
+		 "Climate: DIN 4108-3:2001; criteria of DIN 4108-3:2018/2024." + differ},
+		{AssessmentConditions::ST_DIN4108_2024, ReportSettings::DIN4108_3_UserDefined,
+		 "Climate: DIN 4108-3:2014 and later; user-defined criteria." + differ},
+		{AssessmentConditions::ST_Custom, ReportSettings::DIN4108_3_2018,
+		 "Climate: custom conditions; criteria of DIN 4108-3:2018/2024." + differ},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.text.toStdString());
+		InputData input = timberFrameWall(true);
+		input.m_assessmentConditions.setType(c.climate);
+		input.check();
+		scope.settings().m_DIN4108_3_Type = c.edition;
+		const Conclusions table = conclusions(input, calculated(input));
+		EXPECT_TRUE(table.labels.contains(c.text)) << table.labels.join(" | ").toStdString();
+	}
+}
