@@ -85,7 +85,7 @@ bool DINCriteriaResult::wooden() const
 
 int DINCriteriaResult::rows() const
 {
-    return wooden() ? 4 : 3;
+    return 3 + (m_wood.empty() ? 0 : 1) + (m_woodBased.empty() ? 0 : 1);
 }
 
 bool DINCriteriaResult::isWoodCriteriaFulfilled(double mass) const

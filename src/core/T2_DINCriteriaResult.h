@@ -32,7 +32,7 @@ public:
 
     /*! True when a zone holds a wood or wood-based layer. */
     bool wooden() const;
-    /*! Number of criteria rows of the report: 4 with wood, else 3. */
+    /*! Number of criteria rows of the report: 3, one more with wood, one more with wood-based layers. */
     int rows() const;
 
     std::vector<std::size_t> non_capillarMaterials() const { return m_nonCapillary; }

@@ -195,8 +195,7 @@ void ReportFrameConclusions::update(QPaintDevice* device, double width) {
 	const ReportSettings& settings = Settings::instance().m_reportSettings;
 	const CondensateAssessment verdict = CondensateAssessment::verdictFor(results);
 	const DINCriteriaResult criteria(*m_report.m_inputData, verdict.m_zones);
-	const unsigned int woodRows = (criteria.woodMaterials().empty() ? 0 : 1) + (criteria.woodbasedMaterials().empty() ? 0 : 1);
-	const unsigned int rows = resultRowCount(results) + 3 + woodRows
+	const unsigned int rows = resultRowCount(results) + unsigned(criteria.rows())
 		+ (criteria.kPlaneWithNonCapillar(verdict.m_zones) ? 1 : 0)
 		+ (settings.m_frsiCheck ? 1 : 0)
 		+ (std::fabs(settings.m_dryingReserve) > ZEB::NEAR_ZERO ? 1 : 0);
