@@ -147,7 +147,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../../src/core/T2_Calculation.cpp" line="+300"/>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+299"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
         <translation>Ungültige Wasserdampf-Diffusionswiderstandszahl µ %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>Ungültige Wärmeleitfähigkeit %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+178"/>
         <source>Error in Glaser-Calculation.</source>
         <translation>Fehler in der Glaser-Berechnung.</translation>
     </message>
@@ -372,14 +372,9 @@
 <context>
     <name>CondensateAssessment</name>
     <message>
-        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+78"/>
-        <source>DIN 4108-3 verdict on the extended moisture-storage model.</source>
-        <translation>Bewertung nach DIN 4108-3 mit dem erweiterten Feuchtespeichermodell.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>DIN 4108-3 verdict on the Glaser method: the hygroscopic filling time exceeds the condensation period.</source>
-        <translation>Bewertung nach DIN 4108-3 mit dem Glaser-Verfahren: die hygroskopische Auffeuchtungszeit ist länger als die Tauperiode.</translation>
+        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+100"/>
+        <source>DIN 4108-3 verdict on the extended model.</source>
+        <translation>Bewertung nach DIN 4108-3 mit dem erweiterten Modell.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -392,7 +387,7 @@
         <translation>Bewertung nach DIN 4108-3 mit dem Glaser-Verfahren.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No DIN 4108-3 verdict: condensate forms on a surface.</source>
         <translation>Keine Bewertung nach DIN 4108-3: Tauwasser fällt an einer Oberfläche aus.</translation>
     </message>
@@ -400,6 +395,66 @@
         <location line="+1"/>
         <source>No DIN 4108-3 verdict: the construction cannot be assessed.</source>
         <translation>Keine Bewertung nach DIN 4108-3: die Konstruktion kann nicht bewertet werden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>extended model</source>
+        <translation>erweitertes Modell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glaser method</source>
+        <translation>Glaser-Verfahren</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>condensate %1</source>
+        <translation>Tauwasser %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (layer %2): %3</source>
+        <translation>%1 (Schicht %2): %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the condensate does not dry out</source>
+        <translation>das Tauwasser trocknet nicht aus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>drying time %1</source>
+        <translation>Austrocknungsdauer %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 %2: fulfilled</source>
+        <translation>%1 %2: erfüllt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 %2: not fulfilled (%3)</source>
+        <translation>%1 %2: nicht erfüllt (%3)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The methods disagree: %1; %2.</source>
+        <translation>Die Verfahren kommen zu verschiedenen Ergebnissen: %1; %2.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Not fulfilled: %1.</source>
+        <translation>Nicht erfüllt: %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The hygroscopic filling time (%1 d) is longer than the condensation period (%2 d): the extended model finds no condensate.</source>
+        <translation>Die hygroskopische Auffeuchtungszeit (%1 d) ist länger als die Tauperiode (%2 d): Das erweiterte Modell ergibt kein Tauwasser.</translation>
     </message>
 </context>
 <context>
@@ -1002,7 +1057,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>DINCriteriaResult</name>
     <message>
-        <location filename="../../src/core/T2_DINCriteriaResult.cpp" line="+112"/>
+        <location filename="../../src/core/T2_DINCriteriaResult.cpp" line="+117"/>
         <source>kg/m%1h%2</source>
         <translation>kg/m%1h%2</translation>
     </message>
@@ -1085,7 +1140,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Beidseitige Prüfung</translation>
     </message>
     <message>
-        <location filename="../../src/gui/widgets/T2_DINCriteriaSettings.cpp" line="+129"/>
+        <location filename="../../src/gui/widgets/T2_DINCriteriaSettings.cpp" line="+130"/>
         <source>The Aw value cannot be &lt; 0.</source>
         <translation>Der Aw-Wert darf nicht &lt; 0 sein.</translation>
     </message>
@@ -1140,7 +1195,17 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>DisclaimerFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameDiagram.cpp" line="+24"/>
+        <location filename="../../src/gui/report/T2_ReportFrameDiagram.cpp" line="+22"/>
+        <source>No moisture profile: the extended model has no solution for this construction.</source>
+        <translation>Kein Feuchteverlauf: Das erweiterte Modell hat für dieses Bauteil keine Lösung.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No moisture profile: the extended model computed none for this construction.</source>
+        <translation>Kein Feuchteverlauf: Das erweiterte Modell hat für dieses Bauteil keinen berechnet.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Temperature and Vapour Pressure Profile</source>
         <translation>Temperatur- und Dampfdruckverlauf</translation>
     </message>
@@ -1150,7 +1215,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Temperatur- und Feuchteverlauf</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-14"/>
         <source>Condensate (overhygroscopic moisture content) dark blue.</source>
         <translation>Tauwasser (überhygroskopischer Feuchtegehalt) dunkelblau.</translation>
     </message>
@@ -1349,7 +1414,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Tauperiode (Winter)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Condensation mass (according to Glaser)</source>
         <translation>Tauwassermasse (nach Glaser)</translation>
     </message>
@@ -3656,7 +3721,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>QGraphicsScene</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+207"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+209"/>
         <source>Vapour pressure p in [Pa]</source>
         <translation>Dampfdruck p in [Pa]</translation>
     </message>
@@ -3676,7 +3741,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Temperatur %1 in [%2C]</translation>
     </message>
     <message>
-        <location line="+428"/>
+        <location line="+439"/>
         <source>Temperature</source>
         <translation>Temperatur</translation>
     </message>
@@ -3691,7 +3756,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Dampfdruck (tatsächlich)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Vapour pressure (calc.)</source>
         <translation>Dampfdruck (berechnet)</translation>
     </message>
@@ -3869,12 +3934,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Kein Tauwasserausfall.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Too long hygroscopic loading time.</source>
-        <translation>Zu lange hygroskopische Auffeuchtungszeit.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>No solution of the extended moisture-storage model.</source>
         <translation>Keine Lösung des erweiterten Feuchtespeichermodells.</translation>
     </message>
@@ -3884,7 +3944,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Unbestimmter Fehler.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+24"/>
         <source>Check according to DIN 4108-3 2001</source>
         <translation>Nachweis nach DIN 4108-3 2001</translation>
     </message>
@@ -3914,17 +3974,17 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Wärmedurchlasswiderstand des Bauteils (trocken)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Condensation mass after condensation period (based on the extended moisture-storage model)</source>
         <translation>Tauwassermasse am Ende der Tauperiode (nach dem erweiterten Feuchtespeichermodell)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+54"/>
         <source>Summary of Results</source>
         <translation>Zusammenfassung der Ergebnisse</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>DIN 4108-2 Check for minimum &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
         <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
     </message>
@@ -3939,12 +3999,42 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Nachweis der Trocknungsreserve von %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a nach DIN 68800-2</translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-254"/>
         <source>Check accordinguser defined data</source>
         <translation>Nachweis mit benutzerdefinierten Daten</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="-19"/>
+        <source>DIN 4108-3:2014 and later</source>
+        <translation>DIN 4108-3:2014 und später</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>custom conditions</source>
+        <translation>benutzerdefinierte Randbedingungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>user-defined criteria</source>
+        <translation>benutzerdefinierte Kriterien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>criteria of %1</source>
+        <translation>Kriterien der %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Climate: %1; %2.</source>
+        <translation>Klima: %1; %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The climate and the criteria are not of the same edition.</source>
+        <translation>Klima und Kriterien stammen nicht aus derselben Ausgabe.</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>Condensation mass after condensation period (Glaser method)</source>
         <translation>Tauwassermasse am Ende der Tauperiode (Glaser-Verfahren)</translation>
     </message>
@@ -3954,7 +4044,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Austrocknungszeit (Glaser-Verfahren)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <location line="+2"/>
         <source>Drying time</source>
         <translation>Austrocknungsdauer</translation>
@@ -3965,19 +4055,29 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Nicht anwendbar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+20"/>
+        <source>DIN 4108-3 fulfilled</source>
+        <translation>DIN 4108-3 erfüllt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DIN 4108-3 not fulfilled</source>
+        <translation>DIN 4108-3 nicht erfüllt</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>No drying</source>
         <translation>Keine Austrocknung</translation>
     </message>
     <message>
-        <location line="+67"/>
-        <location line="+25"/>
+        <location line="+68"/>
+        <location line="+27"/>
         <source>Requirement fulfilled</source>
         <translation>Anforderung erfüllt</translation>
     </message>
     <message>
-        <location line="-25"/>
-        <location line="+26"/>
+        <location line="-27"/>
+        <location line="+28"/>
         <source>Requirement not fulfilled</source>
         <translation>Anforderung nicht erfüllt</translation>
     </message>
@@ -3988,7 +4088,12 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Nicht bewertbar</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-10"/>
+        <source>Surface condensation</source>
+        <translation>Oberflächentauwasser</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>%1 row %2, thermal resistance R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
         <translation>%1 Zeile %2, Wärmedurchlasswiderstand R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
     </message>
@@ -4008,7 +4113,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>%1 mit A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>DIN 4108-3 (Wood) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5&amp;nbsp;%</source>
         <translation>DIN 4108-3 (Holz) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5&amp;nbsp;%</translation>
     </message>
@@ -4018,7 +4123,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>DIN 4108-3 (Holzwerkstoffe) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3&amp;nbsp;%</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</source>
         <translation>Austrocknungsdauer im Sommer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</translation>
     </message>
@@ -4434,7 +4539,7 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>T2_ResultsWidget</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+56"/>
+        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+75"/>
         <source>No condensate by the Glaser method.</source>
         <translation>Kein Tauwasser nach dem Glaser-Verfahren.</translation>
     </message>
@@ -4454,22 +4559,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Glaser-Verfahren: Tauwasser in der Konstruktion.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Glaser method: condensation between layer %1 and %2 and between layer %3 and %4.</source>
-        <translation>Glaser-Verfahren: Tauwasser zwischen Schicht %1 und %2 und zwischen Schicht %3 und %4.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Glaser method: condensation between layer %1 and %2.</source>
-        <translation>Glaser-Verfahren: Tauwasser zwischen Schicht %1 und %2.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Glaser method: condensation zone from layer %1 to layer %2.</source>
-        <translation>Glaser-Verfahren: Tauwasserbereich von Schicht %1 bis Schicht %2.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="-21"/>
         <source>fulfilled</source>
         <translation>erfüllt</translation>
     </message>
@@ -4479,7 +4569,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>nicht erfüllt</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+104"/>
         <source>No input!</source>
         <translation>Keine Eingabe!</translation>
     </message>
@@ -4509,12 +4599,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Kein Tauwasserausfall!</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>t_hyg bigger than duration of winter climate!</source>
-        <translation>t_hyg größer als die Dauer des Winterklimas!</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Unknown result!</source>
         <translation>Unbekanntes Ergebnis!</translation>
     </message>
@@ -4524,27 +4609,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Tauwasserausfall im Bauteil!</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Condensation between layer %1 and %2!</source>
-        <translation>Tauwasserausfall zwischen Schicht %1 und %2!</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Condensation between layer </source>
-        <translation>Tauwasserausfall zwischen Schicht </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 and %2, </source>
-        <translation>%1 und %2, </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 and %2.&lt;/font&gt;</source>
-        <translation>%1 und %2.&lt;/font&gt;</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+11"/>
         <source>Invalid input!</source>
         <translation>Ungültige Eingabe!</translation>
     </message>
@@ -4554,7 +4619,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+108"/>
         <source>Construction thickness</source>
         <translation>Bauteildicke</translation>
     </message>
@@ -4574,14 +4639,49 @@ Möchten Sie sie ersetzen?</translation>
         <translation>U-Wert (ISO 6946)</translation>
     </message>
     <message>
+        <location line="-276"/>
+        <source>condensation plane between layers %1 and %2</source>
+        <translation>Tauwasserebene zwischen Schicht %1 und %2</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>condensation zone in layer %1</source>
+        <translation>Tauwasserbereich in Schicht %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>condensation zone in layers %1 and %2</source>
+        <translation>Tauwasserbereich in den Schichten %1 und %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>condensation zone in layers %1 to %2</source>
+        <translation>Tauwasserbereich in den Schichten %1 bis %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Glaser method: %1</source>
+        <translation>Glaser-Verfahren: %1</translation>
+    </message>
+    <message>
+        <location line="+239"/>
         <source>Condensation mass after condensation period</source>
         <translation>Tauwassermasse am Ende der Tauperiode</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Drying time</source>
         <translation>Austrocknungsdauer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DIN 4108-3</source>
+        <translation>DIN 4108-3</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4604,7 +4704,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>DIN 4108-3 nach dem Glaser-Verfahren</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Thermal transmittance (U-value) of the construction</source>
         <translation>Wärmedurchgangskoeffizient des Bauteils</translation>
     </message>

@@ -147,7 +147,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../../src/core/T2_Calculation.cpp" line="+300"/>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+299"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
         <translation>Nieprawidłowy współczynnik oporu dyfuzyjnego µ %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>Nieprawidłowy współczynnik przewodzenia ciepła %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+178"/>
         <source>Error in Glaser-Calculation.</source>
         <translation>Błąd w obliczeniu metodą Glasera.</translation>
     </message>
@@ -372,14 +372,9 @@
 <context>
     <name>CondensateAssessment</name>
     <message>
-        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+78"/>
-        <source>DIN 4108-3 verdict on the extended moisture-storage model.</source>
-        <translation>Ocena wg DIN 4108-3 na podstawie rozszerzonego modelu magazynowania wilgoci.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>DIN 4108-3 verdict on the Glaser method: the hygroscopic filling time exceeds the condensation period.</source>
-        <translation>Ocena wg DIN 4108-3 metodą Glasera: czas zawilgacania higroskopijnego jest dłuższy niż okres kondensacji.</translation>
+        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+100"/>
+        <source>DIN 4108-3 verdict on the extended model.</source>
+        <translation>Ocena wg DIN 4108-3 na podstawie modelu rozszerzonego.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -392,7 +387,7 @@
         <translation>Ocena wg DIN 4108-3 metodą Glasera.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No DIN 4108-3 verdict: condensate forms on a surface.</source>
         <translation>Brak oceny wg DIN 4108-3: kondensat powstaje na powierzchni.</translation>
     </message>
@@ -400,6 +395,66 @@
         <location line="+1"/>
         <source>No DIN 4108-3 verdict: the construction cannot be assessed.</source>
         <translation>Brak oceny wg DIN 4108-3: przegrody nie można ocenić.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>extended model</source>
+        <translation>model rozszerzony</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glaser method</source>
+        <translation>metoda Glasera</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>condensate %1</source>
+        <translation>kondensat %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (layer %2): %3</source>
+        <translation>%1 (warstwa %2): %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the condensate does not dry out</source>
+        <translation>kondensat nie wysycha</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>drying time %1</source>
+        <translation>czas wysychania %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 %2: fulfilled</source>
+        <translation>%1 %2: spełnione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 %2: not fulfilled (%3)</source>
+        <translation>%1 %2: niespełnione (%3)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The methods disagree: %1; %2.</source>
+        <translation>Metody dają różne wyniki: %1; %2.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Not fulfilled: %1.</source>
+        <translation>Niespełnione: %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The hygroscopic filling time (%1 d) is longer than the condensation period (%2 d): the extended model finds no condensate.</source>
+        <translation>Czas zawilgacania higroskopijnego (%1 d) jest dłuższy niż okres kondensacji (%2 d): model rozszerzony nie wykazuje kondensatu.</translation>
     </message>
 </context>
 <context>
@@ -1002,7 +1057,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>DINCriteriaResult</name>
     <message>
-        <location filename="../../src/core/T2_DINCriteriaResult.cpp" line="+112"/>
+        <location filename="../../src/core/T2_DINCriteriaResult.cpp" line="+117"/>
         <source>kg/m%1h%2</source>
         <translation>kg/m%1h%2</translation>
     </message>
@@ -1085,7 +1140,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Sprawdzenie dwustronne</translation>
     </message>
     <message>
-        <location filename="../../src/gui/widgets/T2_DINCriteriaSettings.cpp" line="+129"/>
+        <location filename="../../src/gui/widgets/T2_DINCriteriaSettings.cpp" line="+130"/>
         <source>The Aw value cannot be &lt; 0.</source>
         <translation>Wartość Aw nie może być &lt; 0.</translation>
     </message>
@@ -1140,7 +1195,17 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>DisclaimerFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameDiagram.cpp" line="+24"/>
+        <location filename="../../src/gui/report/T2_ReportFrameDiagram.cpp" line="+22"/>
+        <source>No moisture profile: the extended model has no solution for this construction.</source>
+        <translation>Brak profilu wilgotności: model rozszerzony nie ma rozwiązania dla tej przegrody.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No moisture profile: the extended model computed none for this construction.</source>
+        <translation>Brak profilu wilgotności: model rozszerzony nie obliczył go dla tej przegrody.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Temperature and Vapour Pressure Profile</source>
         <translation>Rozkład temperatury i ciśnienia pary wodnej</translation>
     </message>
@@ -1150,7 +1215,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Rozkład temperatury i wilgotności</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-14"/>
         <source>Condensate (overhygroscopic moisture content) dark blue.</source>
         <translation>Kondensat (wilgotność ponadhigroskopijna) na ciemnoniebiesko.</translation>
     </message>
@@ -1349,7 +1414,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Okres kondensacji (zima)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Condensation mass (according to Glaser)</source>
         <translation>Masa kondensatu (według Glasera)</translation>
     </message>
@@ -3656,7 +3721,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>QGraphicsScene</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+207"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+209"/>
         <source>Vapour pressure p in [Pa]</source>
         <translation>Ciśnienie pary wodnej p w [Pa]</translation>
     </message>
@@ -3676,7 +3741,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Temperatura %1 w [%2C]</translation>
     </message>
     <message>
-        <location line="+428"/>
+        <location line="+439"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
@@ -3691,7 +3756,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Ciśnienie pary wodnej (rzeczywiste)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Vapour pressure (calc.)</source>
         <translation>Ciśnienie pary wodnej (obliczone)</translation>
     </message>
@@ -3869,12 +3934,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Brak kondensacji.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Too long hygroscopic loading time.</source>
-        <translation>Zbyt długi czas zawilgacania higroskopijnego.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>No solution of the extended moisture-storage model.</source>
         <translation>Brak rozwiązania rozszerzonego modelu magazynowania wilgoci.</translation>
     </message>
@@ -3884,7 +3944,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Nieokreślony błąd.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+24"/>
         <source>Check according to DIN 4108-3 2001</source>
         <translation>Sprawdzenie według DIN 4108-3 2001</translation>
     </message>
@@ -3914,17 +3974,17 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Opór cieplny przegrody (w stanie suchym)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Condensation mass after condensation period (based on the extended moisture-storage model)</source>
         <translation>Masa kondensatu po okresie kondensacji (według rozszerzonego modelu magazynowania wilgoci)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+54"/>
         <source>Summary of Results</source>
         <translation>Podsumowanie wyników</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>DIN 4108-2 Check for minimum &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
         <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
     </message>
@@ -3939,12 +3999,42 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Sprawdzenie rezerwy wysychania %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a według DIN 68800-2</translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-254"/>
         <source>Check accordinguser defined data</source>
         <translation>Sprawdzenie według danych użytkownika</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="-19"/>
+        <source>DIN 4108-3:2014 and later</source>
+        <translation>DIN 4108-3:2014 i nowsze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>custom conditions</source>
+        <translation>warunki własne</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>user-defined criteria</source>
+        <translation>kryteria własne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>criteria of %1</source>
+        <translation>kryteria %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Climate: %1; %2.</source>
+        <translation>Klimat: %1; %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The climate and the criteria are not of the same edition.</source>
+        <translation>Klimat i kryteria nie pochodzą z tego samego wydania.</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>Condensation mass after condensation period (Glaser method)</source>
         <translation>Masa kondensatu po okresie kondensacji (metoda Glasera)</translation>
     </message>
@@ -3954,7 +4044,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Czas wysychania (metoda Glasera)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <location line="+2"/>
         <source>Drying time</source>
         <translation>Czas wysychania</translation>
@@ -3965,19 +4055,29 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Nie dotyczy</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+20"/>
+        <source>DIN 4108-3 fulfilled</source>
+        <translation>DIN 4108-3 spełniona</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DIN 4108-3 not fulfilled</source>
+        <translation>DIN 4108-3 niespełniona</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>No drying</source>
         <translation>Brak wysychania</translation>
     </message>
     <message>
-        <location line="+67"/>
-        <location line="+25"/>
+        <location line="+68"/>
+        <location line="+27"/>
         <source>Requirement fulfilled</source>
         <translation>Wymaganie spełnione</translation>
     </message>
     <message>
-        <location line="-25"/>
-        <location line="+26"/>
+        <location line="-27"/>
+        <location line="+28"/>
         <source>Requirement not fulfilled</source>
         <translation>Wymaganie niespełnione</translation>
     </message>
@@ -3988,7 +4088,12 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Nie można ocenić</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-10"/>
+        <source>Surface condensation</source>
+        <translation>Kondensacja powierzchniowa</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>%1 row %2, thermal resistance R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
         <translation>%1 wiersz %2, opór cieplny R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
     </message>
@@ -4008,7 +4113,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>%1 z A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>DIN 4108-3 (Wood) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5&amp;nbsp;%</source>
         <translation>DIN 4108-3 (drewno) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5&amp;nbsp;%</translation>
     </message>
@@ -4018,7 +4123,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>DIN 4108-3 (materiały drewnopochodne) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3&amp;nbsp;%</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</source>
         <translation>Czas wysychania latem t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</translation>
     </message>
@@ -4434,7 +4539,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>T2_ResultsWidget</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+56"/>
+        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+75"/>
         <source>No condensate by the Glaser method.</source>
         <translation>Brak kondensatu wg metody Glasera.</translation>
     </message>
@@ -4454,22 +4559,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Metoda Glasera: kondensacja międzywarstwowa.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Glaser method: condensation between layer %1 and %2 and between layer %3 and %4.</source>
-        <translation>Metoda Glasera: kondensacja między warstwą %1 a %2 oraz między warstwą %3 a %4.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Glaser method: condensation between layer %1 and %2.</source>
-        <translation>Metoda Glasera: kondensacja między warstwą %1 a %2.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Glaser method: condensation zone from layer %1 to layer %2.</source>
-        <translation>Metoda Glasera: strefa kondensacji od warstwy %1 do warstwy %2.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="-21"/>
         <source>fulfilled</source>
         <translation>spełnione</translation>
     </message>
@@ -4479,7 +4569,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>niespełnione</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+104"/>
         <source>No input!</source>
         <translation>Brak danych!</translation>
     </message>
@@ -4509,12 +4599,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nie występuje kondensacja!</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>t_hyg bigger than duration of winter climate!</source>
-        <translation>t_hyg dłuższy niż czas trwania klimatu zimowego!</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Unknown result!</source>
         <translation>Nieznany wynik!</translation>
     </message>
@@ -4524,27 +4609,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Kondensacja międzywarstwowa!</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Condensation between layer %1 and %2!</source>
-        <translation>Kondensacja między warstwą %1 a %2!</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Condensation between layer </source>
-        <translation>Kondensacja między warstwami </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 and %2, </source>
-        <translation>%1 i %2, </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 and %2.&lt;/font&gt;</source>
-        <translation>%1 i %2.&lt;/font&gt;</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+11"/>
         <source>Invalid input!</source>
         <translation>Nieprawidłowe dane!</translation>
     </message>
@@ -4554,7 +4619,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+108"/>
         <source>Construction thickness</source>
         <translation>Grubość przegrody</translation>
     </message>
@@ -4574,14 +4639,49 @@ Czy chcesz go zastąpić?</translation>
         <translation>Współczynnik U (PN-EN ISO 6946)</translation>
     </message>
     <message>
+        <location line="-276"/>
+        <source>condensation plane between layers %1 and %2</source>
+        <translation>płaszczyzna kondensacji między warstwami %1 i %2</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>condensation zone in layer %1</source>
+        <translation>strefa kondensacji w warstwie %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>condensation zone in layers %1 and %2</source>
+        <translation>strefa kondensacji w warstwach %1 i %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>condensation zone in layers %1 to %2</source>
+        <translation>strefa kondensacji w warstwach od %1 do %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Glaser method: %1</source>
+        <translation>Metoda Glasera: %1</translation>
+    </message>
+    <message>
+        <location line="+239"/>
         <source>Condensation mass after condensation period</source>
         <translation>Masa kondensatu po okresie kondensacji</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Drying time</source>
         <translation>Czas wysychania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DIN 4108-3</source>
+        <translation>DIN 4108-3</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4604,7 +4704,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>DIN 4108-3 metodą Glasera</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Thermal transmittance (U-value) of the construction</source>
         <translation>Współczynnik przenikania ciepła przegrody</translation>
     </message>

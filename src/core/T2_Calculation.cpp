@@ -18,7 +18,6 @@
 
 namespace {
 
-const double W95_FACTOR = 95.0 / 80.0;          ///< moisture content at 95 % RH from the one at 80 %
 const double LIQUID_COEFFICIENT_FACTOR = 5e-8;
 const double CONDUCTIVITY_SLOPE = 0.55;         ///< rise of lambda per m3/m3 moisture
 const double SOLVER_TOLERANCE = 1e-10;
@@ -380,6 +379,7 @@ int Calculation::calculateGlaser(const InputData& input, HeatFlowDirection heatF
     const double tc = climate.condensationTime(false);
     const double Zi = partialSum(Z, 0, j1);
     const double Ze = partialSum(Z, j2, n);
+    glaserPlaneMasses(contacts, tc);
     if (res.m_glaserZones.size() == 2 && contacts.size() == 2) {
         // two separate planes
         const double gm = (psat[j1] - psat[j2]) / partialSum(Z, j1, j2);
@@ -395,6 +395,25 @@ int Calculation::calculateGlaser(const InputData& input, HeatFlowDirection heatF
     res.m_glaserCondensateMass = tc * ((pvi - psat[j1]) / Zi - (psat[j2] - pve) / Ze);
     glaserEvaporation(input, j1, j2, res.m_glaserCondensateMass);
     return finish(j1 == j2 ? Results::RC_OneCondensationPlane : Results::RC_OneCondensationZone);
+}
+
+
+void Calculation::glaserPlaneMasses(const std::vector<size_t>& contacts, double tc) {
+    const std::vector<double>& Z = m_results.m_glaserDiffusionResistances;
+    const std::vector<double>& psat = m_results.m_glaserSaturationPressures;
+    const std::vector<double>& pv = m_results.m_glaserVaporPressures;
+    std::vector<double>& masses = m_results.m_glaserPlaneMasses;
+    masses.assign(Z.size() + 1, 0.0);
+    // each contact keeps what flows in from the inside minus what flows on to the outside
+    double inflow = (pv.front() - psat[contacts.front()]) / partialSum(Z, 0, contacts.front());
+    for (size_t k = 0; k < contacts.size(); ++k) {
+        const size_t j = contacts[k];
+        const bool last = k + 1 == contacts.size();
+        const size_t next = last ? Z.size() : contacts[k + 1];
+        const double outflow = (psat[j] - (last ? pv.back() : psat[next])) / partialSum(Z, j, next);
+        masses[j] = tc * (inflow - outflow);
+        inflow = outflow;
+    }
 }
 
 
@@ -520,7 +539,7 @@ bool Calculation::setupMoistureModel(const InputData& input, MoistureModel& mode
     for (size_t i = 0; i < n; ++i) {
         const Material& mat = layers[i].material;
         model.d[i] = layers[i].m_width;
-        model.w95[i] = mat.w_80 * W95_FACTOR;
+        model.w95[i] = mat.w95();
         model.wsat[i] = mat.w_sat;
         const double freeStorage = mat.w_sat - model.w95[i];
         if (freeStorage <= 0) {

@@ -1,7 +1,11 @@
 #include "T2_CondensateAssessment.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <QLocale>
+
+#include "T2_InputData.h"
 #include "T2_Results.h"
 
 namespace {
@@ -20,12 +24,26 @@ double rounded(double value, int decimals) {
     return std::round(value * factor) / factor;
 }
 
+// a figure that was not computed shows as a dash
+QString number(double value, int decimals) {
+    return std::isfinite(value) ? QLocale().toString(value, 'f', decimals) : QString(QChar(0x2013));
+}
+
+/*! "a > b" for a figure above its limit, "a >= b" for one that reaches it, each with its decimals. */
+QString exceeds(double value, int decimals, double limit, int limitDecimals, const QString& unit) {
+    const QString op = rounded(value, decimals) > limit ? QString(">") : QString(QChar(0x2265));
+    return QString("%1 %2 %3 %4 %2").arg(number(value, decimals), unit, op, number(limit, limitDecimals));
+}
+
+const QString MASS_UNIT = QString("kg/m%1").arg(QChar(0x00B2));
+
 } // namespace
 
 CondensateAssessment CondensateAssessment::glaser(const Results& results)
 {
     CondensateAssessment a;
     a.m_resultCode = results.m_resultCode;
+    a.m_glaserResultCode = results.m_glaserResultCode;
     if (!glaserHasFigures(results.m_glaserResultCode))
         return a;
     a.m_basis = GlaserMethod;
@@ -38,35 +56,39 @@ CondensateAssessment CondensateAssessment::glaser(const Results& results)
     for (const Results::Zone& zone : results.m_glaserZones)
         if (zone.first > 0)
             a.m_zones.emplace_back(zone.first - 1, zone.second);
+    // a layer takes the condensate of both its bordering planes; a plane between two layers counts for both
+    const std::vector<double>& planes = results.m_glaserPlaneMasses;
+    for (std::size_t i = 0; i + 1 < planes.size(); ++i)
+        a.m_layerMasses.push_back(planes[i] + planes[i + 1]);
     return a;
 }
 
 CondensateAssessment CondensateAssessment::verdictFor(const Results& results)
 {
+    CondensateAssessment a;
+    a.m_resultCode = results.m_resultCode;
+    a.m_glaserResultCode = results.m_glaserResultCode;
     switch (results.m_resultCode) {
         case Results::RC_AlgorithmFailure:
-        case Results::RC_FillingTimeExceedsPeriod:
             return glaser(results);
         case Results::RC_OneLayer:
         case Results::RC_NoCondensate:
+        // the hygroscopic storage takes up all vapour: the model's finding is no free water
+        case Results::RC_FillingTimeExceedsPeriod:
         case Results::RC_OneCondensationPlane:
         case Results::RC_OneCondensationZone:
         case Results::RC_SeveralPlanesOrZones:
             break;
-        default: {
-            CondensateAssessment a;
-            a.m_resultCode = results.m_resultCode;
+        default:
             return a;
-        }
     }
-    CondensateAssessment a;
     a.m_basis = ExtendedModel;
-    a.m_resultCode = results.m_resultCode;
     if (results.m_resultCode >= Results::RC_OneCondensationPlane) {
         a.m_condensateMass = results.m_condensateMass;
         a.m_evaporableMass = results.m_evaporableMass;
         a.m_dryingTime = results.m_dryingTime;
         a.m_zones = results.m_condensationZones;
+        a.m_layerMasses = results.m_condensateMasses;
     }
     return a;
 }
@@ -75,21 +97,91 @@ QString CondensateAssessment::basisText() const
 {
     switch (m_basis) {
         case ExtendedModel:
-            return tr("DIN 4108-3 verdict on the extended moisture-storage model.");
+            return tr("DIN 4108-3 verdict on the extended model.");
         case GlaserMethod:
-            if (m_resultCode == Results::RC_FillingTimeExceedsPeriod)
-                return tr("DIN 4108-3 verdict on the Glaser method: the hygroscopic filling time exceeds the "
-                          "condensation period.");
             if (m_resultCode == Results::RC_AlgorithmFailure)
                 return tr("DIN 4108-3 verdict on the Glaser method: the extended model has no solution for this "
                           "construction.");
             return tr("DIN 4108-3 verdict on the Glaser method.");
         default:
-            if (m_resultCode == Results::RC_CondensationInsideSurface
-                || m_resultCode == Results::RC_CondensationOutsideSurface)
+            if (surfaceCondensation())
                 return tr("No DIN 4108-3 verdict: condensate forms on a surface.");
             return tr("No DIN 4108-3 verdict: the construction cannot be assessed.");
     }
+}
+
+QString CondensateAssessment::methodName() const
+{
+    switch (m_basis) {
+        case ExtendedModel: return tr("extended model");
+        case GlaserMethod: return tr("Glaser method");
+        default: return QString();
+    }
+}
+
+bool CondensateAssessment::surfaceCondensation() const
+{
+    auto surface = [](int code) {
+        return code == Results::RC_CondensationInsideSurface || code == Results::RC_CondensationOutsideSurface;
+    };
+    return surface(m_resultCode) || (m_resultCode == Results::RC_AlgorithmFailure && surface(m_glaserResultCode));
+}
+
+QStringList CondensateAssessment::failures(const InputData& input) const
+{
+    QStringList lines;
+    if (m_basis == NotAssessable || !condensate())
+        return lines;
+    const DINCriteriaResult criteria(input, m_zones);
+    if (!condensateLimitMet(criteria))
+        lines << tr("condensate %1").arg(exceeds(m_condensateMass, 3, condensateLimit(criteria), 1, MASS_UNIT));
+    for (bool woodBased : {false, true})
+        for (const WoodCheck& check : woodChecks(input, criteria, woodBased))
+            if (!check.met())
+                lines << tr("%1 (layer %2): %3").arg(input.m_layers[check.layer].material.name).arg(check.layer + 1)
+                    .arg(exceeds(check.mass, 3, check.limit, 3, MASS_UNIT));
+    if (m_dryingTime < 0)
+        lines << tr("the condensate does not dry out");
+    else if (!dryingTimeMet())
+        lines << tr("drying time %1").arg(exceeds(m_dryingTime / SECONDS_PER_DAY, 2, DRYING_DAYS_LIMIT, 0, tr("d")));
+    return lines;
+}
+
+QString CondensateAssessment::disagreementText(const InputData& input, const Results& results)
+{
+    const CondensateAssessment model = verdictFor(results);
+    const CondensateAssessment glaserFigures = glaser(results);
+    if (model.m_basis != ExtendedModel || glaserFigures.m_basis != GlaserMethod)
+        return QString();
+    if (model.fulfilsDIN4108_3(input) == glaserFigures.fulfilsDIN4108_3(input))
+        return QString();
+    auto summary = [&input](const CondensateAssessment& a) {
+        const QString mass = QString("%1 %2").arg(number(a.m_condensateMass, 3), MASS_UNIT);
+        if (a.fulfilsDIN4108_3(input))
+            return tr("%1 %2: fulfilled").arg(a.methodName(), mass);
+        return tr("%1 %2: not fulfilled (%3)").arg(a.methodName(), mass, a.failures(input).join(", "));
+    };
+    return tr("The methods disagree: %1; %2.").arg(summary(model), summary(glaserFigures));
+}
+
+QStringList CondensateAssessment::explanation(const InputData& input, const Results& results)
+{
+    const CondensateAssessment verdict = verdictFor(results);
+    QStringList lines(verdict.basisText());
+    const QStringList why = verdict.failures(input);
+    if (!why.isEmpty())
+        lines << tr("Not fulfilled: %1.").arg(why.join("; "));
+    const QString disagreement = disagreementText(input, results);
+    if (!disagreement.isEmpty())
+        lines << disagreement;
+    return lines;
+}
+
+QString CondensateAssessment::fillingTimeText(const Results& results, double tc)
+{
+    return tr("The hygroscopic filling time (%1 d) is longer than the condensation period (%2 d): the extended "
+              "model finds no condensate.").arg(number(results.m_hygroscopicFillingTime / SECONDS_PER_DAY, 0),
+                                                number(tc / SECONDS_PER_DAY, 0));
 }
 
 bool CondensateAssessment::condensateLimitMet(double mass, double limit)
@@ -112,12 +204,27 @@ bool CondensateAssessment::condensateLimitMet(const DINCriteriaResult& criteria)
     return m_basis != NotAssessable && condensateLimitMet(m_condensateMass, condensateLimit(criteria));
 }
 
-bool CondensateAssessment::woodLimitMet(const DINCriteriaResult& criteria) const
+std::vector<CondensateAssessment::WoodCheck> CondensateAssessment::woodChecks(const InputData& input,
+    const DINCriteriaResult& criteria, bool woodBased) const
+{
+    std::vector<std::size_t> layers = woodBased ? criteria.woodbasedMaterials() : criteria.woodMaterials();
+    // a layer shared by two zones is judged once
+    std::sort(layers.begin(), layers.end());
+    layers.erase(std::unique(layers.begin(), layers.end()), layers.end());
+    std::vector<WoodCheck> checks;
+    for (std::size_t i : layers) {
+        const double mass = i < m_layerMasses.size() ? m_layerMasses[i] : 0;
+        checks.push_back({i, woodBased, mass, DINCriteriaResult::layerLimit(input.m_layers[i], woodBased)});
+    }
+    return checks;
+}
+
+bool CondensateAssessment::woodLimitMet(const InputData& input, const DINCriteriaResult& criteria, bool woodBased) const
 {
     if (m_basis == NotAssessable)
         return false;
-    return criteria.woodbasedMaterials().empty() ? criteria.isWoodCriteriaFulfilled(m_condensateMass)
-                                                 : criteria.isWoodBasedCriteriaFulfilled(m_condensateMass);
+    const std::vector<WoodCheck> checks = woodChecks(input, criteria, woodBased);
+    return std::all_of(checks.begin(), checks.end(), [](const WoodCheck& c) { return c.met(); });
 }
 
 bool CondensateAssessment::fulfilsDIN4108_3(const InputData& input) const
@@ -127,5 +234,6 @@ bool CondensateAssessment::fulfilsDIN4108_3(const InputData& input) const
     if (!condensate())
         return true;
     const DINCriteriaResult criteria(input, m_zones);
-    return condensateLimitMet(criteria) && woodLimitMet(criteria) && dryingTimeMet();
+    return condensateLimitMet(criteria) && woodLimitMet(input, criteria, false) && woodLimitMet(input, criteria, true)
+        && dryingTimeMet();
 }

@@ -3,6 +3,9 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 #include "T2_DINCriteriaResult.h"
 
@@ -10,9 +13,10 @@ class InputData;
 class Results;
 
 /*! The condensate figures the DIN 4108-3 and DIN 68800-2 criteria are judged on, and the
-    method they come from: the extended model where it has a solution, the Glaser method where
-    it has none (no admissible solution, or a hygroscopic filling time longer than the
-    condensation period), none after surface condensation or invalid input.
+    method they come from: the extended model where it has a solution (a hygroscopic filling
+    time longer than the condensation period is its finding of no free water), the Glaser
+    method where the model has no admissible solution, none after surface condensation or
+    invalid input.
 */
 class CondensateAssessment {
     Q_DECLARE_TR_FUNCTIONS(CondensateAssessment)
@@ -24,8 +28,32 @@ public:
     /*! The figures of the Glaser method alone (NotAssessable when it has none). */
     static CondensateAssessment glaser(const Results& results);
 
+    /*! One wood or wood-based layer of a condensation zone against its own limit. */
+    struct WoodCheck {
+        std::size_t layer;      ///< index from 0
+        bool        woodBased;
+        double      mass;       ///< kg/m2 the layer takes
+        double      limit;      ///< kg/m2
+        bool met() const { return mass < limit; }
+    };
+
     /*! One line saying which method the verdict rests on and why (HTML-free). */
     QString basisText() const;
+    /*! Name of the method, e.g. "extended model"; empty when not assessable. */
+    QString methodName() const;
+    /*! Why the construction fails DIN 4108-3: criterion, figure and limit per line (HTML-free);
+        empty when it passes or cannot be assessed. */
+    QStringList failures(const InputData& input) const;
+    /*! The verdict of the Glaser method beside the one of the extended model when the two differ,
+        in one line with both figures (HTML-free); empty when they agree or one is missing. */
+    static QString disagreementText(const InputData& input, const Results& results);
+    /*! The verdict explained, a line each (HTML-free): its basis, why it fails, where the Glaser method disagrees. */
+    static QStringList explanation(const InputData& input, const Results& results);
+    /*! Why the extended model finds no condensate when its hygroscopic filling time outlasts the
+        condensation period of tc seconds (HTML-free). */
+    static QString fillingTimeText(const Results& results, double tc);
+    /*! Condensate on a surface, by the extended model or the Glaser method. */
+    bool surfaceCondensation() const;
 
     /*! Mass rounded to the 3 decimals shown is at most the limit (DIN 4108-3: must not exceed). */
     static bool condensateLimitMet(double mass, double limit);
@@ -35,7 +63,9 @@ public:
     /*! Limit of the condensate mass: 0.5 kg/m2 with a non-capillary layer in a zone, else 1.0. */
     double condensateLimit(const DINCriteriaResult& criteria) const;
     bool condensateLimitMet(const DINCriteriaResult& criteria) const;
-    bool woodLimitMet(const DINCriteriaResult& criteria) const;
+    /*! Each wood (woodBased false) or wood-based layer of the zones against its own limit. */
+    std::vector<WoodCheck> woodChecks(const InputData& input, const DINCriteriaResult& criteria, bool woodBased) const;
+    bool woodLimitMet(const InputData& input, const DINCriteriaResult& criteria, bool woodBased) const;
     bool dryingTimeMet() const { return dryingTimeMet(m_dryingTime); }
     /*! The evaporable mass exceeds the condensate by the reserve (kg/m2 per year). */
     bool dryingReserveMet(double reserve) const { return m_evaporableMass > m_condensateMass + reserve; }
@@ -46,10 +76,12 @@ public:
 
     Basis                       m_basis = NotAssessable;
     int                         m_resultCode = 0;        ///< extended model's code the basis was chosen for
+    int                         m_glaserResultCode = 0;
     double                      m_condensateMass = 0;    ///< kg/m2
     double                      m_evaporableMass = 0;    ///< kg/m2
     double                      m_dryingTime = 0;        ///< s, negative: does not dry
     DINCriteriaResult::ZoneList m_zones;                 ///< layer pairs as the extended model gives them
+    std::vector<double>         m_layerMasses;           ///< kg/m2 per layer: its own condensate, or its planes'
 };
 
 #endif // T2_CondensateAssessmentH

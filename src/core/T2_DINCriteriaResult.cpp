@@ -27,15 +27,15 @@ double waterUptakeLimit()
     const ReportSettings& s = reportSettings();
     if (s.m_DIN4108_3_Type == ReportSettings::DIN4108_3_UserDefined)
         return s.m_nonCapillarAw;
-    return ReportSettings::nonCapillarAw(s.m_DIN4108_3_Type) / 60;
+    return ReportSettings::nonCapillarAw(s.m_DIN4108_3_Type) / Material::SQRT_SECONDS_PER_HOUR;
 }
 
-/*! Adds the layer and lowers the limit to the given fraction of its mass per area. */
-void addLimitedLayer(std::size_t index, const MaterialLayer& layer, double fraction,
+/*! Adds the layer and lowers the limit to its own. */
+void addLimitedLayer(std::size_t index, const MaterialLayer& layer, bool woodBased,
                      std::vector<std::size_t>& list, double& limit)
 {
     list.push_back(index);
-    limit = std::min(limit, layer.width(LengthUnit::Metre) * fraction * layer.material.rho);
+    limit = std::min(limit, DINCriteriaResult::layerLimit(layer, woodBased));
 }
 
 } // namespace
@@ -59,11 +59,16 @@ void DINCriteriaResult::update(const InputData& input, const ZoneList& zones)
             if (limit >= layer.material.m_Aw)
                 m_nonCapillary.push_back(i);
             if (layer.material.isWood())
-                addLimitedLayer(i, layer, WOOD_FRACTION, m_wood, m_woodLimit);
+                addLimitedLayer(i, layer, false, m_wood, m_woodLimit);
             if (layer.material.isWoodBased())
-                addLimitedLayer(i, layer, WOOD_BASED_FRACTION, m_woodBased, m_woodBasedLimit);
+                addLimitedLayer(i, layer, true, m_woodBased, m_woodBasedLimit);
         }
     }
+}
+
+double DINCriteriaResult::layerLimit(const MaterialLayer& layer, bool woodBased)
+{
+    return layer.width(LengthUnit::Metre) * (woodBased ? WOOD_BASED_FRACTION : WOOD_FRACTION) * layer.material.rho;
 }
 
 void DINCriteriaResult::clear()
@@ -80,7 +85,7 @@ bool DINCriteriaResult::wooden() const
 
 int DINCriteriaResult::rows() const
 {
-    return wooden() ? 4 : 3;
+    return 3 + (m_wood.empty() ? 0 : 1) + (m_woodBased.empty() ? 0 : 1);
 }
 
 bool DINCriteriaResult::isWoodCriteriaFulfilled(double mass) const
@@ -105,7 +110,7 @@ bool DINCriteriaResult::kPlaneWithNonCapillar(const ZoneList& zones) const
 QString DINCriteriaResult::DIN4108AccordanceText() const
 {
     const ReportSettings& s = reportSettings();
-    const double userLimit = s.m_nonCapillarAw * 60;    // kg/(m2 h^0.5)
+    const double userLimit = s.m_nonCapillarAw * Material::SQRT_SECONDS_PER_HOUR;    // kg/(m2 h^0.5)
     if (s.m_DIN4108_3_Type != ReportSettings::DIN4108_3_UserDefined
         || std::fabs(userLimit - ReportSettings::nonCapillarAw(s.m_DIN4108_3_Type)) <= ZEB::NEAR_ZERO)
         return QString();

@@ -9,6 +9,7 @@
 #include <QString>
 
 class InputData;
+class MaterialLayer;
 
 /*! DIN 4108-3 criteria of the layers in the condensation zones: the
     non-capillary, wood and wood-based layers and the condensate limits of
@@ -31,12 +32,15 @@ public:
 
     /*! True when a zone holds a wood or wood-based layer. */
     bool wooden() const;
-    /*! Number of criteria rows of the report: 4 with wood, else 3. */
+    /*! Number of criteria rows of the report: 3, one more with wood, one more with wood-based layers. */
     int rows() const;
 
     std::vector<std::size_t> non_capillarMaterials() const { return m_nonCapillary; }
     std::vector<std::size_t> woodMaterials() const { return m_wood; }
     std::vector<std::size_t> woodbasedMaterials() const { return m_woodBased; }
+
+    /*! The condensate a wood (5 %) or wood-based (3 %) layer may take: that share of its mass per area, kg/m2. */
+    static double layerLimit(const MaterialLayer& layer, bool woodBased);
 
     /*! Condensate mass in kg/m2 below the wood limit, or no wood layer. */
     bool isWoodCriteriaFulfilled(double mass) const;

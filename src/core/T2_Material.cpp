@@ -143,7 +143,7 @@ void Material::setFlags(bool air, bool wood, bool woodBased, bool foil) {
 
 
 void Material::setAw(double value, bool inSeconds) {
-    m_Aw = inSeconds ? value : value / 60.0;
+    m_Aw = inSeconds ? value : value / SQRT_SECONDS_PER_HOUR;
 }
 
 
@@ -187,7 +187,7 @@ int Material::checkMoistStorage() const {
         return 2;
     if (w_80 >= w_sat)
         return 3;
-    if (w_80 * 0.95 / 0.8 >= w_sat)
+    if (w95() >= w_sat)
         return 4;
     return 0;
 }

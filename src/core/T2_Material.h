@@ -64,6 +64,13 @@ public:
     void setID(unsigned int id) { materialId = id; }
     void setLambda(double value) { m_lambda = value; }
     void setMu(double value) { m_mu = value; }
+    /*! Water absorption per hour^0.5 from per second^0.5: the square root of 3600 s/h. */
+    static constexpr double SQRT_SECONDS_PER_HOUR = 60;
+    /*! Moisture content at 95 % RH extrapolated linearly from the one at 80 %: one figure for the
+        field check, the calculation and the diagrams. */
+    static double w95(double w80) { return w80 * (95.0 / 80.0); }
+    double w95() const { return w95(w_80); }
+
     /*! Stores value when inSeconds, else value is per hour^0.5 and divided by 60. */
     void setAw(double value, bool inSeconds);
     void setDBTypes(const std::vector<int>& types) { dbTypes = types; }

@@ -49,8 +49,8 @@ void ReportSettings::readSettings(QSettings& settings) {
 		m_DIN4108_3_Type = settings.value("DIN4108_3Accordance").toBool() ? DIN4108_3_2018 : DIN4108_3_UserDefined;
 	else
 		m_DIN4108_3_Type = DIN4108_3_2018;
-	m_nonCapillarAw = readNonNegative(settings, "NonCapillarAw", 0.2 / 60);
-	m_capillarActiveAw = readNonNegative(settings, "CapillarActiveAw", 0.7 / 60);
+	m_nonCapillarAw = readNonNegative(settings, "NonCapillarAw", 0.2 / Material::SQRT_SECONDS_PER_HOUR);
+	m_capillarActiveAw = readNonNegative(settings, "CapillarActiveAw", 0.7 / Material::SQRT_SECONDS_PER_HOUR);
 	m_capillaryCheckOneSide = settings.value("CapillaryCheckOneSide", true).toBool();
 	m_printRemarkProjectInformation = settings.value("PrintRemarkProjectInformation", true).toBool();
 	settings.endGroup();

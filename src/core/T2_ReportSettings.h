@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 
+#include "T2_Material.h"
 #include "T2_UserLogoSettings.h"
 
 class QSettings;
@@ -77,8 +78,8 @@ public:
 	int					m_projectInfoTextFormat = FT_Heading1;
 	double				m_dryingReserve = 0;			///< kg/(m2 a)
 	DIN4108_3_Type		m_DIN4108_3_Type = DIN4108_3_2018;
-	double				m_nonCapillarAw = 0.2 / 60;		///< kg/(m2 s^0.5)
-	double				m_capillarActiveAw = 0.7 / 60;	///< kg/(m2 s^0.5)
+	double				m_nonCapillarAw = 0.2 / Material::SQRT_SECONDS_PER_HOUR;		///< kg/(m2 s^0.5)
+	double				m_capillarActiveAw = 0.7 / Material::SQRT_SECONDS_PER_HOUR;	///< kg/(m2 s^0.5)
 	bool				m_capillaryCheckOneSide = true;
 	bool				m_printRemarkProjectInformation = false;
 };

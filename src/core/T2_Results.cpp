@@ -28,7 +28,7 @@ void Results::clear()
     m_dryingTime = 0;
     m_evaporableMass = 0;
     for (std::vector<double>* v : {&m_glaserTemperatures, &m_glaserVaporPressures, &m_glaserSaturationPressures,
-                                   &m_glaserThermalResistances, &m_glaserDiffusionResistances,
+                                   &m_glaserThermalResistances, &m_glaserDiffusionResistances, &m_glaserPlaneMasses,
                                    &m_layerResistances, &m_diffusionResistances, &m_liquidResistances,
                                    &m_temperatures, &m_saturationPressures, &m_vaporPressures,
                                    &m_innerMoistureContents, &m_outerMoistureContents, &sk_Tavo,
@@ -71,6 +71,7 @@ bool Results::isEqual(const Results& other) const
         && m_heatFlowDirection == other.m_heatFlowDirection
         && m_thickness == other.m_thickness
         && m_glaserCondensateMass == other.m_glaserCondensateMass
+        && m_glaserPlaneMasses == other.m_glaserPlaneMasses
         && m_glaserEvaporableMass == other.m_glaserEvaporableMass
         && m_glaserDryingTime == other.m_glaserDryingTime
         && m_firstCondensationInterface == other.m_firstCondensationInterface

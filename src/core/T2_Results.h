@@ -68,6 +68,7 @@ public:
     std::vector<double> m_glaserThermalResistances;         ///< per layer
     std::vector<double> m_glaserDiffusionResistances;       ///< per layer
     double              m_glaserCondensateMass = 0;
+    std::vector<double> m_glaserPlaneMasses;                ///< per interface, Glaser condensate at each contact (kg/m2)
     double              m_glaserEvaporableMass = 0;
     double              m_glaserDryingTime = 0;
     int                 m_firstCondensationInterface = -1;  ///< Glaser; -1 without condensation inside

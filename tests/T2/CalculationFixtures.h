@@ -152,6 +152,40 @@ inline InputData floorOverCellar()
                       {calcMaterial("Reinforced concrete", 2.3, 70, 0.085, 0.15, 0.003), 0.18}});
 }
 
+// A material of its own density, flagged as wood or wood-based (DIN 4108-3 limits 5 % / 3 % of its mass per area).
+inline Material timberMaterial(const char* name, double rho, double lambda, double mu, double w80, double wsat, double Aw,
+                               bool wood, bool woodBased)
+{
+    Material m(name, MaterialCategory(MaterialCategory::Miscellaneous), "", "", "", "", rho, lambda, mu, w80, wsat, Aw, 0);
+    m.setFlags(false, wood, woodBased, false);
+    return m;
+}
+
+// A timber-frame wall of twelve layers with two separate Glaser condensation planes: one in front of
+// the coated spruce sheathing (layer 6), one behind the 40 mm wood-fibre board (layer 9, 160 kg/m3)
+// in front of the membrane (sd 3.6 m).
+inline InputData timberFrameWallTwelveLayers()
+{
+    return makeInput({{gypsumBoard(), 0.0125}, {gypsumBoard(), 0.0125}, {mineralWool(), 0.04},
+                      {timberMaterial("OSB", 600, 0.13, 50, 0.07, 0.55, 0.001, false, true), 0.015},
+                      {mineralWool(), 0.12},
+                      {timberMaterial("Spruce board, coated", 450, 0.13, 300, 0.07, 0.6, 0.001, true, false), 0.024},
+                      {mineralWool(), 0.06}, {mineralWool(), 0.04},
+                      {timberMaterial("Wood-fibre board", 160, 0.045, 5, 0.02, 0.8, 0.003, false, true), 0.04},
+                      {calcMaterial("Membrane sd 3.6 m", 0.2, 7200, 0.0001, 0.001, 0), 0.0005},
+                      {calcMaterial("Render carrier board", 0.2, 20, 0.01, 0.4, 0.01), 0.012},
+                      {calcMaterial("Render", 0.7, 25, 0.02, 0.25, 0.003), 0.008}});
+}
+
+// Mineral wool inside a concrete wall behind a vapour retarder (sd 4.7 m), the concrete coated outside
+// (sd 10 m). The concrete's hygroscopic storage (w80) takes up nearly all vapour of the winter.
+inline InputData concreteInteriorInsulation(double concreteW80)
+{
+    return makeInput({{gypsumBoard(), 0.0125}, {calcMaterial("Vapour retarder sd 4.7 m", 0.4, 23500, 0.0001, 0.001, 0), 0.0002},
+                      {mineralWool(), 0.06}, {calcMaterial("Concrete", 2.1, 80, concreteW80, 0.15, 0.003), 0.2},
+                      {calcMaterial("Coating sd 10 m", 0.7, 5000, 0.01, 0.2, 0.0001), 0.002}});
+}
+
 // Sets one condensation-period value of the climate and re-checks the input.
 inline InputData withClimate(InputData input, ValueType value, bool inside, double v)
 {

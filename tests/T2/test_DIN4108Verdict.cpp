@@ -93,10 +93,15 @@ TEST(DIN4108Verdict, FloorWhoseFillingTimeExceedsTheWinterGetsCode8)
 
     EXPECT_GE(r.m_glaserResultCode, Results::RC_OneCondensationPlane);
     EXPECT_GT(r.m_glaserCondensateMass, 0);
+    // the model's finding, no free water, is judged like a construction without condensate
     const CondensateAssessment a = CondensateAssessment::verdictFor(r);
-    EXPECT_EQ(a.m_basis, CondensateAssessment::GlaserMethod);
-    EXPECT_EQ(a.m_condensateMass, r.m_glaserCondensateMass);
-    EXPECT_TRUE(a.basisText().contains("filling time"));
+    EXPECT_EQ(a.m_basis, CondensateAssessment::ExtendedModel);
+    EXPECT_EQ(a.m_condensateMass, 0);
+    EXPECT_TRUE(a.fulfilsDIN4108_3(in));
+    EXPECT_TRUE(a.basisText().contains("verdict on the extended model"));
+    EXPECT_TRUE(CondensateAssessment::fillingTimeText(r, tc).startsWith("The hygroscopic filling time ("));
+    EXPECT_TRUE(CondensateAssessment::fillingTimeText(r, tc).endsWith(
+        "is longer than the condensation period (90 d): the extended model finds no condensate."));
 }
 
 TEST(DIN4108Verdict, CriteriaAtAndAroundTheirLimits)
@@ -192,9 +197,15 @@ TEST(DIN4108Verdict, RandomConstructionsAlwaysGetAConsistentVerdict)
             ASSERT_EQ(r.m_resultCode, Results::RC_FillingTimeExceedsPeriod);
         }
         code8 += r.m_resultCode == Results::RC_FillingTimeExceedsPeriod;
-        if (r.m_resultCode != Results::RC_AlgorithmFailure && r.m_resultCode != Results::RC_FillingTimeExceedsPeriod)
-            continue;
         const CondensateAssessment a = CondensateAssessment::verdictFor(r);
+        if (r.m_resultCode == Results::RC_FillingTimeExceedsPeriod) {
+            // no free water in the extended model: judged on it, as without condensate
+            ASSERT_EQ(a.m_basis, CondensateAssessment::ExtendedModel);
+            ASSERT_TRUE(a.fulfilsDIN4108_3(in));
+            continue;
+        }
+        if (r.m_resultCode != Results::RC_AlgorithmFailure)
+            continue;
         if (r.m_glaserResultCode == Results::RC_CondensationInsideSurface
             || r.m_glaserResultCode == Results::RC_CondensationOutsideSurface) {
             // the Glaser method itself finds surface condensation: nothing to judge on
@@ -211,4 +222,238 @@ TEST(DIN4108Verdict, RandomConstructionsAlwaysGetAConsistentVerdict)
     EXPECT_GT(onGlaser, 100);
     EXPECT_GT(code8, 10);
     EXPECT_LE(surfaceOnly, onGlaser / 20);
+}
+
+namespace {
+
+// Glaser temperatures of the interfaces for the default condensation climate (20 C, Rsi 0.25;
+// -5 C, Rse 0.04), from the layer widths and conductivities alone.
+std::vector<double> interfaceTemperatures(const InputData& in)
+{
+    double Rt = 0.25 + 0.04;
+    for (const MaterialLayer& l : in.m_layers)
+        Rt += l.m_width / l.material.m_lambda;
+    std::vector<double> T(1, 20 - 25 * 0.25 / Rt);
+    for (const MaterialLayer& l : in.m_layers)
+        T.push_back(T.back() - 25 * l.m_width / l.material.m_lambda / Rt);
+    return T;
+}
+
+// A hand-made Glaser result with one plane at the interface and its mass, drying in 30 days.
+Results glaserPlane(std::size_t interface, std::size_t layers, double mass)
+{
+    Results r;
+    r.m_resultCode = Results::RC_AlgorithmFailure;
+    r.m_glaserResultCode = Results::RC_OneCondensationPlane;
+    r.m_glaserZones = {{interface, interface}};
+    r.m_glaserPlaneMasses.assign(layers + 1, 0.0);
+    r.m_glaserPlaneMasses[interface] = mass;
+    r.m_glaserCondensateMass = mass;
+    r.m_glaserEvaporableMass = 2 * mass;
+    r.m_glaserDryingTime = 30 * DAY;
+    return r;
+}
+
+} // namespace
+
+// Two planes of a twelve-layer timber-frame wall: the wood-fibre board takes only the plane beside it,
+// not the sum of both planes against its 3 % limit.
+TEST(DIN4108Verdict, TwelveLayerWallJudgesEachBoardByItsOwnPlanes)
+{
+    const InputData in = timberFrameWallTwelveLayers();
+    ASSERT_EQ(in.m_status, 0);
+    Calculation calc;
+    calc.calculate(in, HeatFlowHorizontal);
+    const Results& r = calc.m_results;
+
+    // by hand: sd inside the first plane 2 x 0.1 + 0.04 + 0.75 + 0.12 = 1.11 m, between the planes
+    // 7.2 + 0.06 + 0.04 + 0.2 = 7.5 m, outside the second 3.6 + 0.24 + 0.2 = 4.04 m
+    const std::vector<double> T = interfaceTemperatures(in);
+    const double p5 = magnus(T[5]), p9 = magnus(T[9]);
+    const double pvi = 0.5 * magnus(20), pve = 0.8 * magnus(-5);
+    const double between = (p5 - p9) / 7.5;
+    const double m5 = 90 * DAY * 2e-10 * ((pvi - p5) / 1.11 - between);
+    const double m9 = 90 * DAY * 2e-10 * (between - (p9 - pve) / 4.04);
+    EXPECT_NEAR(m5, 0.2053, 1e-4);
+    EXPECT_NEAR(m9, 0.0751, 1e-4);
+
+    ASSERT_EQ(r.m_glaserResultCode, Results::RC_SeveralPlanesOrZones);
+    ASSERT_EQ(r.m_glaserPlaneMasses.size(), 13u);
+    EXPECT_NEAR(r.m_glaserPlaneMasses[5], m5, 1e-3 * m5);
+    EXPECT_NEAR(r.m_glaserPlaneMasses[9], m9, 1e-3 * m9);
+    EXPECT_NEAR(r.m_glaserCondensateMass, m5 + m9, 1e-3 * (m5 + m9));
+
+    // limits: spruce 0.024 m x 450 kg/m3 x 5 % = 0.54 kg/m2; wood-fibre 0.04 x 160 x 3 % = 0.192 kg/m2
+    const CondensateAssessment g = CondensateAssessment::glaser(r);
+    const DINCriteriaResult criteria(in, g.m_zones);
+    const auto wood = g.woodChecks(in, criteria, false);
+    const auto woodBased = g.woodChecks(in, criteria, true);
+    ASSERT_EQ(wood.size(), 1u);
+    ASSERT_EQ(woodBased.size(), 1u);
+    EXPECT_EQ(wood[0].layer, 5u);
+    EXPECT_NEAR(wood[0].limit, 0.54, 1e-12);
+    EXPECT_NEAR(wood[0].mass, m5, 1e-3 * m5);
+    EXPECT_EQ(woodBased[0].layer, 8u);
+    EXPECT_NEAR(woodBased[0].limit, 0.192, 1e-12);
+    EXPECT_NEAR(woodBased[0].mass, m9, 1e-3 * m9);
+    // the sum of both planes would exceed the board's limit
+    EXPECT_GT(m5 + m9, 0.192);
+    EXPECT_TRUE(g.woodLimitMet(in, criteria, false));
+    EXPECT_TRUE(g.woodLimitMet(in, criteria, true));
+    EXPECT_TRUE(g.failures(in).isEmpty()) << g.failures(in).join(" | ").toStdString();
+    EXPECT_TRUE(g.fulfilsDIN4108_3(in));
+}
+
+// OSB (15 mm, 600 kg/m3: 0.27 kg/m2) beside spruce (10 mm, 450 kg/m3: 0.225 kg/m2): the plane
+// between them counts for both, and each is judged against its own limit.
+TEST(DIN4108Verdict, EachWoodLayerAgainstItsOwnLimit)
+{
+    const InputData in = makeInput({{gypsumBoard(), 0.0125},
+                                    {timberMaterial("OSB", 600, 0.13, 200, 0.07, 0.55, 0.001, false, true), 0.015},
+                                    {timberMaterial("Spruce", 450, 0.13, 50, 0.07, 0.6, 0.001, true, false), 0.01}});
+    ASSERT_EQ(in.m_status, 0);
+    struct Case { double mass; bool woodMet, woodBasedMet; QString failure; };
+    const Case cases[] = {
+        {0.25, false, true, QString("Spruce (layer 3): 0.250 kg/m%1 > 0.225 kg/m%1").arg(QChar(0x00B2))},
+        {0.225, false, true, QString("Spruce (layer 3): 0.225 kg/m%1 %2 0.225 kg/m%1").arg(QChar(0x00B2)).arg(QChar(0x2265))},
+        {0.224, true, true, QString()},
+        {0.28, false, false, QString("OSB (layer 2): 0.280 kg/m%1 > 0.270 kg/m%1").arg(QChar(0x00B2))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mass);
+        const CondensateAssessment a = CondensateAssessment::verdictFor(glaserPlane(2, 3, c.mass));
+        ASSERT_EQ(a.m_basis, CondensateAssessment::GlaserMethod);
+        const DINCriteriaResult criteria(in, a.m_zones);
+        EXPECT_EQ(a.woodLimitMet(in, criteria, false), c.woodMet);
+        EXPECT_EQ(a.woodLimitMet(in, criteria, true), c.woodBasedMet);
+        EXPECT_EQ(a.fulfilsDIN4108_3(in), c.woodMet && c.woodBasedMet);
+        const QStringList failures = a.failures(in);
+        if (c.failure.isEmpty())
+            EXPECT_TRUE(failures.isEmpty());
+        else
+            EXPECT_TRUE(failures.contains(c.failure)) << failures.join(" | ").toStdString();
+    }
+
+    // the extended model: each layer its own condensate, 0.02 in the OSB and 0.25 in the spruce
+    Results r;
+    r.m_resultCode = Results::RC_OneCondensationPlane;
+    r.m_condensationZones = {{1, 2}};
+    r.m_condensateMasses = {0, 0.02, 0.25};
+    r.m_condensateMass = 0.27;
+    r.m_dryingTime = 30 * DAY;
+    const CondensateAssessment a = CondensateAssessment::verdictFor(r);
+    const DINCriteriaResult criteria(in, a.m_zones);
+    EXPECT_TRUE(a.woodLimitMet(in, criteria, true));
+    EXPECT_FALSE(a.woodLimitMet(in, criteria, false));
+    EXPECT_FALSE(a.fulfilsDIN4108_3(in));
+}
+
+// Where the extended model fulfils DIN 4108-3 and the Glaser method does not, the verdict rests on
+// the model and one line gives both figures. A filling time longer than the winter is the model's
+// finding of no free water (code 8), judged like no condensate. Glaser figures by hand: one plane,
+// m = 90 d x 2e-10 x ((pvi - ps) / sdi - (ps - pve) / sde); in summer 500 Pa drive it off to both
+// sides (1700 Pa at the plane, 1200 Pa around), tev = m / (2e-10 x 500 x (1 / sdi + 1 / sde)).
+TEST(DIN4108Verdict, MethodsThatDisagreeGiveBothFigures)
+{
+    const InputData masonry = makeInput({{limePlaster(), 0.01}, {calcMaterial("Calcium silicate", 0.06, 6, 0.005, 0.9, 0.008), 0.06},
+                                         {brick(), 0.24}, {render(), 0.02}});
+    struct Case {
+        const char* name;
+        InputData in;
+        int code;
+        std::size_t plane;
+        double sdi, sde;        // m
+        double mass;            // kg/m2 of the Glaser method, by hand
+        QString reason;         // why the Glaser method fails
+    };
+    const QString unit = QString("kg/m%1").arg(QChar(0x00B2));
+    const Case cases[] = {
+        // calcium silicate on brick: sdi 0.1 + 0.36, sde 2.4 + 0.3
+        {"masonry, interior insulation", masonry, Results::RC_OneCondensationZone, 2, 0.46, 2.7, 1.4037,
+         QString("condensate 1.404 %1 > 1.0 %1").arg(unit)},
+        // sdi 0.1 + 4.7 + 0.06, sde 16 + 10
+        {"concrete, w80 0.040", concreteInteriorInsulation(0.040), Results::RC_OneCondensationZone, 3, 4.86, 26, 0.2185,
+         "drying time 103.5"},
+        {"concrete, w80 0.045", concreteInteriorInsulation(0.045), Results::RC_FillingTimeExceedsPeriod, 3, 4.86, 26, 0.2185,
+         "drying time 103.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.in.m_status, 0);
+        Calculation calc;
+        calc.calculate(c.in, HeatFlowHorizontal);
+        const Results& r = calc.m_results;
+        const double ps = magnus(interfaceTemperatures(c.in)[c.plane]);
+        const double pvi = 0.5 * magnus(20), pve = 0.8 * magnus(-5);
+        const double mass = 90 * DAY * 2e-10 * ((pvi - ps) / c.sdi - (ps - pve) / c.sde);
+        const double tev = mass / (2e-10 * 500 * (1 / c.sdi + 1 / c.sde));
+        EXPECT_NEAR(mass, c.mass, 1e-4);
+        ASSERT_EQ(r.m_glaserResultCode, Results::RC_OneCondensationPlane);
+        EXPECT_EQ(r.m_firstCondensationInterface, int(c.plane));
+        EXPECT_NEAR(r.m_glaserCondensateMass, mass, 1e-3 * mass);
+        EXPECT_NEAR(r.m_glaserPlaneMasses[c.plane], mass, 1e-3 * mass);
+        EXPECT_NEAR(r.m_glaserDryingTime, tev, 2e-3 * tev);
+
+        EXPECT_EQ(r.m_resultCode, c.code);
+        const CondensateAssessment verdict = CondensateAssessment::verdictFor(r);
+        EXPECT_EQ(verdict.m_basis, CondensateAssessment::ExtendedModel);
+        EXPECT_TRUE(verdict.fulfilsDIN4108_3(c.in)) << verdict.failures(c.in).join(" | ").toStdString();
+        EXPECT_FALSE(CondensateAssessment::glaser(r).fulfilsDIN4108_3(c.in));
+        const QString line = CondensateAssessment::disagreementText(c.in, r);
+        EXPECT_TRUE(line.startsWith(QString("The methods disagree: extended model %1 %2: fulfilled; Glaser method %3 %2: "
+                                            "not fulfilled (").arg(r.m_condensateMass, 0, 'f', 3).arg(unit)
+                                    .arg(mass, 0, 'f', 3))) << line.toStdString();
+        EXPECT_TRUE(line.contains(c.reason)) << line.toStdString();
+        EXPECT_TRUE(CondensateAssessment::explanation(c.in, r).contains(line));
+    }
+    // the model's own figure: 0.005 kg/m2 with w80 0.040, none with 0.045
+    Calculation calc;
+    calc.calculate(concreteInteriorInsulation(0.040), HeatFlowHorizontal);
+    EXPECT_NEAR(calc.m_results.m_condensateMass, 0.005, 0.001);
+}
+
+// The flat roof: no solution of the extended model, judged on the Glaser figures, which fail on
+// the drying time (127 d, see above); the explanation names the basis and the reason.
+TEST(DIN4108Verdict, FailingVerdictSaysWhy)
+{
+    const InputData in = workedExampleFlatRoof();
+    Calculation calc;
+    calc.calculate(in, HeatFlowUpwards);
+    const QStringList lines = CondensateAssessment::explanation(in, calc.m_results);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], "DIN 4108-3 verdict on the Glaser method: the extended model has no solution for this construction.");
+    EXPECT_TRUE(lines[1].startsWith("Not fulfilled: drying time 127.")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(" d > 90 d.")) << lines[1].toStdString();
+    // no second method to disagree with
+    EXPECT_TRUE(CondensateAssessment::disagreementText(in, calc.m_results).isEmpty());
+
+    // surface condensation by the Glaser method where the model has no solution: said so
+    Results surface;
+    surface.m_resultCode = Results::RC_AlgorithmFailure;
+    surface.m_glaserResultCode = Results::RC_CondensationInsideSurface;
+    const CondensateAssessment a = CondensateAssessment::verdictFor(surface);
+    EXPECT_EQ(a.m_basis, CondensateAssessment::NotAssessable);
+    EXPECT_TRUE(a.surfaceCondensation());
+    EXPECT_EQ(a.basisText(), "No DIN 4108-3 verdict: condensate forms on a surface.");
+}
+
+// The field check and the calculation use one w95: a pair the field accepts is never refused by the
+// calculation as "higher than saturation", and the other way round.
+TEST(DIN4108Verdict, OneW95ForTheFieldCheckAndTheCalculation)
+{
+    int accepted = 0;
+    for (int i = 1; i <= 2000; ++i) {
+        const double w80 = 0.0001 * i;
+        // saturation contents right at w95, computed the ways the program used to
+        for (double wsat : {w80 * 95.0 / 80.0, w80 * 0.95 / 0.8, 1.1875 * w80, std::nextafter(w80 * 95.0 / 80.0, 1.0)}) {
+            Material m = calcMaterial("M", 0.5, 10, w80, wsat, 0.01);
+            const bool fieldAccepts = m.checkMoistStorage() == 0;
+            Calculation calc;
+            calc.calculate(makeInput({{brick(), 0.2}, {m, 0.05}}), HeatFlowHorizontal);
+            const bool calculationRefuses = calc.m_results.m_messages.join(" ").contains("higher than saturation");
+            ASSERT_NE(fieldAccepts, calculationRefuses) << w80 << " / " << wsat;
+            accepted += fieldAccepts;
+        }
+    }
+    EXPECT_GT(accepted, 0);
 }

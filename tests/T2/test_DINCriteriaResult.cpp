@@ -102,7 +102,8 @@ TEST_F(DINCriteriaResultTest, WoodLimits)
         SCOPED_TRACE(t.what);
         const DINCriteriaResult c(construction(t.layers), t.zones);
         EXPECT_TRUE(c.wooden());
-        EXPECT_EQ(c.rows(), 4);
+        // one row per kind present: both rows when both kinds are
+        EXPECT_EQ(c.rows(), 3 + (t.woodLimit < 0 ? 0 : 1) + (t.woodBasedLimit < 0 ? 0 : 1));
         const struct { double limit; bool (DINCriteriaResult::*fulfilled)(double) const; } checks[] = {
             {t.woodLimit, &DINCriteriaResult::isWoodCriteriaFulfilled},
             {t.woodBasedLimit, &DINCriteriaResult::isWoodBasedCriteriaFulfilled},

@@ -219,6 +219,8 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 		const MaterialLayer& fibre = without.m_layers[3];
 		const Results roof = calculated(roofInTheSun());
 		const Results roofPreset = calculated(workedExampleFlatRoof());
+		// the documents quote a zone over one layer
+		EXPECT_EQ(b.m_condensationZones.front().second, b.m_condensationZones.front().first + 2);
 		std::map<QString, Figure> figures = {
 			{"exA-thickness", {a.m_thickness, 3}},
 			{"exA-R", {a.m_layerResistanceDry, 3}},
@@ -226,8 +228,8 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 			{"exA-sd-retarder", {retarder.mu() * retarder.m_width, 1}},
 			{"exA-width-retarder", {retarder.m_width * 1000, 1}},
 			{"exB-sd-osb", {osb.mu() * osb.m_width, 2}},
-			{"exB-zone-first", {double(b.m_condensationZones.front().first + 1), 0}},
-			{"exB-zone-second", {double(b.m_condensationZones.front().second + 1), 0}},
+			// the layer between the zone's first and last plane
+			{"exB-zone", {double(b.m_condensationZones.front().first + 2), 0}},
 			{"exB-Mc", {b.m_condensateMass, 3}},
 			{"exB-tev", {b.m_dryingTime / day, 2}},
 			{"exB-glaser-Mc", {b.m_glaserCondensateMass, 3}},

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QSvgGenerator>
 #include <QTextDocumentFragment>
@@ -154,7 +155,7 @@ inline QStringList brokenCaptionWords(T2_ResultsWidget& summary) {
 	QStringList broken;
 	for (unsigned int row = 0; row < table.rowCount(); ++row) {
 		const QString caption = QTextDocumentFragment::fromHtml(table.cell(0, row).text()).toPlainText();
-		for (const QString& word : caption.split(' ', Qt::SkipEmptyParts)) {
+		for (const QString& word : caption.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
 			const bool whole = std::any_of(painted.begin(), painted.end(),
 										   [&word](const QString& line) { return line.split(' ').contains(word); });
 			if (!whole)

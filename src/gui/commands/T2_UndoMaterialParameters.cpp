@@ -45,7 +45,7 @@ double T2_UndoMaterialParameters::widthUnitFactor() {
 }
 
 double T2_UndoMaterialParameters::awFactor() {
-	return Settings::instance().m_awInSeconds ? 1 : 60;
+	return Settings::instance().m_awInSeconds ? 1 : Material::SQRT_SECONDS_PER_HOUR;
 }
 
 double T2_UndoMaterialParameters::displayedValue(const MaterialLayer& layer, MaterialParameterType type,

@@ -22,6 +22,9 @@
 
 namespace {
 
+/*! Pa between two pressure lines below which they cannot be told apart. */
+const double VISIBLE_PRESSURE = 0.5;
+
 // All scene texts share the translation context of the graphics scene.
 struct SceneTexts {
 	Q_DECLARE_TR_FUNCTIONS(QGraphicsScene)
@@ -127,8 +130,7 @@ void DiagramScene::setup(QRect rect, QPaintDevice* paintDevice, double resolutio
 	drawWall();
 
 	if (type != Settings::DT_ConstructionSketch) {
-		const bool extendedProfile = m_results->m_resultCode >= Results::RC_CondensationInsideSurface
-			&& m_results->m_glaserResultCode >= Results::RC_AlgorithmFailure;
+		const bool extendedProfile = hasExtendedProfile(*m_results);
 		// without a solution of the extended model the planner still sees where the Glaser method
 		// puts the condensate
 		const bool glaserProfile = drawsGlaserProfile();
@@ -539,6 +541,11 @@ void DiagramScene::drawTemperatureProfile() {
 						  insideWarmer ? yIn : yOut, 5, 1, true, 0, axisPen);
 }
 
+bool DiagramScene::hasExtendedProfile(const Results& results) {
+	return results.m_resultCode >= Results::RC_CondensationInsideSurface
+		&& results.m_glaserResultCode >= Results::RC_AlgorithmFailure;
+}
+
 bool DiagramScene::drawsGlaserProfile() const {
 	return CondensateAssessment::verdictFor(*m_results).m_basis == CondensateAssessment::GlaserMethod;
 }
@@ -579,6 +586,7 @@ void DiagramScene::drawVappressProfile(bool glaser) {
 
 	const QPen& penPsat = m_pens->m_penPsat;
 	const QPen& penPv = m_pens->m_penPv;
+	bool calcDrawn = false;	// the legend lists the calculated pressure only where it is drawn
 	addBoundaryCurve(QPointF(m_wallLeft, y(psIn)), QPointF(x(0), y(S[0])), penPsat);
 	for (size_t j = 1; j <= n; ++j)
 		addLine(x(j - 1), y(S[j - 1]), x(j), y(S[j]), penPsat);
@@ -596,6 +604,8 @@ void DiagramScene::drawVappressProfile(bool glaser) {
 			continue;
 		}
 		addLine(QLineF(pv0, pv1), m_pens->m_penPvCalc);
+		// on the saturation curve the calculated line hides under the real one
+		calcDrawn = calcDrawn || P[j - 1] - S[j - 1] > VISIBLE_PRESSURE || P[j] - S[j] > VISIBLE_PRESSURE;
 		if (!below0 && !below1) {
 			addLine(QLineF(ps0, ps1), penPv);
 			continue;
@@ -607,8 +617,8 @@ void DiagramScene::drawVappressProfile(bool glaser) {
 		addLine(QLineF(cross, below1 ? pv1 : ps1), penPv);
 	}
 	addLine(m_wallRight, y(pvOut), x(n), y(std::min(P[n], S[n])), penPv);
-	if (glaser)
-		drawGlaserStraightLine(P, [&](double p) { return y(p); });
+	if (glaser && drawGlaserStraightLine(P, [&](double p) { return y(p); }))
+		calcDrawn = true;
 
 	const double ao = std::max(3.0, 3 * m_resolution);
 	const QPen& axisPen = m_pens->m_penVapourAxis;
@@ -619,33 +629,38 @@ void DiagramScene::drawVappressProfile(bool glaser) {
 	drawTick(axis, yBottom, pmin, 0, false, lx, axisPen, yBottom != yTop);
 	drawIntermediateTicks(axis, pmin, pmax, yBottom, yTop, 500, 0, false, lx, axisPen);
 
-	drawVapLegend();
+	drawVapLegend(calcDrawn);
 }
 
-void DiagramScene::drawGlaserStraightLine(const std::vector<double>& P, const std::function<double(double)>& y) {
+bool DiagramScene::drawGlaserStraightLine(const std::vector<double>& P, const std::function<double(double)>& y) {
 	// the straight line from the inside to the outside pressure, dashed where it runs above the
 	// taut curve: the textbook picture of the condensation
 	const std::vector<double>& Z = m_results->m_glaserDiffusionResistances;
 	const size_t n = m_inputData->m_layers.size();
 	if (Z.size() != n || n == 0)
-		return;
+		return false;
 	std::vector<double> Zc(n + 1, 0.0);
 	for (size_t i = 0; i < n; ++i)
 		Zc[i + 1] = Zc[i] + Z[i];
 	auto straight = [&](size_t j) { return P[0] + (P[n] - P[0]) * Zc[j] / Zc[n]; };
-	const double visible = 0.5;	// Pa
+	bool drawn = false;
 	for (size_t j = 1; j <= n; ++j) {
-		if (straight(j - 1) - P[j - 1] > visible || straight(j) - P[j] > visible)
+		if (straight(j - 1) - P[j - 1] > VISIBLE_PRESSURE || straight(j) - P[j] > VISIBLE_PRESSURE) {
 			addLine(tr0(m_positions[j - 1]), y(straight(j - 1)), tr0(m_positions[j]), y(straight(j)), m_pens->m_penPvCalc);
+			drawn = true;
+		}
 	}
+	return drawn;
 }
 
-void DiagramScene::drawVapLegend() {
+void DiagramScene::drawVapLegend(bool withCalculated) {
 	const QFont font = m_labelFont;
 	const double gap = 5 * m_resolution;
-	const QStringList texts = QStringList()
+	QStringList texts = QStringList()
 			<< SceneTexts::tr("Temperature") << SceneTexts::tr("Sat. vapour pressure")
-			<< SceneTexts::tr("Vapour pressure (real)") << SceneTexts::tr("Vapour pressure (calc.)");
+			<< SceneTexts::tr("Vapour pressure (real)");
+	if (withCalculated)
+		texts << SceneTexts::tr("Vapour pressure (calc.)");
 	const QPen* pens[] = { &m_pens->m_penTemperature, &m_pens->m_penPsat, &m_pens->m_penPv, &m_pens->m_penPvCalc };
 
 	std::vector<QGraphicsTextItem*> items;
@@ -693,7 +708,7 @@ void DiagramScene::drawWaterContentProfile() {
 						   *std::max_element(wOut.begin(), wOut.begin() + n));
 	if (wmax <= 0) {
 		for (const MaterialLayer& layer : layers)
-			wmax = std::max(wmax, 1.1875 * layer.material.w_80);
+			wmax = std::max(wmax, layer.material.w95());
 	}
 	const double scale = (bottomI - yTopW) / wmax;
 	// Nothing to scale: no water anywhere, or no room for the axis.
@@ -722,7 +737,7 @@ void DiagramScene::drawWaterContentProfile() {
 	}
 
 	for (size_t i = 0; i < n; ++i) {
-		const double w95 = layers[i].material.w_80 * 0.95 / 0.8;
+		const double w95 = layers[i].material.w95();
 		if (w95 < wmax)
 			addLine(m_positions[i], yOf(w95), m_positions[i + 1], yOf(w95), m_pens->m_penW95);
 	}
@@ -734,7 +749,7 @@ void DiagramScene::drawWaterContentProfile() {
 	for (size_t i = 0; i < n; ++i) {
 		const double L = m_positions[i], R = m_positions[i + 1];
 		const double d = layers[i].width(LengthUnit::Metre);
-		const double w95 = layers[i].material.w_80 * 0.95 / 0.8;
+		const double w95 = layers[i].material.w95();
 		const double a = std::max(0.0, wIn[i]), b = std::max(0.0, wOut[i]);
 		const double c = std::max(0.0, zone[i]);
 		const int nPx = std::max(1, static_cast<int>(R - L));

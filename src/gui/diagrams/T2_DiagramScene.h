@@ -46,6 +46,9 @@ public:
 	void setup(QRect rect, QPaintDevice* paintDevice, double resolution, const Results& results,
 			   const InputData& inputData, Settings::DiagramType type);
 
+	/*! True when the extended model computed the profiles of the results (moisture contents among them). */
+	static bool hasExtendedProfile(const Results& results);
+
 	/*! Adds a text item laid out on the scene's paint device. */
 	QGraphicsTextItem* addText(const QString& text, const QFont& font);
 
@@ -117,8 +120,9 @@ private:
 	/*! True when the verdict rests on the Glaser method: its pressures are drawn. */
 	bool drawsGlaserProfile() const;
 	/*! The Glaser straight line, dashed where it lies above the taut curve P. */
-	void drawGlaserStraightLine(const std::vector<double>& P, const std::function<double(double)>& y);
-	void drawVapLegend();
+	/*! True when some part of the straight line was drawn. */
+	bool drawGlaserStraightLine(const std::vector<double>& P, const std::function<double(double)>& y);
+	void drawVapLegend(bool withCalculated);
 	void drawWaterContentProfile();
 
 	static QString dimLabel(double width);

@@ -23,7 +23,7 @@ QString blue(const QString& text) {
 	return QString("<font color=\"#0000FF\">%1</font>").arg(text);
 }
 
-const unsigned int ROWS = 14;
+const unsigned int ROWS = 15;
 // fixed shares in percent: a long merged line (a message, the basis of the verdict) must not squeeze the labels
 const std::vector<double> COLUMN_SHARES = { 60, 22, 18 };
 
@@ -36,15 +36,34 @@ QString number(double value, int decimals) {
 	return std::isfinite(value) ? QString("%L1").arg(value, 0, 'f', decimals) : dash();
 }
 
-/*! True when the extended model computed a condensate mass and a drying time (possibly none). */
+/*! True when the extended model computed a condensate mass (possibly none). */
 bool extendedFigures(int resultCode) {
 	return resultCode == Results::RC_NoLayers || resultCode == Results::RC_OneLayer
-		|| resultCode == Results::RC_NoCondensate || resultCode >= Results::RC_OneCondensationPlane;
+		|| resultCode >= Results::RC_NoCondensate;
 }
 
-/*! Layer numbers (from 1) on both sides of the Glaser interfaces first..last. */
-QPair<QString, QString> glaserLayers(const Results::Zone& zone) {
-	return qMakePair(QString::number(zone.first), QString::number(zone.second + 1));
+/*! Where condensate forms between the interfaces first..last (from 0, interface i before layer i):
+	a plane between two layers, or a zone in the layers between its first and last plane. */
+QString regionText(std::size_t first, std::size_t last) {
+	if (first == last)
+		return T2_ResultsWidget::tr("condensation plane between layers %1 and %2").arg(first).arg(first + 1);
+	if (last == first + 1)
+		return T2_ResultsWidget::tr("condensation zone in layer %1").arg(last);
+	if (last == first + 2)
+		return T2_ResultsWidget::tr("condensation zone in layers %1 and %2").arg(first + 1).arg(last);
+	return T2_ResultsWidget::tr("condensation zone in layers %1 to %2").arg(first + 1).arg(last);
+}
+
+/*! The regions of interface pairs as one sentence. */
+QString regionsText(const std::vector<Results::Zone>& interfaces) {
+	QStringList parts;
+	for (const Results::Zone& zone : interfaces)
+		parts << regionText(zone.first, zone.second);
+	return parts.join(T2_ResultsWidget::tr("; ")) + ".";
+}
+
+QString verdictWord(bool fulfilled) {
+	return fulfilled ? blue(T2_ResultsWidget::tr("fulfilled")) : red(T2_ResultsWidget::tr("not fulfilled"));
 }
 
 } // namespace
@@ -66,23 +85,32 @@ QString T2_ResultsWidget::glaserStatusText(const Results& results) {
 	}
 	if (zones.empty())
 		return blue(tr("Glaser method: condensation within the construction."));
-	if (zones.size() == 2) {
-		const auto a = glaserLayers(zones.front());
-		const auto b = glaserLayers(zones.back());
-		return blue(tr("Glaser method: condensation between layer %1 and %2 and between layer %3 and %4.")
-					.arg(a.first, a.second, b.first, b.second));
-	}
-	const auto l = glaserLayers(zones.front());
-	if (zones.front().first == zones.front().second)
-		return blue(tr("Glaser method: condensation between layer %1 and %2.").arg(l.first, l.second));
-	return blue(tr("Glaser method: condensation zone from layer %1 to layer %2.").arg(l.first, l.second));
+	return blue(tr("Glaser method: %1").arg(regionsText(zones)));
 }
 
 QString T2_ResultsWidget::glaserVerdictText(const InputData& inputData, const Results& results) {
 	const CondensateAssessment glaser = CondensateAssessment::glaser(results);
 	if (glaser.m_basis == CondensateAssessment::NotAssessable)
 		return dash();
-	return glaser.fulfilsDIN4108_3(inputData) ? blue(tr("fulfilled")) : red(tr("not fulfilled"));
+	return verdictWord(glaser.fulfilsDIN4108_3(inputData));
+}
+
+QString T2_ResultsWidget::verdictText(const InputData& inputData, const Results& results) {
+	const CondensateAssessment verdict = CondensateAssessment::verdictFor(results);
+	if (verdict.m_basis == CondensateAssessment::NotAssessable)
+		return dash();
+	return verdictWord(verdict.fulfilsDIN4108_3(inputData));
+}
+
+QString T2_ResultsWidget::explanationText(const InputData& inputData, const Results& results) {
+	const CondensateAssessment verdict = CondensateAssessment::verdictFor(results);
+	QStringList lines = CondensateAssessment::explanation(inputData, results);
+	const bool fulfilled = verdict.fulfilsDIN4108_3(inputData);
+	for (int i = 0; i < lines.size(); ++i)
+		// the basis in italics, the reasons of a failure in red
+		lines[i] = i == 0 ? QString("<i>%1</i>").arg(lines[i].toHtmlEscaped())
+					: fulfilled ? lines[i].toHtmlEscaped() : red(lines[i].toHtmlEscaped());
+	return lines.join("<br/>");
 }
 
 
@@ -135,11 +163,8 @@ void T2_ResultsWidget::changeEvent(QEvent* event) {
 		invalidate();
 }
 
-QString T2_ResultsWidget::statusText(const Results& results) {
+QString T2_ResultsWidget::statusText(const Results& results, double condensationTime) {
 	const std::vector<Results::Zone>& zones = results.m_condensationZones;
-	auto layers = [](const Results::Zone& zone) {
-		return std::make_pair(QString::number(zone.first + 1), QString::number(zone.second + 1));
-	};
 	switch (results.m_resultCode) {
 		case Results::RC_NoLayers:
 			return red(tr("No input!"));
@@ -163,7 +188,7 @@ QString T2_ResultsWidget::statusText(const Results& results) {
 		case Results::RC_NoCondensate:
 			return blue(tr("No condensate emerges!"));
 		case Results::RC_FillingTimeExceedsPeriod:
-			return red(tr("t_hyg bigger than duration of winter climate!"));
+			return blue(CondensateAssessment::fillingTimeText(results, condensationTime).toHtmlEscaped());
 		case Results::RC_OneCondensationPlane:
 		case Results::RC_OneCondensationZone:
 		case Results::RC_SeveralPlanesOrZones:
@@ -174,17 +199,13 @@ QString T2_ResultsWidget::statusText(const Results& results) {
 	// The calculation always names the zones; without them the outcome is still condensation.
 	if (zones.empty())
 		return blue(tr("Condensation within the construction!"));
-	if (results.m_resultCode != Results::RC_SeveralPlanesOrZones) {
-		const auto l = layers(zones.front());
-		return blue(tr("Condensation between layer %1 and %2!").arg(l.first, l.second));
-	}
-	QString text = QString("<font color=\"#0000FF\">%1").arg(tr("Condensation between layer "));
-	for (size_t i = 0; i + 1 < zones.size(); ++i) {
-		const auto l = layers(zones[i]);
-		text += tr("%1 and %2, ").arg(l.first, l.second);
-	}
-	const auto l = layers(zones.back());
-	return text + tr("%1 and %2.</font>").arg(l.first, l.second);
+	// a zone (layer before its first plane, layer after its last) holds the interfaces first + 1 .. last
+	std::vector<Results::Zone> interfaces;
+	for (const Results::Zone& zone : zones)
+		interfaces.emplace_back(zone.first + 1, std::max(zone.first + 1, zone.second));
+	QString text = regionsText(interfaces);
+	text[0] = text[0].toUpper();
+	return blue(text);
 }
 
 QString T2_ResultsWidget::inputErrorText(const Results& results) {
@@ -293,6 +314,7 @@ void T2_ResultsWidget::fillTable(int width) const {
 	const QString massUnit = "kg/m<sup>2</sup>";
 	// what was not computed shows as a dash: surface condensation, failed runs, no Glaser condensate
 	const bool extended = extendedFigures(m_results.m_resultCode);
+	const bool extendedCondensate = m_results.m_resultCode >= Results::RC_OneCondensationPlane;
 	const bool glaserFigures = CondensateAssessment::glaser(m_results).m_basis == CondensateAssessment::GlaserMethod;
 	const bool glaserCondensate = glaserFigures && m_results.m_glaserResultCode != Results::RC_NoCondensate;
 	struct Row { unsigned int row; QString caption; QString value; QString unit; };
@@ -304,14 +326,16 @@ void T2_ResultsWidget::fillTable(int width) const {
 		{4, tr("U-value (moisture dependent)"), number(m_results.m_uValueMoist, 3), uUnit},
 		{6, tr("Condensation mass after condensation period"),
 			extended ? number(m_results.m_condensateMass, 3) : dash(), massUnit},
-		{7, tr("Drying time"), extended ? dryingTimeText(m_results.m_dryingTime) : dash(), "d"},
-		// beside the extended model's figures, the Glaser method's
-		{9, tr("Condensation mass (Glaser)"),
+		// no condensate, no drying time
+		{7, tr("Drying time"), extendedCondensate ? dryingTimeText(m_results.m_dryingTime) : dash(), "d"},
+		{8, tr("DIN 4108-3"), verdictText(m_inputData, m_results), QString()},
+		// beside the program's verdict, the Glaser method's own figures and verdict
+		{11, tr("Condensation mass (Glaser)"),
 			glaserFigures ? number(m_results.m_glaserCondensateMass, 3) : dash(), massUnit},
-		{10, tr("Evaporable mass (Glaser)"),
+		{12, tr("Evaporable mass (Glaser)"),
 			glaserCondensate ? number(m_results.m_glaserEvaporableMass, 3) : dash(), massUnit},
-		{11, tr("Drying time (Glaser)"), glaserCondensate ? dryingTimeText(m_results.m_glaserDryingTime) : dash(), "d"},
-		{12, tr("DIN 4108-3 by the Glaser method"), glaserVerdictText(m_inputData, m_results), QString()},
+		{13, tr("Drying time (Glaser)"), glaserCondensate ? dryingTimeText(m_results.m_glaserDryingTime) : dash(), "d"},
+		{14, tr("DIN 4108-3 by the Glaser method"), glaserVerdictText(m_inputData, m_results), QString()},
 	};
 	for (const Row& r : rows) {
 		const bool isNumber = r.value.at(0).isDigit() || r.value.startsWith('-');
@@ -321,14 +345,13 @@ void T2_ResultsWidget::fillTable(int width) const {
 		m_table.cell(1, r.row).setAlignment(Qt::AlignVCenter);
 		m_table.cell(2, r.row).setAlignment(Qt::AlignVCenter);
 	}
-	const CondensateAssessment verdict = CondensateAssessment::verdictFor(m_results);
 	const QString merged[] = {
 		tr("Thermal transmittance (U-value) of the construction"),
-		statusText(m_results),
+		statusText(m_results, m_inputData.m_assessmentConditions.condensationTime(false)),
+		explanationText(m_inputData, m_results),
 		glaserStatusText(m_results),
-		verdict.m_basis == CondensateAssessment::GlaserMethod ? QString("<i>%1</i>").arg(verdict.basisText()) : QString(),
 	};
-	const unsigned int mergedRows[] = {2, 5, 8, 13};
+	const unsigned int mergedRows[] = {2, 5, 9, 10};
 	for (unsigned int i = 0; i < 4; ++i) {
 		m_table.setCellText(0, mergedRows[i], merged[i], Qt::AlignLeft);
 		m_table.mergeCells(0, mergedRows[i], 3, 1);

@@ -24,12 +24,16 @@ public:
 	/*! Copies both records and repaints. */
 	void setData(const InputData& inputData, const Results& results);
 
-	/*! The outcome line (HTML) for the result code of the results. */
-	static QString statusText(const Results& results);
+	/*! The outcome line (HTML) for the result code of the results; condensationTime in s. */
+	static QString statusText(const Results& results, double condensationTime);
 	/*! The Glaser outcome line (HTML): condensation interfaces or zone, or why there is none. */
 	static QString glaserStatusText(const Results& results);
 	/*! Whether the construction passes DIN 4108-3 by the Glaser figures (HTML), a dash when they are missing. */
 	static QString glaserVerdictText(const InputData& inputData, const Results& results);
+	/*! The program's DIN 4108-3 verdict (HTML), a dash when the construction cannot be assessed. */
+	static QString verdictText(const InputData& inputData, const Results& results);
+	/*! The verdict's basis, why it fails and where the Glaser method disagrees (HTML, a line each). */
+	static QString explanationText(const InputData& inputData, const Results& results);
 	/*! Drying time in days, or "No drying". */
 	static QString dryingTimeText(double seconds);
 	/*! The error list (HTML) painted for invalid input. */

@@ -29,17 +29,36 @@ const double FRSI_RSI = 0.25;
 const double FRSI_OUTSIDE_T = -5;
 
 /*! Text of row 3 when the extended model computed no condensate mass. */
-QString outcomeText(int resultCode) {
-	switch (resultCode) {
+QString outcomeText(const Results& results, const AssessmentConditions& climate) {
+	switch (results.m_resultCode) {
 		case Results::RC_InvalidCondensationInterfaces: return ReportFrameConclusions::tr("Algorithm missing. No calculation possible.");
 		case Results::RC_CondensationInsideSurface: return ReportFrameConclusions::tr("Surface condensation left side. No calculation possible.");
 		case Results::RC_CondensationOutsideSurface: return ReportFrameConclusions::tr("Surface condensation right side. No calculation possible.");
 		case Results::RC_OneLayer: return ReportFrameConclusions::tr("Only one layer. No condensation possible.");
 		case Results::RC_NoCondensate: return ReportFrameConclusions::tr("No condensation.");
-		case Results::RC_FillingTimeExceedsPeriod: return ReportFrameConclusions::tr("Too long hygroscopic loading time.");
+		case Results::RC_FillingTimeExceedsPeriod:
+			return CondensateAssessment::fillingTimeText(results, climate.condensationTime(false)).toHtmlEscaped();
 		case Results::RC_AlgorithmFailure: return ReportFrameConclusions::tr("No solution of the extended moisture-storage model.");
 		default: return ReportFrameConclusions::tr("Unspecific error.");
 	}
+}
+
+/*! The climate of the calculation and the edition whose criteria the summary applies; says when they differ. */
+QString climateAndEditionText(AssessmentConditions::StandardType climate, int edition) {
+	const QString editions[] = {"DIN 4108-3:2001", "DIN 4108-3:2014", "DIN 4108-3:2018/2024"};
+	const QString climateName = climate == AssessmentConditions::ST_DIN4108_2001 ? QString("DIN 4108-3:2001")
+		: climate == AssessmentConditions::ST_DIN4108_2024 ? ReportFrameConclusions::tr("DIN 4108-3:2014 and later")
+		: ReportFrameConclusions::tr("custom conditions");
+	const bool userDefined = edition < 0 || edition >= ReportSettings::DIN4108_3_UserDefined;
+	const QString criteria = userDefined ? ReportFrameConclusions::tr("user-defined criteria")
+		: ReportFrameConclusions::tr("criteria of %1").arg(editions[edition]);
+	QString text = ReportFrameConclusions::tr("Climate: %1; %2.").arg(climateName, criteria);
+	const bool match = (climate == AssessmentConditions::ST_DIN4108_2001 && edition == ReportSettings::DIN4108_3_2001)
+		|| (climate == AssessmentConditions::ST_DIN4108_2024
+			&& (edition == ReportSettings::DIN4108_3_2014 || edition == ReportSettings::DIN4108_3_2018));
+	if (!match)
+		text += " " + ReportFrameConclusions::tr("The climate and the criteria are not of the same edition.");
+	return text;
 }
 
 QString editionText(int type) {
@@ -107,24 +126,44 @@ void ReportFrameConclusions::setResultRows(unsigned int& row) {
 				 localeNumber(results.m_layerResistanceDry, 3), "m<sup>2</sup>K/W");
 	if (results.m_resultCode <= Results::RC_FillingTimeExceedsPeriod) {
 		m_table.mergeCells(0, row, 4, 1);
-		m_table.setCellText(0, row++, outcomeText(results.m_resultCode), Qt::AlignLeft);
+		m_table.setCellText(0, row++, outcomeText(results, climate), Qt::AlignLeft);
 		const CondensateAssessment verdict = CondensateAssessment::verdictFor(results);
-		if (verdict.m_basis != CondensateAssessment::GlaserMethod)
-			return;
-		setResultRow(row++, ReportFrameConclusions::tr("Condensation mass after condensation period (Glaser method)"),
-					 "M<sub>c</sub> =", localeNumber(verdict.m_condensateMass, 3), "kg/m<sup>2</sup>");
-		setDryingTimeRow(row++, ReportFrameConclusions::tr("Drying time (Glaser method)"), verdict.m_dryingTime);
-		m_table.mergeCells(0, row, 4, 1);
-		m_table.setCellText(0, row++, QString("<i>%1</i>").arg(verdict.basisText()), Qt::AlignLeft);
-		return;
+		if (verdict.m_basis == CondensateAssessment::GlaserMethod) {
+			setResultRow(row++, ReportFrameConclusions::tr("Condensation mass after condensation period (Glaser method)"),
+						 "M<sub>c</sub> =", localeNumber(verdict.m_condensateMass, 3), "kg/m<sup>2</sup>");
+			setDryingTimeRow(row++, ReportFrameConclusions::tr("Drying time (Glaser method)"), verdict.m_dryingTime);
+		}
 	}
-	setResultRow(row++, ReportFrameConclusions::tr("Condensation mass after condensation period (based on the extended moisture-storage model)"), "M<sub>c</sub> =",
-				 localeNumber(results.m_condensateMass, 3), "kg/m<sup>2</sup>");
-	if (results.m_hygroscopicFillingTime == climate.condensationTime(false))
-		setResultRow(row, ReportFrameConclusions::tr("Drying time"), ReportFrameConclusions::tr("Not applicable"), QString(), QString());
-	else
-		setDryingTimeRow(row, ReportFrameConclusions::tr("Drying time"), results.m_dryingTime);
-	++row;
+	else {
+		setResultRow(row++, ReportFrameConclusions::tr("Condensation mass after condensation period (based on the extended moisture-storage model)"),
+					 "M<sub>c</sub> =", localeNumber(results.m_condensateMass, 3), "kg/m<sup>2</sup>");
+		if (results.m_hygroscopicFillingTime == climate.condensationTime(false))
+			setResultRow(row, ReportFrameConclusions::tr("Drying time"), ReportFrameConclusions::tr("Not applicable"), QString(), QString());
+		else
+			setDryingTimeRow(row, ReportFrameConclusions::tr("Drying time"), results.m_dryingTime);
+		++row;
+	}
+	setExplanationRow(row++);
+	m_table.mergeCells(0, row, 4, 1);
+	m_table.setCellText(0, row++, climateAndEditionText(climate.type(), Settings::instance().m_reportSettings.m_DIN4108_3_Type),
+						Qt::AlignLeft);
+}
+
+void ReportFrameConclusions::setExplanationRow(unsigned int row) {
+	const InputData& input = *m_report.m_inputData;
+	const Results& results = *m_report.m_results;
+	const CondensateAssessment verdict = CondensateAssessment::verdictFor(results);
+	QStringList lines = CondensateAssessment::explanation(input, results);
+	for (QString& line : lines)
+		line = line.toHtmlEscaped();
+	if (verdict.m_basis != CondensateAssessment::NotAssessable) {
+		const bool fulfilled = verdict.fulfilsDIN4108_3(input);
+		const QString word = QString("<b>%1</b>").arg(fulfilled ? ReportFrameConclusions::tr("DIN 4108-3 fulfilled")
+																 : ReportFrameConclusions::tr("DIN 4108-3 not fulfilled"));
+		lines[0] = QString("%1 &ndash; <i>%2</i>").arg(fulfilled ? word : red(word), lines[0]);
+	}
+	m_table.mergeCells(0, row, 4, 1);
+	m_table.setCellText(0, row, lines.join("<br/>"), Qt::AlignLeft);
 }
 
 void ReportFrameConclusions::setDryingTimeRow(unsigned int row, const QString& label, double seconds) {
@@ -140,10 +179,11 @@ bool ReportFrameConclusions::verdictCondensate(const Results& results) {
 }
 
 unsigned int ReportFrameConclusions::resultRowCount(const Results& results) {
+	// three thermal rows, the condensate rows, the verdict explained, climate and edition
 	if (results.m_resultCode > Results::RC_FillingTimeExceedsPeriod)
-		return 5;
+		return 7;
 	const bool onGlaser = CondensateAssessment::verdictFor(results).m_basis == CondensateAssessment::GlaserMethod;
-	return onGlaser ? 7 : 4;
+	return onGlaser ? 8 : 6;
 }
 
 void ReportFrameConclusions::update(QPaintDevice* device, double width) {
@@ -201,10 +241,12 @@ void ReportFrameConclusions::setVerdict(unsigned int row, bool fulfilled, bool c
 }
 
 void ReportFrameConclusions::setCondensateVerdict(unsigned int row, bool fulfilled, bool centred) {
-	if (CondensateAssessment::verdictFor(*m_report.m_results).m_basis != CondensateAssessment::NotAssessable)
+	const CondensateAssessment verdict = CondensateAssessment::verdictFor(*m_report.m_results);
+	if (verdict.m_basis != CondensateAssessment::NotAssessable)
 		setVerdict(row, fulfilled, centred);
 	else
-		setVerdict(row, red(QString("<b>%1</b>").arg(ReportFrameConclusions::tr("Cannot be assessed"))), centred);
+		setVerdict(row, red(QString("<b>%1</b>").arg(verdict.surfaceCondensation()
+			? ReportFrameConclusions::tr("Surface condensation") : ReportFrameConclusions::tr("Cannot be assessed"))), centred);
 }
 
 void ReportFrameConclusions::setTemperatureFactorRow(unsigned int row) {
@@ -254,23 +296,23 @@ void ReportFrameConclusions::updateGermanStandard(int firstRow, const DINCriteri
 							.arg(0.5, 0, 'f', 1), Qt::AlignLeft);
 		const int type = settings.m_DIN4108_3_Type;
 		const double limit = type == ReportSettings::DIN4108_3_UserDefined
-			? settings.m_nonCapillarAw * 60
+			? settings.m_nonCapillarAw * Material::SQRT_SECONDS_PER_HOUR
 			: ReportSettings::nonCapillarAw(static_cast<ReportSettings::DIN4108_3_Type>(type));
 		m_table.setCellText(0, row, ReportFrameConclusions::tr("%1 with A<sub>w</sub> &le; %2&nbsp;kg/m<sup>2</sup>h<sup>&frac12;</sup>")
 							.arg(editionText(type), QLocale().toString(limit, 'g', 6)), Qt::AlignLeft);
 		setCondensateVerdict(row++, verdict.condensateLimitMet(criteria), true);
 	}
 
-	if (criteria.wooden()) {
-		if (criteria.woodbasedMaterials().empty()) {
-			m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (Wood) %1u<sub>m</sub> &lt; 5&nbsp;%").arg(QChar(0x0394)), Qt::AlignLeft);
-			setCondensateVerdict(row++, verdict.woodLimitMet(criteria), false);
-		}
-		else {
-			m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (Wood based material) %1u<sub>m</sub> &lt; 3&nbsp;%").arg(QChar(0x0394)),
-								Qt::AlignLeft);
-			setCondensateVerdict(row++, verdict.woodLimitMet(criteria), true);
-		}
+	// each wood and each wood-based layer against its own limit: both rows when both kinds are present
+	const InputData& input = *m_report.m_inputData;
+	if (!criteria.woodMaterials().empty()) {
+		m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (Wood) %1u<sub>m</sub> &lt; 5&nbsp;%").arg(QChar(0x0394)), Qt::AlignLeft);
+		setCondensateVerdict(row++, verdict.woodLimitMet(input, criteria, false), false);
+	}
+	if (!criteria.woodbasedMaterials().empty()) {
+		m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (Wood based material) %1u<sub>m</sub> &lt; 3&nbsp;%").arg(QChar(0x0394)),
+							Qt::AlignLeft);
+		setCondensateVerdict(row++, verdict.woodLimitMet(input, criteria, true), true);
 	}
 
 	m_table.setCellText(0, row, ReportFrameConclusions::tr("Drying time in summer t<sub>ev</sub> &lt; 90&nbsp;d"), Qt::AlignLeft);

@@ -59,6 +59,8 @@ private:
 	void setVerdict(unsigned int row, bool fulfilled, bool centred);
 	/*! The verdict, or "cannot be assessed" after a failed calculation. */
 	void setCondensateVerdict(unsigned int row, bool fulfilled, bool centred);
+	/*! The program's DIN 4108-3 verdict, its basis, why it fails and where the Glaser method disagrees. */
+	void setExplanationRow(unsigned int row);
 	void setTemperatureFactorRow(unsigned int row);
 };
 

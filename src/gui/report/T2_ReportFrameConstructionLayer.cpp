@@ -57,7 +57,7 @@ void ConstructionLayerFrame::update(QPaintDevice* device, double width) {
 		m_table.setCellText(5, i, localeNumber(layer.mu(), 1), right);
 		m_table.setCellText(6, i, localeNumber(m.w_80, 4), right);
 		m_table.setCellText(7, i, localeNumber(m.w_sat, 4), right);
-		m_table.setCellText(8, i, localeNumber(awInSeconds ? m.m_Aw : m.m_Aw * 60, 4), right);
+		m_table.setCellText(8, i, localeNumber(awInSeconds ? m.m_Aw : m.m_Aw * Material::SQRT_SECONDS_PER_HOUR, 4), right);
 	}
 	m_tableRect = m_table.tableRect(device, width);
 

@@ -5,6 +5,7 @@
 
 #include "T2_DiagramScene.h"
 #include "T2_Report.h"
+#include "T2_Results.h"
 
 namespace {
 
@@ -12,6 +13,15 @@ namespace {
 struct DisclaimerFrame {
 	Q_DECLARE_TR_FUNCTIONS(DisclaimerFrame)
 };
+
+/*! The note under the moisture profile: the colour of the condensate, or why there is no profile. */
+QString noteText(const Results& results) {
+	if (DiagramScene::hasExtendedProfile(results))
+		return DisclaimerFrame::tr("Condensate (overhygroscopic moisture content) dark blue.");
+	if (results.m_resultCode == Results::RC_AlgorithmFailure)
+		return DisclaimerFrame::tr("No moisture profile: the extended model has no solution for this construction.");
+	return DisclaimerFrame::tr("No moisture profile: the extended model computed none for this construction.");
+}
 
 } // namespace
 
@@ -45,7 +55,7 @@ void DiagramFrame::update(QPaintDevice* device, double width) {
 	double height = m_topSpacing + m_captionRect.height() + m_captionSpacing + m_diagramRect.height();
 	m_noteRect = QRectF(0, 0, 0, 0);
 	if (m_diagramType == Settings::DT_WaterContent) {
-		m_noteFrame.setText(DisclaimerFrame::tr("Condensate (overhygroscopic moisture content) dark blue."));
+		m_noteFrame.setText(noteText(*m_report.m_results));
 		m_noteFrame.setBackgroundColor(Qt::white);
 		m_noteRect = m_noteFrame.frameRect(device, width);
 		height += m_noteRect.height();

@@ -49,21 +49,23 @@ void GlaserFrame::update(QPaintDevice* device, double width) {
 	// surface condensation or a failed run leave figures that were never computed: a dash
 	const CondensateAssessment glaser = CondensateAssessment::glaser(results);
 	const bool figures = glaser.m_basis == CondensateAssessment::GlaserMethod;
+	// without condensate nothing evaporates or dries, and no zone exists
+	const bool condensate = figures && glaser.condensate();
 	const QString dash = QString::fromUtf8("\u2013");
-	auto mass = [&](const char* symbol, double value) {
-		return QString("%1 = %2").arg(symbol, figures ? QString("%L1&nbsp;kg/m<sup>2</sup>").arg(value, 0, 'f', 3) : dash);
+	auto mass = [&](const char* symbol, double value, bool computed) {
+		return QString("%1 = %2").arg(symbol, computed ? QString("%L1&nbsp;kg/m<sup>2</sup>").arg(value, 0, 'f', 3) : dash);
 	};
 	m_table.setCellText(4, 1, GlaserFrame::tr("Condensation mass (according to Glaser)"), Qt::AlignLeft);
-	m_table.setCellText(5, 1, mass("w<sub>T</sub>", results.m_glaserCondensateMass), Qt::AlignLeft);
+	m_table.setCellText(5, 1, mass("w<sub>T</sub>", results.m_glaserCondensateMass, figures), Qt::AlignLeft);
 
 	m_table.mergeCells(0, 5, 6, 1);
 	m_table.setCellText(0, 5, QString("<h3>%1</h3>").arg(GlaserFrame::tr("Drying Period (Summer)")), Qt::AlignLeft);
 	setPeriodRows(6, climate.evaporationTime(true), climate.evaporationInsideCond(), climate.evaporationOutsideCond());
 	m_table.setCellText(4, 6, GlaserFrame::tr("Potential drying mass"), Qt::AlignLeft);
-	m_table.setCellText(5, 6, mass("w<sub>V</sub>", results.m_glaserEvaporableMass), Qt::AlignLeft);
+	m_table.setCellText(5, 6, mass("w<sub>V</sub>", results.m_glaserEvaporableMass, condensate), Qt::AlignLeft);
 	m_table.setCellText(4, 7, GlaserFrame::tr("Duration of drying (according to Glaser)"), Qt::AlignLeft);
 	const double dryingTime = results.m_glaserDryingTime;
-	const QString duration = !figures ? dash
+	const QString duration = !condensate ? dash
 		: dryingTime < 0 ? GlaserFrame::tr("no drying")
 		: QString("%L1&nbsp;d").arg(dryingTime / (3600.0 * 24), 0, 'f', 1);
 	m_table.setCellText(5, 7, QString("t<sub>ev</sub> = %1").arg(duration), Qt::AlignLeft);
@@ -73,7 +75,8 @@ void GlaserFrame::update(QPaintDevice* device, double width) {
 		: QString("<font color=\"#FF0000\"><b>%1</b></font>").arg(GlaserFrame::tr("not fulfilled"));
 	m_table.setCellText(5, 8, verdict, Qt::AlignLeft);
 	m_table.setCellText(1, 9, GlaserFrame::tr("Condensation zone"), Qt::AlignLeft);
-	m_table.setCellText(2, 9, climateText(climate.evaporationOutsideCond().m_temperature, 100), Qt::AlignLeft);
+	m_table.setCellText(2, 9, condensate ? climateText(climate.evaporationOutsideCond().m_temperature, 100) : dash,
+						Qt::AlignLeft);
 	m_tableRect = m_table.tableRect(device, width);
 
 	m_rect = QRectF(0, 0, width, m_topSpace + m_captionRect.height() + m_spaceAfterCaption + m_tableRect.height());

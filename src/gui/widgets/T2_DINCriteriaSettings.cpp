@@ -5,12 +5,13 @@
 
 #include <limits>
 
+#include "T2_Material.h"
 #include "T2_Settings.h"
 
 namespace {
 
 // ReportSettings holds Aw per second^0.5, the widget shows it per hour^0.5
-const double SECONDS_TO_HOURS = 60;
+const double SECONDS_TO_HOURS = Material::SQRT_SECONDS_PER_HOUR;
 
 }
 

@@ -61,7 +61,7 @@ int MoistStorageValidator::checkMoistStorage(double w80, double wsat) const {
 	if (w80 >= wsat)
 		return R_W80NotBelowWsat;
 	// w_95 extrapolated linearly from w_80 must stay below saturation
-	if (w80 * 0.95 / 0.8 >= wsat)
+	if (Material::w95(w80) >= wsat)
 		return R_W95NotBelowWsat;
 	return R_Valid;
 }

@@ -410,8 +410,10 @@ TEST(DiagramScene, LegendAndCaptionsOfTheVapourPressureDiagram)
     s.setup(c.results, c.input, Settings::DT_VapourPressure);
     const QStringList texts = visibleTexts(s.scene);
     for (const char* label : {"Temperature", "Sat. vapour pressure", "Vapour pressure (real)",
-                              "Vapour pressure (calc.)", "Vapour pressure p in [Pa]", "Layer widths in [mm]"})
+                              "Vapour pressure p in [Pa]", "Layer widths in [mm]"})
         EXPECT_TRUE(texts.contains(label)) << label;
+    // the extended model's pressures never rise above saturation: no calculated line to list
+    EXPECT_FALSE(texts.contains("Vapour pressure (calc.)"));
     EXPECT_TRUE(texts.contains(QString("Temperature %1 in [%2C]").arg(QChar(0x03B8)).arg(QChar(0x00B0))));
     // top: pvsat(20 C) = 288.68 * 1.298^8.02 = 2338 Pa; bottom: the outside vapour pressure
     // 0.8 * 4.689 * 1.436^12.3 = 321.5 Pa
@@ -419,6 +421,27 @@ TEST(DiagramScene, LegendAndCaptionsOfTheVapourPressureDiagram)
     EXPECT_TRUE(texts.contains("321") || texts.contains("322"));
     for (const char* tick : {"500", "1000", "1500", "2000"})
         EXPECT_TRUE(texts.contains(tick)) << tick << " in " << texts.join(" | ").toStdString();
+}
+
+// The legend lists the calculated vapour pressure only where it shows: the Glaser method's straight
+// line above saturation, not the extended model's pressures, which stay at or below it.
+TEST(DiagramScene, LegendListsTheCalculatedPressureOnlyWhereItIsDrawn)
+{
+    struct Case { const char* name; InputData input; HeatFlowDirection heatFlow; bool calculated; };
+    const Case cases[] = {
+        {"flat roof, Glaser", workedExampleFlatRoof(), HeatFlowUpwards, true},
+        {"calcium silicate on brick, extended model", calciumSilicateOnBrick(), HeatFlowHorizontal, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calculation calc;
+        calc.calculate(c.input, c.heatFlow);
+        SceneOnImage s;
+        s.setup(calc.m_results, c.input, Settings::DT_VapourPressure);
+        const QStringList texts = visibleTexts(s.scene);
+        EXPECT_TRUE(texts.contains("Vapour pressure (real)"));
+        EXPECT_EQ(texts.contains("Vapour pressure (calc.)"), c.calculated) << texts.join(" | ").toStdString();
+    }
 }
 
 TEST(DiagramScene, WaterContentLevelsAndTicks)

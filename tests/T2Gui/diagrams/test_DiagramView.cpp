@@ -127,7 +127,7 @@ TEST(DiagramView, SvgCarriesTitleDescriptionCaptionsAndTicks)
         {Settings::DT_ConstructionSketch, "Construction Sketch", {"Layer widths in [mm]", "12,5", "152,5"}},
         {Settings::DT_VapourPressure, "Vapour pressure diagram",
          {"Vapour pressure p in [Pa]", "Temperature", "Sat. vapour pressure", "Vapour pressure (real)",
-          "Vapour pressure (calc.)", "2338", "1500", "20,0", "-5,0"}},
+          "2338", "1500", "20,0", "-5,0"}},
         {Settings::DT_WaterContent, "Water content diagram", {"0,000", "20,0", "-5,0", "Layer widths in [mm]"}},
     };
     for (const Case& c : cases) {

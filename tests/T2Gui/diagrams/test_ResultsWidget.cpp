@@ -28,6 +28,18 @@ Results withCode(int code, std::vector<Results::Zone> zones = {}, QStringList me
     return r;
 }
 
+Results fillingTime(double seconds)
+{
+    Results r = withCode(Results::RC_FillingTimeExceedsPeriod);
+    r.m_hygroscopicFillingTime = seconds;
+    return r;
+}
+
+QString plainText(const QString& html)
+{
+    return QTextDocumentFragment::fromHtml(html).toPlainText();
+}
+
 // The texts a summary of the usual size paints for the input and its results.
 QStringList paintedTexts(const InputData& input, const Results& results)
 {
@@ -54,12 +66,18 @@ TEST(ResultsWidget, StatusTextForEveryResultCode)
         {"surface, cold side", withCode(5), red.arg("Condensation on the surface (cold side). No calculation possible.")},
         {"one layer", withCode(6), blue.arg("Only one layer. No condensate possible!")},
         {"no condensate", withCode(7), blue.arg("No condensate emerges!")},
-        {"loading time", withCode(8), red.arg("t_hyg bigger than duration of winter climate!")},
-        {"one plane", withCode(9, {{2, 3}}), blue.arg("Condensation between layer 3 and 4!")},
-        {"one zone: its first and last layer", withCode(10, {{1, 4}}), blue.arg("Condensation between layer 2 and 5!")},
-        {"two zones", withCode(11, {{1, 2}, {3, 4}}), blue.arg("Condensation between layer 2 and 3, 4 and 5.")},
-        {"three zones", withCode(11, {{0, 1}, {2, 3}, {4, 5}}),
-         blue.arg("Condensation between layer 1 and 2, 3 and 4, 5 and 6.")},
+        {"filling time: 249 d of 90 d", fillingTime(249 * 86400.0),
+         blue.arg("The hygroscopic filling time (249 d) is longer than the condensation period (90 d): "
+                  "the extended model finds no condensate.")},
+        {"one plane", withCode(9, {{2, 3}}), blue.arg("Condensation plane between layers 3 and 4.")},
+        {"one zone: the layers between its first and last plane", withCode(10, {{1, 4}}),
+         blue.arg("Condensation zone in layers 3 and 4.")},
+        {"zone over one layer", withCode(10, {{1, 3}}), blue.arg("Condensation zone in layer 3.")},
+        {"zone over three layers", withCode(10, {{0, 4}}), blue.arg("Condensation zone in layers 2 to 4.")},
+        {"two planes", withCode(11, {{1, 2}, {3, 4}}),
+         blue.arg("Condensation plane between layers 2 and 3; condensation plane between layers 4 and 5.")},
+        {"plane and zone", withCode(11, {{0, 1}, {2, 5}}),
+         blue.arg("Condensation plane between layers 1 and 2; condensation zone in layers 4 and 5.")},
         {"plane without zone list", withCode(9), blue.arg("Condensation within the construction!")},
         {"zone without zone list", withCode(10), blue.arg("Condensation within the construction!")},
         {"zones without zone list", withCode(11), blue.arg("Condensation within the construction!")},
@@ -68,7 +86,7 @@ TEST(ResultsWidget, StatusTextForEveryResultCode)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(T2_ResultsWidget::statusText(c.results), c.text);
+        EXPECT_EQ(T2_ResultsWidget::statusText(c.results, 90 * 86400.0), c.text);
     }
 }
 
@@ -79,7 +97,7 @@ TEST(ResultsWidget, BeforeAnyDataShowsTheEmptyProjectInGermanNumbers)
     widget.resize(420, 300);
     const QStringList texts = paintedTexts(widget);
     // U-value by ISO 6946 of no layers: 1 / (0.04 + 0.13) = 5.882
-    for (const char* text : {"Construction thickness", "0,000", "5,882", "No input!", "0,00", "d"})
+    for (const char* text : {"Construction thickness", "0,000", "5,882", "No input!"})
         EXPECT_TRUE(texts.contains(text)) << text << " not in " << texts.join(" | ").toStdString();
 }
 
@@ -91,8 +109,8 @@ TEST(ResultsWidget, TimberFrameWallFiguresCheckedByHand)
     // thickness 12.5 + 0.2 + 160 + 15 + 60 mm = 0.2477 m; R = 0.0125/0.25 + 0.0002/0.4 + 0.16/0.035
     // + 0.015/0.13 + 0.06/0.045 = 6.0706 m2K/W; U = 1 / (0.17 + 6.0706) = 0.1602 W/(m2K)
     const std::vector<Case> cases = {
-        {"German", german, {"0,248", "6,071", "0,160", "0,000", "0,00"}},
-        {"English", QLocale::c(), {"0.248", "6.071", "0.160", "0.000", "0.00"}},
+        {"German", german, {"0,248", "6,071", "0,160", "0,000"}},
+        {"English", QLocale::c(), {"0.248", "6.071", "0.160", "0.000"}},
     };
     const InputData input = timberFrameWall(true);
     const Results results = calculated(input);
@@ -122,7 +140,7 @@ TEST(ResultsWidget, NoDryingAndMissingFiguresAreNotShownAsNumbers)
     EXPECT_TRUE(texts.contains("No drying")) << texts.join(" | ").toStdString();
     EXPECT_FALSE(texts.contains("-2,00"));
     EXPECT_TRUE(texts.contains("0,046"));
-    EXPECT_TRUE(texts.contains("Condensation between layer 2 and 5!")) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.join(" ").contains("Condensation zone in layers 3 and 4.")) << texts.join(" | ").toStdString();
 
     results.m_condensateMass = std::numeric_limits<double>::infinity();
     texts = paintedTexts(input, results);
@@ -188,7 +206,8 @@ TEST(ResultsWidget, FlatRoofShowsTheGlaserResultAndTheBasisOfTheVerdict)
     const QString all = texts.join(" ");   // wrapped lines are separate texts
     for (const char* text : {"0.032", "0.022", "not fulfilled"})
         EXPECT_TRUE(texts.contains(text)) << text << " not in " << all.toStdString();
-    for (const char* text : {"Glaser method: condensation between layer 3 and 4.", "DIN 4108-3 by the Glaser method"})
+    for (const char* text : {"Glaser method: condensation plane between layers 3 and 4.", "DIN 4108-3 by the Glaser method",
+                             "Not fulfilled: drying time 127.", "d > 90 d."})
         EXPECT_TRUE(all.contains(text)) << text << " not in " << all.toStdString();
     EXPECT_TRUE(all.contains("DIN 4108-3 verdict on the Glaser method:")) << all.toStdString();
     EXPECT_TRUE(all.contains("no liquid water")) << all.toStdString();
@@ -203,7 +222,7 @@ TEST(ResultsWidget, FlatRoofShowsTheGlaserResultAndTheBasisOfTheVerdict)
     T2Test::grabToPng(&widget, "results_flat_roof_worked_example_main_window_size");
 }
 
-TEST(ResultsWidget, FloorWithLongFillingTimeShowsCode8AndAGlaserVerdict)
+TEST(ResultsWidget, FloorWithLongFillingTimeIsJudgedOnTheModel)
 {
     const InputData input = floorOverCellar();
     Calculation calc;
@@ -213,8 +232,9 @@ TEST(ResultsWidget, FloorWithLongFillingTimeShowsCode8AndAGlaserVerdict)
     widget.resize(460, 480);
     widget.setData(input, calc.m_results);
     const QString all = paintedTexts(widget).join(" ");
-    EXPECT_TRUE(all.contains("t_hyg bigger than duration of winter climate!")) << all.toStdString();
-    EXPECT_TRUE(all.contains("DIN 4108-3 verdict on the Glaser method: the hygroscopic filling time")) << all.toStdString();
+    EXPECT_TRUE(all.contains("is longer than the condensation period (90 d): the extended model finds no condensate."))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains("DIN 4108-3 verdict on the extended model.")) << all.toStdString();
     EXPECT_TRUE(all.contains(QString("%1").arg(calc.m_results.m_glaserCondensateMass, 0, 'f', 3)));
     T2Test::grabToPng(&widget, "results_floor_over_cellar");
 }
@@ -225,13 +245,13 @@ TEST(ResultsWidget, OutcomesWithoutFiguresShowDashes)
 {
     const QString dash = QString::fromUtf8("\u2013");
     for (int code : {Results::RC_AlgorithmFailure, Results::RC_CondensationInsideSurface,
-                     Results::RC_CondensationOutsideSurface, Results::RC_FillingTimeExceedsPeriod}) {
+                     Results::RC_CondensationOutsideSurface}) {
         SCOPED_TRACE(code);
         Results results = withCode(code);
         results.m_glaserResultCode = code == Results::RC_AlgorithmFailure ? Results::RC_InvalidInput : code;
         const QStringList texts = paintedTexts(makeInput({{brick(), 0.24}}), results);
-        // condensate and drying time of both methods, evaporable mass and verdict of the Glaser method
-        EXPECT_EQ(texts.count(dash), 6) << texts.join(" | ").toStdString();
+        // condensate, drying time and verdict of both methods, evaporable mass of the Glaser method
+        EXPECT_EQ(texts.count(dash), 7) << texts.join(" | ").toStdString();
         EXPECT_FALSE(texts.contains("0.00"));
         EXPECT_FALSE(texts.contains("No drying"));
     }
@@ -331,4 +351,52 @@ TEST(ResultsWidget, MeasuresItsNarrowestWidthOncePerChange)
     LanguageScope language("en", &translator);
     QApplication::processEvents();	// the language change reaches the widgets as a posted event
     expectOneMeasurement("another language");
+}
+
+// The panel shows the program's DIN 4108-3 verdict with its basis, as the report's summary does,
+// why a verdict fails, and the one line where the Glaser method disagrees; the Glaser method's own
+// verdict stays labelled as such. Figures checked by hand in the core tests.
+TEST(ResultsWidget, ShowsTheProgramsVerdictItsBasisAndTheDisagreement)
+{
+    Results osbAndSpruce;     // the plane between OSB and spruce holds 0.25 kg/m2; the spruce allows 0.225
+    osbAndSpruce.m_resultCode = Results::RC_AlgorithmFailure;
+    osbAndSpruce.m_glaserResultCode = Results::RC_OneCondensationPlane;
+    osbAndSpruce.m_glaserZones = {{2, 2}};
+    osbAndSpruce.m_glaserPlaneMasses = {0, 0, 0.25, 0};
+    osbAndSpruce.m_glaserCondensateMass = 0.25;
+    osbAndSpruce.m_glaserEvaporableMass = 0.5;
+    osbAndSpruce.m_glaserDryingTime = 30 * 86400.0;
+    const InputData osbSpruceInput = makeInput({{gypsumBoard(), 0.0125},
+        {timberMaterial("OSB", 600, 0.13, 200, 0.07, 0.55, 0.001, false, true), 0.015},
+        {timberMaterial("Spruce", 450, 0.13, 50, 0.07, 0.6, 0.001, true, false), 0.01}});
+    struct Case { const char* name; InputData input; Results results; QString verdict; QStringList lines; };
+    const QString sq = QString(QChar(0x00B2));
+    const std::vector<Case> cases = {
+        {"masonry_interior_insulation", makeInput({{limePlaster(), 0.01}, {calcMaterial("Calcium silicate", 0.06, 6, 0.005, 0.9, 0.008), 0.06},
+                       {brick(), 0.24}, {render(), 0.02}}), Results(), "fulfilled",
+         {"DIN 4108-3 verdict on the extended model.",
+          QString("The methods disagree: extended model 0.892 kg/m%1: fulfilled; Glaser method 1.404 kg/m%1: not fulfilled "
+                  "(condensate 1.404 kg/m%1 > 1.0 kg/m%1).").arg(sq)}},
+        {"timber_frame_wall_12_layers", timberFrameWallTwelveLayers(), Results(), "fulfilled",
+         {"DIN 4108-3 verdict on the Glaser method: the extended model has no solution for this construction."}},
+        {"concrete_interior_insulation_w80_0.045", concreteInteriorInsulation(0.045), Results(), "fulfilled",
+         {"The methods disagree: extended model 0.000 kg/m"}},
+        {"osb_and_spruce", osbSpruceInput, osbAndSpruce, "not fulfilled",
+         {QString("Not fulfilled: Spruce (layer 3): 0.250 kg/m%1 > 0.225 kg/m%1.").arg(sq)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Results results = c.results.m_resultCode == Results::RC_NoLayers ? calculated(c.input) : c.results;
+        T2_ResultsWidget widget;
+        widget.resize(460, 560);
+        widget.setData(c.input, results);
+        const QStringList texts = paintedTexts(widget);
+        const QString all = texts.join(" ");
+        EXPECT_EQ(plainText(T2_ResultsWidget::verdictText(c.input, results)), c.verdict);
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(plainText(T2_ResultsWidget::explanationText(c.input, results)).contains(line))
+                << line.toStdString() << "\n" << plainText(T2_ResultsWidget::explanationText(c.input, results)).toStdString();
+        EXPECT_TRUE(all.contains("DIN 4108-3 by the Glaser method")) << all.toStdString();
+        T2Test::grabToPng(&widget, QString("results_verdict_%1").arg(c.name));
+    }
 }

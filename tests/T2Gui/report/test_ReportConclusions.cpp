@@ -57,9 +57,10 @@ const char* const DRYING_KEY = "Drying time in summer";
 } // namespace
 
 // Codes 0, 1 and 3 to 5 are failed calculations: they leave no condensate figures, so those
-// criteria cannot be assessed. Codes 6 and 7 have no condensate; codes 9 to 11 are judged on the
-// extended model's figures; codes 2 and 8, where the extended model has none, on the Glaser
-// method's, which the summary then shows with the reason in one line.
+// criteria cannot be assessed. Codes 6 and 7 have no condensate, nor has code 8, where the
+// hygroscopic storage takes up all vapour; codes 9 to 11 are judged on the extended model's
+// figures; code 2, where the extended model has none, on the Glaser method's, which the summary
+// then shows with the reason.
 TEST(ReportConclusions, ResultCodes) {
 	ReportSettingsScope scope;
 	const ReportProject project = realisticReportProjects()[1];
@@ -83,7 +84,7 @@ TEST(ReportConclusions, ResultCodes) {
 		{5, "Surface condensation right side. No calculation possible.", None},
 		{6, "Only one layer. No condensation possible.", NoCondensate},
 		{7, "No condensation.", NoCondensate},
-		{8, "Too long hygroscopic loading time.", Glaser},
+		{8, "The hygroscopic filling time (", NoCondensate},
 		{9, nullptr, Extended},
 		{10, nullptr, Extended},
 		{11, nullptr, Extended},
@@ -103,8 +104,9 @@ TEST(ReportConclusions, ResultCodes) {
 		const double limit = nonCapillary ? 0.5 : 1.0;
 		const Conclusions table = conclusions(project.input, results);
 		if (c.outcome != nullptr) {
-			EXPECT_EQ(table.labels[3], c.outcome);
-			EXPECT_EQ(table.labels.size(), (c.basis == Glaser ? 7 : 4) + criteria.rows() + (nonCapillary ? 1 : 0));
+			EXPECT_TRUE(table.labels[3].startsWith(c.outcome)) << table.labels[3].toStdString();
+			// thermal rows, outcome, Glaser figures, verdict explained, climate and edition
+			EXPECT_EQ(table.labels.size(), (c.basis == Glaser ? 8 : 6) + criteria.rows() + (nonCapillary ? 1 : 0));
 		}
 		else {
 			EXPECT_TRUE(table.labels[3].startsWith("Condensation mass after condensation period"));
@@ -116,13 +118,13 @@ TEST(ReportConclusions, ResultCodes) {
 			EXPECT_EQ(table.values[4], QString::number(Mc, 'f', 3));
 			EXPECT_EQ(table.labels[5], "Drying time (Glaser method)");
 			EXPECT_EQ(table.values[5], QString::number(tev / DAY, 'f', 2));
-			EXPECT_TRUE(table.labels[6].startsWith("DIN 4108-3 verdict on the Glaser method: ")) << table.labels[6].toStdString();
+			EXPECT_TRUE(table.labels[6].contains("DIN 4108-3 verdict on the Glaser method: ")) << table.labels[6].toStdString();
 		}
 		const int condensateRow = table.row(CONDENSATE_KEY) + (nonCapillary ? 1 : 0);
 		const bool failed = c.basis == None;
-		EXPECT_EQ(table.values[condensateRow], failed ? "Cannot be assessed" : verdictText(Mc <= limit));
-		EXPECT_EQ(table.verdict(DRYING_KEY),
-				  failed ? "Cannot be assessed" : verdictText(tev >= 0 && tev / DAY < 90));
+		const QString notAssessed = c.code == 4 || c.code == 5 ? "Surface condensation" : "Cannot be assessed";
+		EXPECT_EQ(table.values[condensateRow], failed ? notAssessed : verdictText(Mc <= limit));
+		EXPECT_EQ(table.verdict(DRYING_KEY), failed ? notAssessed : verdictText(tev >= 0 && tev / DAY < 90));
 		const double Rmin = MinimumHeatResistance::value(MinimumHeatResistance::DIN4108_2_2013,
 														 MinimumHeatResistance::CK_WallToOutside);
 		EXPECT_EQ(table.verdict("thermal resistance"), verdictText(results.m_layerResistanceDry >= Rmin));
@@ -136,12 +138,14 @@ TEST(ReportConclusions, NoCondensationWithDefaultSettings) {
 	const ReportProject project = realisticReportProjects()[0];
 	ASSERT_EQ(project.results.m_resultCode, Results::RC_NoCondensate);
 	const Conclusions table = conclusions(project.input, project.results);
-	ASSERT_EQ(table.labels.size(), 7);
+	ASSERT_EQ(table.labels.size(), 9);
 	EXPECT_EQ(table.labels[3], "No condensation.");
-	EXPECT_EQ(table.labels[4], QString::fromUtf8("DIN 4108-2 2013 Tab. 3 row 1, thermal resistance R \u2265 1.20 m2K/W"));
-	EXPECT_EQ(table.labels[5], QString::fromUtf8("DIN 4108-3 (with capillary suction) Mc \u2264 1.0 kg/m2"));
-	EXPECT_EQ(table.values[5], "Requirement fulfilled");
-	EXPECT_EQ(table.values[6], "Requirement fulfilled");
+	EXPECT_EQ(table.labels[4], QString::fromUtf8("DIN 4108-3 fulfilled \u2013 DIN 4108-3 verdict on the extended model."));
+	EXPECT_EQ(table.labels[5], "Climate: DIN 4108-3:2014 and later; criteria of DIN 4108-3:2018/2024.");
+	EXPECT_EQ(table.labels[6], QString::fromUtf8("DIN 4108-2 2013 Tab. 3 row 1, thermal resistance R \u2265 1.20 m2K/W"));
+	EXPECT_EQ(table.labels[7], QString::fromUtf8("DIN 4108-3 (with capillary suction) Mc \u2264 1.0 kg/m2"));
+	EXPECT_EQ(table.values[7], "Requirement fulfilled");
+	EXPECT_EQ(table.values[8], "Requirement fulfilled");
 	// U-values: dry from the layers by ISO 6946, moist as computed
 	double R = 0;
 	for (const MaterialLayer& l : project.input.m_layers)
@@ -161,10 +165,17 @@ TEST(ReportConclusions, CriteriaPassAndFail) {
 	ASSERT_FALSE(criteria.woodbasedMaterials().empty());
 	// wood-based limit by hand: 3 % of 500 kg/m3 x 0.015 m = 0.225 kg/m2
 	// DIN 4108-3: the condensate must not exceed 0.5 kg/m2, so 0.5 itself passes (on the 3 decimals shown)
-	for (double Mc : {0.2, 0.3, 0.49, 0.5, 0.5004, 0.5006, 1.4}) {
-		SCOPED_TRACE(Mc);
+	// the OSB (layer 3) holds all the condensate: it is judged on its own mass
+	auto inOsb = [&project](double Mc) {
 		Results results = project.results;
 		results.m_condensateMass = Mc;
+		results.m_condensateMasses.assign(project.input.m_layers.size(), 0.0);
+		results.m_condensateMasses[2] = Mc;
+		return results;
+	};
+	for (double Mc : {0.2, 0.3, 0.49, 0.5, 0.5004, 0.5006, 1.4}) {
+		SCOPED_TRACE(Mc);
+		const Results results = inOsb(Mc);
 		const Conclusions table = conclusions(project.input, results);
 		const int noCapillary = table.row(QString::fromUtf8("DIN 4108-3 (no capillary suction) Mc \u2264 0.5 kg/m2"));
 		ASSERT_GE(noCapillary, 0);
@@ -172,22 +183,16 @@ TEST(ReportConclusions, CriteriaPassAndFail) {
 		EXPECT_EQ(table.labels[noCapillary + 1],
 				  QString::fromUtf8("Check according to DIN 4108-3 2018 and 2024 with Aw \u2264 0.1 kg/m2h\u00bd"));
 		EXPECT_EQ(table.values[noCapillary + 1], verdictText(Mc <= 0.5004));
-		EXPECT_EQ(table.verdict(QString::fromUtf8("(Wood based material) \u0394um < 3 %")),
-				  verdictText(criteria.isWoodBasedCriteriaFulfilled(Mc)));
-		EXPECT_EQ(criteria.isWoodBasedCriteriaFulfilled(Mc), Mc < 0.225);
+		EXPECT_EQ(table.verdict(QString::fromUtf8("(Wood based material) \u0394um < 3 %")), verdictText(Mc < 0.225));
 	}
 
 	// solid wood instead: 5 % of the mass per area, 0.375 kg/m2
 	InputData wood = project.input;
 	wood.m_layers[2].material.setFlags(false, true, false, false);
 	const DINCriteriaResult woodCriteria(wood, project.results.m_condensationZones);
-	for (double Mc : {0.3, 0.4}) {
-		Results results = project.results;
-		results.m_condensateMass = Mc;
-		EXPECT_EQ(conclusions(wood, results).verdict(QString::fromUtf8("(Wood) \u0394um < 5 %")),
-				  verdictText(woodCriteria.isWoodCriteriaFulfilled(Mc))) << Mc;
-		EXPECT_EQ(woodCriteria.isWoodCriteriaFulfilled(Mc), Mc < 0.375);
-	}
+	ASSERT_FALSE(woodCriteria.woodMaterials().empty());
+	for (double Mc : {0.3, 0.4})
+		EXPECT_EQ(conclusions(wood, inOsb(Mc)).verdict(QString::fromUtf8("(Wood) \u0394um < 5 %")), verdictText(Mc < 0.375)) << Mc;
 
 	// drying time: under 90 days fulfilled, no drying never
 	const struct {
@@ -229,21 +234,14 @@ TEST(ReportConclusions, MinimumThermalResistanceAndDryingReserve) {
 		EXPECT_EQ(table.verdict(QString::fromUtf8("Check for drying reserve of 100 g/m2a according to DIN 68800-2")),
 				  verdictText(evaporable > Mc + 0.1)) << evaporable;
 	}
-	// code 8: no free water in the extended model, but the verdict's Glaser figures hold condensate,
-	// so the reserve is checked against the Glaser evaporable mass (and the preview does not lock it)
+	// code 8: the extended model finds no free water, so there is no reserve to check
 	{
 		Calculation calc;
 		calc.calculate(floorOverCellar(), HeatFlowDownwards);
 		const Results& r = calc.m_results;
 		ASSERT_EQ(r.m_resultCode, Results::RC_FillingTimeExceedsPeriod);
-		EXPECT_TRUE(ReportFrameConclusions::verdictCondensate(r));
-		for (double reserve : {0.01, 0.25}) {
-			scope.settings().m_dryingReserve = reserve;
-			const Conclusions table = conclusions(floorOverCellar(), r, HeatFlowDownwards);
-			EXPECT_EQ(table.verdict("according to DIN 68800-2"),
-					  verdictText(r.m_glaserEvaporableMass > r.m_glaserCondensateMass + reserve)) << reserve;
-		}
-		scope.settings().m_dryingReserve = 0.1;
+		EXPECT_FALSE(ReportFrameConclusions::verdictCondensate(r));
+		EXPECT_EQ(conclusions(floorOverCellar(), r, HeatFlowDownwards).row("drying reserve"), -1);
 	}
 	// without condensate in the zones the counted row stays empty
 	const ReportProject dry = realisticReportProjects()[0];
@@ -294,5 +292,36 @@ TEST(ReportConclusions, TemperatureFactor) {
 		table = conclusions(cold, calculated(cold));
 		EXPECT_EQ(table.verdict("Check for minimum fRsi"), "Cannot be assessed") << Ti;
 		EXPECT_FALSE(table.labels.join(' ').contains("inf")) << Ti;
+	}
+}
+
+// The summary names the climate it was computed for and the edition whose criteria it applies,
+// and says when the two are not of the same edition.
+TEST(ReportConclusions, ClimateAndEditionAreNamed) {
+	ReportSettingsScope scope;
+	const QString differ = " The climate and the criteria are not of the same edition.";
+	struct Case { AssessmentConditions::StandardType climate; ReportSettings::DIN4108_3_Type edition; QString text; };
+	const Case cases[] = {
+		{AssessmentConditions::ST_DIN4108_2024, ReportSettings::DIN4108_3_2018,
+		 "Climate: DIN 4108-3:2014 and later; criteria of DIN 4108-3:2018/2024."},
+		{AssessmentConditions::ST_DIN4108_2024, ReportSettings::DIN4108_3_2014,
+		 "Climate: DIN 4108-3:2014 and later; criteria of DIN 4108-3:2014."},
+		{AssessmentConditions::ST_DIN4108_2001, ReportSettings::DIN4108_3_2001,
+		 "Climate: DIN 4108-3:2001; criteria of DIN 4108-3:2001."},
+		{AssessmentConditions::ST_DIN4108_2001, ReportSettings::DIN4108_3_2018,
+		 "Climate: DIN 4108-3:2001; criteria of DIN 4108-3:2018/2024." + differ},
+		{AssessmentConditions::ST_DIN4108_2024, ReportSettings::DIN4108_3_UserDefined,
+		 "Climate: DIN 4108-3:2014 and later; user-defined criteria." + differ},
+		{AssessmentConditions::ST_Custom, ReportSettings::DIN4108_3_2018,
+		 "Climate: custom conditions; criteria of DIN 4108-3:2018/2024." + differ},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.text.toStdString());
+		InputData input = timberFrameWall(true);
+		input.m_assessmentConditions.setType(c.climate);
+		input.check();
+		scope.settings().m_DIN4108_3_Type = c.edition;
+		const Conclusions table = conclusions(input, calculated(input));
+		EXPECT_TRUE(table.labels.contains(c.text)) << table.labels.join(" | ").toStdString();
 	}
 }

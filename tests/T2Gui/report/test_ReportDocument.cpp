@@ -323,11 +323,14 @@ TEST(ReportDocument, ProgressAndPageRange) {
 	EXPECT_FALSE(text.contains("Page 4 of " + total));
 }
 
-// Where the extended model has no figures the report judges on the Glaser method: it says so in
+// Where the extended model has no solution the report judges on the Glaser method: it says so in
 // one line and prints the Glaser section it rests on, even when that section is switched off. The
 // detailed table then shows the Glaser pressures, which stay under saturation (412 Pa at the plane
-// under the membrane, not the straight line's 1120 Pa). Pages under build/test-images/.../report.
-TEST(ReportDocument, FlatRoofAndFloorAreJudgedOnGlaser) {
+// under the membrane, not the straight line's 1120 Pa). Where the model has a solution (also no free
+// water after a long filling time) the summary judges on it and names the Glaser method's failure
+// in one line, without the Glaser section. Figures checked by hand in the core tests.
+// Pages under build/test-images/.../report.
+TEST(ReportDocument, VerdictBasisAndDisagreementInTheSummary) {
 	ReportSettingsScope scope;
 	// every section but the Glaser one, whatever an earlier test left switched on
 	ReportFrameSet frames = allFrames();
@@ -345,8 +348,19 @@ TEST(ReportDocument, FlatRoofAndFloorAreJudgedOnGlaser) {
 		  "DIN 4108-3 verdict on the Glaser method: the extended model has no solution for this construction.",
 		  "Results according to DIN 4108-3 (Glaser Scheme)", "412.1"}},
 		{"floor_over_cellar", floorOverCellar(), HeatFlowDownwards,
-		 {"Too long hygroscopic loading time.", "DIN 4108-3 verdict on the Glaser method: the hygroscopic filling time",
-		  "Results according to DIN 4108-3 (Glaser Scheme)"}},
+		 {"The hygroscopic filling time (", "is longer than the condensation period (90 d): the extended model finds no condensate.",
+		  "DIN 4108-3 fulfilled", "DIN 4108-3 verdict on the extended model."}},
+		{"masonry_interior_insulation", brickWallInteriorInsulation(), HeatFlowHorizontal,
+		 {"DIN 4108-3 fulfilled", "The methods disagree: extended model 0.892", "Glaser method 1.404",
+		  "not fulfilled (condensate 1.404"}},
+		{"timber_frame_wall_12_layers", timberFrameWallTwelveLayers(), HeatFlowHorizontal,
+		 {"DIN 4108-3 fulfilled", "DIN 4108-3 verdict on the Glaser method", "(Wood) \u0394um < 5 %",
+		  "(Wood based material) \u0394um < 3 %", "wT = 0.280 kg/m2"}},
+		{"concrete_interior_insulation_w80_0.040", concreteInteriorInsulation(0.040), HeatFlowHorizontal,
+		 {"DIN 4108-3 fulfilled", "The methods disagree: extended model 0.005", "(drying time 103.5"}},
+		{"concrete_interior_insulation_w80_0.045", concreteInteriorInsulation(0.045), HeatFlowHorizontal,
+		 {"DIN 4108-3 fulfilled", "The hygroscopic filling time (", "The methods disagree: extended model 0.000",
+		  "(drying time 103.5"}},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
@@ -364,6 +378,8 @@ TEST(ReportDocument, FlatRoofAndFloorAreJudgedOnGlaser) {
 			GTEST_SKIP() << "pdftotext is missing";
 		for (const QString& e : c.expected)
 			EXPECT_TRUE(text.contains(e)) << e.toStdString() << "\n" << text.toStdString();
+		// the Glaser section only where the verdict rests on it
+		EXPECT_EQ(text.contains("Results according DIN 4108-3 (Glaser Scheme)"), text.contains("verdict on the Glaser method"));
 		EXPECT_FALSE(text.contains("Unspecific error."));
 		EXPECT_FALSE(text.contains("1120"));
 		EXPECT_FALSE(text.contains("Cannot be assessed"));

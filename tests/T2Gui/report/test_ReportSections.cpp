@@ -320,6 +320,18 @@ TEST(ReportSections, GlaserSummary) {
 		EXPECT_EQ(plain(ft.cell(5, 7).text()), "tev = " + dash) << code;
 		EXPECT_EQ(plain(ft.cell(5, 8).text()), dash) << code;
 	}
+	// no condensate: its mass is 0.000, but nothing evaporates, dries or forms a zone
+	Results dry;
+	dry.m_glaserResultCode = Results::RC_NoCondensate;
+	Section d(input, dry);
+	const auto dryFrame = d.laidOut<GlaserFrame>();
+	const Loom::Table& dt = dryFrame->m_table;
+	EXPECT_EQ(plain(dt.cell(5, 1).text()), "wT = 0.000 kg/m2");
+	EXPECT_EQ(plain(dt.cell(5, 6).text()), "wV = " + dash);
+	EXPECT_EQ(plain(dt.cell(5, 7).text()), "tev = " + dash);
+	EXPECT_EQ(plain(dt.cell(2, 9).text()), dash);
+	EXPECT_EQ(plain(dt.cell(5, 8).text()), "fulfilled");
+
 	results.m_glaserDryingTime = Calculation::NO_DRYING;
 	Section never(input, results);
 	const auto neverFrame = never.laidOut<GlaserFrame>();
@@ -466,4 +478,17 @@ TEST(ReportSections, SketchAndDiagramSizes) {
 	auto water = diagram(Settings::DT_WaterContent);
 	EXPECT_GT(water->m_noteRect.height(), 0);
 	EXPECT_DOUBLE_EQ(water->m_rect.height(), vapour->m_rect.height() + water->m_noteRect.height());
+	EXPECT_EQ(plain(water->m_noteFrame.text()), "Condensate (overhygroscopic moisture content) dark blue.");
+}
+
+// A moisture page without a moisture profile says so and why, instead of the condensate legend.
+TEST(ReportSections, MoisturePageWithoutProfileSaysWhy) {
+	const InputData input = workedExampleFlatRoof();
+	Calculation calc;
+	calc.calculate(input, HeatFlowUpwards);
+	ASSERT_EQ(calc.m_results.m_resultCode, Results::RC_AlgorithmFailure);
+	Section s(input, calc.m_results);
+	DiagramFrame frame(s.report, "DejaVu Sans", s.report.m_textDocument, Settings::DT_WaterContent);
+	frame.update(&s.device, 1000);
+	EXPECT_EQ(plain(frame.m_noteFrame.text()), "No moisture profile: the extended model has no solution for this construction.");
 }

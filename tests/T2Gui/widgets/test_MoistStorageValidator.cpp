@@ -38,6 +38,21 @@ TEST(MoistStorageValidatorTest, PairCodesInTestOrder) {
 	}
 }
 
+// The field refuses exactly the pairs the material check (and so the calculation) refuses, also
+// at w95 = wsat computed the ways the program once used.
+TEST(MoistStorageValidatorTest, SameW95AsTheMaterialCheck) {
+	MoistStorageValidator v(nullptr, true, nullptr);
+	for (int i = 1; i <= 4000; ++i) {
+		const double w80 = 0.0002 * i;
+		for (double wsat : {w80 * 95.0 / 80.0, w80 * 0.95 / 0.8, 1.1875 * w80, Material::w95(w80)}) {
+			Material m;
+			m.w_80 = w80;
+			m.w_sat = wsat;
+			ASSERT_EQ(v.checkMoistStorage(w80, wsat), m.checkMoistStorage()) << w80 << " / " << wsat;
+		}
+	}
+}
+
 TEST(MoistStorageValidatorTest, AloneChecksRangeWithCodesAndToolTips) {
 	struct Case { bool isW80; double value; int code; const char* toolTip; };
 	const Case cases[] = {
