@@ -3965,7 +3965,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+2"/>
-        <source>Thermal transmittance (U-value) of the construction according ISO 6946 (dry)</source>
+        <source>Thermal transmittance (U-value) of the construction according to ISO 6946 (dry)</source>
         <translation>Wärmedurchgangskoeffizient des Bauteils nach ISO 6946 (trocken)</translation>
     </message>
     <message>

@@ -3965,7 +3965,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+2"/>
-        <source>Thermal transmittance (U-value) of the construction according ISO 6946 (dry)</source>
+        <source>Thermal transmittance (U-value) of the construction according to ISO 6946 (dry)</source>
         <translation>Współczynnik przenikania ciepła przegrody według PN-EN ISO 6946 (w stanie suchym)</translation>
     </message>
     <message>

@@ -120,7 +120,7 @@ void ReportFrameConclusions::setResultRows(unsigned int& row) {
 	const AssessmentConditions& climate = m_report.m_inputData->m_assessmentConditions;
 	setResultRow(row++, ReportFrameConclusions::tr("Thermal transmittance (U-value) of the construction (moisture dependent)"), "U =",
 				 localeNumber(results.m_uValueMoist, 3), "W/(m<sup>2</sup>K)");
-	setResultRow(row++, ReportFrameConclusions::tr("Thermal transmittance (U-value) of the construction according ISO 6946 (dry)"), "U =",
+	setResultRow(row++, ReportFrameConclusions::tr("Thermal transmittance (U-value) of the construction according to ISO 6946 (dry)"), "U =",
 				 localeNumber(results.getUValue(), 3), "W/(m<sup>2</sup>K)");
 	setResultRow(row++, ReportFrameConclusions::tr("Thermal resistance of the construction (dry)"), "R =",
 				 localeNumber(results.m_layerResistanceDry, 3), "m<sup>2</sup>K/W");

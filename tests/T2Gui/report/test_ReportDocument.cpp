@@ -379,7 +379,7 @@ TEST(ReportDocument, VerdictBasisAndDisagreementInTheSummary) {
 		for (const QString& e : c.expected)
 			EXPECT_TRUE(text.contains(e)) << e.toStdString() << "\n" << text.toStdString();
 		// the Glaser section only where the verdict rests on it
-		EXPECT_EQ(text.contains("Results according DIN 4108-3 (Glaser Scheme)"), text.contains("verdict on the Glaser method"));
+		EXPECT_EQ(text.contains("Results according to DIN 4108-3 (Glaser Scheme)"), text.contains("verdict on the Glaser method"));
 		EXPECT_FALSE(text.contains("Unspecific error."));
 		EXPECT_FALSE(text.contains("1120"));
 		EXPECT_FALSE(text.contains("Cannot be assessed"));
