@@ -54,6 +54,7 @@ public:
 	QString				m_cmdLineLanguageID;
 	QStringList			m_recentProjects;
 	QString				m_initialProjectFile;
+	bool				m_initialProjectFromCmdLine = false;	///< named on the command line, not the last one
 	QString				m_lastProjectFile;
 	QString				m_lastExportFile;
 	bool				m_awInSeconds = false;
