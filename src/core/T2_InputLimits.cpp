@@ -44,7 +44,7 @@ QString ValueRange::text(const QString& unit, double factor) const {
                                       : limitText(QT_TRANSLATE_NOOP("ValueRange", "above %1 %2"), min * factor, unit);
     const QString upper = maxAccepted ? limitText(QT_TRANSLATE_NOOP("ValueRange", "at most %1 %2"), max * factor, unit)
                                       : limitText(QT_TRANSLATE_NOOP("ValueRange", "below %1 %2"), max * factor, unit);
-    return QCoreApplication::translate(CONTEXT, "%1 and %2").arg(lower, upper);
+    return QCoreApplication::translate("ValueRange", "%1 and %2").arg(lower, upper);
 }
 
 const ValueRange& inputRange(InputQuantity quantity) {
