@@ -42,6 +42,7 @@ TEST_F(FieldLimits, ARefusedValueNeverLandsInAnotherField) {
 		Loom::ValidatingLineEdit* refused = child(c.field);
 		EXPECT_TRUE(isRed(refused)) << "the refusal shows";
 		EXPECT_FALSE(refused->toolTip().isEmpty());
+		EXPECT_FALSE(T2Test::grabToPng(m_window.get(), QString("refused_%1").arg(c.field)).isEmpty());
 
 		Loom::ValidatingLineEdit* width = child("lineEditWidth");
 		typeInto(width, "150");
@@ -207,10 +208,12 @@ TEST_F(FieldLimits, AnEmptyMaterialNameIsRefused) {
 		EXPECT_EQ(stack().count(), 0);
 		EXPECT_TRUE(isRed(field));
 		EXPECT_FALSE(field->toolTip().isEmpty());
+		if (QString(name).isEmpty()) {
+			EXPECT_FALSE(T2Test::grabToPng(m_window.get(), "material_name_refused").isEmpty());
+		}
 		typeInto(field, "Rock wool");
 		EXPECT_FALSE(isRed(field));
 	}
-	EXPECT_FALSE(T2Test::grabToPng(m_window.get(), "material_name_refused").isEmpty());
 }
 
 // No undo entry that changes nothing: the heat-flow button already checked,
