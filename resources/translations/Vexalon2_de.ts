@@ -71,7 +71,7 @@
 <context>
     <name>AssessmentConditions</name>
     <message>
-        <location filename="../../src/core/T2_AssessmentConditions.cpp" line="+117"/>
+        <location filename="../../src/core/T2_AssessmentConditions.cpp" line="+109"/>
         <source>Custom conditions</source>
         <translation>Benutzerdefinierte Randbedingungen</translation>
     </message>
@@ -89,6 +89,71 @@
         <location line="+2"/>
         <source>Unknown condition</source>
         <translation>Unbekannte Randbedingung</translation>
+    </message>
+    <message>
+        <location line="+168"/>
+        <source>Inside temperature of the condensation period: %1 must be %2.</source>
+        <translation>Innentemperatur der Tauperiode: %1 muss %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inside relative humidity of the condensation period: %1 must be %2.</source>
+        <translation>Relative Luftfeuchte innen in der Tauperiode: %1 muss %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outside temperature of the condensation period: %1 must be %2.</source>
+        <translation>Außentemperatur der Tauperiode: %1 muss %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outside relative humidity of the condensation period: %1 must be %2.</source>
+        <translation>Relative Luftfeuchte außen in der Tauperiode: %1 muss %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inside temperature of the evaporation period: %1 must be %2.</source>
+        <translation>Innentemperatur der Verdunstungsperiode: %1 muss %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inside relative humidity of the evaporation period: %1 must be %2.</source>
+        <translation>Relative Luftfeuchte innen in der Verdunstungsperiode: %1 muss %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outside temperature of the evaporation period: %1 must be %2.</source>
+        <translation>Außentemperatur der Verdunstungsperiode: %1 muss %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outside relative humidity of the evaporation period: %1 must be %2.</source>
+        <translation>Relative Luftfeuchte außen in der Verdunstungsperiode: %1 muss %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Inside surface resistance: %1 must be %2.</source>
+        <translation>Innerer Wärmeübergangswiderstand: %1 muss %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Outside surface resistance: %1 must be %2.</source>
+        <translation>Äußerer Wärmeübergangswiderstand: %1 muss %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A surface resistance of the evaporation period is not finite.</source>
+        <translation>Ein Wärmeübergangswiderstand der Verdunstungsperiode ist keine endliche Zahl.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Length of the condensation period: %1 must be %2.</source>
+        <translation>Dauer der Tauperiode: %1 muss %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Length of the evaporation period: %1 must be %2.</source>
+        <translation>Dauer der Verdunstungsperiode: %1 muss %2 sein.</translation>
     </message>
 </context>
 <context>
@@ -119,7 +184,7 @@
         <translation>Verdunstungsperiode in d</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+88"/>
+        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+89"/>
         <source>change of the assessment type</source>
         <translation>Änderung des Nachweisverfahrens</translation>
     </message>
@@ -135,13 +200,19 @@
     </message>
     <message>
         <location line="+19"/>
-        <source>The condensation time must be &gt; 0 d and &lt; 300 d.</source>
-        <translation>Die Tauperiode muss &gt; 0 d und &lt; 300 d sein.</translation>
+        <source>The condensation time must be %1.</source>
+        <translation>Die Dauer der Tauperiode muss %1 sein.</translation>
     </message>
     <message>
+        <location line="+0"/>
         <location line="+1"/>
-        <source>The drying time must be &gt; 0 d and &lt; 300 d.</source>
-        <translation>Die Verdunstungsperiode muss &gt; 0 d und &lt; 300 d sein.</translation>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The drying time must be %1.</source>
+        <translation>Die Dauer der Verdunstungsperiode muss %1 sein.</translation>
     </message>
 </context>
 <context>
@@ -162,7 +233,41 @@
         <translation>Fehler in der Glaser-Berechnung.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+31"/>
+        <location line="+4"/>
+        <source>temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+4"/>
+        <source>vapour pressure</source>
+        <translation>Dampfdruck</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+4"/>
+        <source>saturation pressure</source>
+        <translation>Sättigungsdampfdruck</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+4"/>
+        <source>diffusion resistance</source>
+        <translation>Diffusionswiderstand</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The calculation gave a %1 that is no finite number: the input lies beyond what the method can assess.</source>
+        <translation>Die Berechnung ergab für %1 keine endliche Zahl: Die Eingabe liegt außerhalb dessen, was das Verfahren bewerten kann.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The calculation gave a figure that is no finite number: the input lies beyond what the method can assess.</source>
+        <translation>Die Berechnung ergab einen Wert, der keine endliche Zahl ist: Die Eingabe liegt außerhalb dessen, was das Verfahren bewerten kann.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
         <translation>Ungültige Dicke %1 der &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
@@ -266,7 +371,7 @@
         <translation>Wärmeübergangswiderstand in [m²K/W]:</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+163"/>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+162"/>
         <source>change of the winter temperature on the %1</source>
         <translation>Änderung der Wintertemperatur auf der %1</translation>
     </message>
@@ -297,18 +402,18 @@
     </message>
     <message>
         <location line="+29"/>
-        <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
-        <translation>Die Temperatur muss &gt; -40 %1C und &lt; 80 %1C sein.</translation>
+        <source>The relative humidity must be %1.</source>
+        <translation>Die relative Luftfeuchte muss %1 sein.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The relative humidity must be &gt; 0% and &lt; 100%.</source>
-        <translation>Die relative Luftfeuchte muss &gt; 0 % und &lt; 100 % sein.</translation>
+        <source>The surface resistance must be %1.</source>
+        <translation>Der Wärmeübergangswiderstand muss %1 sein.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The surface resistance must be ≥ 0.</source>
-        <translation>Der Wärmeübergangswiderstand muss ≥ 0 sein.</translation>
+        <location line="+1"/>
+        <source>m%1K/W</source>
+        <translation>m%1K/W</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -783,7 +888,7 @@ nach DIN 4108-2 Tabelle 3</translation>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+118"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+45"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+46"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
@@ -1522,7 +1627,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>InputData</name>
     <message>
-        <location filename="../../src/core/T2_InputData.cpp" line="+50"/>
+        <location filename="../../src/core/T2_InputData.cpp" line="+51"/>
         <source>Illegal keyword &apos;%1&apos;</source>
         <translation>Unzulässiges Schlüsselwort „%1“</translation>
     </message>
@@ -1537,17 +1642,47 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Fehler beim Lesen des Parameters „RelHum“!</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <source>Layer %1 &apos;%2&apos;: the width %L3 m must be above 0 m and at most %L4 m.</source>
-        <translation>Schicht %1 „%2“: Die Dicke %L3 m muss größer als 0 m und höchstens %L4 m sein.</translation>
+        <location line="+58"/>
+        <source>Layer %1 &apos;%2&apos;: </source>
+        <translation>Schicht %1 &apos;%2&apos;: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the width %1 m must be %2.</source>
+        <translation>Die Dicke %1 m muss %2 sein.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Layer %1 &apos;%2&apos;: the material values are not valid (each above 0, the moisture content at 80 % RH below that at saturation, at most 1).</source>
-        <translation>Schicht %1 „%2“: Die Materialkennwerte sind ungültig (jeder größer als 0, der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. kleiner als der Sättigungsfeuchtegehalt, dieser höchstens 1).</translation>
+        <source>the material needs a name.</source>
+        <translation>Das Material braucht einen Namen.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+6"/>
+        <source>the thermal conductivity %1 W/mK must be %2.</source>
+        <translation>Die Wärmeleitfähigkeit %1 W/mK muss %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the vapor diffusion resistance factor %1 must be %2.</source>
+        <translation>Die Wasserdampf-Diffusionswiderstandszahl %1 muss %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the water absorption coefficient %1 kg/m²s½ must be %2.</source>
+        <translation>Der Wasseraufnahmekoeffizient %1 kg/m²s½ muss %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the moisture contents %1 at 80 % RH and %2 at saturation must be above 0, the one at saturation at most 1 and above the one at 80 % RH.</source>
+        <translation>Die Feuchtegehalte %1 bei 80&#xa0;% r.&#xa0;F. und %2 bei Sättigung müssen über 0 liegen, der bei Sättigung höchstens 1 betragen und über dem bei 80&#xa0;% r.&#xa0;F. liegen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the material record is not valid (density or category).</source>
+        <translation>Der Materialdatensatz ist ungültig (Rohdichte oder Kategorie).</translation>
+    </message>
+    <message>
+        <location line="+123"/>
         <source>More than four climate conditions!</source>
         <translation>Mehr als vier Klimarandbedingungen!</translation>
     </message>
@@ -1826,7 +1961,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Datei exportieren</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+93"/>
         <source>Show/hide main toolbar</source>
         <translation>Hauptwerkzeugleiste ein-/ausblenden</translation>
     </message>
@@ -1891,7 +2026,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>unbenannt.%1</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+111"/>
         <source>Save project before closing</source>
         <translation>Projekt vor dem Schließen speichern</translation>
     </message>
@@ -1901,7 +2036,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Möchten Sie das Projekt vor dem Schließen speichern?</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>Error loading project file</source>
         <translation>Fehler beim Laden der Projektdatei</translation>
     </message>
@@ -1917,10 +2052,10 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The project was opened, but it cannot be calculated until these values are corrected in the layer panel:
+        <source>The project was opened, but it cannot be calculated until these values are corrected in the layer and climate panels:
 
 %1</source>
-        <translation>Das Projekt wurde geöffnet, kann aber erst berechnet werden, wenn diese Werte im Schichtbereich korrigiert sind:
+        <translation>Das Projekt wurde geöffnet, kann aber erst berechnet werden, wenn diese Werte in den Schicht- und Klimabereichen korrigiert sind:
 
 %1</translation>
     </message>
@@ -2221,7 +2356,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-494"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-497"/>
         <source>About %1 ...</source>
         <translation>Über %1 ...</translation>
     </message>
@@ -2561,12 +2696,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Fehler beim Lesen der Materialdaten!</translation>
     </message>
     <message>
-        <location filename="../../src/core/T2_Material.cpp" line="+81"/>
+        <location filename="../../src/core/T2_Material.cpp" line="+82"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+237"/>
+        <location line="+249"/>
         <source>Invalid encoding &apos;%1&apos; of material color.</source>
         <comment>Material</comment>
         <translation>Ungültige Kodierung „%1“ der Materialfarbe.</translation>
@@ -3085,6 +3220,7 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+59"/>
         <source>The name of the material of the selected layer.</source>
         <translation>Der Name des Materials der gewählten Schicht.</translation>
     </message>
@@ -3124,7 +3260,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>sd-Wert [m]</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+8"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="-51"/>
         <source>Moisture content at 80% RH [m%1/m%1]:</source>
         <translation>Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. [m%1/m%1]:</translation>
     </message>
@@ -3134,65 +3270,74 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Feuchtegehalt bei Sättigung [m%1/m%1]:</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The layer width must be &gt; 0.</source>
-        <translation>Die Schichtdicke muss &gt; 0 sein.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The thermal conductivity must be &gt; 0.</source>
-        <translation>Die Wärmeleitfähigkeit muss &gt; 0 sein.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The vapour resistance factor must be &gt; 0.</source>
-        <translation>Die Wasserdampf-Diffusionswiderstandszahl muss &gt; 0 sein.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The moisture content at 80% humidity must be &gt; 0 and lower than the saturation moisture content.</source>
-        <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. muss &gt; 0 und kleiner als der Sättigungsfeuchtegehalt sein.</translation>
-    </message>
-    <message>
         <location line="+2"/>
-        <source>The moisture content at saturation must be larger than the moisture content at 80% humidity and lower equal than 1.0.</source>
-        <translation>Der Sättigungsfeuchtegehalt muss größer als der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. und kleiner oder gleich 1,0 sein.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The water uptake coefficient must be &gt; 0.</source>
-        <translation>Der Wasseraufnahmekoeffizient muss &gt; 0 sein.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>The sd-value must be &gt; 0.</source>
         <translation>Der sd-Wert muss &gt; 0 sein.</translation>
     </message>
     <message>
-        <location line="+69"/>
-        <location line="+36"/>
+        <location line="+40"/>
+        <source>kg/m%1s%2</source>
+        <translation>kg/m%1s%2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>kg/m%1h%2</source>
+        <translation>kg/m%1h%2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The material name must not be empty.</source>
+        <translation>Der Materialname darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <location line="+31"/>
         <source>Layer width/height [%1]:</source>
         <translation>Schichtdicke [%1]:</translation>
     </message>
     <message>
-        <location line="-36"/>
-        <location line="+34"/>
+        <location line="-98"/>
+        <location line="+67"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+50"/>
+        <location line="+1"/>
         <source>Water absorption coefficient [kg/m%1s%2]:</source>
         <translation>Wasseraufnahmekoeffizient [kg/m%1s%2]:</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-71"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
+        <location line="-9"/>
+        <source>The layer width must be %1.</source>
+        <translation>Die Schichtdicke muss %1 sein.</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>The thermal conductivity must be %1.</source>
+        <translation>Die Wärmeleitfähigkeit muss %1 sein.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>W/mK</source>
+        <translation>W/mK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The vapor diffusion resistance factor must be %1.</source>
+        <translation>Die Wasserdampf-Diffusionswiderstandszahl muss %1 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The water absorption coefficient must be %1.</source>
+        <translation>Der Wasseraufnahmekoeffizient muss %1 sein.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>m</source>
         <translation>m</translation>
     </message>
@@ -3202,17 +3347,12 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>dm</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The layer width must be &gt; 0 and at most %L1 %2.</source>
-        <translation>Die Schichtdicke muss &gt; 0 und höchstens %L1 %2 sein.</translation>
+        <location line="+106"/>
+        <source>Water absorption coefficient [%1]:</source>
+        <translation>Wasseraufnahmekoeffizient [%1]:</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Water absorption coefficient [kg/m%1h%2]:</source>
-        <translation>Wasseraufnahmekoeffizient [kg/m%1h%2]:</translation>
-    </message>
-    <message>
-        <location line="+60"/>
+        <location line="+47"/>
         <source>change of the layer width in layer %L1</source>
         <translation>Änderung der Schichtdicke in Schicht %L1</translation>
     </message>
@@ -3242,7 +3382,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Änderung des Wasseraufnahmekoeffizienten in Schicht %L1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>change of the material name in layer %L1</source>
         <translation>Änderung des Materialnamens in Schicht %L1</translation>
     </message>
@@ -3522,7 +3662,7 @@ Es wurde kein Material hinzugefügt.</translation>
 <context>
     <name>MoistStorageValidator</name>
     <message>
-        <location filename="../../src/gui/widgets/T2_MoistStorageValidator.cpp" line="+40"/>
+        <location filename="../../src/gui/widgets/T2_MoistStorageValidator.cpp" line="+41"/>
         <source>Moisture content at 80%RH less or equal 0</source>
         <translation>Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. kleiner oder gleich 0</translation>
     </message>
@@ -3548,8 +3688,8 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Moisture content at saturation greater or equal to 1.0</source>
-        <translation>Sättigungsfeuchtegehalt größer oder gleich 1,0</translation>
+        <source>Moisture content at saturation greater than 1.0</source>
+        <translation>Feuchtegehalt bei Sättigung größer als 1,0</translation>
     </message>
 </context>
 <context>
@@ -4888,9 +5028,37 @@ Wählen Sie einen anderen Ordner für die Benutzerdatenbanken, kehren Sie zum Pr
     </message>
 </context>
 <context>
+    <name>ValueRange</name>
+    <message>
+        <location filename="../../src/core/T2_InputLimits.cpp" line="+43"/>
+        <source>at least %1 %2</source>
+        <translation>mindestens %1 %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>above %1 %2</source>
+        <translation>über %1 %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>at most %1 %2</source>
+        <translation>höchstens %1 %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>below %1 %2</source>
+        <translation>unter %1 %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+</context>
+<context>
     <name>WinterTemperatureValidator</name>
     <message>
-        <location filename="../../src/gui/widgets/T2_WinterTemperatureValidator.cpp" line="+50"/>
+        <location filename="../../src/gui/widgets/T2_WinterTemperatureValidator.cpp" line="+51"/>
         <source>Cannot retrieve input data.</source>
         <translation>Eingabedaten nicht verfügbar.</translation>
     </message>
@@ -4900,9 +5068,9 @@ Wählen Sie einen anderen Ordner für die Benutzerdatenbanken, kehren Sie zum Pr
         <translation>Die Temperatur der warmen Seite muss höher sein als die Temperatur der kalten Seite</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
-        <translation>Die Temperatur muss &gt; -40 %1C und &lt; 80 %1C sein.</translation>
+        <location line="+10"/>
+        <source>The temperature must be %1.</source>
+        <translation>Die Temperatur muss %1 sein.</translation>
     </message>
 </context>
 <context>

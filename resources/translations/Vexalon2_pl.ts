@@ -71,7 +71,7 @@
 <context>
     <name>AssessmentConditions</name>
     <message>
-        <location filename="../../src/core/T2_AssessmentConditions.cpp" line="+117"/>
+        <location filename="../../src/core/T2_AssessmentConditions.cpp" line="+109"/>
         <source>Custom conditions</source>
         <translation>Warunki własne</translation>
     </message>
@@ -89,6 +89,71 @@
         <location line="+2"/>
         <source>Unknown condition</source>
         <translation>Nieznane warunki</translation>
+    </message>
+    <message>
+        <location line="+168"/>
+        <source>Inside temperature of the condensation period: %1 must be %2.</source>
+        <translation>Temperatura wewnętrzna okresu kondensacji: %1 musi wynosić %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inside relative humidity of the condensation period: %1 must be %2.</source>
+        <translation>Wilgotność względna wewnątrz w okresie kondensacji: %1 musi wynosić %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outside temperature of the condensation period: %1 must be %2.</source>
+        <translation>Temperatura zewnętrzna okresu kondensacji: %1 musi wynosić %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outside relative humidity of the condensation period: %1 must be %2.</source>
+        <translation>Wilgotność względna na zewnątrz w okresie kondensacji: %1 musi wynosić %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inside temperature of the evaporation period: %1 must be %2.</source>
+        <translation>Temperatura wewnętrzna okresu odparowania: %1 musi wynosić %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inside relative humidity of the evaporation period: %1 must be %2.</source>
+        <translation>Wilgotność względna wewnątrz w okresie odparowania: %1 musi wynosić %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outside temperature of the evaporation period: %1 must be %2.</source>
+        <translation>Temperatura zewnętrzna okresu odparowania: %1 musi wynosić %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outside relative humidity of the evaporation period: %1 must be %2.</source>
+        <translation>Wilgotność względna na zewnątrz w okresie odparowania: %1 musi wynosić %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Inside surface resistance: %1 must be %2.</source>
+        <translation>Opór przejmowania ciepła po stronie wewnętrznej: %1 musi wynosić %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Outside surface resistance: %1 must be %2.</source>
+        <translation>Opór przejmowania ciepła po stronie zewnętrznej: %1 musi wynosić %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A surface resistance of the evaporation period is not finite.</source>
+        <translation>Opór przejmowania ciepła okresu odparowania nie jest liczbą skończoną.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Length of the condensation period: %1 must be %2.</source>
+        <translation>Długość okresu kondensacji: %1 musi wynosić %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Length of the evaporation period: %1 must be %2.</source>
+        <translation>Długość okresu odparowania: %1 musi wynosić %2.</translation>
     </message>
 </context>
 <context>
@@ -119,7 +184,7 @@
         <translation>Okres odparowania w d</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+88"/>
+        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+89"/>
         <source>change of the assessment type</source>
         <translation>zmianę metody oceny</translation>
     </message>
@@ -135,13 +200,19 @@
     </message>
     <message>
         <location line="+19"/>
-        <source>The condensation time must be &gt; 0 d and &lt; 300 d.</source>
-        <translation>Okres kondensacji musi wynosić &gt; 0 d i &lt; 300 d.</translation>
+        <source>The condensation time must be %1.</source>
+        <translation>Czas kondensacji musi wynosić %1.</translation>
     </message>
     <message>
+        <location line="+0"/>
         <location line="+1"/>
-        <source>The drying time must be &gt; 0 d and &lt; 300 d.</source>
-        <translation>Okres odparowania musi wynosić &gt; 0 d i &lt; 300 d.</translation>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The drying time must be %1.</source>
+        <translation>Czas wysychania musi wynosić %1.</translation>
     </message>
 </context>
 <context>
@@ -162,7 +233,41 @@
         <translation>Błąd w obliczeniu metodą Glasera.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+31"/>
+        <location line="+4"/>
+        <source>temperature</source>
+        <translation>temperatura</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+4"/>
+        <source>vapour pressure</source>
+        <translation>ciśnienie pary wodnej</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+4"/>
+        <source>saturation pressure</source>
+        <translation>ciśnienie nasycenia</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+4"/>
+        <source>diffusion resistance</source>
+        <translation>opór dyfuzyjny</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The calculation gave a %1 that is no finite number: the input lies beyond what the method can assess.</source>
+        <translation>Obliczenie dało wartość (%1), która nie jest liczbą skończoną: dane wejściowe wykraczają poza zakres, który metoda może ocenić.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The calculation gave a figure that is no finite number: the input lies beyond what the method can assess.</source>
+        <translation>Obliczenie dało wartość, która nie jest liczbą skończoną: dane wejściowe wykraczają poza zakres, który metoda może ocenić.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
         <translation>Nieprawidłowa grubość %1 &lt;a href=&quot;layer-%2&quot;&gt;warstwy nr %2&lt;/a&gt;.</translation>
     </message>
@@ -266,7 +371,7 @@
         <translation>Opór przejmowania ciepła w [m²K/W]:</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+163"/>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+162"/>
         <source>change of the winter temperature on the %1</source>
         <translation>zmianę temperatury zimowej po %1</translation>
     </message>
@@ -297,18 +402,18 @@
     </message>
     <message>
         <location line="+29"/>
-        <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
-        <translation>Temperatura musi wynosić &gt; -40 %1C i &lt; 80 %1C.</translation>
+        <source>The relative humidity must be %1.</source>
+        <translation>Wilgotność względna musi wynosić %1.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The relative humidity must be &gt; 0% and &lt; 100%.</source>
-        <translation>Wilgotność względna musi wynosić &gt; 0% i &lt; 100%.</translation>
+        <source>The surface resistance must be %1.</source>
+        <translation>Opór przejmowania ciepła musi wynosić %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The surface resistance must be ≥ 0.</source>
-        <translation>Opór przejmowania ciepła musi wynosić ≥ 0.</translation>
+        <location line="+1"/>
+        <source>m%1K/W</source>
+        <translation>m%1K/W</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -783,7 +888,7 @@ według DIN 4108-2, tabela 3</translation>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+118"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+45"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+46"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
@@ -1522,7 +1627,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>InputData</name>
     <message>
-        <location filename="../../src/core/T2_InputData.cpp" line="+50"/>
+        <location filename="../../src/core/T2_InputData.cpp" line="+51"/>
         <source>Illegal keyword &apos;%1&apos;</source>
         <translation>Niedozwolone słowo kluczowe „%1”</translation>
     </message>
@@ -1537,17 +1642,47 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Błąd odczytu parametru „RelHum”!</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <source>Layer %1 &apos;%2&apos;: the width %L3 m must be above 0 m and at most %L4 m.</source>
-        <translation>Warstwa %1 „%2”: grubość %L3 m musi być większa od 0 m i wynosić co najwyżej %L4 m.</translation>
+        <location line="+58"/>
+        <source>Layer %1 &apos;%2&apos;: </source>
+        <translation>Warstwa %1 &apos;%2&apos;: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the width %1 m must be %2.</source>
+        <translation>grubość %1 m musi wynosić %2.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Layer %1 &apos;%2&apos;: the material values are not valid (each above 0, the moisture content at 80 % RH below that at saturation, at most 1).</source>
-        <translation>Warstwa %1 „%2”: parametry materiału są nieprawidłowe (każdy większy od 0, zawartość wilgoci przy wilgotności względnej 80% mniejsza niż zawartość wilgoci w stanie nasycenia, ta co najwyżej 1).</translation>
+        <source>the material needs a name.</source>
+        <translation>materiał musi mieć nazwę.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+6"/>
+        <source>the thermal conductivity %1 W/mK must be %2.</source>
+        <translation>współczynnik przewodzenia ciepła %1 W/mK musi wynosić %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the vapor diffusion resistance factor %1 must be %2.</source>
+        <translation>współczynnik oporu dyfuzyjnego %1 musi wynosić %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the water absorption coefficient %1 kg/m²s½ must be %2.</source>
+        <translation>współczynnik absorpcji wody %1 kg/m²s½ musi wynosić %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the moisture contents %1 at 80 % RH and %2 at saturation must be above 0, the one at saturation at most 1 and above the one at 80 % RH.</source>
+        <translation>zawartości wilgoci %1 przy 80 % RH i %2 przy nasyceniu muszą być większe od 0, ta przy nasyceniu co najwyżej 1 i większa od tej przy 80 % RH.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the material record is not valid (density or category).</source>
+        <translation>rekord materiału jest nieprawidłowy (gęstość lub kategoria).</translation>
+    </message>
+    <message>
+        <location line="+123"/>
         <source>More than four climate conditions!</source>
         <translation>Więcej niż cztery warunki klimatyczne!</translation>
     </message>
@@ -1826,7 +1961,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Eksportuj plik</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+93"/>
         <source>Show/hide main toolbar</source>
         <translation>Pokaż/ukryj główny pasek narzędzi</translation>
     </message>
@@ -1891,7 +2026,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>bez_nazwy.%1</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+111"/>
         <source>Save project before closing</source>
         <translation>Zapisz projekt przed zamknięciem</translation>
     </message>
@@ -1901,7 +2036,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Czy zapisać projekt przed zamknięciem?</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>Error loading project file</source>
         <translation>Błąd wczytywania pliku projektu</translation>
     </message>
@@ -1917,10 +2052,10 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The project was opened, but it cannot be calculated until these values are corrected in the layer panel:
+        <source>The project was opened, but it cannot be calculated until these values are corrected in the layer and climate panels:
 
 %1</source>
-        <translation>Projekt został otwarty, ale nie można go obliczyć, dopóki te wartości nie zostaną poprawione w panelu warstwy:
+        <translation>Projekt został otwarty, ale nie może zostać obliczony, dopóki te wartości nie zostaną poprawione w panelach warstw i klimatu:
 
 %1</translation>
     </message>
@@ -2221,7 +2356,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-494"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-497"/>
         <source>About %1 ...</source>
         <translation>O programie %1 ...</translation>
     </message>
@@ -2561,12 +2696,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Błąd odczytu danych materiału!</translation>
     </message>
     <message>
-        <location filename="../../src/core/T2_Material.cpp" line="+81"/>
+        <location filename="../../src/core/T2_Material.cpp" line="+82"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="+237"/>
+        <location line="+249"/>
         <source>Invalid encoding &apos;%1&apos; of material color.</source>
         <comment>Material</comment>
         <translation>Nieprawidłowy zapis „%1” koloru materiału.</translation>
@@ -3085,6 +3220,7 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+59"/>
         <source>The name of the material of the selected layer.</source>
         <translation>Nazwa materiału wybranej warstwy.</translation>
     </message>
@@ -3124,7 +3260,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Wartość sd [m]</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+8"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="-51"/>
         <source>Moisture content at 80% RH [m%1/m%1]:</source>
         <translation>Zawartość wilgoci przy 80%&#xa0;wilg.&#xa0;wzgl. [m%1/m%1]:</translation>
     </message>
@@ -3134,65 +3270,74 @@ Nie dodano żadnego materiału.</translation>
         <translation>Zawartość wilgoci w stanie nasycenia [m%1/m%1]:</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The layer width must be &gt; 0.</source>
-        <translation>Grubość warstwy musi być &gt; 0.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The thermal conductivity must be &gt; 0.</source>
-        <translation>Współczynnik przewodzenia ciepła musi być &gt; 0.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The vapour resistance factor must be &gt; 0.</source>
-        <translation>Współczynnik oporu dyfuzyjnego musi być &gt; 0.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The moisture content at 80% humidity must be &gt; 0 and lower than the saturation moisture content.</source>
-        <translation>Zawartość wilgoci przy 80%&#xa0;wilgotności względnej musi być &gt; 0 i mniejsza od zawartości wilgoci w stanie nasycenia.</translation>
-    </message>
-    <message>
         <location line="+2"/>
-        <source>The moisture content at saturation must be larger than the moisture content at 80% humidity and lower equal than 1.0.</source>
-        <translation>Zawartość wilgoci w stanie nasycenia musi być większa od zawartości wilgoci przy 80%&#xa0;wilgotności względnej i nie większa niż 1,0.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The water uptake coefficient must be &gt; 0.</source>
-        <translation>Współczynnik absorpcji wody musi być &gt; 0.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>The sd-value must be &gt; 0.</source>
         <translation>Wartość sd musi być &gt; 0.</translation>
     </message>
     <message>
-        <location line="+69"/>
-        <location line="+36"/>
+        <location line="+40"/>
+        <source>kg/m%1s%2</source>
+        <translation>kg/m%1s%2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>kg/m%1h%2</source>
+        <translation>kg/m%1h%2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The material name must not be empty.</source>
+        <translation>Nazwa materiału nie może być pusta.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <location line="+31"/>
         <source>Layer width/height [%1]:</source>
         <translation>Grubość warstwy [%1]:</translation>
     </message>
     <message>
-        <location line="-36"/>
-        <location line="+34"/>
+        <location line="-98"/>
+        <location line="+67"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+50"/>
+        <location line="+1"/>
         <source>Water absorption coefficient [kg/m%1s%2]:</source>
         <translation>Współczynnik absorpcji wody [kg/m%1s%2]:</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-71"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
+        <location line="-9"/>
+        <source>The layer width must be %1.</source>
+        <translation>Grubość warstwy musi wynosić %1.</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>The thermal conductivity must be %1.</source>
+        <translation>Współczynnik przewodzenia ciepła musi wynosić %1.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>W/mK</source>
+        <translation>W/mK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The vapor diffusion resistance factor must be %1.</source>
+        <translation>Współczynnik oporu dyfuzyjnego musi wynosić %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The water absorption coefficient must be %1.</source>
+        <translation>Współczynnik absorpcji wody musi wynosić %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>m</source>
         <translation>m</translation>
     </message>
@@ -3202,17 +3347,12 @@ Nie dodano żadnego materiału.</translation>
         <translation>dm</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The layer width must be &gt; 0 and at most %L1 %2.</source>
-        <translation>Grubość warstwy musi być &gt; 0 i wynosić co najwyżej %L1 %2.</translation>
+        <location line="+106"/>
+        <source>Water absorption coefficient [%1]:</source>
+        <translation>Współczynnik absorpcji wody [%1]:</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Water absorption coefficient [kg/m%1h%2]:</source>
-        <translation>Współczynnik absorpcji wody [kg/m%1h%2]:</translation>
-    </message>
-    <message>
-        <location line="+60"/>
+        <location line="+47"/>
         <source>change of the layer width in layer %L1</source>
         <translation>zmianę grubości warstwy %L1</translation>
     </message>
@@ -3242,7 +3382,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>zmianę współczynnika absorpcji wody w warstwie %L1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>change of the material name in layer %L1</source>
         <translation>zmianę nazwy materiału w warstwie %L1</translation>
     </message>
@@ -3522,7 +3662,7 @@ Nie dodano żadnego materiału.</translation>
 <context>
     <name>MoistStorageValidator</name>
     <message>
-        <location filename="../../src/gui/widgets/T2_MoistStorageValidator.cpp" line="+40"/>
+        <location filename="../../src/gui/widgets/T2_MoistStorageValidator.cpp" line="+41"/>
         <source>Moisture content at 80%RH less or equal 0</source>
         <translation>Zawartość wilgoci przy 80%&#xa0;wilg.&#xa0;wzgl. mniejsza lub równa 0</translation>
     </message>
@@ -3548,8 +3688,8 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Moisture content at saturation greater or equal to 1.0</source>
-        <translation>Zawartość wilgoci w stanie nasycenia większa lub równa 1,0</translation>
+        <source>Moisture content at saturation greater than 1.0</source>
+        <translation>Zawartość wilgoci przy nasyceniu większa niż 1,0</translation>
     </message>
 </context>
 <context>
@@ -4888,9 +5028,37 @@ Wybierz inny folder dla baz użytkownika, wróć do programu albo zakończ i utr
     </message>
 </context>
 <context>
+    <name>ValueRange</name>
+    <message>
+        <location filename="../../src/core/T2_InputLimits.cpp" line="+43"/>
+        <source>at least %1 %2</source>
+        <translation>co najmniej %1 %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>above %1 %2</source>
+        <translation>powyżej %1 %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>at most %1 %2</source>
+        <translation>co najwyżej %1 %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>below %1 %2</source>
+        <translation>poniżej %1 %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+</context>
+<context>
     <name>WinterTemperatureValidator</name>
     <message>
-        <location filename="../../src/gui/widgets/T2_WinterTemperatureValidator.cpp" line="+50"/>
+        <location filename="../../src/gui/widgets/T2_WinterTemperatureValidator.cpp" line="+51"/>
         <source>Cannot retrieve input data.</source>
         <translation>Nie można pobrać danych wejściowych.</translation>
     </message>
@@ -4900,9 +5068,9 @@ Wybierz inny folder dla baz użytkownika, wróć do programu albo zakończ i utr
         <translation>Temperatura po stronie ciepłej musi być wyższa niż po stronie zimnej</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The temperature must be &gt; -40%1C and &lt; 80%1C.</source>
-        <translation>Temperatura musi wynosić &gt; -40 %1C i &lt; 80 %1C.</translation>
+        <location line="+10"/>
+        <source>The temperature must be %1.</source>
+        <translation>Temperatura musi wynosić %1.</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include "T2_Calculation.h"
 #include "T2_ClimateGroups.h"
+#include "T2_InputLimits.h"
 #include "T2_XMLHelpers.h"
 
 namespace {
@@ -33,16 +35,10 @@ void setValue(BoundaryCondition& bc, ValueType valueType, double value)
     }
 }
 
-// NaN fails every comparison and so every range test below.
 bool temperatureAndHumidityValid(const BoundaryCondition& bc)
 {
-    return bc.m_temperature >= -40 && bc.m_temperature <= 80
-        && bc.m_relativeHumidity >= 0 && bc.m_relativeHumidity <= 100;
-}
-
-bool climateValuesValid(const BoundaryCondition& bc)
-{
-    return temperatureAndHumidityValid(bc) && std::isfinite(bc.m_surfaceResistance);
+    return inputRange(IQ_Temperature).contains(bc.m_temperature)
+        && inputRange(IQ_RelativeHumidity).contains(bc.m_relativeHumidity);
 }
 
 // Attributes of the element "Interior" (suffix "i") or "Exterior" (suffix "e").
@@ -90,12 +86,8 @@ bool readXMLSide(QXmlStreamReader& reader, const QString& suffix,
     readDoubleAttribute(reader, "alpha_" + suffix + "_summer", alphaSummer);
     evaporation.m_surfaceResistance = resistanceFromCoefficient(alphaSummer);
     readUntilEndElement(reader);
-    return temperatureAndHumidityValid(condensation) && temperatureAndHumidityValid(evaporation) && alpha > 0;
-}
-
-bool periodLengthValid(double days)
-{
-    return days > 0 && std::isfinite(days);
+    return temperatureAndHumidityValid(condensation) && temperatureAndHumidityValid(evaporation)
+        && inputRange(IQ_SurfaceResistance).contains(condensation.m_surfaceResistance);
 }
 
 bool climateValuesEqual(const BoundaryCondition& a, const BoundaryCondition& b)
@@ -269,16 +261,48 @@ void AssessmentConditions::setSingleValue(ValueType valueType, PeriodType period
 
 bool AssessmentConditions::check() const
 {
+    return faults().isEmpty();
+}
+
+QStringList AssessmentConditions::faults() const
+{
     // An infinite resistance (alpha 0 in a file) or an empty period would
     // give a verdict for input that has none.
-    return climateValuesValid(m_condensationInsideCond)
-        && climateValuesValid(m_evaporationInsideCond)
-        && climateValuesValid(m_condensationOutsideCond)
-        && climateValuesValid(m_evaporationOutsideCond)
-        && m_condensationInsideCond.m_surfaceResistance > 0
-        && m_condensationOutsideCond.m_surfaceResistance > 0
-        && periodLengthValid(m_condensationTime)
-        && periodLengthValid(m_evaporationTime);
+    QStringList faults;
+    auto outside = [&faults](InputQuantity quantity, double value, const char* text, const QString& unit) {
+        const ValueRange& range = inputRange(quantity);
+        if (!range.contains(value))
+            faults << QCoreApplication::translate("AssessmentConditions", text).arg(inputNumber(value), range.text(unit));
+    };
+    const QString degrees = QString(QChar(0x00B0)) + "C";
+    const QString resistance = QString("m%1K/W").arg(QChar(0x00B2));
+    struct Side { const BoundaryCondition& bc; const char* temperature; const char* humidity; };
+    const Side sides[] = {
+        {m_condensationInsideCond, QT_TRANSLATE_NOOP("AssessmentConditions", "Inside temperature of the condensation period: %1 must be %2."),
+            QT_TRANSLATE_NOOP("AssessmentConditions", "Inside relative humidity of the condensation period: %1 must be %2.")},
+        {m_condensationOutsideCond, QT_TRANSLATE_NOOP("AssessmentConditions", "Outside temperature of the condensation period: %1 must be %2."),
+            QT_TRANSLATE_NOOP("AssessmentConditions", "Outside relative humidity of the condensation period: %1 must be %2.")},
+        {m_evaporationInsideCond, QT_TRANSLATE_NOOP("AssessmentConditions", "Inside temperature of the evaporation period: %1 must be %2."),
+            QT_TRANSLATE_NOOP("AssessmentConditions", "Inside relative humidity of the evaporation period: %1 must be %2.")},
+        {m_evaporationOutsideCond, QT_TRANSLATE_NOOP("AssessmentConditions", "Outside temperature of the evaporation period: %1 must be %2."),
+            QT_TRANSLATE_NOOP("AssessmentConditions", "Outside relative humidity of the evaporation period: %1 must be %2.")},
+    };
+    for (const Side& side : sides) {
+        outside(IQ_Temperature, side.bc.m_temperature, side.temperature, degrees);
+        outside(IQ_RelativeHumidity, side.bc.m_relativeHumidity, side.humidity, "%");
+    }
+    // the calculation uses the resistances of the condensation period in both periods
+    outside(IQ_SurfaceResistance, m_condensationInsideCond.m_surfaceResistance,
+            QT_TRANSLATE_NOOP("AssessmentConditions", "Inside surface resistance: %1 must be %2."), resistance);
+    outside(IQ_SurfaceResistance, m_condensationOutsideCond.m_surfaceResistance,
+            QT_TRANSLATE_NOOP("AssessmentConditions", "Outside surface resistance: %1 must be %2."), resistance);
+    if (!std::isfinite(m_evaporationInsideCond.m_surfaceResistance) || !std::isfinite(m_evaporationOutsideCond.m_surfaceResistance))
+        faults << QCoreApplication::translate("AssessmentConditions", "A surface resistance of the evaporation period is not finite.");
+    outside(IQ_PeriodLength, m_condensationTime,
+            QT_TRANSLATE_NOOP("AssessmentConditions", "Length of the condensation period: %1 must be %2."), "d");
+    outside(IQ_PeriodLength, m_evaporationTime,
+            QT_TRANSLATE_NOOP("AssessmentConditions", "Length of the evaporation period: %1 must be %2."), "d");
+    return faults;
 }
 
 bool AssessmentConditions::isEqual(const AssessmentConditions& other) const
@@ -326,7 +350,8 @@ bool AssessmentConditions::readXMLOptions(QXmlStreamReader& reader)
     readDoubleAttribute(reader, "tT_summer", m_evaporationTime);
     readUntilEndElement(reader);
     m_type = detectType();
-    return m_condensationTime > 0 && m_evaporationTime > 0;
+    return inputRange(IQ_PeriodLength).contains(m_condensationTime)
+        && inputRange(IQ_PeriodLength).contains(m_evaporationTime);
 }
 
 void AssessmentConditions::setEvaporationClimate(double T, double rhInside, double rhOutside)

@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include <QStringList>
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -73,8 +75,10 @@ public:
     */
     void setSingleValue(ValueType valueType, PeriodType period, bool inside, double value);
 
-    /*! True when all values are finite and within their limits and both periods are longer than 0. */
+    /*! True when there are no faults. */
     bool check() const;
+    /*! A translated line for each value outside its range (InputLimits), naming value and range. */
+    QStringList faults() const;
     /*! Comparison of the values with the climate tolerance; the evaporation
         surface resistances, the vapour pressures and the type are not compared.
     */

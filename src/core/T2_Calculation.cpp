@@ -469,7 +469,7 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
         return Results::RC_NoLayers;
     }
     if (input.m_status == InputData::S_InvalidWidth)
-        return Results::RC_InvalidInput;
+        return invalidInput(input);
 
     m_results.setSize(input.m_layers.size());
     if (!calculateThickness(input))
@@ -477,7 +477,7 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
     if (input.checkThermal())
         calculateDryThermalField(input, heatFlow);
     if (input.m_status == InputData::S_InvalidMaterial || input.m_status == InputData::S_InvalidClimate)
-        return Results::RC_InvalidInput;
+        return invalidInput(input);
 
     const int glaserCode = calculateGlaser(input, heatFlow);
     if (glaserCode < Results::RC_AlgorithmFailure) {
@@ -485,6 +485,8 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
         m_results.m_messages = m_messages;
         return glaserCode;
     }
+    if (!figuresFinite())
+        return fail(Results::RC_InvalidInput);
 
     MoistureModel model;
     if (!setupMoistureModel(input, model))
@@ -492,7 +494,49 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
     const int code = runPasses(input, heatFlow, model);
     if (code == Results::RC_AlgorithmFailure)
         withoutCondensateFigures();
+    else if (!figuresFinite())
+        return fail(Results::RC_InvalidInput);
     return code;
+}
+
+
+int Calculation::invalidInput(const InputData& input) {
+    m_messages << input.faults();
+    return fail(Results::RC_InvalidInput);
+}
+
+
+bool Calculation::figuresFinite() {
+    // Input inside its ranges gives finite figures; any other figure would
+    // lead to a verdict on nothing. Infinite liquid resistances (Aw = 0) and
+    // condensate figures of a failed run are meant and not looked at.
+    const Results& r = m_results;
+    const std::pair<const std::vector<double>*, const char*> profiles[] = {
+        {&r.m_glaserTemperatures, QT_TR_NOOP("temperature")},
+        {&r.m_glaserVaporPressures, QT_TR_NOOP("vapour pressure")},
+        {&r.m_glaserSaturationPressures, QT_TR_NOOP("saturation pressure")},
+        {&r.m_glaserDiffusionResistances, QT_TR_NOOP("diffusion resistance")},
+        {&r.m_temperatures, QT_TR_NOOP("temperature")},
+        {&r.m_vaporPressures, QT_TR_NOOP("vapour pressure")},
+        {&r.m_saturationPressures, QT_TR_NOOP("saturation pressure")},
+        {&r.m_diffusionResistances, QT_TR_NOOP("diffusion resistance")},
+    };
+    for (const auto& profile : profiles) {
+        const std::vector<double>& v = *profile.first;
+        if (!std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); })) {
+            m_messages << tr("The calculation gave a %1 that is no finite number: the input lies beyond "
+                             "what the method can assess.").arg(tr(profile.second));
+            return false;
+        }
+    }
+    for (double figure : {r.m_glaserCondensateMass, r.m_totalResistanceDry, r.m_uValueMoist}) {
+        if (!std::isfinite(figure)) {
+            m_messages << tr("The calculation gave a figure that is no finite number: the input lies beyond "
+                             "what the method can assess.");
+            return false;
+        }
+    }
+    return true;
 }
 
 

@@ -156,6 +156,10 @@ private:
     void scaleZones(const MoistureModel& model, double f);
     /*! Ends the run with a failure: the messages go into the results. */
     int fail(int code);
+    /*! Fails with the faults that the input check found. */
+    int invalidInput(const InputData& input);
+    /*! False, with the reason in the messages, when a figure a verdict rests on is not finite. */
+    bool figuresFinite();
     /*! The plane search failed: the message naming its cause and the layers concerned. */
     QString planeSearchFailure(const MoistureModel& model) const;
     /*! The hygroscopic storage takes up all condensate of the condensation period: no free water,

@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include "T2_InputLimits.h"
 #include "T2_KeywordLines.h"
 #include "T2_XMLHelpers.h"
 #include "ZEB_StringUtils.h"
@@ -105,21 +106,43 @@ int InputData::check()
     return m_status;
 }
 
-QStringList InputData::layerFaults() const
+QStringList InputData::faults() const
 {
     QStringList faults;
-    for (size_t i = 0; i < m_layers.size(); ++i) {
-        const MaterialLayer& layer = m_layers[i];
-        const double width = widthInMetres(layer);
-        const QString number = QString::number(i + 1);
-        if (!MaterialLayer::isValidWidth(width))
-            faults << QCoreApplication::translate("InputData", "Layer %1 '%2': the width %L3 m must be above 0 m and at most %L4 m.")
-                          .arg(number, layer.material.name).arg(width, 0, 'g', 6).arg(MaterialLayer::MAX_WIDTH);
-        if (!layer.material.isValid())
-            faults << QCoreApplication::translate("InputData", "Layer %1 '%2': the material values are not valid "
-                                                  "(each above 0, the moisture content at 80 % RH below that "
-                                                  "at saturation, at most 1).").arg(number, layer.material.name);
-    }
+    for (size_t i = 0; i < m_layers.size(); ++i)
+        faults << layerFaults(i);
+    return faults + m_assessmentConditions.faults();
+}
+
+QStringList InputData::layerFaults(size_t index) const
+{
+    const MaterialLayer& layer = m_layers[index];
+    const Material& m = layer.material;
+    const QString prefix = QCoreApplication::translate("InputData", "Layer %1 '%2': ").arg(index + 1).arg(m.name);
+    QStringList faults;
+    const double width = widthInMetres(layer);
+    if (!MaterialLayer::isValidWidth(width))
+        faults << prefix + QCoreApplication::translate("InputData", "the width %1 m must be %2.")
+                               .arg(inputNumber(width), inputRange(IQ_Width).text("m"));
+    if (!Material::isValidName(m.name))
+        faults << prefix + QCoreApplication::translate("InputData", "the material needs a name.");
+    auto outside = [&](InputQuantity quantity, double value, const char* text, const QString& unit) {
+        if (!inputRange(quantity).contains(value))
+            faults << prefix + QCoreApplication::translate("InputData", text)
+                                   .arg(inputNumber(value), inputRange(quantity).text(unit));
+    };
+    outside(IQ_Lambda, m.m_lambda, QT_TRANSLATE_NOOP("InputData", "the thermal conductivity %1 W/mK must be %2."), "W/mK");
+    outside(IQ_Mu, m.m_mu, QT_TRANSLATE_NOOP("InputData", "the vapor diffusion resistance factor %1 must be %2."), QString());
+    outside(IQ_Aw, m.m_Aw, QT_TRANSLATE_NOOP("InputData", "the water absorption coefficient %1 kg/m²s½ must be %2."),
+            QString("kg/m%1s%2").arg(QChar(0x00B2), QChar(0x00BD)));
+    if (!Material::storageValid(m.checkMoistStorage()))
+        faults << prefix + QCoreApplication::translate("InputData", "the moisture contents %1 at 80 % RH and %2 at "
+                                                       "saturation must be above 0, the one at saturation at most 1 and "
+                                                       "above the one at 80 % RH.")
+                               .arg(inputNumber(m.w_80), inputNumber(m.w_sat));
+    // the rest of the record (density, category) has no field of its own
+    if (faults.isEmpty() && !m.isValid())
+        faults << prefix + QCoreApplication::translate("InputData", "the material record is not valid (density or category).");
     return faults;
 }
 

@@ -34,8 +34,10 @@ public:
         (width before material) and wins over a climate fault.
     */
     int check();
-    /*! A translated line for each layer fault that check() refuses, naming the layer and what is wrong. */
-    QStringList layerFaults() const;
+    /*! A translated line for each value that check() refuses: the layer or
+        climate value, what it is and the range it must lie in.
+    */
+    QStringList faults() const;
     /*! True when every layer is wider than 0 and every layer but air conducts heat. */
     bool checkThermal() const;
     /*! (error code of Material::checkMoistStorage, layer index) of the first
@@ -75,6 +77,10 @@ public:
     std::vector<MaterialLayer>  m_layers;       ///< index 0 on the inside
     AssessmentConditions        m_assessmentConditions;
     int                         m_status = S_Valid;
+
+private:
+    /*! The faults of one layer, each line naming the layer. */
+    QStringList layerFaults(size_t index) const;
 };
 
 #endif // T2_InputDataH

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "T2_InputLimits.h"
 #include "T2_XMLHelpers.h"
 
 
@@ -167,27 +168,39 @@ double Material::mu(double d) const {
 
 bool Material::isValid() const {
     // infinite values would pass the bounds and make the calculation report "no condensate"
-    return !name.isEmpty()
+    return isValidName(name)
         && rho > 0 && std::isfinite(rho)
-        && m_lambda > 0 && std::isfinite(m_lambda)
-        && m_mu > 0 && std::isfinite(m_mu)
-        && w_80 > 0
-        && w_80 < w_sat
-        && w_sat <= 1
-        && m_Aw >= 0 && std::isfinite(m_Aw)
+        && inputRange(IQ_Lambda).contains(m_lambda)
+        && inputRange(IQ_Mu).contains(m_mu)
+        && inputRange(IQ_Aw).contains(m_Aw)
+        && storageValid(checkMoistStorage())
         // an unchecked value from a file, a negative one too, counts as invalid
         && MaterialCategory::isNamed(cat.category);
 }
 
 
+bool Material::storageValid(int code) {
+    // w_95 at or above saturation: the Glaser method still runs, the extended model names the fault
+    return code == 0 || code == 4;
+}
+
+
 int Material::checkMoistStorage() const {
-    if (w_80 <= 0)
+    return checkMoistStorage(w_80, w_sat);
+}
+
+
+int Material::checkMoistStorage(double w80, double wsat) {
+    // NaN fails every comparison, infinity the upper limit of w_sat
+    if (!(w80 > inputRange(IQ_W80).min) || !std::isfinite(w80))
         return 1;
-    if (w_sat <= 0)
+    if (!(wsat > inputRange(IQ_Wsat).min))
         return 2;
-    if (w_80 >= w_sat)
+    if (!inputRange(IQ_Wsat).contains(wsat))
+        return 6;
+    if (w80 >= wsat)
         return 3;
-    if (w95() >= w_sat)
+    if (w95(w80) >= wsat)
         return 4;
     return 0;
 }

@@ -81,8 +81,17 @@ public:
     double mu(double d) const;
 
     bool isValid() const;
-    /*! 0 plausible; 1 w_80 <= 0; 2 w_sat <= 0; 3 w_80 >= w_sat; 4 w_95 (extrapolated) >= w_sat. */
+    /*! True for a name the project accepts: not empty, not only blanks. */
+    static bool isValidName(const QString& name) { return !name.trimmed().isEmpty(); }
+    /*! checkMoistStorage of the material's pair. */
     int checkMoistStorage() const;
+    /*! 0 plausible; 1 w_80 not above 0; 2 w_sat not above 0; 6 w_sat above 1;
+        3 w_80 >= w_sat; 4 w_95 (extrapolated) >= w_sat. The one rule of the pair
+        for the fields, the commands, the file check and the calculation.
+    */
+    static int checkMoistStorage(double w80, double wsat);
+    /*! True for a code of checkMoistStorage that a project may hold. */
+    static bool storageValid(int code);
     /*! Liquid transport coefficient from Aw, w_sat and w_80; 0 when w_sat == w_80. */
     double k() const;
 

@@ -1,5 +1,7 @@
 #include "T2_MaterialLayer.h"
 
+#include "T2_InputLimits.h"
+
 #include <QDataStream>
 
 namespace {
@@ -75,4 +77,8 @@ bool MaterialLayer::readLayer(QDataStream& s) {
         return false;
     m_width = width;
     return true;
+}
+
+bool MaterialLayer::isValidWidth(double metres) {
+    return inputRange(IQ_Width).contains(metres);
 }

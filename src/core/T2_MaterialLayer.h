@@ -47,7 +47,7 @@ public:
     /*! The widest layer in metres that the width field and the project files accept. */
     static constexpr double MAX_WIDTH = 10;
     /*! True for a width in metres above 0 and up to MAX_WIDTH. */
-    static bool isValidWidth(double metres) { return metres > 0 && metres <= MAX_WIDTH; }
+    static bool isValidWidth(double metres);
 
     Material    material;
     double      m_width = 0;    ///< m

@@ -90,11 +90,13 @@ void Settings::parseCmdLine() {
 void Settings::parseCmdLine(const QStringList& arguments) {
 	m_initialProjectFile = m_lastProjectFile;
 	m_noSplash = false;
+	m_initialProjectFromCmdLine = false;
 	for (int i = 1; i < arguments.size(); ++i) {
 		const QString& arg = arguments[i];
 		const bool isOption = arg.size() >= 2 && arg[1] == '-';
 		if (!isOption) {
 			m_initialProjectFile = arg.trimmed();
+			m_initialProjectFromCmdLine = true;
 			continue;
 		}
 		if (arg == "--no-splash")

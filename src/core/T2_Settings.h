@@ -59,6 +59,7 @@ public:
 	bool				m_noSplash = false;		///< from the command line
 	QStringList			m_recentProjects;
 	QString				m_initialProjectFile;
+	bool				m_initialProjectFromCmdLine = false;	///< named on the command line, not the last one
 	QString				m_lastProjectFile;
 	QString				m_lastExportFile;
 	bool				m_awInSeconds = false;

@@ -242,6 +242,8 @@ TEST(AssessmentConditions, CheckLimits)
         {"-40 C", value(VT_Temperature, PT_Condensation, false, -40), true},
         {"80 C", value(VT_Temperature, PT_Evaporation, true, 80), true},
         {"0 %", value(VT_RelativeHumidity, PT_Condensation, true, 0), true},
+        {"outside Rs 1.001", value(VT_SurfaceResistance, PT_Condensation, false, 1.001), false},
+        {"condensation period 366 d", [](AC& ac) { ac.setCondensationTime(366); }, false},
         {"100 %", value(VT_RelativeHumidity, PT_Evaporation, false, 100), true},
         {"-40.001 C", value(VT_Temperature, PT_Evaporation, false, -40.001), false},
         {"80.001 C", value(VT_Temperature, PT_Condensation, true, 80.001), false},
@@ -334,5 +336,5 @@ TEST(AssessmentConditions, CustomConstructionIsValid)
     expectValues(ac.condensationOutsideCond(), -10, 70, 0.04);
     EXPECT_GT(ac.condensationTime(true), 0.0);
     EXPECT_GT(ac.evaporationTime(true), 0.0);
-    EXPECT_TRUE(ac.check());
+    EXPECT_TRUE(ac.check()) << ac.faults().join('\n').toStdString();
 }

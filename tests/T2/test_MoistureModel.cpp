@@ -210,13 +210,14 @@ TEST(MoistureModel, RunsWithoutCondensationKeepTheDryFigures) {
 
 
 TEST(MoistureModel, InvalidInput) {
-    {   // a layer of width 0: the check decides, no message
+    {   // a layer of width 0: the check decides, and its fault is the message
         InputData in = makeInput({{brick(), 0.24}, {render(), 0}});
         ASSERT_EQ(in.m_status, 1);
         Calculation calc;
         EXPECT_EQ(calc.calculate(in, HeatFlowHorizontal), 1);
         EXPECT_EQ(calc.m_results.m_resultCode, 1);
-        EXPECT_TRUE(calc.m_results.m_messages.isEmpty());
+        EXPECT_EQ(calc.m_results.m_messages, in.faults());
+        EXPECT_FALSE(calc.m_results.m_messages.isEmpty());
     }
     {   // moisture at 95 % above saturation: after the Glaser method, two messages
         InputData in = makeInput({{brick(), 0.24}, {calcMaterial("Wet", 0.5, 10, 0.09, 0.1, 0.01), 0.02}});

@@ -54,6 +54,7 @@ protected:
 		settings.m_recentProjects.clear();
 		settings.m_lastProjectFile.clear();
 		settings.m_initialProjectFile.clear();
+		settings.m_initialProjectFromCmdLine = false;
 		settings.m_lastExportFile.clear();
 		settings.m_defaultRestartMode = 0;
 		QSettings(ORGANIZATION_NAME, PROGRAM_VERSION_NAME).clear();

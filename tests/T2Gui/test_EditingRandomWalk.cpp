@@ -5,6 +5,7 @@
 #include <QTabWidget>
 
 #include <Loom_MaterialDatabaseSelectionWidget.h>
+#include <Loom_Style.h>
 
 #include <cmath>
 #include <random>
@@ -13,6 +14,7 @@
 #include "T2_ClimateGroups.h"
 #include "T2_MaterialConstructionTabWidget.h"
 #include "T2_MaterialDatabaseWidget.h"
+#include "T2_UndoMaterialParameters.h"
 #include "WindowTestHarness.h"
 
 // Random walks over the whole editing surface, driven through the real widgets
@@ -71,20 +73,20 @@ struct FieldSpec {
 	std::vector<const char*>	refused;
 };
 const FieldSpec LAYER_FIELDS[] = {
-	{"lineEditWidth", {"10", "19", "50", "120", "160", "200"}, {"0", "-5", "abc"}},
-	{"lineEditLambda", {"0.035", "0.04", "0.13", "0.5"}, {"0", "abc"}},
-	{"lineEditMu", {"1", "5", "50", "200"}, {"0.05", "-1", "x"}},
+	{"lineEditWidth", {"10", "19", "50", "120", "160", "200", "10000"}, {"0", "-5", "abc", "10001", "1e300"}},
+	{"lineEditLambda", {"0.035", "0.04", "0.13", "0.5", "500"}, {"0", "abc", "501", "1e300"}},
+	{"lineEditMu", {"0.1", "1", "5", "50", "200", "227.8", "10000000"}, {"0.05", "-1", "x", "1e300"}},
 	{"lineEditW80", {"0.0002", "0.01", "0.02", "0.07"}, {"0", "1.5", "abc"}},
-	{"lineEditWSat", {"0.3", "0.5", "0.55", "0.9"}, {"0", "1.5", "abc"}},
-	{"lineEditAw", {"0.6", "1.2", "3"}, {"0", "-1", "abc"}},
-	{"lineEditMaterialName", {"Board A", "Board B"}, {}},
+	{"lineEditWSat", {"0.3", "0.5", "0.55", "0.9", "1"}, {"0", "1.5", "abc"}},
+	{"lineEditAw", {"0", "0.6", "1.2", "3", "600"}, {"-1", "abc", "601"}},
+	{"lineEditMaterialName", {"Board A", "Board B"}, {"", "   "}},
 };
 const FieldSpec CLIMATE_FIELDS[] = {
-	{"lineEditClimateT", {"-10", "-5", "0", "12", "18", "20", "22"}, {"abc", "-50", "90"}},
-	{"lineEditClimateRH", {"40", "50", "60", "80"}, {"0", "100", "150", "abc"}},
-	{"lineEditClimateRT", {"0.04", "0.13", "0.25"}, {"-1", "abc"}},
-	{"lineEditCondensationTime", {"60", "80", "90", "120"}, {"0", "300", "abc"}},
-	{"lineEditDryingTime", {"60", "80", "90", "120"}, {"0.1", "400", "abc"}},
+	{"lineEditClimateT", {"-10", "-5", "0", "12", "18", "20", "22"}, {"abc", "-50", "90", "1e300"}},
+	{"lineEditClimateRH", {"40", "50", "60", "80", "100"}, {"-1", "150", "abc"}},
+	{"lineEditClimateRT", {"0.04", "0.13", "0.25", "1"}, {"-1", "0", "300", "abc"}},
+	{"lineEditCondensationTime", {"60", "80", "90", "120", "365"}, {"0", "366", "abc", "1e300"}},
+	{"lineEditDryingTime", {"0.1", "60", "80", "90", "120"}, {"0", "400", "abc"}},
 };
 
 Material airLayer() {
@@ -179,15 +181,16 @@ protected:
 	}
 
 	/*! Clicks an action's toolbar button as the user does (a disabled one does
-		nothing); the oracle's change is made once a typed edit has landed.
+		nothing); the oracle's change is made once a typed edit has landed. The
+		change returns true when the action makes an entry even without a change.
 	*/
-	void clickAction(QAction* a, const std::function<void(Document&)>& change, bool alwaysAnEntry) {
+	void clickAction(QAction* a, const std::function<bool(Document&)>& change) {
 		QToolButton* button = toolButton(a);
 		if (!a->isEnabled() || button == nullptr || !button->isVisible())
 			return;
 		commitPending();
 		Document result = m_oracle.current();
-		change(result);
+		const bool alwaysAnEntry = change(result);
 		QTest::mouseClick(button, Qt::LeftButton);
 		m_oracle.edit(result, alwaysAnEntry);
 	}
@@ -274,7 +277,60 @@ protected:
 		// one undo entry for each edit that changed something
 		if (stack().index() != int(m_oracle.index))
 			return QString("%1 undo entries, expected %2").arg(stack().index()).arg(m_oracle.index);
+		return compareFields(*doc);
+	}
+
+	static bool isRed(const QLineEdit* field) {
+		return field->styleSheet().contains(Loom::Style::ErrorEditFieldBackground);
+	}
+
+	/*! What a shown field holds against the document: it shows the document's
+		value, unless it holds a typed edit not yet ended or a refused (red) entry.
+	*/
+	QString compareField(const char* name, double expected) const {
+		QLineEdit* f = child<QLineEdit>(name);
+		if (f == m_pending.field || !f->isVisible() || isRed(f))
+			return QString();
+		bool ok = false;
+		const double shown = QLocale().toDouble(f->text(), &ok);
+		// the fields round to their display precision
+		if (!ok || std::abs(shown - expected) > 5e-3 * std::abs(expected) + 1e-12)
+			return QString("%1 shows '%2', the document holds %3\n").arg(name, f->text()).arg(expected, 0, 'g', 17);
 		return QString();
+	}
+
+	/*! Every field against the document after a step. */
+	QString compareFields(const Document& doc) const {
+		QString problems;
+		const int layer = currentLayer();
+		if (layer >= 0) {
+			typedef T2_UndoMaterialParameters P;
+			const MaterialLayer& l = doc.m_inputData.m_layers[std::size_t(layer)];
+			const HeatFlowDirection direction = HeatFlowDirection(doc.m_projectInformation.m_heatFlowDirection);
+			const std::pair<const char*, P::MaterialParameterType> fields[] = {
+				{"lineEditWidth", P::MPT_Width}, {"lineEditLambda", P::MPT_Lambda}, {"lineEditMu", P::MPT_Mu},
+				{"lineEditW80", P::MPT_W80}, {"lineEditWSat", P::MPT_Wsat}, {"lineEditAw", P::MPT_Aw}};
+			for (const auto& f : fields)
+				problems += compareField(f.first, P::displayedValue(l, f.second, direction));
+			// the sd value as the calculation uses it
+			problems += compareField("lineEdit_sdValue", l.mu() * l.width(LengthUnit::Metre));
+			QLineEdit* name = child<QLineEdit>("lineEditMaterialName");
+			if (name != m_pending.field && !isRed(name) && name->text() != l.material.name)
+				problems += QString("the name shows '%1', the layer is '%2'\n").arg(name->text(), l.material.name);
+		}
+		else if (table()->currentColumn() >= 0) {
+			const AssessmentConditions& c = doc.m_inputData.m_assessmentConditions;
+			const bool inside = table()->currentColumn() == 0;
+			const BoundaryCondition& condensation = inside ? c.condensationInsideCond() : c.condensationOutsideCond();
+			const BoundaryCondition& shown = condensationShown() ? condensation
+								: (inside ? c.evaporationInsideCond() : c.evaporationOutsideCond());
+			problems += compareField("lineEditClimateT", shown.m_temperature);
+			problems += compareField("lineEditClimateRH", shown.m_relativeHumidity);
+			problems += compareField("lineEditClimateRT", condensation.m_surfaceResistance);
+			problems += compareField("lineEditCondensationTime", c.condensationTime(true));
+			problems += compareField("lineEditDryingTime", c.evaporationTime(true));
+		}
+		return problems;
 	}
 
 	// *** field edits ***
@@ -302,6 +358,8 @@ protected:
 		if (s.typing != T_Nothing) {
 			m_pending = Pending();
 			QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+			if (typed.isEmpty())
+				QTest::keyClick(field, Qt::Key_Delete);
 			QTest::keyClicks(field, typed);
 			bool number = false;
 			v = QLocale::c().toDouble(typed, &number);
@@ -338,6 +396,8 @@ protected:
 		MaterialLayer& l = doc.m_inputData.m_layers[std::size_t(index)];
 		Material& m = l.material;
 		if (name == "lineEditMaterialName") {
+			if (typed.trimmed().isEmpty() || typed == m.name)
+				return false;
 			m.name = typed;
 			return true;
 		}
@@ -347,17 +407,17 @@ protected:
 			return false;
 		auto same = [v](double shown) { return std::abs(shown - v) <= 1e-9 * std::abs(v); };
 		if (name == "lineEditWidth") {
-			if (v <= 0 || same(l.m_width * 1000))
+			if (v <= 0 || v > 10000 || same(l.m_width * 1000))
 				return false;
 			l.setWidth(v / 1000, LengthUnit::Metre);
 		}
 		else if (name == "lineEditLambda") {
-			if (v <= 0 || same(m.m_lambda))
+			if (v <= 0 || v > 500 || same(m.m_lambda))
 				return false;
 			m.setLambda(v);
 		}
 		else if (name == "lineEditMu") {
-			if (v < 0.1 || same(m.m_mu))
+			if (v < 0.1 || v > 1e7 || same(m.m_mu))
 				return false;
 			m.setMu(v);
 		}
@@ -368,12 +428,13 @@ protected:
 			m.w_80 = v;
 		}
 		else if (name == "lineEditWSat") {
-			if (v > 1 || m.w_80 * 0.95 / 0.8 >= v || same(m.w_sat))
+			if (v <= 0 || v > 1 || m.w_80 * 0.95 / 0.8 >= v || same(m.w_sat))
 				return false;
 			m.w_sat = v;
 		}
 		else {
-			if (v <= 0 || same(m.m_Aw * 60))
+			// Aw 0: no capillary uptake (foils, mineral wool, EPS)
+			if (v < 0 || v > 600 || same(m.m_Aw * 60))
 				return false;
 			m.setAw(v, false);
 		}
@@ -386,7 +447,7 @@ protected:
 		const bool inside = table()->currentColumn() == 0;
 		const bool winter = condensationShown();
 		if (name == "lineEditCondensationTime" || name == "lineEditDryingTime") {
-			if (v <= 0.1 || v >= 300)
+			if (v <= 0 || v > 365)
 				return false;
 			const bool condensation = name == "lineEditCondensationTime";
 			if (std::abs((condensation ? c.condensationTime(true) : c.evaporationTime(true)) - v) <= 1e-4)
@@ -410,19 +471,19 @@ protected:
 			// in winter the warm side may not be colder than the cold side
 			const double insideT = c.condensationInsideCond().m_temperature;
 			const double outsideT = c.condensationOutsideCond().m_temperature;
-			if (v <= -40 || v >= 80 || (winter && (inside ? v < outsideT : v > insideT)))
+			if (v < -40 || v > 80 || (winter && (inside ? v < outsideT : v > insideT)))
 				return false;
 		}
 		else if (name == "lineEditClimateRH") {
 			quantity = VT_RelativeHumidity;
 			period = winter ? PT_Condensation : PT_Evaporation;
 			shown = condition.m_relativeHumidity;
-			if (v <= 0 || v >= 100)
+			if (v < 0 || v > 100)
 				return false;
 		}
 		else {
 			shown = (inside ? c.condensationInsideCond() : c.condensationOutsideCond()).m_surfaceResistance;
-			if (v <= 0)
+			if (v <= 0 || v > 1)
 				return false;
 		}
 		if (std::abs(shown - v) <= 1e-4)
@@ -445,7 +506,8 @@ protected:
 				std::swap(l[i - 1], l[i]);
 			else
 				std::swap(l[i], l[i + 1]);
-		}, true);
+			return true;
+		});
 	}
 
 	void fromDatabase(const Step& s) {
@@ -468,13 +530,17 @@ protected:
 			const std::size_t i = std::size_t(currentLayer());
 			std::vector<MaterialLayer>& l = result.m_inputData.m_layers;
 			if (s.kind == SK_ChangeMaterial) {
+				// the material the layer has already is no change
+				if (l[i].material == material && l[i].material.sd_value == material.sd_value)
+					return false;
 				l[i].material = material;
 				l[i].checkWidth();
 			}
 			else {
 				l.insert(l.begin() + long(i) + (s.kind == SK_AddLeft ? 0 : 1), MaterialLayer(material, 0.1));
 			}
-		}, true);
+			return true;
+		});
 		script.verify();
 		// the window manager makes the window active again once the dialog is gone
 		activate();
@@ -531,11 +597,12 @@ protected:
 
 	void heatFlow(int choice) {
 		const char* names[] = {"actionHeatFlowUp", "actionHorizontalHeatFlow", "actionHeatFlowDown"};
+		// the button already checked is clicked too: it leaves no entry
 		QAction* a = action(names[choice]);
-		if (a->isChecked())
-			return;
-		clickAction(a, [a](Document& result) { result.m_projectInformation.m_heatFlowDirection = a->data().toInt(); },
-					false);
+		clickAction(a, [a](Document& result) {
+			result.m_projectInformation.m_heatFlowDirection = a->data().toInt();
+			return false;
+		});
 	}
 
 	// *** files ***

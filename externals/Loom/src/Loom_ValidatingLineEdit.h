@@ -39,6 +39,8 @@ public:
 	void setText(const QString& text);
 	/*! Shows a number through the formatter or the number format, without signals. */
 	void setValue(double value);
+	/*! Validates and re-colours the text again, leaving text, cursor and undo history. */
+	void revalidate() { onTextChanged(QString()); }
 
 	void setEnabled(bool enabled);
 	void setReadOnly(bool readOnly);

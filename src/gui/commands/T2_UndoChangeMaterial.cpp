@@ -9,6 +9,9 @@ T2_UndoChangeMaterial::T2_UndoChangeMaterial(ConstructionTableWidget* table, con
 	m_layer(material, 0)
 {
 	m_layer.m_width = 0;
+	// the material the layer has already changes nothing
+	const Material& current = layers()[m_index].material;
+	m_valid = !(material == current && material.sd_value == current.sd_value);
 }
 
 T2_UndoChangeMaterial::~T2_UndoChangeMaterial() {

@@ -1,7 +1,5 @@
 #include "T2_UndoClimate.h"
 
-#include <cmath>
-
 #include <Loom_ValidatingLineEdit.h>
 
 #include "T2_ClimateEditWidget.h"
@@ -41,16 +39,21 @@ T2_UndoClimate::T2_UndoClimate(Loom::ValidatingLineEdit* lineEdit, ConstructionT
 	m_inside(inside),
 	m_condensationPeriod(climateWidget->isCondensationPeriod())
 {
-	if (!m_lineEdit->isValid() || !std::isfinite(m_lineEdit->value())) {
+	// the field shows six significant digits: leaving it unchanged must not
+	// replace the stored value by the rounded one, nor refuse a stored value
+	// outside the field's range
+	double typed = 0;
+	if (m_lineEdit->isValidNumber(typed) && climateValuesMatch(typed, currentValue())) {
+		m_valid = false;
+		return;
+	}
+	// a refused entry is red: the field keeps the focus, so the next key goes where the user sees it
+	if (!m_lineEdit->isValid()) {
 		returnFocus();
 		m_valid = false;
 		return;
 	}
 	m_value = m_lineEdit->value();
-	// the field shows six significant digits: leaving it unchanged must not
-	// replace the stored value by the rounded one
-	if (climateValuesMatch(m_value, currentValue()))
-		m_valid = false;
 }
 
 T2_UndoClimate::~T2_UndoClimate() {

@@ -11,6 +11,8 @@ T2_UndoHeatFlowDirection::T2_UndoHeatFlowDirection(QActionGroup* actionGroup, co
 	m_direction(actionGroup->checkedAction() != nullptr ? actionGroup->checkedAction()->data().toInt()
 														 : theDocument()->m_projectInformation.m_heatFlowDirection)
 {
+	// the button that is checked already changes nothing
+	m_valid = m_direction != theDocument()->m_projectInformation.m_heatFlowDirection;
 }
 
 T2_UndoHeatFlowDirection::~T2_UndoHeatFlowDirection() {

@@ -4,9 +4,9 @@
 #include <Loom_Locale.h>
 #include <Loom_ValidatingLineEdit.h>
 
-#include <cmath>
 
 #include "T2_ConstructionTableWidget.h"
+#include "T2_InputLimits.h"
 #include "T2_Project.h"
 #include "T2_Settings.h"
 
@@ -20,14 +20,11 @@ T2_UndoMaterialParameters::T2_UndoMaterialParameters(Loom::ValidatingLineEdit* l
 {
 	// The number as the field has read and accepted it, in the interface's
 	// locale; reading the text again in another locale could change it.
+	// Leaving a field unchanged is no edit, whatever the field shows.
 	double typed = 0;
-	if (!m_lineEdit->isValidNumber(typed) || !m_lineEdit->isValid() || isOutOfRange(toModel(typed))) {
-		m_valid = false;
-		returnFocus();
-		return;
-	}
-	m_value = toModel(typed);
-	m_valid = !isUnchanged(typed);
+	m_value = m_lineEdit->isValidNumber(typed) ? toModel(typed) : 0;
+	m_valid = m_lineEdit->isValidNumber(typed) && !isUnchanged(typed) && m_lineEdit->isValid()
+			  && isInRange(m_value);
 }
 
 T2_UndoMaterialParameters::~T2_UndoMaterialParameters() {
@@ -78,19 +75,17 @@ double T2_UndoMaterialParameters::toModel(double displayed) const {
 	}
 }
 
-bool T2_UndoMaterialParameters::isOutOfRange(double value) const {
-	if (!std::isfinite(value))
-		return true;
+bool T2_UndoMaterialParameters::isInRange(double value) const {
 	const Material& m = layer().material;
 	switch (m_type) {
-		case MPT_Mu:		return value < 0.1;
-		case MPT_W80:		return value <= 0 || value >= m.w_sat;
-		case MPT_Wsat:		return value <= m.w_80 || value <= 0 || value > 1;
-		case MPT_Lambda:
-		case MPT_Aw:
-		case MPT_Width:		return value <= 0;
+		case MPT_Mu:		return inputRange(IQ_Mu).contains(value);
+		case MPT_W80:		return Material::checkMoistStorage(value, m.w_sat) == 0;
+		case MPT_Wsat:		return Material::checkMoistStorage(m.w_80, value) == 0;
+		case MPT_Lambda:	return inputRange(IQ_Lambda).contains(value);
+		case MPT_Aw:		return inputRange(IQ_Aw).contains(value);
+		case MPT_Width:		return MaterialLayer::isValidWidth(value);
 	}
-	return true;
+	return false;
 }
 
 bool T2_UndoMaterialParameters::isUnchanged(double typed) const {

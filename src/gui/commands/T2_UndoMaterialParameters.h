@@ -23,8 +23,8 @@ public:
 	};
 
 	/*! Takes the number the field has accepted, in the field's display unit.
-		Refuses (and gives the field the focus back) a value outside the range
-		of the quantity; refuses silently the value the field shows already.
+		Refuses the value the field shows already and a value outside the
+		range the field and the project check share.
 	*/
 	T2_UndoMaterialParameters(Loom::ValidatingLineEdit* lineEdit, ConstructionTableWidget* table, const QString& text,
 							  MaterialParameterType type, unsigned int index);
@@ -45,8 +45,8 @@ private:
 	HeatFlowDirection direction() const;
 	/*! Display unit to model unit. */
 	double toModel(double displayed) const;
-	/*! True when the value (model unit) lies outside the range of the quantity. */
-	bool isOutOfRange(double value) const;
+	/*! True when the value (model unit) lies inside the range of the quantity. */
+	bool isInRange(double value) const;
 	/*! True when the typed value is the one the field shows for the layer. */
 	bool isUnchanged(double typed) const;
 	/*! The layer's value in the model unit. */

@@ -5,6 +5,7 @@
 
 #include "T2_AssessmentConditions.h"
 #include "T2_ClimateEditWidget.h"
+#include "T2_FieldRange.h"
 #include "T2_GridColumnWidth.h"
 #include "T2_Project.h"
 #include "T2_UndoAssessmentType.h"
@@ -116,8 +117,8 @@ void AssessmentTypeWidget::changeEvent(QEvent* event) {
 }
 
 void AssessmentTypeWidget::setFieldLimits() {
-	m_ui->lineEditCondensationTime->setup(0.1, 300, tr("The condensation time must be > 0 d and < 300 d."), false, false);
-	m_ui->lineEditDryingTime->setup(0.1, 300, tr("The drying time must be > 0 d and < 300 d."), false, false);
+	setFieldRange(m_ui->lineEditCondensationTime, IQ_PeriodLength, tr("The condensation time must be %1."), tr("d"));
+	setFieldRange(m_ui->lineEditDryingTime, IQ_PeriodLength, tr("The drying time must be %1."), tr("d"));
 }
 
 void AssessmentTypeWidget::enablePeriodFields(int standard) {

@@ -3,9 +3,8 @@
 
 #include <QEvent>
 
-#include <limits>
-
 #include "T2_ClimateGroups.h"
+#include "T2_FieldRange.h"
 #include "T2_GridColumnWidth.h"
 #include "T2_Project.h"
 #include "T2_UndoClimate.h"
@@ -218,12 +217,11 @@ void ClimateEditWidget::changeEvent(QEvent* event) {
 }
 
 void ClimateEditWidget::setFieldLimits() {
-	m_ui->lineEditClimateT->setup(WinterTemperatureValidator::MinimumTemperature,
-								  WinterTemperatureValidator::MaximumTemperature,
-								  tr("The temperature must be > -40%1C and < 80%1C.").arg(QChar(0x00B0)), false, false);
-	m_ui->lineEditClimateRH->setup(0, 100, tr("The relative humidity must be > 0% and < 100%."), false, false);
-	m_ui->lineEditClimateRT->setup(0, std::numeric_limits<double>::max(),
-								   tr("The surface resistance must be ≥ 0."), false, true);
+	setFieldRange(m_ui->lineEditClimateT, IQ_Temperature, WinterTemperatureValidator::rangeSentence(),
+				  WinterTemperatureValidator::unit());
+	setFieldRange(m_ui->lineEditClimateRH, IQ_RelativeHumidity, tr("The relative humidity must be %1."), "%");
+	setFieldRange(m_ui->lineEditClimateRT, IQ_SurfaceResistance, tr("The surface resistance must be %1."),
+				  tr("m%1K/W").arg(QChar(0x00B2)));
 }
 
 QString ClimateEditWidget::sideText() const {

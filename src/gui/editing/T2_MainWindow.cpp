@@ -118,7 +118,9 @@ MainWindow::MainWindow(QSplashScreen* splash) :
 	connect(&m_heatFlowDirectionGroup, &QActionGroup::triggered, this, &MainWindow::onHeatFlowDirectionTriggered);
 
 	const Settings& settings = Settings::instance();
-	if (!settings.m_initialProjectFile.isEmpty() && settings.m_defaultRestartMode == 1) {
+	// a project named on the command line opens whatever the start-up preference says
+	if (!settings.m_initialProjectFile.isEmpty()
+		&& (settings.m_defaultRestartMode == 1 || settings.m_initialProjectFromCmdLine)) {
 		createNewProject();
 		loadProject(settings.m_initialProjectFile);
 	}
@@ -137,6 +139,15 @@ MainWindow::MainWindow(QSplashScreen* splash) :
 
 
 MainWindow::~MainWindow() {
+	// A field that loses the focus while the window goes makes no edit, and no
+	// document change may reach the window once its form is gone.
+	{
+		const T2_RefreshGuard guard;
+		QWidget* focused = QApplication::focusWidget();
+		if (focused != nullptr && isAncestorOf(focused))
+			focused->clearFocus();
+	}
+	disconnect(&Project::instance(), nullptr, this, nullptr);
 	delete m_ui;
 	delete m_splashScreen;
 }
@@ -379,7 +390,8 @@ void MainWindow::updateActions() {
 		if (project.isModified())
 			fileName += "*";
 		setWindowTitle(QString("%1 - %2").arg(PROGRAM_NAME, fileName));
-		setDirectionButtonsVisible(document->m_inputData.hasAir());
+		// the direction sets the surface resistances of the U-value of every construction
+		setDirectionButtonsVisible(true);
 		return;
 	}
 	for (QAction* action : {m_ui->actionSelectMaterial, m_ui->actionAddLeft, m_ui->actionAddRight,
@@ -531,7 +543,9 @@ void MainWindow::on_actionNew_triggered() {
 }
 
 
-void MainWindow::loadProject(const QString& fileName) {
+void MainWindow::loadProject(const QString& name) {
+	// a relative path would name another file when started from another folder
+	const QString fileName = QFileInfo(name).absoluteFilePath();
 	Project& project = Project::instance();
 	QString errorText;
 	if (project.read(fileName, errorText)) {
@@ -539,7 +553,7 @@ void MainWindow::loadProject(const QString& fileName) {
 		project.setModified(Project::MT_Data);
 		project.clearModified();
 		addToRecentFiles(fileName);
-		reportLayerFaults();
+		reportInputFaults();
 	}
 	else {
 		project.destroy();
@@ -551,13 +565,13 @@ void MainWindow::loadProject(const QString& fileName) {
 }
 
 
-void MainWindow::reportLayerFaults() {
-	const QStringList faults = Project::instance().document()->m_inputData.layerFaults();
+void MainWindow::reportInputFaults() {
+	const QStringList faults = Project::instance().document()->m_inputData.faults();
 	if (faults.isEmpty())
 		return;
 	QMessageBox::warning(this, tr("Values outside the limits"),
 		tr("The project was opened, but it cannot be calculated until these values are corrected "
-		   "in the layer panel:\n\n%1").arg(faults.join('\n')));
+		   "in the layer and climate panels:\n\n%1").arg(faults.join('\n')));
 }
 
 
@@ -744,7 +758,7 @@ void MainWindow::changeMaterial(int column) {
 	if (dialog->selectedMaterialOrConstruction() != 0 || dialog->m_selectedMaterial == nullptr)
 		return;
 	(new T2_UndoChangeMaterial(m_ui->tableWidgetConstruction, tr("change of the material of layer %L1").arg(column),
-		*dialog->m_selectedMaterial, static_cast<unsigned int>(column - 1)))->push();
+		*dialog->m_selectedMaterial, static_cast<unsigned int>(column - 1)))->pushIfValid();
 }
 
 
@@ -835,7 +849,7 @@ void MainWindow::onHeatFlowDirectionTriggered(QAction* action) {
 		case HeatFlowDownwards:	text = tr("change to heat flow downwards"); break;
 		default:				text = tr("change to horizontal heat flow");
 	}
-	(new T2_UndoHeatFlowDirection(&m_heatFlowDirectionGroup, text))->push();
+	(new T2_UndoHeatFlowDirection(&m_heatFlowDirectionGroup, text))->pushIfValid();
 }
 
 

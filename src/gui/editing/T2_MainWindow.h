@@ -138,8 +138,8 @@ private:
 	void changeMaterial(int column);
 	/*! Runs the database dialog and inserts the choice beside the current layer. */
 	void addLayerOrConstruction(bool left);
-	/*! Names every layer of the opened project whose values the fields would refuse. */
-	void reportLayerFaults();
+	/*! Names every layer and climate value of the opened project that the fields would refuse. */
+	void reportInputFaults();
 	/*! Closes the project, then opens the file in a fresh document. */
 	void openProject(const QString& fileName);
 	/*! Folder or file where the open and save dialogs start. */

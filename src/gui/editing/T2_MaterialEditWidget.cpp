@@ -8,6 +8,7 @@
 #include <Loom_Style.h>
 
 #include "T2_ConstructionTableWidget.h"
+#include "T2_FieldRange.h"
 #include "T2_MaterialValueFormatter.h"
 #include "T2_MoistStorageValidator.h"
 #include "T2_Project.h"
@@ -53,19 +54,8 @@ MaterialEditWidget::MaterialEditWidget(QWidget* parent) :
 	m_ui->labelW80->setText(tr("Moisture content at 80% RH [m%1/m%1]:").arg(SUPERSCRIPT_THREE));
 	m_ui->labelWsat->setText(tr("Moisture content at saturation [m%1/m%1]:").arg(SUPERSCRIPT_THREE));
 
-	// A width or material value must be a finite number above 0: the field
-	// refuses anything else, so no command is ever made from it. Only Aw may
-	// be shown as 0 (materials without capillary uptake); the command refuses
-	// a typed 0.
-	m_ui->lineEditWidth->setup(0, NO_MAXIMUM, tr("The layer width must be > 0."), false, false);
-	m_ui->lineEditLambda->setup(0, NO_MAXIMUM, tr("The thermal conductivity must be > 0."), false, false);
-	m_ui->lineEditMu->setup(0, NO_MAXIMUM, tr("The vapour resistance factor must be > 0."), false, false);
-	m_ui->lineEditW80->setup(0, 1.0, tr("The moisture content at 80% humidity must be > 0 and lower than the "
-										"saturation moisture content."), false, true);
-	m_ui->lineEditWSat->setup(0, 1.0, tr("The moisture content at saturation must be larger than the moisture "
-										 "content at 80% humidity and lower equal than 1.0."), false, false);
-	m_ui->lineEditAw->setup(0, NO_MAXIMUM, tr("The water uptake coefficient must be > 0."), true, false);
 	m_ui->lineEdit_sdValue->setup(0, NO_MAXIMUM, tr("The sd-value must be > 0."), true, false);
+	setFieldLimits();
 	m_ui->lineEditLambda->setFormatter(new MaterialValueFormatter(Material::MPT_Lambda));
 	m_ui->lineEditMu->setFormatter(new MaterialValueFormatter(Material::MPT_Mu));
 	m_ui->lineEditW80->setFormatter(new MaterialValueFormatter(Material::MPT_W80));
@@ -81,6 +71,38 @@ MaterialEditWidget::MaterialEditWidget(QWidget* parent) :
 		connect(field, &Loom::ValidatingLineEdit::editingFinishedSuccessfully,
 				this, &MaterialEditWidget::doubleEditingFinished);
 	}
+	connect(m_ui->lineEditMaterialName, &QLineEdit::textChanged, this, &MaterialEditWidget::markRefusedName);
+}
+
+void MaterialEditWidget::setFieldLimits() {
+	// the ranges of the project check: a field accepts exactly what the command and the calculation take
+	typedef T2_UndoMaterialParameters P;
+	setFieldRange(m_ui->lineEditWidth, IQ_Width, tr("The layer width must be %1."), widthUnit(), P::widthUnitFactor());
+	setFieldRange(m_ui->lineEditLambda, IQ_Lambda, tr("The thermal conductivity must be %1."), tr("W/mK"));
+	setFieldRange(m_ui->lineEditMu, IQ_Mu, tr("The vapor diffusion resistance factor must be %1."));
+	setFieldRange(m_ui->lineEditAw, IQ_Aw, tr("The water absorption coefficient must be %1."),
+				  awUnit(), P::awFactor());
+}
+
+QString MaterialEditWidget::widthUnit() const {
+	switch (Settings::instance().m_defaultLayerWidthUnit) {
+		case LengthUnit::Centimetre:	return tr("cm");
+		case LengthUnit::Metre:			return tr("m");
+		case LengthUnit::Decimetre:		return tr("dm");
+		default:						return tr("mm");
+	}
+}
+
+QString MaterialEditWidget::awUnit() const {
+	return (Settings::instance().m_awInSeconds ? tr("kg/m%1s%2") : tr("kg/m%1h%2")).arg(SUPERSCRIPT_TWO, ONE_HALF);
+}
+
+void MaterialEditWidget::markRefusedName(const QString& name) {
+	const bool refused = !Material::isValidName(name);
+	m_ui->lineEditMaterialName->setStyleSheet(refused ? "QLineEdit { background-color: "
+													  + Loom::Style::ErrorEditFieldBackground + ";}" : QString());
+	m_ui->lineEditMaterialName->setToolTip(refused ? tr("The material name must not be empty.")
+												   : tr("The name of the material of the selected layer."));
 }
 
 MaterialEditWidget::~MaterialEditWidget() {
@@ -144,8 +166,10 @@ HeatFlowDirection MaterialEditWidget::heatFlowDirection() const {
 }
 
 void MaterialEditWidget::updateUi(const MaterialLayer& layer) {
-	m_ui->lineEditW80->setValidator(new MoistStorageValidator(nullptr, true, m_ui->lineEditWSat));
-	m_ui->lineEditWSat->setValidator(new MoistStorageValidator(nullptr, false, m_ui->lineEditW80));
+	// the pair is checked against the layer's values, as the command checks it
+	m_shownMaterial = layer.material;
+	m_ui->lineEditW80->setValidator(new MoistStorageValidator(&m_shownMaterial, true, m_ui->lineEditWSat));
+	m_ui->lineEditWSat->setValidator(new MoistStorageValidator(&m_shownMaterial, false, m_ui->lineEditW80));
 	const Material& m = layer.material;
 	m_ui->lineEditMaterialName->setText(m.name);
 	const bool editable = !m.isAir();
@@ -163,31 +187,14 @@ void MaterialEditWidget::updateUi(const MaterialLayer& layer) {
 	m_ui->lineEditAw->setValue(P::displayedValue(layer, P::MPT_Aw, direction));
 	m_ui->pushButtonColor->setColor(m.color);
 
-	QString unit;
-	switch (Settings::instance().m_defaultLayerWidthUnit) {
-		case LengthUnit::Centimetre:	unit = tr("cm"); break;
-		case LengthUnit::Metre:			unit = tr("m"); break;
-		case LengthUnit::Decimetre:		unit = tr("dm"); break;
-		default:						unit = tr("mm");
-	}
-	m_ui->labelWidth->setText(tr("Layer width/height [%1]:").arg(unit));
-	// the limit of the project files, in the unit shown
-	const double maxWidth = MaterialLayer::MAX_WIDTH * P::widthUnitFactor();
-	m_ui->lineEditWidth->setup(0, maxWidth, tr("The layer width must be > 0 and at most %L1 %2.").arg(maxWidth).arg(unit),
-							   false, true);
+	m_ui->labelWidth->setText(tr("Layer width/height [%1]:").arg(widthUnit()));
+	setFieldLimits();
 	m_ui->lineEditWidth->setValue(P::displayedValue(layer, P::MPT_Width, direction));
-	if (m.sd_value == 0) {
-		m_ui->lineEditWidth->setEnabled(true);
-		m_ui->lineEdit_sdValue->setValue(layer.mu() * layer.width(LengthUnit::Metre));
-	}
-	else {
-		// a foil or membrane is given by its sd value, which fixes the width
-		m_ui->lineEditWidth->setEnabled(false);
-		m_ui->lineEdit_sdValue->setValue(m.sd_value);
-	}
-	const QString awUnit = Settings::instance().m_awInSeconds ? tr("Water absorption coefficient [kg/m%1s%2]:")
-															  : tr("Water absorption coefficient [kg/m%1h%2]:");
-	m_ui->labelAw->setText(awUnit.arg(SUPERSCRIPT_TWO, ONE_HALF));
+	// a foil or membrane is given by its sd value, which fixes the width
+	m_ui->lineEditWidth->setEnabled(m.sd_value == 0);
+	// the sd value the calculation uses: the stored mu, not the rounded one shown
+	m_ui->lineEdit_sdValue->setValue(layer.mu() * layer.width(LengthUnit::Metre));
+	m_ui->labelAw->setText(tr("Water absorption coefficient [%1]:").arg(awUnit()));
 }
 
 const MaterialLayer& MaterialEditWidget::shownLayer() const {
@@ -203,23 +210,14 @@ bool MaterialEditWidget::editsProjectLayer() const {
 		&& unsigned(m_layerIndex) < doc->m_inputData.m_layers.size();
 }
 
-void MaterialEditWidget::updateSdFromFields() {
-	const double width = m_ui->lineEditWidth->value() / T2_UndoMaterialParameters::widthUnitFactor();
-	m_ui->lineEdit_sdValue->setValue(m_ui->lineEditMu->value() * width);
-}
-
 void MaterialEditWidget::doubleEditingFinished() {
 	if (T2_RefreshGuard::active() || m_layerIndex == -1 || (!m_constructionMode && !editsProjectLayer()))
 		return;
 	Loom::ValidatingLineEdit* field = qobject_cast<Loom::ValidatingLineEdit*>(sender());
 	if (field == nullptr || field == m_ui->lineEdit_sdValue)
 		return;
-	if (!field->isValid()) {
-		// changed in between to something unacceptable: show the layer's value again
-		field->setValue(T2_UndoMaterialParameters::displayedValue(shownLayer(), parameterType(*m_ui, field),
-																  heatFlowDirection()));
+	if (!field->isValid())
 		return;
-	}
 	if (m_constructionMode)
 		editConstructionWidth();
 	else
@@ -227,20 +225,17 @@ void MaterialEditWidget::doubleEditingFinished() {
 }
 
 void MaterialEditWidget::editConstructionWidth() {
-	if (sender() == m_ui->lineEditWidth) {
-		MaterialLayer& layer = m_construction.layer(unsigned(m_layerIndex));
-		const double width = m_ui->lineEditWidth->value() / T2_UndoMaterialParameters::widthUnitFactor();
-		if (width != layer.width(LengthUnit::Metre)) {
-			layer.setWidth(width, LengthUnit::Metre);
-			emit constructionChanged(m_construction);
-			if (m_table != nullptr)
-				m_table->adjustLayers();
-		}
-		m_ui->lineEdit_sdValue->setValue(width * m_ui->lineEditMu->value());
-	}
-	else if (sender() == m_ui->lineEditMu) {
-		updateSdFromFields();
-	}
+	if (sender() != m_ui->lineEditWidth)
+		return;
+	MaterialLayer& layer = m_construction.layer(unsigned(m_layerIndex));
+	const double width = m_ui->lineEditWidth->value() / T2_UndoMaterialParameters::widthUnitFactor();
+	if (width == layer.width(LengthUnit::Metre))
+		return;
+	layer.setWidth(width, LengthUnit::Metre);
+	m_ui->lineEdit_sdValue->setValue(layer.mu() * layer.width(LengthUnit::Metre));
+	emit constructionChanged(m_construction);
+	if (m_table != nullptr)
+		m_table->adjustLayers();
 }
 
 QString MaterialEditWidget::parameterCommandText(int type) const {
@@ -260,18 +255,24 @@ int MaterialEditWidget::layerNumber() const {
 	return m_layerIndex + 1;
 }
 
-void MaterialEditWidget::pushParameterCommand(QObject* field) {
+void MaterialEditWidget::pushParameterCommand(Loom::ValidatingLineEdit* field) {
 	typedef T2_UndoMaterialParameters P;
 	const P::MaterialParameterType type = parameterType(*m_ui, field);
-	P* cmd = new P(static_cast<Loom::ValidatingLineEdit*>(field), m_table,
-				   parameterCommandText(type).arg(layerNumber()), type, unsigned(m_layerIndex));
-	if (type == P::MPT_Mu)
-		updateSdFromFields();
-	cmd->pushIfValid();
+	P* cmd = new P(field, m_table, parameterCommandText(type).arg(layerNumber()), type, unsigned(m_layerIndex));
+	if (cmd->isValid()) {
+		cmd->push();
+		return;
+	}
+	delete cmd;
+	// nothing may look accepted that the layer did not take
+	field->setValue(P::displayedValue(shownLayer(), type, heatFlowDirection()));
 }
 
 void MaterialEditWidget::on_lineEditMaterialName_editingFinished() {
 	if (T2_RefreshGuard::active() || !editsProjectLayer())
+		return;
+	// a refused name stays red in the field; the layer keeps its name
+	if (!Material::isValidName(m_ui->lineEditMaterialName->text()))
 		return;
 	(new T2_UndoMaterialName(m_ui->lineEditMaterialName, m_table,
 		tr("change of the material name in layer %L1").arg(layerNumber()), unsigned(m_layerIndex)))->pushIfValid();

@@ -11,6 +11,10 @@ namespace Ui {
 
 class ConstructionTableWidget;
 
+namespace Loom {
+	class ValidatingLineEdit;
+}
+
 /*! The layer property panel: width, colour, name and material values of one
 	layer. Every edit of a project layer becomes an undo command; the panel
 	never writes the document itself. In construction mode it edits only the
@@ -39,6 +43,8 @@ private slots:
 	void on_pushButtonColor_clicked();
 	void on_lineEditMaterialName_editingFinished();
 	void doubleEditingFinished();
+	/*! Colours the name field red while it holds a name that would be refused. */
+	void markRefusedName(const QString& name);
 
 private:
 	void updateUi(const MaterialLayer& layer);
@@ -49,18 +55,24 @@ private:
 	/*! True when the shown layer is a project layer that commands may change. */
 	bool editsProjectLayer() const;
 	void editConstructionWidth();
-	void pushParameterCommand(QObject* field);
+	/*! Pushes the edit of a value field; a refused value gives way to the layer's. */
+	void pushParameterCommand(Loom::ValidatingLineEdit* field);
+	/*! The ranges of the value fields, in the units of the settings. */
+	void setFieldLimits();
+	QString widthUnit() const;
+	/*! The unit of Aw as the settings show it. */
+	QString awUnit() const;
 	/*! The command text of a value field's edit, with %L1 for the layer number. */
 	QString parameterCommandText(int type) const;
 	/*! The shown layer's number as the user sees it, counted from 1. */
 	int layerNumber() const;
-	/*! Shows sd = mu field value x width field value (in metres). */
-	void updateSdFromFields();
 
 	Ui::MaterialEditWidget*		m_ui;
 	int							m_layerIndex = -1;
 	ConstructionTableWidget*	m_table = nullptr;
 	Construction				m_construction;
+	/*! The material shown, against which the moisture contents are checked. */
+	Material					m_shownMaterial;
 	bool						m_constructionMode = false;
 };
 

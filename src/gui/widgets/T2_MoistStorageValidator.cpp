@@ -2,6 +2,7 @@
 
 #include <Loom_ValidatingLineEdit.h>
 
+#include "T2_InputLimits.h"
 #include "T2_Material.h"
 
 MoistStorageValidator::MoistStorageValidator(const Material* material, bool isW80, Loom::ValidatingLineEdit* partner) :
@@ -27,9 +28,9 @@ bool MoistStorageValidator::isValid(double value) {
 	else {
 		m_result = checkRange(value);
 	}
-	// re-validates and re-colours the partner without signals
+	// re-colours the partner; its text, cursor and undo history stay
 	if (m_partner != nullptr)
-		m_partner->setText(m_partner->text());
+		m_partner->revalidate();
 	m_free = true;
 	return m_result == R_Valid;
 }
@@ -47,29 +48,21 @@ QString MoistStorageValidator::toolTip() {
 		case R_W80TooLarge:
 			return tr("Moisture content at 80%RH greater or equal to 1.0");
 		case R_WsatTooLarge:
-			return tr("Moisture content at saturation greater or equal to 1.0");
+			return tr("Moisture content at saturation greater than 1.0");
 		default:
 			return QString();
 	}
 }
 
 int MoistStorageValidator::checkMoistStorage(double w80, double wsat) const {
-	if (w80 <= 0)
-		return R_W80NotPositive;
-	if (wsat <= 0)
-		return R_WsatNotPositive;
-	if (w80 >= wsat)
-		return R_W80NotBelowWsat;
-	// w_95 extrapolated linearly from w_80 must stay below saturation
-	if (Material::w95(w80) >= wsat)
-		return R_W95NotBelowWsat;
-	return R_Valid;
+	return Material::checkMoistStorage(w80, wsat);
 }
 
 int MoistStorageValidator::checkRange(double value) const {
-	if (value <= 0)
+	const ValueRange& range = inputRange(m_isW80 ? IQ_W80 : IQ_Wsat);
+	if (!(value > range.min))
 		return m_isW80 ? R_W80NotPositive : R_WsatNotPositive;
-	if (value >= 1.0)
+	if (!range.contains(value))
 		return m_isW80 ? R_W80TooLarge : R_WsatTooLarge;
 	return R_Valid;
 }

@@ -38,7 +38,7 @@ public:
 	bool isValid(double value) override;
 	QString toolTip() override;
 
-	/*! Code of the pair (w_80, w_sat): 0 or 1 to 4. */
+	/*! Code of the pair (w_80, w_sat): 0, 1 to 4 or 6 (Material::checkMoistStorage). */
 	int checkMoistStorage(double w80, double wsat) const;
 	/*! Code of the last check; 7 before the first. */
 	int result() const { return m_result; }

@@ -3,6 +3,7 @@
 #include <Loom_ValidatingLineEdit.h>
 
 #include "T2_InputData.h"
+#include "T2_InputLimits.h"
 
 WinterTemperatureValidator::WinterTemperatureValidator(const InputData* inputData, bool inside,
 													   Loom::ValidatingLineEdit* partner) :
@@ -19,14 +20,14 @@ bool WinterTemperatureValidator::isValid(double value) {
 	m_result = check(value);
 	// the partner's validity depends on this value: re-colour it without signals
 	if (m_partner != nullptr)
-		m_partner->setText(m_partner->text());
+		m_partner->revalidate();
 	m_free = true;
 	return m_result == Valid;
 }
 
 WinterTemperatureValidator::Result WinterTemperatureValidator::check(double value) const {
 	// replacing the field's limits must not let an unusable temperature through
-	if (!(value > MinimumTemperature && value < MaximumTemperature))
+	if (!inputRange(IQ_Temperature).contains(value))
 		return OutOfRange;
 	double other;
 	if (m_inputData != nullptr) {
@@ -51,9 +52,17 @@ QString WinterTemperatureValidator::toolTip() {
 		case WarmSideColder:
 			return tr("Temperature at warm side must be bigger than tempareature at cold side");
 		case OutOfRange:
-			return tr("The temperature must be > -40%1C and < 80%1C.").arg(QChar(0x00B0));
+			return rangeSentence().arg(inputRange(IQ_Temperature).text(unit()));
 		case Valid:
 			break;
 	}
 	return QString();
+}
+
+QString WinterTemperatureValidator::rangeSentence() {
+	return tr("The temperature must be %1.");
+}
+
+QString WinterTemperatureValidator::unit() {
+	return QString(QChar(0x00B0)) + "C";
 }

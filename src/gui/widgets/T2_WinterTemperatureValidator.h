@@ -31,9 +31,10 @@ public:
 	bool isValid(double value) override;
 	QString toolTip() override;
 
-	/*! Temperatures accepted by the climate fields, both excluded (C). */
-	static constexpr double MinimumTemperature = -40;
-	static constexpr double MaximumTemperature = 80;
+	/*! The refusal of a temperature out of range, %1 for the range in words. */
+	static QString rangeSentence();
+	/*! The unit of the climate temperatures. */
+	static QString unit();
 
 private:
 	Result check(double value) const;

@@ -17,30 +17,34 @@ const QString Degree = QString(QChar(0x00B0));
 TEST_F(ClimatePanelTest, FieldLimitsAndMessages) {
 	useStandard(AssessmentConditions::ST_Custom);
 	showPeriod(false);	// the temperature limits apply in the evaporation period
-	const QString periodMessage = "The condensation time must be > 0 d and < 300 d.";
-	const QString temperatureMessage = "The temperature must be > -40" + Degree + "C and < 80" + Degree + "C.";
-	const QString humidityMessage = "The relative humidity must be > 0% and < 100%.";
-	const QString resistanceMessage = "The surface resistance must be ≥ 0.";
+	// the ranges the project check applies to the values of a file
+	const QString periodMessage = "The condensation time must be above 0 d and at most 365 d.";
+	const QString dryingMessage = "The drying time must be above 0 d and at most 365 d.";
+	const QString temperatureMessage = "The temperature must be at least -40 " + Degree + "C and at most 80 " + Degree + "C.";
+	const QString humidityMessage = "The relative humidity must be at least 0 % and at most 100 %.";
+	const QString resistanceMessage = "The surface resistance must be above 0 m²K/W and at most 1 m²K/W.";
 	const struct { const char* field; const char* text; bool valid; QString message; } cases[] = {
-		{ "lineEditCondensationTime", "0.1", false, periodMessage },
-		{ "lineEditCondensationTime", "0.2", true, "" },
-		{ "lineEditCondensationTime", "299", true, "" },
-		{ "lineEditCondensationTime", "300", false, periodMessage },
-		{ "lineEditDryingTime", "300", false, "The drying time must be > 0 d and < 300 d." },
-		{ "lineEditDryingTime", "nan", false, "The drying time must be > 0 d and < 300 d." },
-		{ "lineEditClimateT", "-40", false, temperatureMessage },
-		{ "lineEditClimateT", "80", false, temperatureMessage },
-		{ "lineEditClimateT", "-39.9", true, "" },
-		{ "lineEditClimateT", "79.9", true, "" },
+		{ "lineEditCondensationTime", "0", false, periodMessage },
+		{ "lineEditCondensationTime", "0.1", true, "" },
+		{ "lineEditCondensationTime", "365", true, "" },
+		{ "lineEditCondensationTime", "365.1", false, periodMessage },
+		{ "lineEditDryingTime", "1e300", false, dryingMessage },
+		{ "lineEditDryingTime", "nan", false, dryingMessage },
+		{ "lineEditClimateT", "-40.1", false, temperatureMessage },
+		{ "lineEditClimateT", "80.1", false, temperatureMessage },
+		{ "lineEditClimateT", "-40", true, "" },
+		{ "lineEditClimateT", "80", true, "" },
+		{ "lineEditClimateT", "1e300", false, temperatureMessage },
 		{ "lineEditClimateT", "inf", false, temperatureMessage },
-		{ "lineEditClimateRH", "0", false, humidityMessage },
-		{ "lineEditClimateRH", "100", false, humidityMessage },
-		{ "lineEditClimateRH", "0.1", true, "" },
-		{ "lineEditClimateRH", "99.9", true, "" },
+		{ "lineEditClimateRH", "-0.1", false, humidityMessage },
+		{ "lineEditClimateRH", "100.1", false, humidityMessage },
+		{ "lineEditClimateRH", "0", true, "" },
+		{ "lineEditClimateRH", "100", true, "" },
 		{ "lineEditClimateRT", "0", false, resistanceMessage },
 		{ "lineEditClimateRT", "-0.1", false, resistanceMessage },
+		{ "lineEditClimateRT", "300", false, resistanceMessage },
 		{ "lineEditClimateRT", "0.001", true, "" },
-		{ "lineEditClimateRT", "12", true, "" },
+		{ "lineEditClimateRT", "1", true, "" },
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(std::string(c.field) + " " + c.text);
@@ -55,11 +59,11 @@ TEST_F(ClimatePanelTest, CondensationTemperatureWarmSideNotBelowColdSide) {
 	useStandard(AssessmentConditions::ST_Custom);
 	// standard 2 leaves the presets: inside 20 C, outside -5 C
 	const QString colder = "Temperature at warm side must be bigger than tempareature at cold side";
-	const QString range = "The temperature must be > -40" + Degree + "C and < 80" + Degree + "C.";
+	const QString range = "The temperature must be at least -40 " + Degree + "C and at most 80 " + Degree + "C.";
 	const struct { bool inside; const char* text; bool valid; QString message; } cases[] = {
 		{ true, "-5", true, "" },			// equal to the cold side
 		{ true, "-5.1", false, colder },
-		{ true, "79", true, "" },
+		{ true, "80", true, "" },
 		{ true, "85", false, range },		// the warm-side rule alone would take it
 		{ false, "20", true, "" },
 		{ false, "20.1", false, colder },
@@ -275,17 +279,17 @@ TEST_F(ClimatePanelTest, RefusedClimateEntriesNeverReachACommand) {
 		{ true, true, "lineEditClimateT", "85" },
 		{ false, true, "lineEditClimateT", "-60" },
 		{ true, false, "lineEditClimateT", "-inf" },
-		{ true, false, "lineEditClimateT", "80" },
+		{ true, false, "lineEditClimateT", "80.5" },
 		{ true, true, "lineEditClimateRH", "nan" },
 		{ true, true, "lineEditClimateRH", "inf" },
-		{ false, false, "lineEditClimateRH", "100" },
+		{ false, false, "lineEditClimateRH", "100.5" },
 		{ true, true, "lineEditClimateRH", "-3" },
 		{ true, true, "lineEditClimateRT", "nan" },
 		{ false, true, "lineEditClimateRT", "inf" },
 		{ true, true, "lineEditClimateRT", "0" },
 		{ true, true, "lineEditClimateRT", "abc" },
 		{ true, true, "lineEditCondensationTime", "nan" },
-		{ true, true, "lineEditCondensationTime", "300" },
+		{ true, true, "lineEditCondensationTime", "366" },
 		{ true, true, "lineEditDryingTime", "inf" },
 		{ true, true, "lineEditDryingTime", "0" },
 	};
@@ -406,13 +410,13 @@ TEST_F(ClimatePanelTest, PeriodLengthKeepsTheCustomClimate) {
 
 TEST_F(ClimatePanelTest, LengthOutsideTheFieldLimitsIsKeptWhenTheOtherLengthChanges) {
 	useStandard(AssessmentConditions::ST_Custom);
-	climate().setCondensationTime(365);		// accepted by the project file, not by the field
+	climate().setCondensationTime(400);		// from a file: refused by the field and the project check
 	showSide(true);
 	EXPECT_FALSE(field("lineEditCondensationTime")->isValid());
 	enter(field("lineEditDryingTime"), "60");
 	ASSERT_EQ(stack().count(), 1);
 	EXPECT_DOUBLE_EQ(climate().evaporationTime(true), 60);
-	EXPECT_DOUBLE_EQ(climate().condensationTime(true), 365);
+	EXPECT_DOUBLE_EQ(climate().condensationTime(true), 400);
 }
 
 TEST_F(ClimatePanelTest, HeatFlowDirectionCommandChecksTheActionOfTheDirection) {

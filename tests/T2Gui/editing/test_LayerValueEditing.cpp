@@ -56,7 +56,7 @@ protected:
 } // namespace
 
 TEST_F(LayerValueEditingTest, TypedValuesAreRefusedKeptOrAcceptedWithUnitConversion) {
-	enum Outcome { RefusedByField, RefusedWithFocus, Unchanged, Accepted };
+	enum Outcome { RefusedByField, Unchanged, Accepted };
 	struct Case {
 		const char* field;
 		const char* text;
@@ -84,18 +84,18 @@ TEST_F(LayerValueEditingTest, TypedValuesAreRefusedKeptOrAcceptedWithUnitConvers
 		{"lineEditLambda", "0", RefusedByField, lambda, 0.6, nullptr},
 		{"lineEditLambda", "0.600", Unchanged, lambda, 0.6, nullptr},
 		{"lineEditLambda", "0.5", Accepted, lambda, 0.5, "0.500"},
-		{"lineEditMu", "0.05", RefusedWithFocus, mu, 10, nullptr},
+		{"lineEditMu", "0.05", RefusedByField, mu, 10, nullptr},
 		{"lineEditMu", "10", Unchanged, mu, 10, nullptr},
 		{"lineEditMu", "0.1", Accepted, mu, 0.1, "0.1"},
 		{"lineEditW80", "0", RefusedByField, w80, 0.01, nullptr},
-		// not below w_sat: the re-validated partner turns red, the command refuses
-		{"lineEditW80", "0.3", RefusedWithFocus, w80, 0.01, nullptr},
+		// not below the layer's w_sat: the field refuses what the command would
+		{"lineEditW80", "0.3", RefusedByField, w80, 0.01, nullptr},
 		{"lineEditW80", "0.0100", Unchanged, w80, 0.01, nullptr},
 		{"lineEditW80", "0.2", Accepted, w80, 0.2, "0.2000"},
-		{"lineEditWSat", "1.5", RefusedWithFocus, wsat, 0.3, nullptr},		// the field's pair check passes
+		{"lineEditWSat", "1.5", RefusedByField, wsat, 0.3, nullptr},
 		{"lineEditWSat", "0.3", Unchanged, wsat, 0.3, nullptr},
 		{"lineEditWSat", "1", Accepted, wsat, 1.0, "1.0000"},
-		{"lineEditAw", "0", RefusedWithFocus, aw, 0.05, nullptr},
+		{"lineEditAw", "0", Accepted, aw, 0, "0.00e+00"},					// no capillary uptake
 		{"lineEditAw", "-1", RefusedByField, aw, 0.05, nullptr},
 		{"lineEditAw", "3", Unchanged, aw, 0.05, nullptr},					// 0.05 * 60
 		{"lineEditAw", "0.6", Accepted, aw, 0.01, "0.6000"},				// per hour^0.5 / 60
@@ -117,7 +117,7 @@ TEST_F(LayerValueEditingTest, TypedValuesAreRefusedKeptOrAcceptedWithUnitConvers
 			EXPECT_TRUE(layers() == before);
 			EXPECT_EQ(stack().count(), 0);
 			EXPECT_TRUE(kinds.empty());
-			EXPECT_EQ(f->hasFocus(), c.outcome == RefusedWithFocus);
+			EXPECT_FALSE(f->hasFocus());
 			panel->updateUi(table.get(), 1);
 			continue;
 		}
@@ -153,7 +153,7 @@ TEST_F(LayerValueEditingTest, WidthUnitAndAwUnitOfTheSettingsApply) {
 	// the limit of 10 m in the unit shown
 	type(field("lineEditWidth"), "10.5");
 	EXPECT_EQ(layers()[1].m_width, 0.2);
-	EXPECT_EQ(field("lineEditWidth")->toolTip(), QString("The layer width must be > 0 and at most 10 m."));
+	EXPECT_EQ(field("lineEditWidth")->toolTip(), QString("The layer width must be above 0 m and at most 10 m."));
 }
 
 // A value typed in the interface's own number format is stored as typed:
@@ -235,12 +235,16 @@ TEST_F(LayerValueEditingTest, MoistureFieldsCheckEachOther) {
 	Loom::ValidatingLineEdit* w80 = field("lineEditW80");
 	Loom::ValidatingLineEdit* wsat = field("lineEditWSat");
 	auto* v80 = static_cast<MoistStorageValidator*>(w80->validator());
-	w80->setText("0.1");
-	wsat->setText("0.11");		// 0.1 * 0.95 / 0.8 = 0.11875 >= 0.11
-	EXPECT_EQ(v80->result(), 4);
+	auto* vsat = static_cast<MoistStorageValidator*>(wsat->validator());
+	// each is checked against the layer's other value, as the command checks it
+	wsat->setText("0.011");		// the brick's w80 0.01 gives 0.01 * 0.95 / 0.8 = 0.011875 >= 0.011
+	EXPECT_EQ(vsat->result(), 4);
+	EXPECT_FALSE(wsat->isValid());
+	EXPECT_EQ(wsat->toolTip(), vsat->toolTip());
+	w80->setText("0.3");		// not below the brick's w_sat 0.3
+	EXPECT_EQ(v80->result(), 3);
 	EXPECT_FALSE(w80->isValid());
-	EXPECT_EQ(w80->toolTip(), v80->toolTip());
-	wsat->setText("0.2");
+	w80->setText("0.1");
 	EXPECT_TRUE(w80->isValid());
 	EXPECT_TRUE(w80->toolTip().isEmpty());
 }

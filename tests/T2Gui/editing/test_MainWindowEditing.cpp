@@ -125,12 +125,13 @@ TEST_F(MainWindowEditing, LayerActionsPushOneUndoableCommandEach) {
 	}
 }
 
-// The heat-flow toolbar shows only with an air layer; a direction is one undo entry
+// The heat-flow toolbar shows for every construction; a direction is one undo entry
 // and undoing it checks the previous direction again.
-TEST_F(MainWindowEditing, HeatFlowDirectionNeedsAnAirLayerAndIsUndoable) {
+TEST_F(MainWindowEditing, HeatFlowDirectionShowsForEveryConstructionAndIsUndoable) {
+	// it sets the surface resistances of the U-value, with or without an air layer
 	openProject();
 	QToolBar* toolbar = m_window->findChild<QToolBar*>("toolBarHeatFlowDirection");
-	EXPECT_TRUE(toolbar->isHidden());
+	EXPECT_FALSE(toolbar->isHidden());
 	openProject({{windowTestGypsum(), 0.0125}, {windowTestAir(), 0.04}, {windowTestOsb(), 0.015}});
 	EXPECT_FALSE(toolbar->isHidden());
 	EXPECT_TRUE(action("actionHorizontalHeatFlow")->isChecked());

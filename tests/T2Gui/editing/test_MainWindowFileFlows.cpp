@@ -413,6 +413,36 @@ TEST_F(MainWindowFileFlows, StartProjectOpensInRestartModeOne) {
 }
 
 
+// A project named on the command line opens even when the preferences say
+// "start without project"; the recent list keeps its absolute path, so the
+// next start from another folder finds it.
+TEST_F(MainWindowFileFlows, ACommandLineProjectOpensAndIsRememberedWithItsAbsolutePath) {
+	const QString file = writeProjectFile("start.t2p");
+	const QString absolute = QFileInfo(file).absoluteFilePath();
+	const QString previous = QDir::currentPath();
+	Settings& settings = Settings::instance();
+	m_window.reset();
+	resetProject();
+	settings.m_defaultRestartMode = 0;
+	ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+	ASSERT_TRUE(settings.parseCmdLine({"prog", "start.t2p"}));
+	m_window.reset(new MainWindow(nullptr));
+	QDir::setCurrent(previous);
+	EXPECT_TRUE(Project::instance().isValid());
+	ASSERT_FALSE(settings.m_recentProjects.isEmpty());
+	EXPECT_EQ(settings.m_recentProjects.front(), absolute);
+	EXPECT_EQ(settings.m_lastProjectFile, absolute);
+
+	// the next start, from another folder, reopening the last project
+	m_window.reset();
+	resetProject();
+	settings.m_defaultRestartMode = 1;
+	ASSERT_TRUE(settings.parseCmdLine({"prog"}));
+	m_window.reset(new MainWindow(nullptr));
+	EXPECT_TRUE(Project::instance().isValid());
+	EXPECT_EQ(Project::instance().m_projectFile, absolute);
+}
+
 namespace {
 
 const QString SAVE_TITLE = "Save project";
@@ -580,8 +610,10 @@ TEST_F(MainWindowFileFlows, ProjectPathThatIsNotARegularFileIsRefusedAtOnce) {
 TEST_F(MainWindowFileFlows, FileValuesBeyondTheFieldLimitsAreNamedWhenOpening) {
 	Material wetWool = windowTestWool();
 	wetWool.w_80 = 0.95;	// above the moisture content at saturation
+	Material vapourTight = windowTestWool();
+	vapourTight.setMu(1e300);
 	const QString intro = "The project was opened, but it cannot be calculated until these values are "
-						  "corrected in the layer panel:\n\n";
+						  "corrected in the layer and climate panels:\n\n";
 	struct Case {
 		const char*	name;
 		double		width;
@@ -592,8 +624,11 @@ TEST_F(MainWindowFileFlows, FileValuesBeyondTheFieldLimitsAreNamedWhenOpening) {
 		{"1e300 m", 1e300, windowTestWool(), "Layer 2 'Mineral wool': the width 1e+300 m must be above 0 m and at most 10 m."},
 		{"just over 10 m", 10.001, windowTestWool(), "Layer 2 'Mineral wool': the width 10.001 m must be above 0 m and at most 10 m."},
 		{"10 m", 10, windowTestWool(), QString()},
-		{"material", 0.16, wetWool, "Layer 2 'Mineral wool': the material values are not valid (each above 0, the "
-									"moisture content at 80 % RH below that at saturation, at most 1)."},
+		{"material", 0.16, wetWool, "Layer 2 'Mineral wool': the moisture contents 0.95 at 80 % RH and 0.9 at "
+									"saturation must be above 0, the one at saturation at most 1 and above the one at "
+									"80 % RH."},
+		{"mu 1e300", 0.16, vapourTight, "Layer 2 'Mineral wool': the vapor diffusion resistance factor 1e+300 must be "
+										"at least 0.1 and at most 1e+07."},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);

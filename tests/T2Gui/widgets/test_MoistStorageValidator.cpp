@@ -60,7 +60,8 @@ TEST(MoistStorageValidatorTest, AloneChecksRangeWithCodesAndToolTips) {
 		{true, 1.0, 5, "Moisture content at 80%RH greater or equal to 1.0"},
 		{true, 0.999, 0, ""},
 		{false, -0.5, 2, "Saturation moisture content less or equal 0"},
-		{false, 1.0, 6, "Moisture content at saturation greater or equal to 1.0"},
+		{false, 1.0, 0, ""},		// saturation at most 1, as the project check takes it
+		{false, 1.001, 6, "Moisture content at saturation greater than 1.0"},
 		{false, 0.5, 0, ""},
 	};
 	for (const Case& c : cases) {

@@ -1,0 +1,58 @@
+#include "T2_InputLimits.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <cmath>
+
+#include "T2_MaterialLayer.h"
+
+namespace {
+
+const char* const CONTEXT = "ValueRange";
+
+// Ranges a planner meets; beyond them the calculation's figures lose meaning
+// (a vapour pressure of NaN for mu 1e300). Where a figure is not in the
+// model's unit, the field converts it.
+const ValueRange RANGES[] = {
+    {0, false, MaterialLayer::MAX_WIDTH, true},     // IQ_Width
+    {0, false, 500, true},                          // IQ_Lambda: above any metal of a building
+    {0.1, true, 1e7, true},                         // IQ_Mu: up to foils of sd 1500 m at 0.15 mm
+    {0, false, 1, false},                           // IQ_W80: besides below w_sat
+    {0, false, 1, true},                            // IQ_Wsat
+    {0, true, 10, true},                            // IQ_Aw: 0 for foils and insulation without uptake
+    {-40, true, 80, true},                          // IQ_Temperature
+    {0, true, 100, true},                           // IQ_RelativeHumidity: 0 where a standard has no evaporation climate
+    {0, false, 1, true},                            // IQ_SurfaceResistance: up to built-in cupboards
+    {0, false, 365, true}                           // IQ_PeriodLength
+};
+
+QString limitText(const char* text, double limit, const QString& unit) {
+    return QCoreApplication::translate(CONTEXT, text).arg(inputNumber(limit), unit).trimmed();
+}
+
+} // namespace
+
+bool ValueRange::contains(double value) const {
+    return std::isfinite(value)
+        && (minAccepted ? value >= min : value > min)
+        && (maxAccepted ? value <= max : value < max);
+}
+
+QString ValueRange::text(const QString& unit, double factor) const {
+    const QString lower = minAccepted ? limitText(QT_TRANSLATE_NOOP("ValueRange", "at least %1 %2"), min * factor, unit)
+                                      : limitText(QT_TRANSLATE_NOOP("ValueRange", "above %1 %2"), min * factor, unit);
+    const QString upper = maxAccepted ? limitText(QT_TRANSLATE_NOOP("ValueRange", "at most %1 %2"), max * factor, unit)
+                                      : limitText(QT_TRANSLATE_NOOP("ValueRange", "below %1 %2"), max * factor, unit);
+    return QCoreApplication::translate("ValueRange", "%1 and %2").arg(lower, upper);
+}
+
+const ValueRange& inputRange(InputQuantity quantity) {
+    return RANGES[quantity];
+}
+
+QString inputNumber(double value) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 6);
+}

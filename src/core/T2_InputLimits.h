@@ -1,0 +1,45 @@
+#ifndef T2_InputLimitsH
+#define T2_InputLimitsH
+
+#include <QString>
+
+/*! The input values with a fixed range. */
+enum InputQuantity {
+    IQ_Width,                ///< layer width, m
+    IQ_Lambda,                ///< thermal conductivity, W/(m K)
+    IQ_Mu,                    ///< vapour diffusion resistance factor, -
+    IQ_W80,                    ///< moisture content at 80 % RH, m3/m3
+    IQ_Wsat,                ///< moisture content at saturation, m3/m3
+    IQ_Aw,                    ///< water absorption coefficient, kg/(m2 s^0.5)
+    IQ_Temperature,            ///< climate temperature, C
+    IQ_RelativeHumidity,    ///< climate relative humidity, %
+    IQ_SurfaceResistance,    ///< surface resistance, m2 K/W
+    IQ_PeriodLength            ///< length of the condensation or evaporation period, d
+};
+
+/*! The range of one input value. The fields, the undo commands and the check
+    of a read project all ask this range, so that each accepts what the others do.
+*/
+struct ValueRange {
+    double    min;
+    bool    minAccepted;
+    double    max;
+    bool    maxAccepted;
+
+    /*! True for a finite value inside the range. */
+    bool contains(double value) const;
+    /*! The range in words ("above 0 and at most 10"), translated; the limits
+        are multiplied by factor (a display unit) and followed by the unit.
+    */
+    QString text(const QString& unit = QString(), double factor = 1) const;
+};
+
+/*! A value or limit in a message, as the fields show numbers: six
+    significant digits in the interface's language, no group separator.
+*/
+QString inputNumber(double value);
+
+/*! The range of a quantity in the model's unit. */
+const ValueRange& inputRange(InputQuantity quantity);
+
+#endif // T2_InputLimitsH

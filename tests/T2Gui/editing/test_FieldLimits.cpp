@@ -1,0 +1,271 @@
+#include "EditingIntegrityFixture.h"
+
+#include <QDir>
+
+#include <Loom_Style.h>
+
+#include "T2_UndoChangeMaterial.h"
+#include "WindowTestHarness.h"
+
+namespace {
+
+/*! Every field of the main window accepts exactly what the project accepts;
+	a refused entry is red, and the next key goes where the user sees it.
+*/
+class FieldLimits : public EditingWindowTest {
+protected:
+	static bool isRed(const QLineEdit* field) {
+		return field->styleSheet().contains(Loom::Style::ErrorEditFieldBackground);
+	}
+	/*! Types the text into the field of the given layer column and presses Return. */
+	void confirm(int column, const char* fieldName, const QString& text) {
+		clickColumn(column);
+		Loom::ValidatingLineEdit* field = child(fieldName);
+		typeInto(field, text);
+		QTest::keyClick(field, Qt::Key_Return);
+	}
+	const MaterialLayer& glassWoolLayer() const { return layers()[2]; }
+};
+
+} // namespace
+
+
+// A refused value never lands in the field clicked next: µ 0.05 or w_sat 1.5
+// confirmed, then 150 typed into the width, gives the glass wool 150 mm and
+// leaves µ and w_sat as they were.
+TEST_F(FieldLimits, ARefusedValueNeverLandsInAnotherField) {
+	struct Case { const char* field; const char* text; };
+	for (const Case& c : {Case{"lineEditMu", "0.05"}, Case{"lineEditWSat", "1.5"}}) {
+		SCOPED_TRACE(c.field);
+		openProject(timberFrameWall());
+		confirm(3, c.field, c.text);
+		Loom::ValidatingLineEdit* refused = child(c.field);
+		EXPECT_TRUE(isRed(refused)) << "the refusal shows";
+		EXPECT_FALSE(refused->toolTip().isEmpty());
+		EXPECT_FALSE(T2Test::grabToPng(m_window.get(), QString("refused_%1").arg(c.field)).isEmpty());
+
+		Loom::ValidatingLineEdit* width = child("lineEditWidth");
+		typeInto(width, "150");
+		EXPECT_TRUE(width->hasFocus()) << "the click moved the focus";
+		QTest::keyClick(width, Qt::Key_Return);
+		EXPECT_DOUBLE_EQ(glassWoolLayer().m_width, 0.15);
+		EXPECT_DOUBLE_EQ(glassWoolLayer().material.m_mu, 1);
+		EXPECT_DOUBLE_EQ(glassWoolLayer().material.w_sat, 0.9);
+		EXPECT_EQ(stack().count(), 1);
+	}
+}
+
+// Clicking through a field whose value stays as shown (Aw 0 of glass wool)
+// neither refuses nor keeps the focus: λ typed next lands in λ.
+TEST_F(FieldLimits, LeavingAnUnchangedFieldNeverHoldsTheFocus) {
+	for (const char* passed : {"lineEditAw", "lineEditMu", "lineEditW80", "lineEditWSat", "lineEditWidth"}) {
+		SCOPED_TRACE(passed);
+		openProject(timberFrameWall());
+		clickColumn(3);
+		clickInto(child(passed));
+		Loom::ValidatingLineEdit* lambda = child("lineEditLambda");
+		typeInto(lambda, "0.05");
+		EXPECT_TRUE(lambda->hasFocus());
+		QTest::keyClick(lambda, Qt::Key_Return);
+		EXPECT_DOUBLE_EQ(glassWoolLayer().material.m_lambda, 0.05);
+		EXPECT_DOUBLE_EQ(glassWoolLayer().material.m_Aw, 0);
+		EXPECT_EQ(stack().count(), 1);
+	}
+}
+
+// Every layer field takes exactly what its command and the project check take:
+// a value either reaches the document, or the field is red with a tool tip
+// naming the limit and the document keeps its value.
+TEST_F(FieldLimits, EachLayerFieldAcceptsExactlyWhatTheProjectAccepts) {
+	struct Case {
+		const char*	field;
+		const char*	text;
+		bool		accepted;
+		const char*	limit;		// in the tool tip of a refusal
+	};
+	// the particle board (layer 1): λ 0.13, µ 50, w80 0.07, w_sat 0.55, Aw 0.001 kg/(m²s½) = 0.06 per h½
+	const Case cases[] = {
+		{"lineEditAw", "0", true, nullptr},			// foils, mineral wool, EPS
+		{"lineEditAw", "-0.1", false, "0"},
+		{"lineEditAw", "600", true, nullptr},		// 10 kg/(m²s½)
+		{"lineEditAw", "601", false, "600"},
+		{"lineEditMu", "0.05", false, "0.1"},
+		{"lineEditMu", "0.1", true, nullptr},
+		{"lineEditMu", "1e300", false, "1e+07"},
+		{"lineEditLambda", "0", false, "0"},
+		{"lineEditLambda", "1e300", false, "500"},
+		{"lineEditWSat", "1.5", false, "1"},
+		{"lineEditWSat", "1", true, nullptr},
+		{"lineEditWSat", "0.08", false, "95"},		// w80 0.07 gives w95 0.083
+		{"lineEditW80", "0.5", false, "95"},
+		{"lineEditW80", "0.1", true, nullptr},
+		{"lineEditWidth", "10001", false, "10000"},
+		{"lineEditWidth", "0", false, "0"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(testing::Message() << c.field << " '" << c.text << "'");
+		openProject(timberFrameWall());
+		const std::string before = documentSnapshot().toStdString();
+		confirm(1, c.field, c.text);
+		Loom::ValidatingLineEdit* field = child(c.field);
+		EXPECT_EQ(documentSnapshot().toStdString() == before, !c.accepted);
+		EXPECT_EQ(stack().count(), c.accepted ? 1 : 0);
+		EXPECT_EQ(isRed(field), !c.accepted);
+		if (!c.accepted) {
+			EXPECT_TRUE(field->toolTip().contains(c.limit)) << field->toolTip().toStdString();
+		}
+	}
+}
+
+// The climate fields under custom conditions take what the project check takes.
+TEST_F(FieldLimits, EachClimateFieldAcceptsExactlyWhatTheProjectAccepts) {
+	struct Case { const char* field; const char* text; bool accepted; };
+	const Case cases[] = {
+		{"lineEditClimateRT", "0", false},
+		{"lineEditClimateRT", "300", false},
+		{"lineEditClimateRT", "1", true},
+		{"lineEditClimateRH", "-1", false},
+		{"lineEditClimateRH", "100", true},
+		{"lineEditClimateT", "1e300", false},
+		{"lineEditCondensationTime", "366", false},
+		{"lineEditCondensationTime", "365", true},
+		{"lineEditDryingTime", "1e300", false},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(testing::Message() << c.field << " '" << c.text << "'");
+		openProject(timberFrameWall());
+		clickColumn(5);
+		QComboBox* standards = child<QComboBox>("comboBoxAssessmentType");
+		standards->setCurrentIndex(standards->findData(int(AssessmentConditions::ST_Custom)));
+		stack().clear();
+		const std::string before = documentSnapshot().toStdString();
+		Loom::ValidatingLineEdit* field = child(c.field);
+		typeInto(field, c.text);
+		QTest::keyClick(field, Qt::Key_Return);
+		EXPECT_EQ(documentSnapshot().toStdString() == before, !c.accepted);
+		EXPECT_EQ(isRed(field), !c.accepted);
+		Project::instance().document()->m_inputData.check();
+		EXPECT_EQ(Project::instance().document()->m_inputData.m_status, int(InputData::S_Valid));
+	}
+}
+
+// The partner check of the moisture fields leaves text, cursor and the field's
+// own undo alone: "15" typed after "0." of "0.0700" gives "0.150700".
+TEST_F(FieldLimits, MoistureFieldsEditLikeAnyField) {
+	openProject(timberFrameWall());
+	clickColumn(1);
+	for (const char* name : {"lineEditW80", "lineEditWSat"}) {
+		SCOPED_TRACE(name);
+		Loom::ValidatingLineEdit* field = child(name);
+		const QString shown = field->text();
+		clickInto(field);
+		QTest::keyClick(field, Qt::Key_Home);
+		QTest::keyClick(field, Qt::Key_Right);
+		QTest::keyClick(field, Qt::Key_Right);
+		QTest::keyClicks(field, "15");
+		EXPECT_EQ(field->text(), "0.15" + shown.mid(2));
+		EXPECT_EQ(field->cursorPosition(), 4);
+		QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+		if (field->text() != shown)
+			QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+		EXPECT_EQ(field->text(), shown);
+		QTest::keyClick(field, Qt::Key_Return);
+		EXPECT_EQ(stack().count(), 0);
+	}
+}
+
+// The sd field shows µ × d as the calculation uses it: the stored µ, not the
+// rounded one shown, and for a foil the edited µ, not its material's sd.
+TEST_F(FieldLimits, TheSdFieldShowsTheCalculatedValue) {
+	struct Case { int column; const char* mu; double sd; };
+	const Case cases[] = {
+		{2, "5000", 5000 * 0.0002},		// the retarder: 1 m, not its 2 m
+		{3, "227.8", 227.8 * 0.16},		// glass wool 160 mm: 36.448 m, not 228 x 0.16
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.mu);
+		openProject(timberFrameWall());
+		confirm(c.column, "lineEditMu", c.mu);
+		EXPECT_EQ(child("lineEdit_sdValue")->text(), Material::materialValueFormatter(Material::MPT_SdValue, c.sd));
+	}
+	EXPECT_NE(Material::materialValueFormatter(Material::MPT_SdValue, 227.8 * 0.16),
+			  Material::materialValueFormatter(Material::MPT_SdValue, 228 * 0.16)) << "the case tells the two apart";
+}
+
+// An empty name is refused in the field: red, the layer keeps its name, no command.
+TEST_F(FieldLimits, AnEmptyMaterialNameIsRefused) {
+	for (const char* name : {"", "   "}) {
+		SCOPED_TRACE(testing::Message() << "'" << name << "'");
+		openProject(timberFrameWall());
+		clickColumn(3);
+		QLineEdit* field = child<QLineEdit>("lineEditMaterialName");
+		clickInto(field);
+		QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+		QTest::keyClick(field, Qt::Key_Delete);
+		QTest::keyClicks(field, name);
+		QTest::keyClick(field, Qt::Key_Return);
+		EXPECT_EQ(glassWoolLayer().material.name, "Glass wool");
+		EXPECT_EQ(stack().count(), 0);
+		EXPECT_TRUE(isRed(field));
+		EXPECT_FALSE(field->toolTip().isEmpty());
+		if (QString(name).isEmpty()) {
+			EXPECT_FALSE(T2Test::grabToPng(m_window.get(), "material_name_refused").isEmpty());
+		}
+		typeInto(field, "Rock wool");
+		EXPECT_FALSE(isRed(field));
+	}
+}
+
+// No undo entry that changes nothing: the heat-flow button already checked,
+// the material the layer has already.
+TEST_F(FieldLimits, NoUndoEntryThatChangesNothing) {
+	openProject(timberFrameWall());
+	clickColumn(3);
+	const std::string opened = documentSnapshot().toStdString();
+	clickToolButton("actionHorizontalHeatFlow");
+	EXPECT_EQ(stack().count(), 0);
+	clickToolButton("actionHeatFlowDown");
+	EXPECT_EQ(stack().count(), 1);
+	clickToolButton("actionHeatFlowDown");
+	EXPECT_EQ(stack().count(), 1);
+	clickUndo();
+	EXPECT_EQ(documentSnapshot().toStdString(), opened);
+
+	// the material dialog hands its choice to this command
+	const Material current = glassWoolLayer().material;
+	T2_UndoChangeMaterial same(table(), "same", current, 2);
+	EXPECT_FALSE(same.isValid());
+	T2_UndoChangeMaterial other(table(), "other", particleBoard(), 2);
+	EXPECT_TRUE(other.isValid());
+}
+
+// The heat-flow direction decides the inside surface resistance of the
+// U-value for every construction, with or without an air layer.
+TEST_F(FieldLimits, HeatFlowButtonsShowForEveryConstruction) {
+	// a cellar floor: concrete 200 mm, EPS 60 mm, screed 50 mm; no air layer
+	const std::vector<MaterialLayer> floor = {{windowTestMaterial("Screed", 1.4, 50, 0.03, 0.2, 0.01), 0.05},
+											  {windowTestMaterial("EPS", 0.035, 60, 0.001, 0.9, 0), 0.06},
+											  {windowTestMaterial("Concrete", 2.3, 100, 0.03, 0.15, 0.02), 0.2}};
+	openProject(floor);
+	QToolBar* bar = m_window->findChild<QToolBar*>("toolBarHeatFlowDirection");
+	ASSERT_NE(bar, nullptr);
+	EXPECT_TRUE(bar->isVisible());
+	clickToolButton("actionHeatFlowDown");
+	EXPECT_EQ(Project::instance().document()->m_projectInformation.m_heatFlowDirection, int(HeatFlowDownwards));
+	// ISO 6946: Rsi 0.17 downwards, Rse 0.04
+	const double layerResistance = 0.05 / 1.4 + 0.06 / 0.035 + 0.2 / 2.3;
+	EXPECT_NEAR(Project::instance().document()->m_calculation.m_results.getUValue(),
+				1 / (0.17 + layerResistance + 0.04), 1e-9);
+	EXPECT_FALSE(T2Test::grabToPng(m_window.get(), "heat_flow_buttons_without_air_layer").isEmpty());
+}
+
+// Closing the window while a typed name is not confirmed neither crashes nor
+// renames the layer: the window is half gone when the field loses its focus.
+TEST_F(FieldLimits, DestroyingTheWindowDuringANameEditMakesNoEdit) {
+	openProject(timberFrameWall());
+	clickColumn(3);
+	typeInto(child<QLineEdit>("lineEditMaterialName"), "Rock wool");
+	m_window.reset();
+	EXPECT_EQ(glassWoolLayer().material.name, "Glass wool");
+	EXPECT_EQ(stack().count(), 0);
+}
