@@ -1663,7 +1663,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>the vapor diffusion resistance factor %1 must be %2.</source>
+        <source>the vapour diffusion resistance factor %1 must be %2.</source>
         <translation>Die Wasserdampf-Diffusionswiderstandszahl %1 muss %2 sein.</translation>
     </message>
     <message>
@@ -3328,7 +3328,7 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The vapor diffusion resistance factor must be %1.</source>
+        <source>The vapour diffusion resistance factor must be %1.</source>
         <translation>Die Wasserdampf-Diffusionswiderstandszahl muss %1 sein.</translation>
     </message>
     <message>

@@ -1663,7 +1663,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>the vapor diffusion resistance factor %1 must be %2.</source>
+        <source>the vapour diffusion resistance factor %1 must be %2.</source>
         <translation>współczynnik oporu dyfuzyjnego %1 musi wynosić %2.</translation>
     </message>
     <message>
@@ -3328,7 +3328,7 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The vapor diffusion resistance factor must be %1.</source>
+        <source>The vapour diffusion resistance factor must be %1.</source>
         <translation>Współczynnik oporu dyfuzyjnego musi wynosić %1.</translation>
     </message>
     <message>

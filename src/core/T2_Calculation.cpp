@@ -631,7 +631,7 @@ int Calculation::runPasses(const InputData& input, HeatFlowDirection heatFlow, c
         }
         catch (ZEB::Exception& e) {
             ZEB::MessageHandlerRegistry::instance().messageHandler()->msg(
-                ZEB::FormatString("Error while calculating vapor fiels '%1'").arg(e.what()).str(),
+                ZEB::FormatString("Error while calculating the vapour fields '%1'").arg(e.what()).str(),
                 ZEB::MSG_ERROR, "[Calculation::calculate]", ZEB::VL_ALWAYS);
             return m_results.m_resultCode = Results::RC_AlgorithmFailure;
         }

@@ -132,7 +132,7 @@ QStringList InputData::layerFaults(size_t index) const
                                    .arg(inputNumber(value), inputRange(quantity).text(unit));
     };
     outside(IQ_Lambda, m.m_lambda, QT_TRANSLATE_NOOP("InputData", "the thermal conductivity %1 W/mK must be %2."), "W/mK");
-    outside(IQ_Mu, m.m_mu, QT_TRANSLATE_NOOP("InputData", "the vapor diffusion resistance factor %1 must be %2."), QString());
+    outside(IQ_Mu, m.m_mu, QT_TRANSLATE_NOOP("InputData", "the vapour diffusion resistance factor %1 must be %2."), QString());
     outside(IQ_Aw, m.m_Aw, QT_TRANSLATE_NOOP("InputData", "the water absorption coefficient %1 kg/m²s½ must be %2."),
             QString("kg/m%1s%2").arg(QChar(0x00B2), QChar(0x00BD)));
     if (!Material::storageValid(m.checkMoistStorage()))

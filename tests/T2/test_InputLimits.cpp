@@ -43,7 +43,7 @@ TEST(InputLimits, FileValuesBeyondTheLimitsAreNamedFaults) {
 							"rho=\"50\" lambda=\"0.04\" mu=\"1\" w_80=\"0.001\" w_sat=\"0.9\" m_Aw=\"0\" color=\"1 2 3\"/>"
 							"</Layer></Construction>%1</InputData>";
 	const Case cases[] = {
-		{"mu 1e300", layerXml("").replace("mu=\"1\"", "mu=\"1e300\""), InputData::S_InvalidMaterial, "vapor diffusion"},
+		{"mu 1e300", layerXml("").replace("mu=\"1\"", "mu=\"1e300\""), InputData::S_InvalidMaterial, "vapour diffusion"},
 		{"mu 0.05", layerXml("").replace("mu=\"1\"", "mu=\"0.05\""), InputData::S_InvalidMaterial, "at least 0.1"},
 		{"lambda 1e300", layerXml("").replace("lambda=\"0.04\"", "lambda=\"1e300\""), InputData::S_InvalidMaterial,
 		 "thermal conductivity"},

@@ -79,7 +79,7 @@ void MaterialEditWidget::setFieldLimits() {
 	typedef T2_UndoMaterialParameters P;
 	setFieldRange(m_ui->lineEditWidth, IQ_Width, tr("The layer width must be %1."), widthUnit(), P::widthUnitFactor());
 	setFieldRange(m_ui->lineEditLambda, IQ_Lambda, tr("The thermal conductivity must be %1."), tr("W/mK"));
-	setFieldRange(m_ui->lineEditMu, IQ_Mu, tr("The vapor diffusion resistance factor must be %1."));
+	setFieldRange(m_ui->lineEditMu, IQ_Mu, tr("The vapour diffusion resistance factor must be %1."));
 	setFieldRange(m_ui->lineEditAw, IQ_Aw, tr("The water absorption coefficient must be %1."),
 				  awUnit(), P::awFactor());
 }

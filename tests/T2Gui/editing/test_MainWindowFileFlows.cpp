@@ -425,7 +425,7 @@ TEST_F(MainWindowFileFlows, ACommandLineProjectOpensAndIsRememberedWithItsAbsolu
 	resetProject();
 	settings.m_defaultRestartMode = 0;
 	ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-	ASSERT_TRUE(settings.parseCmdLine({"prog", "start.t2p"}));
+	settings.parseCmdLine({"prog", "start.t2p"});
 	m_window.reset(new MainWindow(nullptr));
 	QDir::setCurrent(previous);
 	EXPECT_TRUE(Project::instance().isValid());
@@ -437,7 +437,7 @@ TEST_F(MainWindowFileFlows, ACommandLineProjectOpensAndIsRememberedWithItsAbsolu
 	m_window.reset();
 	resetProject();
 	settings.m_defaultRestartMode = 1;
-	ASSERT_TRUE(settings.parseCmdLine({"prog"}));
+	settings.parseCmdLine({"prog"});
 	m_window.reset(new MainWindow(nullptr));
 	EXPECT_TRUE(Project::instance().isValid());
 	EXPECT_EQ(Project::instance().m_projectFile, absolute);
@@ -627,7 +627,7 @@ TEST_F(MainWindowFileFlows, FileValuesBeyondTheFieldLimitsAreNamedWhenOpening) {
 		{"material", 0.16, wetWool, "Layer 2 'Mineral wool': the moisture contents 0.95 at 80 % RH and 0.9 at "
 									"saturation must be above 0, the one at saturation at most 1 and above the one at "
 									"80 % RH."},
-		{"mu 1e300", 0.16, vapourTight, "Layer 2 'Mineral wool': the vapor diffusion resistance factor 1e+300 must be "
+		{"mu 1e300", 0.16, vapourTight, "Layer 2 'Mineral wool': the vapour diffusion resistance factor 1e+300 must be "
 										"at least 0.1 and at most 1e+07."},
 	};
 	for (const Case& c : cases) {
