@@ -275,7 +275,7 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 			{"exB-tev", {b.m_dryingTime / day, 2}},
 			{"exB-glaser-Mc", {b.m_glaserCondensateMass, 3}},
 			{"exB-glaser-Mev", {b.m_glaserEvaporableMass, 3}},
-			{"exB-glaser-tev", {b.m_glaserDryingTime / day, 1}},
+			{"exB-glaser-tev", {b.m_glaserDryingTime / day, 2}},
 			{"exB-rho-osb", {osb.material.rho, 0}},
 			// each wood-based layer by its own limit, as the program judges it: on the extended model
 			// with the layer's own condensate, by the Glaser method with its bordering planes
