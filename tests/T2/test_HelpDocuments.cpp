@@ -18,6 +18,8 @@
 #include "ManualExample.h"
 #include "T2_MinimumHeatResistance.h"
 #include "T2_Calculation.h"
+#include "T2_CondensateAssessment.h"
+#include "T2_DINCriteriaResult.h"
 #include "T2_Globals.h"
 #include "T2_InputData.h"
 #include "T2_MaterialList.h"
@@ -89,6 +91,33 @@ InputData roofInTheSun() {
 	}
 	roof.check();
 	return roof;
+}
+
+// The wall without vapour retarder: its wood-based layers, from 0 (no solid timber in it).
+const std::size_t OSB = 2, FIBRE = 3;
+
+// The program's check of each wood-based layer against its own limit, by layer, on the figures of
+// the extended model or of the Glaser method.
+std::map<std::size_t, CondensateAssessment::WoodCheck> woodBasedChecks(const InputData& input,
+																	   const CondensateAssessment& figures) {
+	const DINCriteriaResult criteria(input, figures.m_zones);
+	EXPECT_TRUE(figures.woodChecks(input, criteria, false).empty()) << "no solid timber in the wall";
+	std::map<std::size_t, CondensateAssessment::WoodCheck> checks;
+	for (const CondensateAssessment::WoodCheck& check : figures.woodChecks(input, criteria, true))
+		checks.emplace(check.layer, check);
+	return checks;
+}
+
+// The results panel's word for a verdict, in the language.
+QString verdictWord(const QString& language, bool fulfilled) {
+	const QString source = fulfilled ? "fulfilled" : "not fulfilled";
+	if (language == "en")
+		return source;
+	for (const CatalogueEntry& e : readCatalogue(catalogueFile(language)))
+		if (e.context == "T2_ResultsWidget" && e.source == source)
+			return e.translation;
+	ADD_FAILURE() << "no translation of " << str(source);
+	return QString();
 }
 
 // Text as the reader sees it: tags dropped, entities resolved, blanks as one.
@@ -215,8 +244,20 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 
 		const double day = 24 * 3600;
 		const MaterialLayer& retarder = withRetarder.m_layers[1];
-		const MaterialLayer& osb = without.m_layers[2];
-		const MaterialLayer& fibre = without.m_layers[3];
+		const MaterialLayer& osb = without.m_layers[OSB];
+		ASSERT_EQ(CondensateAssessment::verdictFor(b).m_basis, CondensateAssessment::ExtendedModel);
+		const auto model = woodBasedChecks(without, CondensateAssessment::verdictFor(b));
+		const auto glaser = woodBasedChecks(without, CondensateAssessment::glaser(b));
+		ASSERT_EQ(model.size(), 2u);
+		ASSERT_EQ(model.count(OSB) + model.count(FIBRE), 2u);
+		// the one Glaser plane lies between the mineral wool and the OSB board: no plane borders the fibre board
+		ASSERT_EQ(glaser.size(), 1u);
+		ASSERT_EQ(glaser.count(OSB), 1u);
+		const std::map<QString, bool> verdicts = {
+			{"exB-verdict-osb", model.at(OSB).met()},
+			{"exB-verdict-fibre", model.at(FIBRE).met()},
+			{"exB-glaser-verdict-osb", glaser.at(OSB).met()},
+		};
 		const Results roof = calculated(roofInTheSun());
 		const Results roofPreset = calculated(workedExampleFlatRoof());
 		// the documents quote a zone over one layer
@@ -234,14 +275,15 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 			{"exB-tev", {b.m_dryingTime / day, 2}},
 			{"exB-glaser-Mc", {b.m_glaserCondensateMass, 3}},
 			{"exB-glaser-Mev", {b.m_glaserEvaporableMass, 3}},
-			{"exB-glaser-tev", {b.m_glaserDryingTime / day, 1}},
-			// DIN 4108-3: a wood-based layer may take 3 % of its mass per area
-			{"exB-limit-osb", {0.03 * osb.material.rho * osb.m_width, 2}},
+			{"exB-glaser-tev", {b.m_glaserDryingTime / day, 2}},
 			{"exB-rho-osb", {osb.material.rho, 0}},
-			{"exB-limit-fibre", {0.03 * fibre.material.rho * fibre.m_width, 2}},
-			// the wood-based layers' own condensate, as the detailed table lists it
-			{"exB-Mc-osb", {b.m_condensateMasses[2], 3}},
-			{"exB-Mc-fibre", {b.m_condensateMasses[3], 3}},
+			// each wood-based layer by its own limit, as the program judges it: on the extended model
+			// with the layer's own condensate, by the Glaser method with its bordering planes
+			{"exB-limit-osb", {model.at(OSB).limit, 2}},
+			{"exB-limit-fibre", {model.at(FIBRE).limit, 2}},
+			{"exB-Mc-osb", {model.at(OSB).mass, 3}},
+			{"exB-Mc-fibre", {model.at(FIBRE).mass, 3}},
+			{"exB-glaser-Mc-osb", {glaser.at(OSB).mass, 3}},
 			// DIN 4108-2: below 100 kg/m2 a construction is light and needs R >= 1.75 m2K/W
 			{"exA-mass", {massPerArea(withRetarder), 0}},
 			{"exA-Rmin", {MinimumHeatResistance::value(MinimumHeatResistance::DIN4108_2_2013,
@@ -264,6 +306,19 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 		}
 		for (const auto& figure : figures)
 			EXPECT_TRUE(quoted.contains(figure.first)) << "not quoted: " << qPrintable(figure.first);
+
+		// the per-layer verdicts the manual states are the program's, in the results panel's words
+		QStringList stated;
+		it = QRegularExpression("<span class=\"verdict\" id=\"(ex[ABC]-[^\"]+)\">([^<]*)</span>").globalMatch(html);
+		while (it.hasNext()) {
+			const QRegularExpressionMatch m = it.next();
+			const QString id = m.captured(1);
+			stated << id;
+			ASSERT_EQ(verdicts.count(id), 1u) << "a verdict no test judges: " << qPrintable(id);
+			EXPECT_EQ(str(m.captured(2)), str(verdictWord(language, verdicts.at(id)))) << qPrintable(id);
+		}
+		for (const auto& verdict : verdicts)
+			EXPECT_TRUE(stated.contains(verdict.first)) << "not stated: " << qPrintable(verdict.first);
 
 		for (size_t i = 0; i < withRetarder.m_layers.size(); ++i) {
 			const QString name = withRetarder.m_layers[i].material.name.toHtmlEscaped();
@@ -303,6 +358,31 @@ TEST(HelpDocuments, WorkedExampleAgreesWithAHandCalculation) {
 	EXPECT_NEAR(b.m_glaserCondensateMass, Mc, 1e-3 * Mc);
 	EXPECT_NEAR(b.m_glaserEvaporableMass, Mev, 1e-3 * Mev);
 	EXPECT_NEAR(b.m_glaserDryingTime / 86400, 90 * Mc / Mev, 1e-3 * 90 * Mc / Mev);
+
+	// DIN 4108-3: a wood-based layer may take 3 % of its own mass per area, rho d 3 %: the OSB board
+	// 650 kg/m3 x 0.015 m x 0.03 = 0.2925, the wood fibre board 160 kg/m3 x 0.06 m x 0.03 = 0.288 kg/m2
+	ASSERT_TRUE(without.m_layers[OSB].material.isWoodBased());
+	ASSERT_TRUE(without.m_layers[FIBRE].material.isWoodBased());
+	EXPECT_EQ(without.m_layers[OSB].material.rho, 650);
+	EXPECT_EQ(without.m_layers[FIBRE].material.rho, 160);
+	const auto model = woodBasedChecks(without, CondensateAssessment::verdictFor(b));
+	const auto glaser = woodBasedChecks(without, CondensateAssessment::glaser(b));
+	ASSERT_EQ(model.size(), 2u);
+	ASSERT_EQ(glaser.size(), 1u);
+	EXPECT_NEAR(model.at(OSB).limit, 0.2925, 1e-12);
+	EXPECT_NEAR(model.at(FIBRE).limit, 0.288, 1e-12);
+	EXPECT_NEAR(glaser.at(OSB).limit, 0.2925, 1e-12);
+	// extended model: each board its own condensate, which with the wool's adds up to the zone's
+	EXPECT_EQ(model.at(OSB).mass, b.m_condensateMasses[OSB]);
+	EXPECT_EQ(model.at(FIBRE).mass, b.m_condensateMasses[FIBRE]);
+	EXPECT_NEAR(b.m_condensateMasses[1] + b.m_condensateMasses[OSB] + b.m_condensateMasses[FIBRE], b.m_condensateMass, 1e-9);
+	EXPECT_GT(b.m_condensateMasses[OSB], 0.2925) << "OSB board: not fulfilled";
+	EXPECT_LT(b.m_condensateMasses[FIBRE], 0.288) << "wood fibre board: fulfilled";
+	EXPECT_FALSE(model.at(OSB).met());
+	EXPECT_TRUE(model.at(FIBRE).met());
+	// Glaser method: all of its one plane, between the mineral wool and the OSB board, counts for the board
+	EXPECT_NEAR(glaser.at(OSB).mass, Mc, 1e-3 * Mc);
+	EXPECT_FALSE(glaser.at(OSB).met());
 }
 
 // The roof of the manual's chapter on the program's assumptions, by hand: DIN 4108-3's flat roof

@@ -22,6 +22,7 @@
 #include "T2_ConstructionTableWidget.h"
 #include "T2_DiagramView.h"
 #include "T2_MainWindow.h"
+#include "T2_MinimumHeatResistance.h"
 #include "T2_Project.h"
 #include "T2_ResultsWidget.h"
 
@@ -134,6 +135,9 @@ void saveReportPages(const QString& lang, const ManualLanguage& language, const 
 	ReportSettingsScope settings;
 	settings.settings().m_activatedFrames = allFrames();
 	settings.settings().m_dryingReserve = 0.1;		// walls, DIN 68800-2
+	// the light wall's DIN 4108-2 row, as the manual chooses it
+	settings.settings().m_minimumHeatResVersion = MinimumHeatResistance::DIN4108_2_2013;
+	settings.settings().m_minimumHeatResConstruction = MinimumHeatResistance::CK_LightConstruction;
 	// the report keeps references to what it is given
 	const Results results = calculated(input);
 	const ProjectInformation info = exampleProject(lang);
@@ -147,7 +151,8 @@ void saveReportPages(const QString& lang, const ManualLanguage& language, const 
 		return;
 	const struct { const char* name; QString caption; double share; } wanted[] = {
 		{"report_first", QString(), 0.6},
-		{"report_summary", QCoreApplication::translate("ReportFrameConclusions", "Summary of Results"), 1},
+		// without the footer: with it the page would not fit on a page of the manual
+		{"report_summary", QCoreApplication::translate("ReportFrameConclusions", "Summary of Results"), 0.85},
 		{"report_tables", QCoreApplication::translate("ResultsTableFrame", "Temperatures, Vapour Pressures and Moisture Contents"), 1},
 	};
 	QTemporaryDir pages;
