@@ -170,7 +170,7 @@ void ReportFrameConclusions::setDryingTimeRow(unsigned int row, const QString& l
 	if (seconds < 0)
 		setResultRow(row, label, ReportFrameConclusions::tr("No drying"), QString(), QString());
 	else
-		setResultRow(row, label, "t<sub>ev</sub> =", localeNumber(seconds / SECONDS_PER_DAY, 2), "d");
+		setResultRow(row, label, "t<sub>ev</sub> =", localeNumber(seconds / SECONDS_PER_DAY, CondensateAssessment::DRYING_DAY_DECIMALS), "d");
 }
 
 bool ReportFrameConclusions::verdictCondensate(const Results& results) {
