@@ -66,7 +66,7 @@ QString editionText(int type) {
 		case ReportSettings::DIN4108_3_2001: return ReportFrameConclusions::tr("Check according to DIN 4108-3 2001");
 		case ReportSettings::DIN4108_3_2014: return ReportFrameConclusions::tr("Check according to DIN 4108-3 2014");
 		case ReportSettings::DIN4108_3_2018: return ReportFrameConclusions::tr("Check according to DIN 4108-3 2018 and 2024");
-		default: return ReportFrameConclusions::tr("Check accordinguser defined data");
+		default: return ReportFrameConclusions::tr("Check by user-defined criteria");
 	}
 }
 
