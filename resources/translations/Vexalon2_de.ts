@@ -4181,7 +4181,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     <message>
         <location line="+2"/>
         <source>Drying time (Glaser method)</source>
-        <translation>Austrocknungszeit (Glaser-Verfahren)</translation>
+        <translation>Austrocknungsdauer (Glaser-Verfahren)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4836,7 +4836,7 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <location line="+2"/>
         <source>Drying time (Glaser)</source>
-        <translation>Austrocknungszeit (Glaser)</translation>
+        <translation>Austrocknungsdauer (Glaser)</translation>
     </message>
     <message>
         <location line="+1"/>
