@@ -208,6 +208,18 @@ void expectSummaryReadable(const MainWindow& window) {
 	EXPECT_EQ(area->horizontalScrollBar()->isVisible(), area->viewport()->width() < summary->minimumSizeHint().width());
 }
 
+// The window at the size with a new project holding the construction, calculated.
+void showConstruction(MainWindow& window, const QSize& size, const InputData& input) {
+	window.resize(size);
+	window.createNewProject();
+	Document document;
+	document.m_inputData = input;
+	Project::instance().setDocument(document);
+	Project::instance().setModified(Project::MT_Data);
+	window.show();
+	QApplication::processEvents();
+}
+
 } // namespace
 
 TEST(TranslatedScreenshots, MainWindowWithATimberFrameWall) {
@@ -222,14 +234,7 @@ TEST(TranslatedScreenshots, MainWindowWithATimberFrameWall) {
 		for (const auto& [size, picture] : sizes) {
 			SCOPED_TRACE(picture);
 			MainWindow window(nullptr);
-			window.resize(size);
-			window.createNewProject();
-			Document document;
-			document.m_inputData = timberWallZone();
-			Project::instance().setDocument(document);
-			Project::instance().setModified(Project::MT_Data);
-			window.show();
-			QApplication::processEvents();
+			showConstruction(window, size, timberWallZone());
 			saveGrab(window, language, picture);
 			expectSummaryReadable(window);
 			if (size.width() == 800)
@@ -287,14 +292,7 @@ TEST(TranslatedScreenshots, VerdictsReadTheSameInThePanelAndTheReport) {
 			SCOPED_TRACE(name);
 			Project::instance().destroy();
 			MainWindow window(nullptr);
-			window.resize(MainWindow::defaultSize(QSize(1280, 800)));
-			window.createNewProject();
-			Document document;
-			document.m_inputData = input;
-			Project::instance().setDocument(document);
-			Project::instance().setModified(Project::MT_Data);
-			window.show();
-			QApplication::processEvents();
+			showConstruction(window, MainWindow::defaultSize(QSize(1280, 800)), input);
 			saveGrab(window, language, QString("verdict_%1").arg(name));
 			// the project beside its pictures, to open in the program
 			EXPECT_TRUE(Project::instance().write(languageImageDir(language) + "/verdict_" + name + ".t2p"));
