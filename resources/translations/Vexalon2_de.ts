@@ -1162,7 +1162,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>DINCriteriaResult</name>
     <message>
-        <location filename="../../src/core/T2_DINCriteriaResult.cpp" line="+117"/>
+        <location filename="../../src/core/T2_DINCriteriaResult.cpp" line="+91"/>
         <source>kg/m%1h%2</source>
         <translation>kg/m%1h%2</translation>
     </message>
@@ -4140,8 +4140,8 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="-254"/>
-        <source>Check accordinguser defined data</source>
-        <translation>Nachweis mit benutzerdefinierten Daten</translation>
+        <source>Check by user-defined criteria</source>
+        <translation>Nachweis mit benutzerdefinierten Kriterien</translation>
     </message>
     <message>
         <location line="-19"/>
@@ -4181,7 +4181,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     <message>
         <location line="+2"/>
         <source>Drying time (Glaser method)</source>
-        <translation>Austrocknungszeit (Glaser-Verfahren)</translation>
+        <translation>Austrocknungsdauer (Glaser-Verfahren)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4836,7 +4836,7 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <location line="+2"/>
         <source>Drying time (Glaser)</source>
-        <translation>Austrocknungszeit (Glaser)</translation>
+        <translation>Austrocknungsdauer (Glaser)</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1162,7 +1162,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>DINCriteriaResult</name>
     <message>
-        <location filename="../../src/core/T2_DINCriteriaResult.cpp" line="+117"/>
+        <location filename="../../src/core/T2_DINCriteriaResult.cpp" line="+91"/>
         <source>kg/m%1h%2</source>
         <translation>kg/m%1h%2</translation>
     </message>
@@ -4140,8 +4140,8 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="-254"/>
-        <source>Check accordinguser defined data</source>
-        <translation>Sprawdzenie według danych użytkownika</translation>
+        <source>Check by user-defined criteria</source>
+        <translation>Sprawdzenie według kryteriów użytkownika</translation>
     </message>
     <message>
         <location line="-19"/>

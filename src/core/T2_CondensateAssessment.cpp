@@ -143,7 +143,7 @@ QStringList CondensateAssessment::failures(const InputData& input) const
     if (m_dryingTime < 0)
         lines << tr("the condensate does not dry out");
     else if (!dryingTimeMet())
-        lines << tr("drying time %1").arg(exceeds(m_dryingTime / SECONDS_PER_DAY, 2, DRYING_DAYS_LIMIT, 0, tr("d")));
+        lines << tr("drying time %1").arg(exceeds(m_dryingTime / SECONDS_PER_DAY, DRYING_DAY_DECIMALS, DRYING_DAYS_LIMIT, 0, tr("d")));
     return lines;
 }
 
@@ -191,7 +191,7 @@ bool CondensateAssessment::condensateLimitMet(double mass, double limit)
 
 bool CondensateAssessment::dryingTimeMet(double seconds)
 {
-    return seconds >= 0 && rounded(seconds / SECONDS_PER_DAY, 2) < DRYING_DAYS_LIMIT;
+    return seconds >= 0 && rounded(seconds / SECONDS_PER_DAY, DRYING_DAY_DECIMALS) < DRYING_DAYS_LIMIT;
 }
 
 double CondensateAssessment::condensateLimit(const DINCriteriaResult& criteria) const

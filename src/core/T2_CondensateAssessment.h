@@ -57,7 +57,9 @@ public:
 
     /*! Mass rounded to the 3 decimals shown is at most the limit (DIN 4108-3: must not exceed). */
     static bool condensateLimitMet(double mass, double limit);
-    /*! Drying time, rounded to the 2 decimals of days shown, below 90 days; never for no drying. */
+    /*! Decimals of the drying time in days wherever it is shown: the verdict is judged on them. */
+    static const int DRYING_DAY_DECIMALS = 2;
+    /*! Drying time, rounded to the decimals of days shown, below 90 days; never for no drying. */
     static bool dryingTimeMet(double seconds);
 
     /*! Limit of the condensate mass: 0.5 kg/m2 with a non-capillary layer in a zone, else 1.0. */

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include <QLocale>
 
@@ -30,14 +29,6 @@ double waterUptakeLimit()
     return ReportSettings::nonCapillarAw(s.m_DIN4108_3_Type) / Material::SQRT_SECONDS_PER_HOUR;
 }
 
-/*! Adds the layer and lowers the limit to its own. */
-void addLimitedLayer(std::size_t index, const MaterialLayer& layer, bool woodBased,
-                     std::vector<std::size_t>& list, double& limit)
-{
-    list.push_back(index);
-    limit = std::min(limit, DINCriteriaResult::layerLimit(layer, woodBased));
-}
-
 } // namespace
 
 DINCriteriaResult::DINCriteriaResult(const InputData& input, const ZoneList& zones)
@@ -48,8 +39,6 @@ DINCriteriaResult::DINCriteriaResult(const InputData& input, const ZoneList& zon
 void DINCriteriaResult::update(const InputData& input, const ZoneList& zones)
 {
     clear();
-    m_woodLimit = std::numeric_limits<double>::max();
-    m_woodBasedLimit = std::numeric_limits<double>::max();
     const double limit = waterUptakeLimit();
     const std::size_t layerCount = input.m_layers.size();
     for (const auto& zone : zones) {
@@ -59,9 +48,9 @@ void DINCriteriaResult::update(const InputData& input, const ZoneList& zones)
             if (limit >= layer.material.m_Aw)
                 m_nonCapillary.push_back(i);
             if (layer.material.isWood())
-                addLimitedLayer(i, layer, false, m_wood, m_woodLimit);
+                m_wood.push_back(i);
             if (layer.material.isWoodBased())
-                addLimitedLayer(i, layer, true, m_woodBased, m_woodBasedLimit);
+                m_woodBased.push_back(i);
         }
     }
 }
@@ -78,24 +67,9 @@ void DINCriteriaResult::clear()
     m_woodBased.clear();
 }
 
-bool DINCriteriaResult::wooden() const
-{
-    return !m_wood.empty() || !m_woodBased.empty();
-}
-
 int DINCriteriaResult::rows() const
 {
     return 3 + (m_wood.empty() ? 0 : 1) + (m_woodBased.empty() ? 0 : 1);
-}
-
-bool DINCriteriaResult::isWoodCriteriaFulfilled(double mass) const
-{
-    return m_wood.empty() || m_woodLimit > mass;
-}
-
-bool DINCriteriaResult::isWoodBasedCriteriaFulfilled(double mass) const
-{
-    return m_woodBased.empty() || m_woodBasedLimit > mass;
 }
 
 bool DINCriteriaResult::kPlaneWithNonCapillar(const ZoneList& zones) const

@@ -27,11 +27,9 @@ public:
     /*! Evaluates the layers first..last of every zone; layer indices beyond
         the construction are passed over. */
     void update(const InputData& input, const ZoneList& zones);
-    /*! Empties the three lists; the limits stay. */
+    /*! Empties the three lists. */
     void clear();
 
-    /*! True when a zone holds a wood or wood-based layer. */
-    bool wooden() const;
     /*! Number of criteria rows of the report: 3, one more with wood, one more with wood-based layers. */
     int rows() const;
 
@@ -42,10 +40,6 @@ public:
     /*! The condensate a wood (5 %) or wood-based (3 %) layer may take: that share of its mass per area, kg/m2. */
     static double layerLimit(const MaterialLayer& layer, bool woodBased);
 
-    /*! Condensate mass in kg/m2 below the wood limit, or no wood layer. */
-    bool isWoodCriteriaFulfilled(double mass) const;
-    /*! Condensate mass in kg/m2 below the wood-based limit, or no wood-based layer. */
-    bool isWoodBasedCriteriaFulfilled(double mass) const;
     /*! True when a zone contains a layer of the non-capillary list. */
     bool kPlaneWithNonCapillar(const ZoneList& zones) const;
 
@@ -53,8 +47,6 @@ public:
     QString DIN4108AccordanceText() const;
 
 private:
-    double                      m_woodLimit = 0;        ///< kg/m2
-    double                      m_woodBasedLimit = 0;   ///< kg/m2
     std::vector<std::size_t>    m_nonCapillary;         ///< once per zone containing it
     std::vector<std::size_t>    m_wood;
     std::vector<std::size_t>    m_woodBased;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CalculationFixtures.h"
+#include "T2_CondensateAssessment.h"
 #include "T2_DINCriteriaResult.h"
 #include "T2_InputData.h"
 #include "T2_Results.h"
@@ -28,6 +29,22 @@ InputData construction(const std::vector<MaterialLayer>& layers)
     InputData input;
     input.m_layers = layers;
     return input;
+}
+
+// Every layer takes mass kg/m2: true when each wood (woodBased false) or
+// wood-based layer the criteria list stays below its own limit.
+bool woodMet(const InputData& input, const DINCriteriaResult& criteria, double mass, bool woodBased)
+{
+    CondensateAssessment a;
+    a.m_basis = CondensateAssessment::GlaserMethod;
+    a.m_condensateMass = mass;
+    a.m_layerMasses.assign(input.m_layers.size(), mass);
+    return a.woodLimitMet(input, criteria, woodBased);
+}
+
+bool noWoodListed(const DINCriteriaResult& c)
+{
+    return c.woodMaterials().empty() && c.woodbasedMaterials().empty();
 }
 
 // Every test starts from the default report settings and leaves them so.
@@ -57,23 +74,23 @@ TEST_F(DINCriteriaResultTest, NoZones)
     EXPECT_TRUE(c.non_capillarMaterials().empty());
     EXPECT_TRUE(c.woodMaterials().empty());
     EXPECT_TRUE(c.woodbasedMaterials().empty());
-    EXPECT_FALSE(c.wooden());
     EXPECT_EQ(c.rows(), 3);
     for (double mass : {0.0, 0.5, 1e6, MAX_DOUBLE}) {
-        EXPECT_TRUE(c.isWoodCriteriaFulfilled(mass)) << mass;
-        EXPECT_TRUE(c.isWoodBasedCriteriaFulfilled(mass)) << mass;
+        EXPECT_TRUE(woodMet(input, c, mass, false)) << mass;
+        EXPECT_TRUE(woodMet(input, c, mass, true)) << mass;
     }
     EXPECT_FALSE(c.kPlaneWithNonCapillar({}));
     EXPECT_FALSE(c.kPlaneWithNonCapillar({{0, 0}}));
 
     const DINCriteriaResult empty;
     EXPECT_EQ(empty.rows(), 3);
-    EXPECT_TRUE(empty.isWoodCriteriaFulfilled(1.0));
-    EXPECT_TRUE(empty.isWoodBasedCriteriaFulfilled(1.0));
+    EXPECT_TRUE(woodMet(input, empty, 1.0, false));
+    EXPECT_TRUE(woodMet(input, empty, 1.0, true));
 }
 
-// Limits are 5 % (wood) and 3 % (wood-based) of the smallest mass per area
-// among the zone layers; a mass equal to the limit fails.
+// Limits are 5 % (wood) and 3 % (wood-based) of each layer's mass per area; with
+// the same condensate in every layer the smallest limit in the zones decides,
+// and a mass equal to the limit fails.
 TEST_F(DINCriteriaResultTest, WoodLimits)
 {
     const Material wood = criteriaMaterial(500, 0.01, true, false);
@@ -101,21 +118,22 @@ TEST_F(DINCriteriaResultTest, WoodLimits)
     for (const auto& t : cases) {
         SCOPED_TRACE(t.what);
         const DINCriteriaResult c(construction(t.layers), t.zones);
-        EXPECT_TRUE(c.wooden());
+        EXPECT_FALSE(noWoodListed(c));
         // one row per kind present: both rows when both kinds are
         EXPECT_EQ(c.rows(), 3 + (t.woodLimit < 0 ? 0 : 1) + (t.woodBasedLimit < 0 ? 0 : 1));
-        const struct { double limit; bool (DINCriteriaResult::*fulfilled)(double) const; } checks[] = {
-            {t.woodLimit, &DINCriteriaResult::isWoodCriteriaFulfilled},
-            {t.woodBasedLimit, &DINCriteriaResult::isWoodBasedCriteriaFulfilled},
+        const InputData input = construction(t.layers);
+        const struct { double limit; bool woodBased; } checks[] = {
+            {t.woodLimit, false},
+            {t.woodBasedLimit, true},
         };
         for (const auto& k : checks) {
             if (k.limit < 0) {
-                EXPECT_TRUE((c.*k.fulfilled)(1e9));
+                EXPECT_TRUE(woodMet(input, c, 1e9, k.woodBased));
                 continue;
             }
-            EXPECT_TRUE((c.*k.fulfilled)(k.limit - 1e-9)) << k.limit;
-            EXPECT_FALSE((c.*k.fulfilled)(k.limit)) << k.limit;
-            EXPECT_FALSE((c.*k.fulfilled)(k.limit + 1e-9)) << k.limit;
+            EXPECT_TRUE(woodMet(input, c, k.limit - 1e-9, k.woodBased)) << k.limit;
+            EXPECT_FALSE(woodMet(input, c, k.limit, k.woodBased)) << k.limit;
+            EXPECT_FALSE(woodMet(input, c, k.limit + 1e-9, k.woodBased)) << k.limit;
         }
     }
 }
@@ -148,7 +166,7 @@ TEST_F(DINCriteriaResultTest, NonCapillaryLimitByEdition)
         setEdition(t.type, t.userLimit);
         const DINCriteriaResult c(input, {{0, 4}});
         EXPECT_EQ(c.non_capillarMaterials(), t.expected);
-        EXPECT_FALSE(c.wooden());
+        EXPECT_TRUE(noWoodListed(c));
     }
 
     // a layer without water uptake is non-capillary even for a zero limit
@@ -186,8 +204,8 @@ TEST_F(DINCriteriaResultTest, ZonesFromResults)
     EXPECT_TRUE(c.woodMaterials().empty());
     EXPECT_TRUE(c.kPlaneWithNonCapillar(r.m_condensationZones));
     // 0.015 m * 600 kg/m3 * 3 % = 0.27 kg/m2
-    EXPECT_TRUE(c.isWoodBasedCriteriaFulfilled(r.m_condensateMass));
-    EXPECT_FALSE(c.isWoodBasedCriteriaFulfilled(0.27));
+    EXPECT_TRUE(woodMet(input, c, r.m_condensateMass, true));
+    EXPECT_FALSE(woodMet(input, c, 0.27, true));
 }
 
 // Zones of an outdated calculation may point past the construction.
@@ -213,9 +231,10 @@ TEST_F(DINCriteriaResultTest, ZoneIndicesBeyondConstruction)
         EXPECT_EQ(c.non_capillarMaterials(), t.expected);
         EXPECT_EQ(c.woodMaterials(), t.expected);
     }
-    const DINCriteriaResult none(construction({}), {{0, 2}});
+    const InputData noLayers = construction({});
+    const DINCriteriaResult none(noLayers, {{0, 2}});
     EXPECT_TRUE(none.non_capillarMaterials().empty());
-    EXPECT_TRUE(none.isWoodCriteriaFulfilled(1.0));
+    EXPECT_TRUE(woodMet(noLayers, none, 1.0, false));
 }
 
 TEST_F(DINCriteriaResultTest, NonCapillaryLayerInZones)
@@ -246,16 +265,16 @@ TEST_F(DINCriteriaResultTest, UpdateReplacesEvaluation)
     const Material m = criteriaMaterial(500, 0, true, true);
     const InputData input = construction({{m, 0.02}, {criteriaMaterial(500, 0.1), 0.04}});
     DINCriteriaResult c(input, {{0, 1}});
-    EXPECT_FALSE(c.isWoodCriteriaFulfilled(0.5));
+    EXPECT_FALSE(woodMet(input, c, 0.5, false));
 
     c.update(input, {{1, 1}});
     EXPECT_TRUE(c.non_capillarMaterials().empty());
-    EXPECT_FALSE(c.wooden());
-    EXPECT_TRUE(c.isWoodCriteriaFulfilled(0.5));
-    EXPECT_TRUE(c.isWoodBasedCriteriaFulfilled(0.5));
+    EXPECT_TRUE(noWoodListed(c));
+    EXPECT_TRUE(woodMet(input, c, 0.5, false));
+    EXPECT_TRUE(woodMet(input, c, 0.5, true));
 
     c.update(input, {{0, 0}});
-    ASSERT_TRUE(c.wooden());
+    ASSERT_FALSE(noWoodListed(c));
     c.clear();
     EXPECT_TRUE(c.non_capillarMaterials().empty());
     EXPECT_TRUE(c.woodMaterials().empty());
@@ -321,6 +340,6 @@ TEST_F(DINCriteriaResultTest, ZonesOfCalculatedWall)
     EXPECT_EQ(c.woodbasedMaterials().front(), 2u);
     EXPECT_TRUE(c.kPlaneWithNonCapillar(r.m_condensationZones));
     // OSB 0.015 m * 500 kg/m3 * 3 % = 0.225 kg/m2 (wood fibre: 0.9)
-    EXPECT_TRUE(c.isWoodBasedCriteriaFulfilled(0.2249));
-    EXPECT_FALSE(c.isWoodBasedCriteriaFulfilled(0.225));
+    EXPECT_TRUE(woodMet(input, c, 0.2249, true));
+    EXPECT_FALSE(woodMet(input, c, 0.225, true));
 }

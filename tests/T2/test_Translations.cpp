@@ -178,7 +178,7 @@ TEST(Translations, ReviewedTermsAreUsedThroughEachCatalogue) {
 	const Retired retired[] = {
 		{"de", "Innenwand"}, {"de", "^Trennwände"}, {"de", "kapillaraktiv|saugfähig"},
 		{"de", "Austrocknungspotenzial"}, {"de", "Luftschicht \\((warme|kalte) Seite"},
-		{"de", "Wasserdampfteildruck"}, {"de", "^%1 Ergebnisse"},
+		{"de", "Wasserdampfteildruck"}, {"de", "^%1 Ergebnisse"}, {"de", "Austrocknungszeit"},
 		{"pl", "Ściana wewnętrzna"}, {"pl", "niekapilarn|podciągani"}, {"pl", "Potencjał wysychania"},
 		{"pl", "Warstwa powietrza \\(strona"}, {"pl", "ciśnienie cząstkowe|Ciśnienie pary \\("},
 		{"pl", "wilgoci w w \\["}, {"pl", "przy 95%(?!\u00a0wilgotności)"}, {"pl", "(?<!na )zewnątrz, granica"},

@@ -37,4 +37,21 @@ private:
 	QTranslator m_app;
 };
 
+// Answers every text asked for translation with the source between a prefix and a suffix: marks
+// showing which texts passed tr(), or a long word standing for a language with wider captions.
+class AffixTranslator : public QTranslator {
+public:
+	AffixTranslator(const QString& prefix, const QString& suffix) : m_prefix(prefix), m_suffix(suffix) {}
+	bool isEmpty() const override { return false; }
+	QString translate(const char* /*context*/, const char* source, const char* /*disambiguation*/,
+					  int /*n*/) const override {
+		if (source == nullptr || *source == 0)
+			return QString();
+		return m_prefix + QString::fromUtf8(source) + m_suffix;
+	}
+private:
+	QString m_prefix;
+	QString m_suffix;
+};
+
 #endif // LanguageScopeH

@@ -119,19 +119,6 @@ void closeProject() {
 const QChar OPEN_MARK(0x27E6);
 const QChar CLOSE_MARK(0x27E7);
 
-// Answers every text asked for translation between two marks: text that reaches the screen
-// without them never passed tr().
-class MarkingTranslator : public QTranslator {
-public:
-	bool isEmpty() const override { return false; }
-	QString translate(const char* /*context*/, const char* source, const char* /*disambiguation*/,
-					  int /*n*/) const override {
-		if (source == nullptr || *source == 0)
-			return QString();
-		return OPEN_MARK + QString::fromUtf8(source) + CLOSE_MARK;
-	}
-};
-
 // Shown, or on a page of a stacked widget or a tool box that the user reaches by choosing it.
 bool reachesScreen(const QWidget* widget, const QWidget* top) {
 	for (const QWidget* w = widget; w != nullptr && w != top; w = w->parentWidget()) {
@@ -279,7 +266,8 @@ TEST(InterfaceLanguage, WindowDiagramsAndReportWriteNumbersAndDatesInTheLanguage
 // Every text of the windows a user reads passes tr(): what a translator cannot reach stays English
 // in German and Polish.
 TEST(InterfaceLanguage, EveryTextOnTheWindowsPassesTheTranslation) {
-	MarkingTranslator marker;
+	// text that reaches the screen without the marks never passed tr()
+	AffixTranslator marker(OPEN_MARK, CLOSE_MARK);
 	LanguageScope scope("en", &marker);
 	QStringList materials;
 	for (const MaterialLayer& layer : timberWallZone().m_layers)

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -27,6 +28,7 @@
 #include "T2_DiagramView.h"
 #include "T2_MainWindow.h"
 #include "T2_ProjectInformationEditDialog.h"
+#include "T2_CondensateAssessment.h"
 #include "T2_ResultsWidget.h"
 
 namespace {
@@ -206,6 +208,18 @@ void expectSummaryReadable(const MainWindow& window) {
 	EXPECT_EQ(area->horizontalScrollBar()->isVisible(), area->viewport()->width() < summary->minimumSizeHint().width());
 }
 
+// The window at the size with a new project holding the construction, calculated.
+void showConstruction(MainWindow& window, const QSize& size, const InputData& input) {
+	window.resize(size);
+	window.createNewProject();
+	Document document;
+	document.m_inputData = input;
+	Project::instance().setDocument(document);
+	Project::instance().setModified(Project::MT_Data);
+	window.show();
+	QApplication::processEvents();
+}
+
 } // namespace
 
 TEST(TranslatedScreenshots, MainWindowWithATimberFrameWall) {
@@ -220,14 +234,7 @@ TEST(TranslatedScreenshots, MainWindowWithATimberFrameWall) {
 		for (const auto& [size, picture] : sizes) {
 			SCOPED_TRACE(picture);
 			MainWindow window(nullptr);
-			window.resize(size);
-			window.createNewProject();
-			Document document;
-			document.m_inputData = timberWallZone();
-			Project::instance().setDocument(document);
-			Project::instance().setModified(Project::MT_Data);
-			window.show();
-			QApplication::processEvents();
+			showConstruction(window, size, timberWallZone());
 			saveGrab(window, language, picture);
 			expectSummaryReadable(window);
 			if (size.width() == 800)
@@ -256,5 +263,62 @@ TEST_F(ReportPreviewTest, TranslatedPreviewShowsEveryTextInFull) {
 		// the options beside the page view need a horizontal scroll bar at this size in English too
 		expectNoTextCutOff(dialog, true);
 		m_preview.reset();
+	}
+}
+
+namespace {
+
+// Text of a PDF or a panel without any white space (line breaks fall in other places on a page),
+// in the compatibility form the PDF's text is read in.
+QString unbroken(const QString& text) {
+	return text.normalized(QString::NormalizationForm_KC).remove(QRegularExpression("\\s+"));
+}
+
+} // namespace
+
+// The constructions whose verdicts rest on different methods, in the main window and in the
+// report, in every language: each line explaining the verdict reads the same in both.
+TEST(TranslatedScreenshots, VerdictsReadTheSameInThePanelAndTheReport) {
+	const std::pair<const char*, InputData> constructions[] = {
+		{"timber_frame_wall_12_layers", timberFrameWallTwelveLayers()},
+		{"masonry_interior_insulation", brickWallInteriorInsulation()},
+		{"flat_roof", workedExampleFlatRoof()},
+		{"concrete_interior_insulation_w80_0.045", concreteInteriorInsulation(0.045)},
+	};
+	for (const char* language : LANGUAGES) {
+		SCOPED_TRACE(language);
+		LanguageScope scope(language);
+		for (const auto& [name, input] : constructions) {
+			SCOPED_TRACE(name);
+			Project::instance().destroy();
+			MainWindow window(nullptr);
+			showConstruction(window, MainWindow::defaultSize(QSize(1280, 800)), input);
+			saveGrab(window, language, QString("verdict_%1").arg(name));
+			// the project beside its pictures, to open in the program
+			EXPECT_TRUE(Project::instance().write(languageImageDir(language) + "/verdict_" + name + ".t2p"));
+			const T2_ResultsWidget* summary = window.findChild<T2_ResultsWidget*>("widgetResults");
+			ASSERT_NE(summary, nullptr);
+			const Results& results = Project::instance().document()->m_calculation.m_results;
+
+			ReportSettingsScope settings;
+			settings.settings().m_activatedFrames = allFrames();
+			Report report(Settings::instance().m_fontFamily);
+			const ProjectInformation info = projectInformation("Verdicts", name);	// the report keeps a pointer
+			report.set(input, results, info, settings.settings());
+			const QString prefix = languageImageDir(language) + "/verdict_" + name;
+			report.print(pdfPrinter(prefix + ".pdf", 300).get());
+			pdfToPng(prefix + ".pdf", prefix);
+			const QString pdf = unbroken(pdfText(prefix + ".pdf"));
+			if (pdf.isEmpty())
+				continue;	// no pdftotext on this machine
+			const QString panel = unbroken(plain(T2_ResultsWidget::explanationText(input, results)));
+			for (const QString& line : CondensateAssessment::explanation(input, results)) {
+				EXPECT_TRUE(panel.contains(unbroken(line))) << qPrintable(line);
+				EXPECT_TRUE(pdf.contains(unbroken(line))) << qPrintable(line);
+			}
+		}
+		Project::instance().destroy();
+		Project::instance().m_projectFile.clear();
+		Project::instance().clearModified();
 	}
 }

@@ -361,5 +361,5 @@ void T2_ResultsWidget::fillTable(int width) const {
 
 QString T2_ResultsWidget::dryingTimeText(double seconds) {
 	// a negative drying time means the condensate does not dry out: no "-0.00 d"
-	return seconds < 0 ? tr("No drying") : number(seconds / 3600 / 24, 2);
+	return seconds < 0 ? tr("No drying") : number(seconds / 3600 / 24, CondensateAssessment::DRYING_DAY_DECIMALS);
 }

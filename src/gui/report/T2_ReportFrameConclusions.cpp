@@ -66,7 +66,7 @@ QString editionText(int type) {
 		case ReportSettings::DIN4108_3_2001: return ReportFrameConclusions::tr("Check according to DIN 4108-3 2001");
 		case ReportSettings::DIN4108_3_2014: return ReportFrameConclusions::tr("Check according to DIN 4108-3 2014");
 		case ReportSettings::DIN4108_3_2018: return ReportFrameConclusions::tr("Check according to DIN 4108-3 2018 and 2024");
-		default: return ReportFrameConclusions::tr("Check accordinguser defined data");
+		default: return ReportFrameConclusions::tr("Check by user-defined criteria");
 	}
 }
 
@@ -170,7 +170,7 @@ void ReportFrameConclusions::setDryingTimeRow(unsigned int row, const QString& l
 	if (seconds < 0)
 		setResultRow(row, label, ReportFrameConclusions::tr("No drying"), QString(), QString());
 	else
-		setResultRow(row, label, "t<sub>ev</sub> =", localeNumber(seconds / SECONDS_PER_DAY, 2), "d");
+		setResultRow(row, label, "t<sub>ev</sub> =", localeNumber(seconds / SECONDS_PER_DAY, CondensateAssessment::DRYING_DAY_DECIMALS), "d");
 }
 
 bool ReportFrameConclusions::verdictCondensate(const Results& results) {

@@ -290,22 +290,6 @@ TEST(ResultsWidget, MeasuresItsHeightAndNarrowestWidth)
     EXPECT_GT(widget.heightForWidth(300), 12 * widget.fontMetrics().height());
 }
 
-namespace {
-
-// Glues a long word onto every text: a language whose captions need a wider summary, whatever the font.
-class WideningTranslator : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* /*context*/, const char* source, const char* /*disambiguation*/,
-                      int /*n*/) const override {
-        if (source == nullptr || *source == 0)
-            return QString();
-        return QString::fromUtf8(source) + "Wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww";
-    }
-};
-
-} // namespace
-
 // The layouts around the summary ask for its narrowest width several times per change: the
 // texts are measured once, and again after new results, another font or another language,
 // each time to what a summary made for that state measures.
@@ -347,7 +331,8 @@ TEST(ResultsWidget, MeasuresItsNarrowestWidthOncePerChange)
     widget.setFont(font);
     expectOneMeasurement("a larger font");
 
-    WideningTranslator translator;
+    // a long word glued onto every text: a language whose captions need a wider summary, whatever the font
+    AffixTranslator translator(QString(), "Wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww");
     LanguageScope language("en", &translator);
     QApplication::processEvents();	// the language change reaches the widgets as a posted event
     expectOneMeasurement("another language");

@@ -4,6 +4,7 @@
 
 #include <Loom_Style.h>
 
+#include "LanguageScope.h"
 #include "T2_UndoChangeMaterial.h"
 #include "WindowTestHarness.h"
 
@@ -52,6 +53,27 @@ TEST_F(FieldLimits, ARefusedValueNeverLandsInAnotherField) {
 		EXPECT_DOUBLE_EQ(glassWoolLayer().material.m_mu, 1);
 		EXPECT_DOUBLE_EQ(glassWoolLayer().material.w_sat, 0.9);
 		EXPECT_EQ(stack().count(), 1);
+	}
+}
+
+// The refusal reads in the window's language: red in every language, the reason in its words.
+TEST_F(FieldLimits, ARefusalSpeaksTheWindowsLanguage) {
+	QString english;
+	for (const char* language : {"en", "de", "pl"}) {
+		SCOPED_TRACE(language);
+		LanguageScope scope(language);
+		newWindow();
+		openProject(timberFrameWall());
+		confirm(3, "lineEditMu", "0.05");
+		Loom::ValidatingLineEdit* refused = child("lineEditMu");
+		EXPECT_TRUE(isRed(refused));
+		const QString reason = refused->toolTip();
+		EXPECT_FALSE(reason.isEmpty());
+		if (english.isEmpty())
+			english = reason;
+		else
+			EXPECT_NE(reason, english) << qPrintable(reason);
+		EXPECT_FALSE(T2Test::grabToPng(m_window.get(), QString("refused_mu_%1").arg(language)).isEmpty());
 	}
 }
 

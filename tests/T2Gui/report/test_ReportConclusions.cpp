@@ -186,6 +186,13 @@ TEST(ReportConclusions, CriteriaPassAndFail) {
 		EXPECT_EQ(table.verdict(QString::fromUtf8("(Wood based material) \u0394um < 3 %")), verdictText(Mc < 0.225));
 	}
 
+	// a user-defined water-uptake limit names itself in words (0.3 / 60 kg/(m2 s^0.5) = 0.3 kg/(m2 h^0.5))
+	scope.settings().m_DIN4108_3_Type = ReportSettings::DIN4108_3_UserDefined;
+	scope.settings().m_nonCapillarAw = 0.3 / 60;
+	const Conclusions userDefined = conclusions(project.input, inOsb(0.2));
+	EXPECT_GE(userDefined.row(QString::fromUtf8("Check by user-defined criteria with Aw ≤ 0.3 kg/m2h½")), 0);
+	scope.settings() = scope.saved;
+
 	// solid wood instead: 5 % of the mass per area, 0.375 kg/m2
 	InputData wood = project.input;
 	wood.m_layers[2].material.setFlags(false, true, false, false);

@@ -304,7 +304,14 @@ TEST(ReportSections, GlaserSummary) {
 	EXPECT_EQ(t.cell(2, 8).text(), QString::fromUtf8("12&nbsp;\u00b0C / 70&nbsp;%"));
 	EXPECT_EQ(t.cell(2, 9).text(), QString::fromUtf8("12&nbsp;\u00b0C / 100&nbsp;%"));
 	EXPECT_EQ(plain(t.cell(5, 1).text()), "wT = 0.457 kg/m2");
-	EXPECT_EQ(plain(t.cell(5, 7).text()), "tev = 60.0 d");
+	EXPECT_EQ(plain(t.cell(5, 7).text()), "tev = 60.00 d");
+	// the drying time shows the decimals the verdict is judged on, as the summary and the panel
+	// do: 89.96 d passes and never reads "90.0 d"
+	results.m_glaserDryingTime = 89.96 * 86400;
+	Section nearLimit(input, results);
+	const auto nearFrame = nearLimit.laidOut<GlaserFrame>();
+	EXPECT_EQ(plain(nearFrame->m_table.cell(5, 7).text()), "tev = 89.96 d");
+	EXPECT_EQ(plain(nearFrame->m_table.cell(5, 8).text()), "fulfilled");
 
 	// surface condensation or a failed run computed no figure: dashes, not 0.000 kg/m2 and 0.0 days;
 	// a condensate that cannot dry out says so
