@@ -1510,7 +1510,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Results according to DIN 4108-3 (Glaser Scheme)</source>
+        <source>Results according to DIN 4108-3 (Glaser method)</source>
         <translation>Ergebnisse nach DIN 4108-3 (Glaser-Verfahren)</translation>
     </message>
     <message>

@@ -1510,7 +1510,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Results according to DIN 4108-3 (Glaser Scheme)</source>
+        <source>Results according to DIN 4108-3 (Glaser method)</source>
         <translation>Wyniki według DIN 4108-3 (metoda Glasera)</translation>
     </message>
     <message>

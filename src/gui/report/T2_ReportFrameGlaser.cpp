@@ -35,7 +35,7 @@ void GlaserFrame::setPeriodRows(unsigned int row, double days, const BoundaryCon
 void GlaserFrame::update(QPaintDevice* device, double width) {
 	ReportFrameBase::update(device);
 	m_topSpace = m_textProperties.m_h2LineHeight;
-	updateCaption(GlaserFrame::tr("Results according to DIN 4108-3 (Glaser Scheme)"), device, width);
+	updateCaption(GlaserFrame::tr("Results according to DIN 4108-3 (Glaser method)"), device, width);
 
 	resetTable(m_table, 6, 10, 0, 0);
 	m_table.setTableSize(QSize(int(width), -1));

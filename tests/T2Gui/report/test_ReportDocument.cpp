@@ -20,7 +20,7 @@ const char* const BODY_CAPTIONS[] = {
 	"Temperature and Moisture Profile",
 	"Temperature and Vapour Pressure Profile",
 	"Summary of Results",
-	"Results according to DIN 4108-3 (Glaser Scheme)",
+	"Results according to DIN 4108-3 (Glaser method)",
 };
 
 // Every activated body section lies inside the page body, sections of one page do not
@@ -346,7 +346,7 @@ TEST(ReportDocument, VerdictBasisAndDisagreementInTheSummary) {
 		{"flat_roof_worked_example", workedExampleFlatRoof(), HeatFlowUpwards,
 		 {"No solution of the extended moisture-storage model.", "wT = 0.032 kg/m2", "wV = 0.022 kg/m2",
 		  "DIN 4108-3 verdict on the Glaser method: the extended model has no solution for this construction.",
-		  "Results according to DIN 4108-3 (Glaser Scheme)", "412.1"}},
+		  "Results according to DIN 4108-3 (Glaser method)", "412.1"}},
 		{"floor_over_cellar", floorOverCellar(), HeatFlowDownwards,
 		 {"The hygroscopic filling time (", "is longer than the condensation period (90 d): the extended model finds no condensate.",
 		  "DIN 4108-3 fulfilled", "DIN 4108-3 verdict on the extended model."}},
@@ -379,7 +379,7 @@ TEST(ReportDocument, VerdictBasisAndDisagreementInTheSummary) {
 		for (const QString& e : c.expected)
 			EXPECT_TRUE(text.contains(e)) << e.toStdString() << "\n" << text.toStdString();
 		// the Glaser section only where the verdict rests on it
-		EXPECT_EQ(text.contains("Results according to DIN 4108-3 (Glaser Scheme)"), text.contains("verdict on the Glaser method"));
+		EXPECT_EQ(text.contains("Results according to DIN 4108-3 (Glaser method)"), text.contains("verdict on the Glaser method"));
 		EXPECT_FALSE(text.contains("Unspecific error."));
 		EXPECT_FALSE(text.contains("1120"));
 		EXPECT_FALSE(text.contains("Cannot be assessed"));
