@@ -180,3 +180,32 @@ TEST(PaintCaching, TableLaysOutItsTextsOnlyAfterAChange)
         previous = image;
     }
 }
+
+// The axis captions stay the same from one edit to the next: they are measured once, and the
+// edited construction looks as a new scene draws it.
+TEST(PaintCaching, DiagramSceneMeasuresItsAxisCaptionsOnlyOnce)
+{
+    const InputData original = timberWallZone();
+    InputData edited = original;
+    edited.m_layers[0].setWidth(edited.m_layers[0].width(LengthUnit::Metre) * 1.2, LengthUnit::Metre);
+    const Results after = calculated(edited);
+    const QRect rect(0, 0, 800, 520);
+    QImage image = whiteImage(rect.size(), 96);
+    DiagramScene scene("SansSerif", true, &image, nullptr);
+    scene.setup(rect, &image, 1.0, calculated(original), original, Settings::DT_WaterContent);
+    const int measured = scene.captionMeasureCount();
+    EXPECT_GE(measured, 2);     // temperature and water content
+    scene.setup(rect, &image, 1.0, after, edited, Settings::DT_WaterContent);
+    EXPECT_EQ(scene.captionMeasureCount(), measured);
+    renderScene(scene, &image, rect);
+
+    QImage fresh = whiteImage(rect.size(), 96);
+    DiagramScene newScene("SansSerif", true, &fresh, nullptr);
+    newScene.setup(rect, &fresh, 1.0, after, edited, Settings::DT_WaterContent);
+    renderScene(newScene, &fresh, rect);
+    EXPECT_EQ(image, fresh);
+
+    // a larger diagram has longer axes: its captions are measured for them
+    scene.setup(QRect(0, 0, 800, 700), &image, 1.0, after, edited, Settings::DT_WaterContent);
+    EXPECT_GT(scene.captionMeasureCount(), measured);
+}

@@ -228,8 +228,24 @@ double DiagramScene::captionHeight(const QString& caption, double axisLength) co
 	if (m_paintDevice != nullptr)
 		document.documentLayout()->setPaintDevice(m_paintDevice);
 	document.setDefaultFont(m_captionFont);
-	Loom::TextFrameInformations info(&document, caption, true);
-	return info.sizeForMaximumWidth(axisLength, true).m_height;
+	// every width of the search is a layout of its own: a caption is measured once, not on every edit
+	auto measure = [&]() {
+		++m_captionMeasureCount;
+		return Loom::TextFrameInformations(&document, caption, true).sizeForMaximumWidth(axisLength, true).m_height;
+	};
+	if (m_paintDevice == nullptr)
+		return measure();
+	const Loom::MeasureConditions conditions(&document, m_paintDevice, true);
+	if (conditions != m_captionConditions) {
+		m_captionHeights.clear();
+		m_captionConditions = conditions;
+	}
+	const auto known = m_captionHeights.constFind(caption);
+	if (known != m_captionHeights.cend() && known.value().first == axisLength)
+		return known.value().second;
+	const double height = measure();
+	m_captionHeights.insert(caption, qMakePair(axisLength, height));
+	return height;
 }
 
 void DiagramScene::calculatePositions() {

@@ -8,9 +8,13 @@
 #include <QColor>
 #include <QFont>
 #include <QGraphicsScene>
+#include <QHash>
+#include <QPair>
 #include <QPen>
 #include <QRectF>
 #include <QSize>
+
+#include "Loom_TextFrameInformations.h"
 
 #include "T2_Settings.h"
 
@@ -63,6 +67,8 @@ public:
 	int wallLeft() const { return m_wallLeft; }
 	int wallRight() const { return m_wallRight; }
 	Settings::DiagramType diagramType() const { return m_diagramType; }
+	/*! How often an axis caption was measured. */
+	int captionMeasureCount() const { return m_captionMeasureCount; }
 
 public slots:
 	/*! Removes all items and creates the hidden caption items again. */
@@ -180,6 +186,11 @@ private:
 	QPaintDevice*			m_paintDevice;
 	InternalPens*			m_pens;
 	InternalStringItems*	m_strings;
+	/*! Caption heights by caption: the axis length and height last measured for the conditions
+		below. The captions stay the same from one edit to the next. */
+	mutable QHash<QString, QPair<double, double>>	m_captionHeights;
+	mutable Loom::MeasureConditions	m_captionConditions;
+	mutable int				m_captionMeasureCount = 0;
 };
 
 #endif // T2_DiagramSceneH
