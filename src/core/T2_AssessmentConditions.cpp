@@ -8,12 +8,11 @@
 
 #include "T2_Calculation.h"
 #include "T2_ClimateGroups.h"
+#include "T2_Constants.h"
 #include "T2_InputLimits.h"
 #include "T2_XMLHelpers.h"
 
 namespace {
-
-const double SECONDS_PER_DAY = 3600 * 24;
 
 bool contains(const std::set<BoundaryClimateType>& types, BoundaryClimateType type)
 {

@@ -5,12 +5,12 @@
 
 #include <QLocale>
 
+#include "T2_Constants.h"
 #include "T2_InputData.h"
 #include "T2_Results.h"
 
 namespace {
 
-const double SECONDS_PER_DAY = 3600.0 * 24;
 const double DRYING_DAYS_LIMIT = 90;
 const double LIMIT_CAPILLARY = 1.0;       ///< kg/m2
 const double LIMIT_NON_CAPILLARY = 0.5;   ///< kg/m2

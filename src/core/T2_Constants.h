@@ -18,4 +18,7 @@ extern const char * const LONG_VERSION;
 /*! Style sheet of the main window. */
 extern const char * const APPLICATION_STYLE_SHEET;
 
+/*! Period lengths and drying times are kept in seconds, shown in days. */
+constexpr double SECONDS_PER_DAY = 24 * 3600.0;
+
 #endif // T2_ConstantsH

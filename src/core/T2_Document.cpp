@@ -9,14 +9,13 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include "T2_Constants.h"
 #include "T2_KeywordLines.h"
 #include "T2_XMLHelpers.h"
 #include "ZEB_EOLStreamBuffer.h"
 #include "ZEB_StringUtils.h"
 
 namespace {
-
-const double SECONDS_PER_DAY = 24 * 3600;
 
 // The root element this program writes, and the file version it writes.
 const char* const ROOT = "TavoProject";

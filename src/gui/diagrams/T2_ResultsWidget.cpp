@@ -12,6 +12,7 @@
 #include "Loom_TextFrame.h"
 
 #include "T2_CondensateAssessment.h"
+#include "T2_Constants.h"
 
 namespace {
 
@@ -361,5 +362,5 @@ void T2_ResultsWidget::fillTable(int width) const {
 
 QString T2_ResultsWidget::dryingTimeText(double seconds) {
 	// a negative drying time means the condensate does not dry out: no "-0.00 d"
-	return seconds < 0 ? tr("No drying") : number(seconds / 3600 / 24, CondensateAssessment::DRYING_DAY_DECIMALS);
+	return seconds < 0 ? tr("No drying") : number(seconds / SECONDS_PER_DAY, CondensateAssessment::DRYING_DAY_DECIMALS);
 }

@@ -8,6 +8,7 @@
 #include <ZEB_math.h>
 
 #include "T2_CondensateAssessment.h"
+#include "T2_Constants.h"
 #include "T2_DINCriteriaResult.h"
 #include "T2_InputData.h"
 #include "T2_MinimumHeatResistance.h"
@@ -22,7 +23,6 @@ QString red(const QString& text) {
 	return QString("<font color=\"#FF0000\">%1</font>").arg(text);
 }
 
-const double SECONDS_PER_DAY = 3600.0 * 24;
 /*! Inside surface resistance of the DIN 4108-2 temperature-factor check, m2K/W. */
 const double FRSI_RSI = 0.25;
 /*! Outside temperature of the DIN 4108-2 temperature-factor check, C. */

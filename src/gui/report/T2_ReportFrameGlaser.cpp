@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "T2_CondensateAssessment.h"
+#include "T2_Constants.h"
 #include "T2_InputData.h"
 #include "T2_Report.h"
 #include "T2_Results.h"
@@ -67,7 +68,7 @@ void GlaserFrame::update(QPaintDevice* device, double width) {
 	const double dryingTime = results.m_glaserDryingTime;
 	const QString duration = !condensate ? dash
 		: dryingTime < 0 ? GlaserFrame::tr("no drying")
-		: QString("%L1&nbsp;d").arg(dryingTime / (3600.0 * 24), 0, 'f', CondensateAssessment::DRYING_DAY_DECIMALS);
+		: QString("%L1&nbsp;d").arg(dryingTime / SECONDS_PER_DAY, 0, 'f', CondensateAssessment::DRYING_DAY_DECIMALS);
 	m_table.setCellText(5, 7, QString("t<sub>ev</sub> = %1").arg(duration), Qt::AlignLeft);
 	m_table.setCellText(4, 8, GlaserFrame::tr("DIN 4108-3 by the Glaser method"), Qt::AlignLeft);
 	const QString verdict = !figures ? dash
