@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QSettings>
 
-
 #include "T2_Constants.h"
 #include "T2_Directories.h"
 #include "T2_MessageStream.h"

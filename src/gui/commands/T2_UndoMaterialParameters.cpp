@@ -4,7 +4,6 @@
 #include <Loom_Locale.h>
 #include <Loom_ValidatingLineEdit.h>
 
-
 #include "T2_ConstructionTableWidget.h"
 #include "T2_InputLimits.h"
 #include "T2_Project.h"
