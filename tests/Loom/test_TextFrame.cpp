@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QImage>
 #include <QPainter>
 #include <QTextDocument>
@@ -92,6 +94,61 @@ TEST(TextFrameInformations, CopiesCarryMeasurements) {
 	b = a;
 	ASSERT_EQ(b.layouts().size(), a.layouts().size());
 	EXPECT_EQ(b.sizeForMaximumWidth(-1, true).m_width, a.sizeForMaximumWidth(-1, true).m_width);
+}
+
+// Narrower layouts are measured on demand, on a document other texts are
+// measured on in between: every width must get what the whole series gives.
+TEST(TextFrameInformations, MeasuringOnDemandGivesTheWholeSeriesAnswer) {
+	const QStringList texts = {
+		LongLine,
+		"Glaser-Verfahren: Tauwasser in der Ebene zwischen Schicht 3 und 4",
+		"0.205 kg/m<sup>2</sup>",
+		"Unbreakable",
+		"<b>bold</b> and <i>italic</i> words, <font color=\"#FF0000\">coloured</font> too",
+	};
+	QTextDocument doc;
+	QTextDocument reference;
+	for (const QString& text : texts) {
+		SCOPED_TRACE(text.toStdString());
+		TextFrameInformations whole(&reference, text, true);
+		const std::vector<TextFrameInformations::TextFrameInfo> all = whole.layouts();
+		ASSERT_FALSE(all.empty());
+		// widths across and between the layouts' ranges, widest first and narrowest first
+		std::vector<double> widths = {-1, 1e9, 0.5, 5};
+		for (const TextFrameInformations::TextFrameInfo& info : all)
+			for (double w : {info.m_width, info.m_width - 0.5, info.m_width + 0.5, info.m_maxWidth - 0.5})
+				widths.push_back(w);
+		auto expectSame = [&whole](const TextFrameInformations& lazy, double w) {
+			const TextFrameInformations::TextFrameInfo got = lazy.sizeForMaximumWidth(w, true);
+			const TextFrameInformations::TextFrameInfo expected = whole.sizeForMaximumWidth(w, true);
+			EXPECT_EQ(got.m_lineCount, expected.m_lineCount) << w;
+			EXPECT_EQ(got.m_width, expected.m_width) << w;
+			EXPECT_EQ(got.m_height, expected.m_height) << w;
+			EXPECT_EQ(got.m_maxWidth, expected.m_maxWidth) << w;
+		};
+		auto measureOther = [&doc]() {
+			TextFrameInformations(&doc, "something else measured in between", true).sizeForMaximumWidth(100, true);
+		};
+		// a fresh measurement per width, then one measurement asked widest first and narrowest first
+		for (double w : widths) {
+			TextFrameInformations lazy(&doc, text, true);
+			measureOther();
+			expectSame(lazy, w);
+		}
+		for (bool narrowestFirst : {false, true}) {
+			TextFrameInformations lazy(&doc, text, true);
+			const TextFrameInformations copy = lazy;
+			std::vector<double> order = widths;
+			std::sort(order.begin(), order.end());
+			if (!narrowestFirst)
+				std::reverse(order.begin(), order.end());
+			for (double w : order) {
+				measureOther();
+				expectSame(lazy, w);
+			}
+			EXPECT_EQ(copy.layouts().size(), all.size()) << "copies share what is measured";
+		}
+	}
 }
 
 TEST(TextFrame, MeasuresOnItsDocument) {

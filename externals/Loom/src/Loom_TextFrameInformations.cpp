@@ -6,7 +6,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 
-#include <utility>
+#include <limits>
 
 #include "Loom_TextFrame.h"
 
@@ -52,77 +52,112 @@ TextFrameInformations::TextFrameInformations(QTextDocument* textDocument, const 
 	set(textDocument, html, measureAll);
 }
 
-TextFrameInformations& TextFrameInformations::operator=(const TextFrameInformations& other) {
-	TextFrameInformations tmp(other);
-	swap(tmp);
-	return *this;
-}
-
 void TextFrameInformations::swap(TextFrameInformations& other) {
-	std::swap(m_textDocument, other.m_textDocument);
-	m_infoVect.swap(other.m_infoVect);
-	m_text.swap(other.m_text);
+	m_series.swap(other.m_series);
 }
 
 void TextFrameInformations::set(QTextDocument* textDocument, const QString& html, bool measureAll) {
 	Q_ASSERT_X(textDocument != nullptr, "TextFrameInformations::set", "m_textDocument != 0");
-	m_textDocument = textDocument;
-	if (html == m_text)
+	if (m_series != nullptr && html == m_series->m_text) {
+		m_series->m_textDocument = textDocument;
 		return;
-	m_infoVect.clear();
-	m_text = html;
-	if (html.isEmpty())
-		return;
+	}
+	// copies keep the old text's measurements
+	m_series = std::make_shared<Series>();
+	m_series->m_textDocument = textDocument;
+	m_series->m_text = html;
+	m_series->start(measureAll);
+}
 
-	layOutHtml(m_textDocument, html, -1); // unwrapped: the natural layout
-	double lastIdeal = m_textDocument->idealWidth();
+void TextFrameInformations::Series::start(bool measureAll) {
+	if (m_text.isEmpty())
+		return;
+	layOutHtml(m_textDocument, m_text, -1); // unwrapped: the natural layout
+	m_lastIdeal = m_textDocument->idealWidth();
 	const QSizeF natural = totalTextSize(m_textDocument);
-	int lines = m_textDocument->lineCount();
+	const int lines = m_textDocument->lineCount();
 	m_infoVect.push_back(TextFrameInfo{lines, natural.height(), natural.width(), 1e10, lines != 0});
-	if (!measureAll)
-		return;
+	m_pixelStep = TextFrameInformations::m_pixelStep;
+	m_probe = static_cast<int>(natural.width());
+	m_lastHeight = natural.height();
+	m_done = !measureAll || m_probe <= 10;
+	// nearly every request needs the natural layout's narrowest width, final once a line is added
+	while (!m_done && m_infoVect.size() < 2)
+		step(false);
+}
 
-	int probe = static_cast<int>(natural.width());
-	double lastHeight = natural.height();
-	// Each probe either jumps below the last ideal width or steps down, so the
-	// width shrinks on every pass; the line counter caps the number of layouts.
-	while (probe > 10) {
-		m_textDocument->setTextWidth(probe - 1);
-		const double ideal = m_textDocument->idealWidth();
-		const QSizeF size = totalTextSize(m_textDocument);
-		if (size.height() > lastHeight) {
-			++lines;
-			const double maxWidth = m_infoVect.back().m_width - 1;
-			m_infoVect.push_back(TextFrameInfo{lines, size.height(), size.width(), maxWidth, lines != 0});
-			if (lines > 5)
-				break;
-			lastHeight = size.height();
+void TextFrameInformations::Series::step(bool laidOut) {
+	// each probe either jumps below the last ideal width or steps down, so the
+	// width shrinks on every pass; the line counter caps the number of layouts
+	if (!laidOut)
+		m_textDocument->setTextWidth(m_probe - 1);
+	const double ideal = m_textDocument->idealWidth();
+	const QSizeF size = totalTextSize(m_textDocument);
+	if (size.height() > m_lastHeight) {
+		const int lines = m_infoVect.back().m_lineCount + 1;
+		const double maxWidth = m_infoVect.back().m_width - 1;
+		m_infoVect.push_back(TextFrameInfo{lines, size.height(), size.width(), maxWidth, lines != 0});
+		if (lines > 5) {
+			m_done = true;
+			return;
 		}
-		else {
-			m_infoVect.back().m_width = size.width();
+		m_lastHeight = size.height();
+	}
+	else {
+		m_infoVect.back().m_width = size.width();
+	}
+	const int next = m_lastIdeal > ideal ? static_cast<int>(ideal) : m_probe - m_pixelStep;
+	m_probe = next < m_probe ? next : m_probe - m_pixelStep;
+	m_lastIdeal = ideal;
+	m_done = m_probe <= 10;
+}
+
+int TextFrameInformations::Series::measureFor(double maxWidth) {
+	bool loaded = false;
+	for (;;) {
+		for (size_t i = 0; i < m_infoVect.size(); ++i) {
+			const TextFrameInfo& info = m_infoVect[i];
+			if (!info.isValid() || info.m_width > maxWidth || maxWidth >= info.m_maxWidth)
+				continue;
+			// the layout being narrowed has its narrowest width once the next one starts
+			if (i + 1 < m_infoVect.size() || m_done)
+				return static_cast<int>(i);
+			break;
 		}
-		const int next = lastIdeal > ideal ? static_cast<int>(ideal) : probe - m_pixelStep;
-		probe = next < probe ? next : probe - m_pixelStep;
-		lastIdeal = ideal;
+		if (m_done)
+			return -1;
+		// the document has measured other texts since: lay this one out again at the next probe
+		if (!loaded)
+			layOutHtml(m_textDocument, m_text, m_probe - 1);
+		step(!loaded);
+		loaded = true;
 	}
 }
 
 TextFrameInformations::TextFrameInfo TextFrameInformations::sizeForMaximumWidth(double maxWidth, bool /*measureAll*/) const {
-	if (m_infoVect.empty())
+	if (m_series == nullptr || m_series->m_infoVect.empty())
 		return TextFrameInfo();
+	const std::vector<TextFrameInfo>& infos = m_series->m_infoVect;
 	if (maxWidth < 0) {
-		Q_ASSERT_X(m_infoVect.front().isValid(), "TextFrameInformations::sizeForMaximumWidth", "m_infoVect.front().isValid()");
-		return m_infoVect.front();
+		Q_ASSERT_X(infos.front().isValid(), "TextFrameInformations::sizeForMaximumWidth", "m_infoVect.front().isValid()");
+		return infos.front();
 	}
-	for (const TextFrameInfo& info : m_infoVect) {
-		if (info.isValid() && info.m_width <= maxWidth && maxWidth < info.m_maxWidth)
-			return info;
-	}
-	for (auto it = m_infoVect.rbegin(); it != m_infoVect.rend(); ++it) {
+	const int index = m_series->measureFor(maxWidth);
+	if (index >= 0)
+		return infos[index];
+	for (auto it = infos.rbegin(); it != infos.rend(); ++it) {
 		if (it->isValid())
 			return *it;
 	}
 	return TextFrameInfo();
+}
+
+const std::vector<TextFrameInformations::TextFrameInfo>& TextFrameInformations::layouts() const {
+	static const std::vector<TextFrameInfo> none;
+	if (m_series == nullptr)
+		return none;
+	m_series->measureFor(-std::numeric_limits<double>::infinity()); // no width matches: measures to the end
+	return m_series->m_infoVect;
 }
 
 } // namespace Loom

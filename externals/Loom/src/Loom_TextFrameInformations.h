@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QPaintDevice;
@@ -41,7 +42,8 @@ struct MeasureConditions {
 
 /*! Sizes of one rich text laid out at its natural width and at successively
 	narrower wrapped widths, so that tables can pick a cell size without
-	laying the text out again.
+	laying the text out again. The narrower layouts are measured when a width
+	first asks for them; copies share what has been measured.
 */
 class TextFrameInformations {
 public:
@@ -60,16 +62,18 @@ public:
 
 	TextFrameInformations() = default;
 	TextFrameInformations(QTextDocument* textDocument, const QString& html, bool measureAll);
-	TextFrameInformations(const TextFrameInformations& other) = default;
-	TextFrameInformations& operator=(const TextFrameInformations& other);
 
-	/*! Measures the text; does nothing while the text equals the stored one. */
+	/*! Measures the text; does nothing while the text equals the stored one.
+		The document must outlive the measurements and keep its settings while
+		they are asked for.
+	*/
 	void set(QTextDocument* textDocument, const QString& html, bool measureAll);
 
 	/*! The layout that serves the given maximum width (negative: the natural one). */
 	TextFrameInfo sizeForMaximumWidth(double maxWidth, bool measureAll) const;
 
-	const std::vector<TextFrameInfo>& layouts() const { return m_infoVect; }
+	/*! All layouts down to the narrowest. */
+	const std::vector<TextFrameInfo>& layouts() const;
 
 	void swap(TextFrameInformations& other);
 
@@ -77,9 +81,25 @@ public:
 	static int m_pixelStep;
 
 private:
-	QTextDocument*				m_textDocument = nullptr;
-	std::vector<TextFrameInfo>	m_infoVect;
-	QString						m_text;
+	/*! The narrowing search, continued where it stopped. */
+	struct Series {
+		QTextDocument*				m_textDocument = nullptr;
+		QString						m_text;
+		std::vector<TextFrameInfo>	m_infoVect;
+		int		m_pixelStep = 5;
+		int		m_probe = 0;
+		double	m_lastIdeal = 0;
+		double	m_lastHeight = 0;
+		bool	m_done = true;
+
+		void start(bool measureAll);
+		/*! One narrower layout; the document holds the text, laidOut: already at the probe's width. */
+		void step(bool laidOut);
+		/*! Measures until the layout serving maxWidth is final; its index, or -1. */
+		int measureFor(double maxWidth);
+	};
+
+	std::shared_ptr<Series>	m_series;
 };
 
 } // namespace Loom

@@ -150,17 +150,54 @@ void DiagramScene::setup(QRect rect, QPaintDevice* paintDevice, double resolutio
 }
 
 QGraphicsTextItem* DiagramScene::addText(const QString& text, const QFont& font) {
-	// every setting lays the text out again: device and font first, so that the text is laid out once
-	auto* item = new QGraphicsTextItem;
-	if (m_paintDevice != nullptr)
-		item->document()->documentLayout()->setPaintDevice(m_paintDevice);
-	item->setFont(font);
+	QGraphicsTextItem* item = newTextItem(font);
 	item->setPlainText(text);
+	item->setData(ReusableTextKey, true);
 	addItem(item);
 	return item;
 }
 
+QGraphicsTextItem* DiagramScene::addRichText(const QString& html, const QFont& font) {
+	// not kept for reuse: a rich text leaves its formats to the next text set
+	QGraphicsTextItem* item = newTextItem(font);
+	item->setHtml(html);
+	addItem(item);
+	return item;
+}
+
+QGraphicsTextItem* DiagramScene::newTextItem(const QFont& font) {
+	// every setting lays the text out again: device and font first, so that the text is laid out once
+	std::unique_ptr<QGraphicsTextItem> item;
+	if (m_spareTextItems.empty()) {
+		item.reset(new QGraphicsTextItem);
+		if (m_paintDevice != nullptr)
+			item->document()->documentLayout()->setPaintDevice(m_paintDevice);
+	}
+	else {
+		item = std::move(m_spareTextItems.back());
+		m_spareTextItems.pop_back();
+		// the last drawing's device may be gone: replaced before anything lays the old text out
+		item->document()->documentLayout()->setPaintDevice(m_paintDevice);
+		item->setPos(0, 0);
+		item->setRotation(0);
+		item->setZValue(0);
+		item->show();
+		if (item->textWidth() != -1)
+			item->setTextWidth(-1);
+	}
+	if (item->font() != font)
+		item->setFont(font);
+	return item.release();
+}
+
 void DiagramScene::clear() {
+	// a text item costs more to make than to fill: the plain ones are kept for the next drawing
+	for (QGraphicsItem* item : items()) {
+		if (item->parentItem() == nullptr && item->data(ReusableTextKey).toBool()) {
+			removeItem(item);
+			m_spareTextItems.emplace_back(static_cast<QGraphicsTextItem*>(item));
+		}
+	}
 	QGraphicsScene::clear();
 	m_strings->setStrings();
 }
@@ -211,8 +248,7 @@ void DiagramScene::InternalStringItems::setStrings() {
 	m_vapourPressureItem->hide();
 
 	m_moistureCaption = SceneTexts::tr("Moisture content w in [%1]").arg("m<sup>3</sup>/m<sup>3</sup>");
-	m_moistureItem = m_scene->addText(QString(), font);
-	m_moistureItem->setHtml(m_moistureCaption);
+	m_moistureItem = m_scene->addRichText(m_moistureCaption, font);
 	m_moistureItem->hide();
 
 	m_layerWidthsItem = m_scene->addText(SceneTexts::tr("Layer widths in [mm]"), font);

@@ -2,6 +2,7 @@
 #define T2_DiagramSceneH
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QBrush>
@@ -53,8 +54,10 @@ public:
 	/*! True when the extended model computed the profiles of the results (moisture contents among them). */
 	static bool hasExtendedProfile(const Results& results);
 
-	/*! Adds a text item laid out on the scene's paint device. */
+	/*! Adds a plain text item laid out on the scene's paint device. */
 	QGraphicsTextItem* addText(const QString& text, const QFont& font);
+	/*! Adds a rich text item laid out on the scene's paint device. */
+	QGraphicsTextItem* addRichText(const QString& html, const QFont& font);
 
 	/*! Adds a hatched rectangle; a default hatch pen means black, 4 pixels wide. */
 	Loom::GraphicsRectItemWithHatch* addHatchedRect(double x, double y, double width, double height,
@@ -75,6 +78,12 @@ public slots:
 	void clear();
 
 private:
+	/*! Marks the text items that clear() keeps for reuse. */
+	static const int ReusableTextKey = 0;
+
+	/*! A text item in the font, from those kept by clear() when there are any. */
+	QGraphicsTextItem* newTextItem(const QFont& font);
+
 	struct InternalPens {
 		explicit InternalPens(DiagramScene* scene) : m_scene(scene) {}
 		void setPens();
@@ -191,6 +200,8 @@ private:
 	mutable QHash<QString, QPair<double, double>>	m_captionHeights;
 	mutable Loom::MeasureConditions	m_captionConditions;
 	mutable int				m_captionMeasureCount = 0;
+	/*! Text items of earlier drawings, out of the scene. */
+	std::vector<std::unique_ptr<QGraphicsTextItem>>	m_spareTextItems;
 };
 
 #endif // T2_DiagramSceneH

@@ -241,6 +241,43 @@ TEST(DiagramScene, AnotherPaintDeviceMakesTheTextsAnew)
     scene.render(&painter);
 }
 
+// Text items are used again from one drawing to the next: a redrawn diagram must
+// look exactly as one drawn on a new scene, whatever the drawing before showed and
+// on whichever device it was drawn.
+TEST(DiagramScene, ARedrawLooksLikeAFreshDrawing)
+{
+    const std::vector<DiagramCase> cases = realisticDiagramCases();
+    const QRect rect(0, 0, 800, 520);
+    const Settings::DiagramType types[] = {
+        Settings::DT_WaterContent, Settings::DT_VapourPressure, Settings::DT_ConstructionSketch };
+    for (double dpi : {96.0, 300.0}) {
+        for (Settings::DiagramType type : types) {
+            for (size_t i = 0; i < cases.size(); ++i) {
+                // each drawing follows another construction drawn in another diagram on another device
+                const DiagramCase& before = cases[(i + 1) % cases.size()];
+                const DiagramCase& now = cases[i];
+                SCOPED_TRACE(std::string(now.name) + " after " + before.name + " in diagram "
+                             + std::to_string(type) + " at " + std::to_string(int(dpi)) + " dpi");
+                DiagramScene reused("SansSerif", dpi < 100, nullptr, nullptr);
+                {
+                    QImage earlier = whiteImage(rect.size(), 396 - dpi);
+                    reused.setup(rect, &earlier, 1.0, before.results, before.input,
+                                 type == Settings::DT_WaterContent ? Settings::DT_VapourPressure : Settings::DT_WaterContent);
+                }
+                QImage redrawn = whiteImage(rect.size(), dpi);
+                reused.setup(rect, &redrawn, 1.0, now.results, now.input, type);
+                renderScene(reused, &redrawn, rect);
+
+                QImage fresh = whiteImage(rect.size(), dpi);
+                DiagramScene scene("SansSerif", dpi < 100, nullptr, nullptr);
+                scene.setup(rect, &fresh, 1.0, now.results, now.input, type);
+                renderScene(scene, &fresh, rect);
+                EXPECT_TRUE(redrawn == fresh);
+            }
+        }
+    }
+}
+
 TEST(DiagramScene, InvalidInputOrUnusableLayersLeaveOnlyTheHiddenCaptions)
 {
     const DiagramCase zone = diagramCase("zone", timberWallZone(), Results::RC_OneCondensationZone);
