@@ -71,7 +71,7 @@
 <context>
     <name>AssessmentConditions</name>
     <message>
-        <location filename="../../src/core/T2_AssessmentConditions.cpp" line="+109"/>
+        <location filename="../../src/core/T2_AssessmentConditions.cpp" line="+108"/>
         <source>Custom conditions</source>
         <translation>Benutzerdefinierte Randbedingungen</translation>
     </message>
@@ -1358,7 +1358,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>Document</name>
     <message>
-        <location filename="../../src/core/T2_Document.cpp" line="+88"/>
+        <location filename="../../src/core/T2_Document.cpp" line="+87"/>
         <location line="+1"/>
         <source>Error reading parameter &apos;RO_Left&apos;!</source>
         <translation>Fehler beim Lesen des Parameters „RO_Left“!</translation>
@@ -1494,7 +1494,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>GlaserFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameGlaser.cpp" line="+27"/>
+        <location filename="../../src/gui/report/T2_ReportFrameGlaser.cpp" line="+28"/>
         <source>Period</source>
         <translation>Periode</translation>
     </message>
@@ -1647,17 +1647,17 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Schicht %1 &apos;%2&apos;: </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>the width %1 m must be %2.</source>
         <translation>Die Dicke %1 m muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>the material needs a name.</source>
         <translation>Das Material braucht einen Namen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>the thermal conductivity %1 W/mK must be %2.</source>
         <translation>Die Wärmeleitfähigkeit %1 W/mK muss %2 sein.</translation>
     </message>
@@ -3861,7 +3861,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>QGraphicsScene</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+209"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+246"/>
         <source>Vapour pressure p in [Pa]</source>
         <translation>Dampfdruck p in [Pa]</translation>
     </message>
@@ -3871,7 +3871,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Feuchtegehalt w in [%1]</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Layer widths in [mm]</source>
         <translation>Schichtdicken in [mm]</translation>
     </message>
@@ -3881,7 +3881,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Temperatur %1 in [%2C]</translation>
     </message>
     <message>
-        <location line="+439"/>
+        <location line="+455"/>
         <source>Temperature</source>
         <translation>Temperatur</translation>
     </message>
@@ -4679,7 +4679,7 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>T2_ResultsWidget</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+75"/>
+        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+80"/>
         <source>No condensate by the Glaser method.</source>
         <translation>Kein Tauwasser nach dem Glaser-Verfahren.</translation>
     </message>
@@ -4699,17 +4699,17 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Glaser-Verfahren: Tauwasser in der Konstruktion.</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>fulfilled</source>
         <translation>erfüllt</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>not fulfilled</source>
         <translation>nicht erfüllt</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+98"/>
         <source>No input!</source>
         <translation>Keine Eingabe!</translation>
     </message>
@@ -4779,7 +4779,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>U-Wert (ISO 6946)</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-274"/>
         <source>condensation plane between layers %1 and %2</source>
         <translation>Tauwasserebene zwischen Schicht %1 und %2</translation>
     </message>
@@ -4804,12 +4804,12 @@ Möchten Sie sie ersetzen?</translation>
         <translation>; </translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>Glaser method: %1</source>
         <translation>Glaser-Verfahren: %1</translation>
     </message>
     <message>
-        <location line="+239"/>
+        <location line="+233"/>
         <source>Condensation mass after condensation period</source>
         <translation>Tauwassermasse am Ende der Tauperiode</translation>
     </message>

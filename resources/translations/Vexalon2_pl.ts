@@ -71,7 +71,7 @@
 <context>
     <name>AssessmentConditions</name>
     <message>
-        <location filename="../../src/core/T2_AssessmentConditions.cpp" line="+109"/>
+        <location filename="../../src/core/T2_AssessmentConditions.cpp" line="+108"/>
         <source>Custom conditions</source>
         <translation>Warunki własne</translation>
     </message>
@@ -1358,7 +1358,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>Document</name>
     <message>
-        <location filename="../../src/core/T2_Document.cpp" line="+88"/>
+        <location filename="../../src/core/T2_Document.cpp" line="+87"/>
         <location line="+1"/>
         <source>Error reading parameter &apos;RO_Left&apos;!</source>
         <translation>Błąd odczytu parametru „RO_Left”!</translation>
@@ -1494,7 +1494,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>GlaserFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameGlaser.cpp" line="+27"/>
+        <location filename="../../src/gui/report/T2_ReportFrameGlaser.cpp" line="+28"/>
         <source>Period</source>
         <translation>Okres</translation>
     </message>
@@ -1647,17 +1647,17 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Warstwa %1 &apos;%2&apos;: </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>the width %1 m must be %2.</source>
         <translation>grubość %1 m musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>the material needs a name.</source>
         <translation>materiał musi mieć nazwę.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>the thermal conductivity %1 W/mK must be %2.</source>
         <translation>współczynnik przewodzenia ciepła %1 W/mK musi wynosić %2.</translation>
     </message>
@@ -3861,7 +3861,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>QGraphicsScene</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+209"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+246"/>
         <source>Vapour pressure p in [Pa]</source>
         <translation>Ciśnienie pary wodnej p w [Pa]</translation>
     </message>
@@ -3871,7 +3871,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Zawartość wilgoci w, [%1]</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Layer widths in [mm]</source>
         <translation>Grubości warstw w [mm]</translation>
     </message>
@@ -3881,7 +3881,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Temperatura %1 w [%2C]</translation>
     </message>
     <message>
-        <location line="+439"/>
+        <location line="+455"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
@@ -4679,7 +4679,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>T2_ResultsWidget</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+75"/>
+        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+80"/>
         <source>No condensate by the Glaser method.</source>
         <translation>Brak kondensatu wg metody Glasera.</translation>
     </message>
@@ -4699,17 +4699,17 @@ Czy chcesz go zastąpić?</translation>
         <translation>Metoda Glasera: kondensacja międzywarstwowa.</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>fulfilled</source>
         <translation>spełnione</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>not fulfilled</source>
         <translation>niespełnione</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+98"/>
         <source>No input!</source>
         <translation>Brak danych!</translation>
     </message>
@@ -4779,7 +4779,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Współczynnik U (PN-EN ISO 6946)</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-274"/>
         <source>condensation plane between layers %1 and %2</source>
         <translation>płaszczyzna kondensacji między warstwami %1 i %2</translation>
     </message>
@@ -4804,12 +4804,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>; </translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>Glaser method: %1</source>
         <translation>Metoda Glasera: %1</translation>
     </message>
     <message>
-        <location line="+239"/>
+        <location line="+233"/>
         <source>Condensation mass after condensation period</source>
         <translation>Masa kondensatu po okresie kondensacji</translation>
     </message>

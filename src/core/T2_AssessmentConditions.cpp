@@ -269,9 +269,9 @@ QStringList AssessmentConditions::faults() const
     // give a verdict for input that has none.
     QStringList faults;
     auto outside = [&faults](InputQuantity quantity, double value, const char* text, const QString& unit) {
-        const ValueRange& range = inputRange(quantity);
-        if (!range.contains(value))
-            faults << QCoreApplication::translate("AssessmentConditions", text).arg(inputNumber(value), range.text(unit));
+        const QString fault = rangeFault(quantity, value, "AssessmentConditions", text, unit);
+        if (!fault.isEmpty())
+            faults << fault;
     };
     const QString degrees = QString(QChar(0x00B0)) + "C";
     const QString resistance = QString("m%1K/W").arg(QChar(0x00B2));

@@ -120,17 +120,14 @@ QStringList InputData::layerFaults(size_t index) const
     const Material& m = layer.material;
     const QString prefix = QCoreApplication::translate("InputData", "Layer %1 '%2': ").arg(index + 1).arg(m.name);
     QStringList faults;
-    const double width = widthInMetres(layer);
-    if (!MaterialLayer::isValidWidth(width))
-        faults << prefix + QCoreApplication::translate("InputData", "the width %1 m must be %2.")
-                               .arg(inputNumber(width), inputRange(IQ_Width).text("m"));
+    auto outside = [&](InputQuantity quantity, double value, const char* text, const QString& unit) {
+        const QString fault = rangeFault(quantity, value, "InputData", text, unit);
+        if (!fault.isEmpty())
+            faults << prefix + fault;
+    };
+    outside(IQ_Width, widthInMetres(layer), QT_TRANSLATE_NOOP("InputData", "the width %1 m must be %2."), "m");
     if (!Material::isValidName(m.name))
         faults << prefix + QCoreApplication::translate("InputData", "the material needs a name.");
-    auto outside = [&](InputQuantity quantity, double value, const char* text, const QString& unit) {
-        if (!inputRange(quantity).contains(value))
-            faults << prefix + QCoreApplication::translate("InputData", text)
-                                   .arg(inputNumber(value), inputRange(quantity).text(unit));
-    };
     outside(IQ_Lambda, m.m_lambda, QT_TRANSLATE_NOOP("InputData", "the thermal conductivity %1 W/mK must be %2."), "W/mK");
     outside(IQ_Mu, m.m_mu, QT_TRANSLATE_NOOP("InputData", "the vapour diffusion resistance factor %1 must be %2."), QString());
     outside(IQ_Aw, m.m_Aw, QT_TRANSLATE_NOOP("InputData", "the water absorption coefficient %1 kg/m²s½ must be %2."),

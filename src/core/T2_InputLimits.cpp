@@ -51,6 +51,13 @@ const ValueRange& inputRange(InputQuantity quantity) {
     return RANGES[quantity];
 }
 
+QString rangeFault(InputQuantity quantity, double value, const char* context, const char* text, const QString& unit) {
+    const ValueRange& range = inputRange(quantity);
+    if (range.contains(value))
+        return QString();
+    return QCoreApplication::translate(context, text).arg(inputNumber(value), range.text(unit));
+}
+
 QString inputNumber(double value) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);

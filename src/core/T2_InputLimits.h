@@ -42,4 +42,9 @@ QString inputNumber(double value);
 /*! The range of a quantity in the model's unit. */
 const ValueRange& inputRange(InputQuantity quantity);
 
+/*! For a value outside the quantity's range, the message text translated in context, with
+    the value for %1 and the range in words, followed by the unit, for %2; empty inside it.
+*/
+QString rangeFault(InputQuantity quantity, double value, const char* context, const char* text, const QString& unit);
+
 #endif // T2_InputLimitsH

@@ -134,8 +134,8 @@ private:
 	void drawVappressProfile(bool glaser = false);
 	/*! True when the verdict rests on the Glaser method: its pressures are drawn. */
 	bool drawsGlaserProfile() const;
-	/*! The Glaser straight line, dashed where it lies above the taut curve P. */
-	/*! True when some part of the straight line was drawn. */
+	/*! The Glaser straight line, dashed where it lies above the taut curve P; true when some
+		part of it was drawn. */
 	bool drawGlaserStraightLine(const std::vector<double>& P, const std::function<double(double)>& y);
 	void drawVapLegend(bool withCalculated);
 	void drawWaterContentProfile();

@@ -63,8 +63,12 @@ QString regionsText(const std::vector<Results::Zone>& interfaces) {
 	return parts.join(T2_ResultsWidget::tr("; ")) + ".";
 }
 
-QString verdictWord(bool fulfilled) {
-	return fulfilled ? blue(T2_ResultsWidget::tr("fulfilled")) : red(T2_ResultsWidget::tr("not fulfilled"));
+/*! Whether the figures pass DIN 4108-3 (HTML), a dash when there are none to judge. */
+QString verdictWord(const CondensateAssessment& assessment, const InputData& inputData) {
+	if (assessment.m_basis == CondensateAssessment::NotAssessable)
+		return dash();
+	return assessment.fulfilsDIN4108_3(inputData) ? blue(T2_ResultsWidget::tr("fulfilled"))
+												  : red(T2_ResultsWidget::tr("not fulfilled"));
 }
 
 } // namespace
@@ -90,17 +94,11 @@ QString T2_ResultsWidget::glaserStatusText(const Results& results) {
 }
 
 QString T2_ResultsWidget::glaserVerdictText(const InputData& inputData, const Results& results) {
-	const CondensateAssessment glaser = CondensateAssessment::glaser(results);
-	if (glaser.m_basis == CondensateAssessment::NotAssessable)
-		return dash();
-	return verdictWord(glaser.fulfilsDIN4108_3(inputData));
+	return verdictWord(CondensateAssessment::glaser(results), inputData);
 }
 
 QString T2_ResultsWidget::verdictText(const InputData& inputData, const Results& results) {
-	const CondensateAssessment verdict = CondensateAssessment::verdictFor(results);
-	if (verdict.m_basis == CondensateAssessment::NotAssessable)
-		return dash();
-	return verdictWord(verdict.fulfilsDIN4108_3(inputData));
+	return verdictWord(CondensateAssessment::verdictFor(results), inputData);
 }
 
 QString T2_ResultsWidget::explanationText(const InputData& inputData, const Results& results) {
