@@ -485,7 +485,7 @@ const char* const READ_1_9_ERRORS[] = {
     "Error reading material parameter 'Aw'!",
 };
 
-const OldMaterialBlock::Dialect VERSION_1_9 = {true, true};
+const OldMaterialBlock::Dialect VERSION_1_9 = {true};
 
 /*! Reads one material block, from the line after its MATERIAL_DEFINITION line up to and
     including its closing line; the material takes the next user id. */
