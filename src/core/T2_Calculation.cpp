@@ -501,7 +501,7 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
 
 
 int Calculation::invalidInput(const InputData& input) {
-    m_messages << input.faults();
+    m_messages << faultTexts(input.faults());
     return fail(Results::RC_InvalidInput);
 }
 

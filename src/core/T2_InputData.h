@@ -35,9 +35,10 @@ public:
     */
     int check();
     /*! A translated line for each value that check() refuses: the layer or
-        climate value, what it is and the range it must lie in.
+        climate value, what it is and the range it must lie in, with where it
+        is corrected.
     */
-    QStringList faults() const;
+    QList<InputFault> faults() const;
     /*! True when every layer is wider than 0 and every layer but air conducts heat. */
     bool checkThermal() const;
     /*! (error code of Material::checkMoistStorage, layer index) of the first
@@ -80,7 +81,7 @@ public:
 
 private:
     /*! The faults of one layer, each line naming the layer. */
-    QStringList layerFaults(size_t index) const;
+    QList<InputFault> layerFaults(size_t index) const;
 };
 
 #endif // T2_InputDataH

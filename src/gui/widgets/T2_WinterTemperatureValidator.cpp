@@ -41,7 +41,8 @@ WinterTemperatureValidator::Result WinterTemperatureValidator::check(double valu
 	else {
 		return NoData;
 	}
-	const bool ordered = m_inside ? value >= other : value <= other;
+	const bool ordered = m_inside ? AssessmentConditions::temperaturesOrdered(value, other)
+								  : AssessmentConditions::temperaturesOrdered(other, value);
 	return ordered ? Valid : WarmSideColder;
 }
 
