@@ -531,7 +531,8 @@ protected:
 			std::vector<MaterialLayer>& l = result.m_inputData.m_layers;
 			if (s.kind == SK_ChangeMaterial) {
 				// the material the layer has already is no change
-				if (l[i].material == material && l[i].material.sd_value == material.sd_value)
+				if (l[i].material == material && l[i].material.sd_value == material.sd_value
+					&& l[i].material.flags == material.flags)
 					return false;
 				l[i].material = material;
 				l[i].checkWidth();
