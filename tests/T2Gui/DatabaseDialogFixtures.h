@@ -3,16 +3,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLocale>
+#include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <functional>
 #include <vector>
+
+#include <Loom_MaterialDatabaseSelectionWidget.h>
 
 #include "T2_Constants.h"
 #include "T2_ConstructionList.h"
 #include "T2_Globals.h"
+#include "T2_MaterialConstructionTabWidget.h"
+#include "T2_MaterialDatabaseWidget.h"
 #include "T2_MaterialList.h"
 #include "T2_Settings.h"
 
@@ -85,6 +94,19 @@ private:
 	QString			m_previousLanguage;
 	QString			m_previousProject;
 };
+
+// The answer to the material database dialog that picks the material of the id on the
+// materials tab and presses OK, as a DialogScript step.
+inline std::function<void(QWidget*)> pickMaterial(unsigned int id) {
+	return [id](QWidget* dialog) {
+		MaterialConstructionTabWidget* tabs = dialog->findChild<MaterialConstructionTabWidget*>();
+		tabs->findChild<QTabWidget*>("tabWidget")->setCurrentIndex(0);
+		tabs->widgetMaterials()->findChild<Loom::MaterialDatabaseSelectionWidget*>()->selectMaterial(int(id));
+		QTimer::singleShot(0, dialog, [dialog]() {
+			dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+		});
+	};
+}
 
 // A valid user material with every field the edit dialog does not show set as well.
 inline Material sampleUserMaterial(const QString& name = "Clay board") {

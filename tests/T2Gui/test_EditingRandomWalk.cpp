@@ -1,10 +1,5 @@
 #include "EditingIntegrityFixture.h"
 
-#include <QDialogButtonBox>
-#include <QPushButton>
-#include <QTabWidget>
-
-#include <Loom_MaterialDatabaseSelectionWidget.h>
 #include <Loom_Style.h>
 
 #include <cmath>
@@ -12,8 +7,6 @@
 
 #include "DatabaseDialogFixtures.h"
 #include "T2_ClimateGroups.h"
-#include "T2_MaterialConstructionTabWidget.h"
-#include "T2_MaterialDatabaseWidget.h"
 #include "T2_UndoMaterialParameters.h"
 #include "WindowTestHarness.h"
 
@@ -74,8 +67,8 @@ struct FieldSpec {
 };
 const FieldSpec LAYER_FIELDS[] = {
 	{"lineEditWidth", {"10", "19", "50", "120", "160", "200", "10000"}, {"0", "-5", "abc", "10001", "1e300"}},
-	{"lineEditLambda", {"0.035", "0.04", "0.13", "0.5", "500"}, {"0", "abc", "501", "1e300"}},
-	{"lineEditMu", {"0.1", "1", "5", "50", "200", "227.8", "10000000"}, {"0.05", "-1", "x", "1e300"}},
+	{"lineEditLambda", {"0.035", "0.04", "0.13", "0.5", "1000", "100000"}, {"0", "abc", "100001", "1e300"}},
+	{"lineEditMu", {"0.1", "1", "5", "50", "200", "227.8", "30000000", "1e10"}, {"0.05", "-1", "x", "2e10", "1e300"}},
 	{"lineEditW80", {"0.0002", "0.01", "0.02", "0.07"}, {"0", "1.5", "abc"}},
 	{"lineEditWSat", {"0.3", "0.5", "0.55", "0.9", "1"}, {"0", "1.5", "abc"}},
 	{"lineEditAw", {"0", "0.6", "1.2", "3", "600"}, {"-1", "abc", "601"}},
@@ -412,12 +405,12 @@ protected:
 			l.setWidth(v / 1000, LengthUnit::Metre);
 		}
 		else if (name == "lineEditLambda") {
-			if (v <= 0 || v > 500 || same(m.m_lambda))
+			if (v <= 0 || v > 100000 || same(m.m_lambda))
 				return false;
 			m.setLambda(v);
 		}
 		else if (name == "lineEditMu") {
-			if (v < 0.1 || v > 1e7 || same(m.m_mu))
+			if (v < 0.1 || v > 1e10 || same(m.m_mu))
 				return false;
 			m.setMu(v);
 		}
@@ -518,14 +511,7 @@ protected:
 		if (!action(actionName)->isEnabled())
 			return;
 		T2Test::DialogScript script;
-		script.dialog("MaterialDatabaseDialog", [id](QWidget* dialog) {
-			MaterialConstructionTabWidget* tabs = dialog->findChild<MaterialConstructionTabWidget*>();
-			tabs->findChild<QTabWidget*>("tabWidget")->setCurrentIndex(0);
-			tabs->widgetMaterials()->findChild<Loom::MaterialDatabaseSelectionWidget*>()->selectMaterial(id);
-			QTimer::singleShot(0, dialog, [dialog]() {
-				dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
-			});
-		});
+		script.dialog("MaterialDatabaseDialog", pickMaterial(id));
 		clickAction(action(actionName), [this, &s, &material](Document& result) {
 			const std::size_t i = std::size_t(currentLayer());
 			std::vector<MaterialLayer>& l = result.m_inputData.m_layers;

@@ -587,14 +587,14 @@ QString MainWindow::remedyText(int remedy) const {
 	const auto entry = [](const QAction* action) { return action->text().remove('&').remove("..."); };
 	switch (remedy) {
 		case InputFault::InMaterialDatabase:
-			return tr("Without a field in the layer panel; choose the layer's material again with '%1', or correct "
-					  "it in '%2' and then choose it:").arg(entry(m_ui->actionSelectMaterial),
-															entry(m_ui->actionEditMaterialDatabase));
+			return tr("These values have no field in the layer panel. Choose the layer's material again with '%1', "
+					  "or correct it in '%2' and then choose it:").arg(entry(m_ui->actionSelectMaterial),
+																		entry(m_ui->actionEditMaterialDatabase));
 		case InputFault::ByStandard:
-			return tr("Without a field; choosing a DIN 4108-3 standard as the assessment type in the climate panel "
-					  "sets it:");
+			return tr("These values have no field. Choosing a DIN 4108-3 standard as the assessment type in the "
+					  "climate panel sets them:");
 		default:
-			return tr("In the layer and climate panels:");
+			return tr("Correct these in the layer and climate panels:");
 	}
 }
 

@@ -6,11 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
-
-#include <Loom_MaterialDatabaseSelectionWidget.h>
 
 #include "DatabaseDialogFixtures.h"
 #include "T2_CondensateAssessment.h"
@@ -18,8 +15,6 @@
 #include "T2_ConstructionTableWidget.h"
 #include "T2_DINCriteriaResult.h"
 #include "T2_Globals.h"
-#include "T2_MaterialConstructionTabWidget.h"
-#include "T2_MaterialDatabaseWidget.h"
 #include "T2_MaterialList.h"
 #include "WindowTestHarness.h"
 
@@ -275,15 +270,7 @@ TEST_F(MainWindowEditing, ChoosingTheSameMaterialMarkedWoodAppliesTheMark) {
 
 	table()->setCurrentCell(0, 3);
 	DialogScript script;
-	script.dialog("MaterialDatabaseDialog", [id](QWidget* dialog) {
-		MaterialConstructionTabWidget* tabs = dialog->findChild<MaterialConstructionTabWidget*>();
-		tabs->findChild<QTabWidget*>("tabWidget")->setCurrentIndex(0);
-		tabs->widgetMaterials()->findChild<Loom::MaterialDatabaseSelectionWidget*>()->selectMaterial(int(id));
-		QTimer::singleShot(0, dialog, [dialog]() {
-			QTest::mouseClick(dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok),
-							  Qt::LeftButton);
-		});
-	});
+	script.dialog("MaterialDatabaseDialog", pickMaterial(id));
 	QToolBar* toolbar = m_window->findChild<QToolBar*>("toolBarMain");
 	QTest::mouseClick(toolbar->widgetForAction(action("actionSelectMaterial")), Qt::LeftButton);
 	script.verify();
