@@ -161,8 +161,9 @@ TEST(FirstEditionBlocks, CategoryNamesOfEveryLanguage)
     };
     for (const QString language : {"en", "de", "pl"}) {
         QTranslator translator;
-        if (language != "en")
+        if (language != "en") {
             ASSERT_TRUE(translator.load("Vexalon2_" + language, T2_TRANSLATIONS_DIR));
+        }
         QCoreApplication::installTranslator(&translator);
         for (const auto& c : cases) {
             Material m;

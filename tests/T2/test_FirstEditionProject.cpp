@@ -114,8 +114,9 @@ TEST(FirstEditionProject, OpensTheSameInEveryInterfaceLanguage)
     for (const QString language : {"en", "de", "pl"}) {
         SCOPED_TRACE(language.toStdString());
         QTranslator translator;
-        if (language != "en")
+        if (language != "en") {
             ASSERT_TRUE(translator.load("Vexalon2_" + language, T2_TRANSLATIONS_DIR));
+        }
         QCoreApplication::installTranslator(&translator);
         Document d;
         QString error;

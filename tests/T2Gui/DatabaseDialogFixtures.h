@@ -6,11 +6,14 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLocale>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <functional>
 #include <vector>
@@ -24,6 +27,7 @@
 #include "T2_MaterialDatabaseWidget.h"
 #include "T2_MaterialList.h"
 #include "T2_Settings.h"
+#include "WindowTestHarness.h"
 
 // Fresh material and construction databases in the Globals singleton for one
 // test, with the user folder in a temporary folder. The built-in materials are
@@ -106,6 +110,16 @@ inline std::function<void(QWidget*)> pickMaterial(unsigned int id) {
 			dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
 		});
 	};
+}
+
+// Replaces the material of the window's current layer by the database material of the id,
+// as a user does: the toolbar's Select Material, the material picked in the dialog, OK.
+inline void chooseMaterialForCurrentLayer(QMainWindow* window, unsigned int id) {
+	T2Test::DialogScript script;
+	script.dialog("MaterialDatabaseDialog", pickMaterial(id));
+	QToolBar* toolbar = window->findChild<QToolBar*>("toolBarMain");
+	QTest::mouseClick(toolbar->widgetForAction(window->findChild<QAction*>("actionSelectMaterial")), Qt::LeftButton);
+	script.verify();
 }
 
 // A valid user material with every field the edit dialog does not show set as well.

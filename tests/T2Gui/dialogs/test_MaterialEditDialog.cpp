@@ -281,8 +281,9 @@ TEST(MaterialEditDialog, TakesTheMaterialValuesTheLayerPanelTakes) {
 			continue;
 		}
 		EXPECT_FALSE(field->toolTip().isEmpty());
-		if (c.limit != nullptr)
+		if (c.limit != nullptr) {
 			EXPECT_TRUE(field->toolTip().contains(c.limit)) << field->toolTip().toStdString();
+		}
 	}
 }
 

@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTest>
 #include <QToolBar>
 
 #include "DatabaseDialogFixtures.h"
@@ -269,11 +268,7 @@ TEST_F(MainWindowEditing, ChoosingTheSameMaterialMarkedWoodAppliesTheMark) {
 	const int rowsBefore = criteria().rows();
 
 	table()->setCurrentCell(0, 3);
-	DialogScript script;
-	script.dialog("MaterialDatabaseDialog", pickMaterial(id));
-	QToolBar* toolbar = m_window->findChild<QToolBar*>("toolBarMain");
-	QTest::mouseClick(toolbar->widgetForAction(action("actionSelectMaterial")), Qt::LeftButton);
-	script.verify();
+	chooseMaterialForCurrentLayer(m_window.get(), id);
 
 	EXPECT_EQ(Settings::instance().m_undoStack.count(), 1);
 	EXPECT_EQ(undoText(), "Undo change of the material of layer 3");

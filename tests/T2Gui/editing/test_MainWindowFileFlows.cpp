@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolBar>
 
 #include <atomic>
 #include <chrono>
@@ -795,13 +794,7 @@ TEST_F(OpeningFaults, TheRemedyTheMessageNamesCorrectsTheFault) {
 	const QString noDensity = writeChanged("density.t2p", [](Document& d) { d.m_inputData.m_layers[0].material.rho = 0; });
 	EXPECT_TRUE(open(noDensity, "remedy_density").contains(IN_DATABASE));
 	table()->setCurrentCell(0, 1);
-	{
-		DialogScript script;
-		script.dialog("MaterialDatabaseDialog", pickMaterial(gypsum));
-		QToolBar* toolbar = m_window->findChild<QToolBar*>("toolBarMain");
-		QTest::mouseClick(toolbar->widgetForAction(action("actionSelectMaterial")), Qt::LeftButton);
-		script.verify();
-	}
+	chooseMaterialForCurrentLayer(m_window.get(), gypsum);
 	EXPECT_TRUE(Project::instance().document()->m_inputData.faults().isEmpty());
 	EXPECT_TRUE(verdictGiven());
 	resetProject();

@@ -44,8 +44,9 @@ TEST_F(MaterialValueFields, LayerPanelTakesTheMaterialValuesTheDatabaseDialogTak
 		EXPECT_EQ(red, !c.accepted);
 		if (!c.accepted) {
 			EXPECT_FALSE(field->toolTip().isEmpty());
-			if (c.limit != nullptr)
+			if (c.limit != nullptr) {
 				EXPECT_TRUE(field->toolTip().contains(c.limit)) << field->toolTip().toStdString();
+			}
 		}
 	}
 }
