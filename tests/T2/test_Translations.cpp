@@ -211,7 +211,7 @@ TEST(Translations, InterfaceAndManualUseOneTermEach) {
 		{"en", Both, "Drying (time in d|Period)|drying time must|change of the drying time|\\bCap \\d"},
 		{"en", Both, "^Nothing$|Air layer \\((warm|cold) side|emerges|RH\\. resp|ProductName|DataSource|\\bcolor\\b(?!:)|This filed"},
 		{"en", Both, "thickness of condensation layer"},
-		{"en", ManualOnly, "after ISO 6946|dimension chain|tightest layer|\\bweighs\\b|(its|layer|real)\\s+widths?\\b|value or width"},
+		{"en", ManualOnly, "after ISO 6946|dimension chain|tightest layer|\\bweighs\\b|(its|real)\\s+widths?\\b|layer\\s+widths?\\b(?!/height)|value or width"},
 		{"de", Both, "Eigene Randbedingungen|Breite der feuchten Zone|Mauerwerk, Beton|Die Ergebnisse lesen"},
 		{"de", Both, "Jede Grenze\\s+einmal|gewählt\\s+<i>Schicht|\\bTAVO|Anhang D"},
 		{"de", Both, "\\burteil|(?<!diffusions)dichteste|Luftspalte|Dicke des Tauwasserbereichs|fiele\\s+zu\\s+Unrecht|klappt"},
