@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QToolBox>
 
 #include <cmath>
@@ -178,10 +177,12 @@ TEST(TranslatedScreenshots, DiagramsResultsAndReportPage) {
 		report.print(pdfPrinter(pdf, 300).get());
 		pdfToPng(pdf, languageImageDir(language) + "/report");
 		EXPECT_GE(report.m_pageCount, 2);
-		if (QString(language) == "de") {
+		if (QString(language) == "de" && pdfTextReadable()) {
 			EXPECT_TRUE(pdfText(pdf).contains("Tauperiode")) << "the report is printed in German";
 		}
 	}
+	if (!pdfTextReadable())
+		GTEST_SKIP() << "pdftotext is missing: the German report's language was not read";
 }
 
 namespace {
@@ -281,7 +282,7 @@ QString unbroken(const QString& text) {
 // report, in every language: each line explaining the verdict reads the same in both, as the
 // results panel paints it and as the printed report reads.
 TEST(TranslatedScreenshots, VerdictsReadTheSameInThePanelAndTheReport) {
-	const bool readable = !QStandardPaths::findExecutable("pdftotext").isEmpty();
+	const bool readable = pdfTextReadable();
 	const std::pair<const char*, InputData> constructions[] = {
 		{"timber_frame_wall_12_layers", timberFrameWallTwelveLayers()},
 		{"masonry_interior_insulation", brickWallInteriorInsulation()},
