@@ -3,6 +3,7 @@
 #include <Loom_Style.h>
 
 #include "MaterialValueCases.h"
+#include "WindowTestHarness.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ TEST_F(MaterialValueFields, LayerPanelTakesTheMaterialValuesTheDatabaseDialogTak
 		EXPECT_EQ(stack().count(), c.accepted ? 1 : 0);
 		const bool red = field->styleSheet().contains(Loom::Style::ErrorEditFieldBackground);
 		EXPECT_EQ(red, !c.accepted);
+		T2Test::grabToPng(m_window.get(), QString("material_value_%1_%2").arg(name, c.text));
 		if (!c.accepted) {
 			EXPECT_FALSE(field->toolTip().isEmpty());
 			if (c.limit != nullptr) {
