@@ -175,12 +175,12 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>Condensation time in d</source>
+        <source>Condensation period in d</source>
         <translation>Tauperiode in d</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Drying time in d</source>
+        <source>Evaporation period in d</source>
         <translation>Verdunstungsperiode in d</translation>
     </message>
     <message>
@@ -190,29 +190,29 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>change of the condensation time</source>
+        <source>change of the condensation period</source>
         <translation>Änderung der Dauer der Tauperiode</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>change of the drying time</source>
+        <source>change of the evaporation period</source>
         <translation>Änderung der Dauer der Verdunstungsperiode</translation>
     </message>
     <message>
         <location line="+19"/>
-        <source>The condensation time must be %1.</source>
+        <source>The condensation period must be %1.</source>
         <translation>Die Dauer der Tauperiode muss %1 sein.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
+        <source>The evaporation period must be %1.</source>
+        <translation>Die Dauer der Verdunstungsperiode muss %1 sein.</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <location line="+1"/>
         <source>d</source>
         <translation>d</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The drying time must be %1.</source>
-        <translation>Die Dauer der Verdunstungsperiode muss %1 sein.</translation>
     </message>
 </context>
 <context>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Duration of Drying Period (summer)</source>
+        <source>Duration of Evaporation Period (summer)</source>
         <translation>Dauer der Verdunstungsperiode (Sommer)</translation>
     </message>
     <message>
@@ -1004,8 +1004,8 @@ Schicht %1</translation>
         <location line="+7"/>
         <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseWidget.cpp" line="+55"/>
         <location line="+47"/>
-        <source>Nothing</source>
-        <translation>Keines</translation>
+        <source>None</source>
+        <translation>Keine</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1124,7 +1124,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>moisture content for 80% RH. resp. saturation</source>
+        <source>moisture content at 80&amp;nbsp;% RH or at saturation</source>
         <translation>Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. bzw. bei Sättigung</translation>
     </message>
     <message>
@@ -1540,7 +1540,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Drying Period (Summer)</source>
+        <source>Evaporation Period (Summer)</source>
         <translation>Verdunstungsperiode (Sommer)</translation>
     </message>
     <message>
@@ -1854,7 +1854,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     <message>
         <location line="+18"/>
         <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+343"/>
-        <source>Nothing</source>
+        <source>None</source>
         <translation>Keines</translation>
     </message>
     <message>
@@ -1886,18 +1886,18 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Kategorie</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>ProductName</source>
-        <translation>Produktname</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Producer</source>
         <translation>Hersteller</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>DataSource</source>
+        <location line="-1"/>
+        <source>Product name</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data source</source>
         <translation>Datenquelle</translation>
     </message>
     <message>
@@ -2717,7 +2717,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+252"/>
-        <source>Invalid encoding &apos;%1&apos; of material color.</source>
+        <source>Invalid encoding &apos;%1&apos; of material colour.</source>
         <comment>Material</comment>
         <translation>Ungültige Kodierung „%1“ der Materialfarbe.</translation>
     </message>
@@ -3030,7 +3030,7 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Color</source>
+        <source>Colour</source>
         <translation>Farbe</translation>
     </message>
     <message>
@@ -3186,7 +3186,7 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+85"/>
-        <source>Select Layer Color</source>
+        <source>Select Layer Colour</source>
         <translation>Schichtfarbe wählen</translation>
     </message>
 </context>
@@ -3215,12 +3215,12 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>This filed changes the width of a material layer.</source>
+        <source>This field changes the width of a material layer.</source>
         <translation>Dieses Feld ändert die Dicke einer Materialschicht.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Color:</source>
+        <source>Colour:</source>
         <translation>Farbe:</translation>
     </message>
     <message>
@@ -3402,14 +3402,14 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Änderung des Materialnamens in Schicht %L1</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>change of the color of layer %L1</source>
-        <translation>Änderung der Farbe der Schicht %L1</translation>
+        <location line="+6"/>
+        <source>Select Layer Colour</source>
+        <translation>Schichtfarbe wählen</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <source>Select Layer Color</source>
-        <translation>Schichtfarbe wählen</translation>
+        <location line="+3"/>
+        <source>change of the colour of layer %L1</source>
+        <translation>Änderung der Farbe der Schicht %L1</translation>
     </message>
 </context>
 <context>
@@ -3638,14 +3638,19 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Decken zwischen unterschiedlich genutzten Räumen und Wohnungstrenndecken</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Cap 5.1.2.2</source>
-        <translation>Abschn. 5.1.2.2</translation>
+        <location line="+2"/>
+        <source>DIN 4108-2 2013 clause 5.1.4</source>
+        <translation>DIN 4108-2 2013 Abschn. 5.1.4</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Construction with mass per area lower than 100 kg/m²</source>
+        <translation>Bauteile mit flächenbezogener Masse unter 100 kg/m²</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Construction with mass per area lower than 100 kg/m²</source>
-        <translation>Bauteile mit flächenbezogener Masse unter 100 kg/m²</translation>
+        <source>DIN 4108-2 2013 clause 5.1.2.2</source>
+        <translation>DIN 4108-2 2013 Abschn. 5.1.2.2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3653,18 +3658,18 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Opake Teile transparenter Bauteile</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Cap 5.1.4</source>
-        <translation>Abschn. 5.1.4</translation>
-    </message>
-    <message>
         <location line="+23"/>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-9"/>
+        <source>%1 row %2</source>
+        <translation>%1 Zeile %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>DIN 4108-2 2004 Tab. 3</source>
         <translation>DIN 4108-2 2004 Tab. 3</translation>
     </message>
@@ -4149,7 +4154,12 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+19"/>
+        <source>%1, thermal resistance R &amp;ge; %L2&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
+        <translation>%1, Wärmedurchlasswiderstand R &amp;ge; %L2&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>DIN 4108-3 (Wood) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 5&amp;nbsp;%</source>
         <translation>DIN 4108-3 (Holz) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 5&amp;nbsp;%</translation>
     </message>
@@ -4164,7 +4174,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Nachweis der Trocknungsreserve von %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a nach DIN 68800-2</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-275"/>
         <source>Check by user-defined criteria</source>
         <translation>Nachweis mit benutzerdefinierten Kriterien</translation>
     </message>
@@ -4263,12 +4273,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Oberflächentauwasser</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>%1 row %2, thermal resistance R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
-        <translation>%1 Zeile %2, Wärmedurchlasswiderstand R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+40"/>
         <source>DIN 4108-3 (with capillary suction) M&lt;sub&gt;c&lt;/sub&gt; &amp;le; %L1&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;</source>
         <translation>DIN 4108-3 (kapillar wasseraufnahmefähig) M&lt;sub&gt;c&lt;/sub&gt; &amp;le; %L1&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;</translation>
     </message>
@@ -4591,12 +4596,12 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <location line="+12"/>
         <location line="+98"/>
-        <source>Air layer (warm side)</source>
+        <source>Air (warm side)</source>
         <translation>Luft (warme Seite)</translation>
     </message>
     <message>
         <location line="-92"/>
-        <source>Air layer (cold side)</source>
+        <source>Air (cold side)</source>
         <translation>Luft (kalte Seite)</translation>
     </message>
     <message>
@@ -4631,8 +4636,8 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>d&lt;sub&gt;c&lt;/sub&gt; - thickness of condensation layer,&lt;br/&gt;</source>
-        <translation>d&lt;sub&gt;c&lt;/sub&gt; – Dicke des Tauwasserbereichs,&lt;br/&gt;</translation>
+        <source>d&lt;sub&gt;c&lt;/sub&gt; - width of the wet zone,&lt;br/&gt;</source>
+        <translation>d&lt;sub&gt;c&lt;/sub&gt; – Breite der Feuchtezone,&lt;br/&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4759,12 +4764,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Nur eine Schicht. Kein Tauwasser möglich!</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>No condensate emerges!</source>
-        <translation>Kein Tauwasserausfall!</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Unknown result!</source>
         <translation>Unbekanntes Ergebnis!</translation>
     </message>
@@ -4834,7 +4834,12 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Glaser-Verfahren: %1</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+95"/>
+        <source>No condensate forms!</source>
+        <translation>Kein Tauwasserausfall!</translation>
+    </message>
+    <message>
+        <location line="+138"/>
         <source>Condensation mass after condensation period</source>
         <translation>Tauwassermasse am Ende der Tauperiode</translation>
     </message>

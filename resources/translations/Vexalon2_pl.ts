@@ -175,12 +175,12 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>Condensation time in d</source>
+        <source>Condensation period in d</source>
         <translation>Okres kondensacji w d</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Drying time in d</source>
+        <source>Evaporation period in d</source>
         <translation>Okres odparowania w d</translation>
     </message>
     <message>
@@ -190,29 +190,29 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>change of the condensation time</source>
+        <source>change of the condensation period</source>
         <translation>zmianę długości okresu kondensacji</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>change of the drying time</source>
+        <source>change of the evaporation period</source>
         <translation>zmianę długości okresu odparowania</translation>
     </message>
     <message>
         <location line="+19"/>
-        <source>The condensation time must be %1.</source>
-        <translation>Czas kondensacji musi wynosić %1.</translation>
+        <source>The condensation period must be %1.</source>
+        <translation>Okres kondensacji musi wynosić %1.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
+        <source>The evaporation period must be %1.</source>
+        <translation>Okres odparowania musi wynosić %1.</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <location line="+1"/>
         <source>d</source>
         <translation>d</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The drying time must be %1.</source>
-        <translation>Czas wysychania musi wynosić %1.</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@
     <message>
         <location line="+3"/>
         <source>Condensation forms between %1 and %2, which both take up no liquid water: the extended model cannot hold condensate there.</source>
-        <translation>Kondensat powstaje między %1 a %2, które nie przyjmują wody w stanie ciekłym: model rozszerzony nie może tam zmagazynować kondensatu.</translation>
+        <translation>Kondensat powstaje między %1 a %2, które nie przyjmują wody w stanie ciekłym: model rozszerzony nie może tam przyjąć kondensatu.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Duration of Drying Period (summer)</source>
+        <source>Duration of Evaporation Period (summer)</source>
         <translation>Czas trwania okresu odparowania (lato)</translation>
     </message>
     <message>
@@ -1004,7 +1004,7 @@ Warstwa %1</translation>
         <location line="+7"/>
         <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseWidget.cpp" line="+55"/>
         <location line="+47"/>
-        <source>Nothing</source>
+        <source>None</source>
         <translation>Brak</translation>
     </message>
     <message>
@@ -1124,7 +1124,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>moisture content for 80% RH. resp. saturation</source>
+        <source>moisture content at 80&amp;nbsp;% RH or at saturation</source>
         <translation>zawartość wilgoci przy 80%&#xa0;wilgotności względnej lub w stanie nasycenia</translation>
     </message>
     <message>
@@ -1194,7 +1194,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     <message>
         <location line="+1"/>
         <source>This limit is applied with the extended moisture-storage model, which is not a transient simulation after DIN EN 15026, the standard&apos;s alternative to the Glaser method.</source>
-        <translation>Ta granica jest stosowana w rozszerzonym modelu magazynowania wilgoci, który nie jest symulacją nieustaloną według PN-EN 15026, przewidzianą w normie jako alternatywa dla metody Glasera.</translation>
+        <translation>Ta granica jest stosowana w rozszerzonym modelu akumulacji wilgoci, który nie jest symulacją nieustaloną według PN-EN 15026, przewidzianą w normie jako alternatywa dla metody Glasera.</translation>
     </message>
 </context>
 <context>
@@ -1540,7 +1540,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Drying Period (Summer)</source>
+        <source>Evaporation Period (Summer)</source>
         <translation>Okres odparowania (lato)</translation>
     </message>
     <message>
@@ -1854,7 +1854,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     <message>
         <location line="+18"/>
         <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+343"/>
-        <source>Nothing</source>
+        <source>None</source>
         <translation>Brak</translation>
     </message>
     <message>
@@ -1886,18 +1886,18 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Kategoria</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>ProductName</source>
-        <translation>Nazwa produktu</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Producer</source>
         <translation>Producent</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>DataSource</source>
+        <location line="-1"/>
+        <source>Product name</source>
+        <translation>Nazwa produktu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data source</source>
         <translation>Źródło danych</translation>
     </message>
     <message>
@@ -2717,7 +2717,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+252"/>
-        <source>Invalid encoding &apos;%1&apos; of material color.</source>
+        <source>Invalid encoding &apos;%1&apos; of material colour.</source>
         <comment>Material</comment>
         <translation>Nieprawidłowy zapis „%1” koloru materiału.</translation>
     </message>
@@ -3030,7 +3030,7 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Color</source>
+        <source>Colour</source>
         <translation>Kolor</translation>
     </message>
     <message>
@@ -3186,7 +3186,7 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+85"/>
-        <source>Select Layer Color</source>
+        <source>Select Layer Colour</source>
         <translation>Wybierz kolor warstwy</translation>
     </message>
 </context>
@@ -3215,12 +3215,12 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>This filed changes the width of a material layer.</source>
+        <source>This field changes the width of a material layer.</source>
         <translation>To pole zmienia grubość warstwy materiału.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Color:</source>
+        <source>Colour:</source>
         <translation>Kolor:</translation>
     </message>
     <message>
@@ -3402,14 +3402,14 @@ Nie dodano żadnego materiału.</translation>
         <translation>zmianę nazwy materiału w warstwie %L1</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>change of the color of layer %L1</source>
-        <translation>zmianę koloru warstwy %L1</translation>
+        <location line="+6"/>
+        <source>Select Layer Colour</source>
+        <translation>Wybierz kolor warstwy</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <source>Select Layer Color</source>
-        <translation>Wybierz kolor warstwy</translation>
+        <location line="+3"/>
+        <source>change of the colour of layer %L1</source>
+        <translation>zmianę koloru warstwy %L1</translation>
     </message>
 </context>
 <context>
@@ -3638,14 +3638,19 @@ Nie dodano żadnego materiału.</translation>
         <translation>Stropy między pomieszczeniami o różnym przeznaczeniu i stropy międzymieszkaniowe</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Cap 5.1.2.2</source>
-        <translation>pkt 5.1.2.2</translation>
+        <location line="+2"/>
+        <source>DIN 4108-2 2013 clause 5.1.4</source>
+        <translation>DIN 4108-2 2013 pkt 5.1.4</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Construction with mass per area lower than 100 kg/m²</source>
+        <translation>Przegroda o masie powierzchniowej mniejszej niż 100 kg/m²</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Construction with mass per area lower than 100 kg/m²</source>
-        <translation>Przegroda o masie powierzchniowej mniejszej niż 100 kg/m²</translation>
+        <source>DIN 4108-2 2013 clause 5.1.2.2</source>
+        <translation>DIN 4108-2 2013 pkt 5.1.2.2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3653,18 +3658,18 @@ Nie dodano żadnego materiału.</translation>
         <translation>Nieprzezroczyste części przegród przezroczystych</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Cap 5.1.4</source>
-        <translation>pkt 5.1.4</translation>
-    </message>
-    <message>
         <location line="+23"/>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-9"/>
+        <source>%1 row %2</source>
+        <translation>%1 wiersz %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>DIN 4108-2 2004 Tab. 3</source>
         <translation>DIN 4108-2 2004 tab. 3</translation>
     </message>
@@ -4091,7 +4096,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     <message>
         <location line="-8"/>
         <source>No solution of the extended moisture-storage model.</source>
-        <translation>Brak rozwiązania rozszerzonego modelu magazynowania wilgoci.</translation>
+        <translation>Brak rozwiązania rozszerzonego modelu akumulacji wilgoci.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4131,7 +4136,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     <message>
         <location line="+13"/>
         <source>Condensation mass after condensation period (based on the extended moisture-storage model)</source>
-        <translation>Masa kondensatu po okresie kondensacji (według rozszerzonego modelu magazynowania wilgoci)</translation>
+        <translation>Masa kondensatu po okresie kondensacji (według rozszerzonego modelu akumulacji wilgoci)</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -4149,7 +4154,12 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+19"/>
+        <source>%1, thermal resistance R &amp;ge; %L2&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
+        <translation>%1, opór cieplny R &amp;ge; %L2&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>DIN 4108-3 (Wood) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 5&amp;nbsp;%</source>
         <translation>DIN 4108-3 (drewno) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 5&amp;nbsp;%</translation>
     </message>
@@ -4164,7 +4174,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Sprawdzenie rezerwy wysychania %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a według DIN 68800-2</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-275"/>
         <source>Check by user-defined criteria</source>
         <translation>Sprawdzenie według kryteriów użytkownika</translation>
     </message>
@@ -4263,12 +4273,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Kondensacja powierzchniowa</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>%1 row %2, thermal resistance R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
-        <translation>%1 wiersz %2, opór cieplny R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+40"/>
         <source>DIN 4108-3 (with capillary suction) M&lt;sub&gt;c&lt;/sub&gt; &amp;le; %L1&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;</source>
         <translation>DIN 4108-3 (materiały kapilarnie aktywne) M&lt;sub&gt;c&lt;/sub&gt; &amp;le; %L1&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;</translation>
     </message>
@@ -4591,12 +4596,12 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location line="+12"/>
         <location line="+98"/>
-        <source>Air layer (warm side)</source>
+        <source>Air (warm side)</source>
         <translation>Powietrze (strona ciepła)</translation>
     </message>
     <message>
         <location line="-92"/>
-        <source>Air layer (cold side)</source>
+        <source>Air (cold side)</source>
         <translation>Powietrze (strona zimna)</translation>
     </message>
     <message>
@@ -4631,8 +4636,8 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>d&lt;sub&gt;c&lt;/sub&gt; - thickness of condensation layer,&lt;br/&gt;</source>
-        <translation>d&lt;sub&gt;c&lt;/sub&gt; – grubość strefy kondensacji,&lt;br/&gt;</translation>
+        <source>d&lt;sub&gt;c&lt;/sub&gt; - width of the wet zone,&lt;br/&gt;</source>
+        <translation>d&lt;sub&gt;c&lt;/sub&gt; – szerokość strefy zawilgocenia,&lt;br/&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4759,12 +4764,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Tylko jedna warstwa. Kondensacja niemożliwa!</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>No condensate emerges!</source>
-        <translation>Nie występuje kondensacja!</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Unknown result!</source>
         <translation>Nieznany wynik!</translation>
     </message>
@@ -4834,7 +4834,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Metoda Glasera: %1</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+95"/>
+        <source>No condensate forms!</source>
+        <translation>Nie występuje kondensacja!</translation>
+    </message>
+    <message>
+        <location line="+138"/>
         <source>Condensation mass after condensation period</source>
         <translation>Masa kondensatu po okresie kondensacji</translation>
     </message>

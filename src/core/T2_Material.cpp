@@ -334,7 +334,7 @@ bool Material::readXML(QXmlStreamReader& r) {
 
     const QString colorText = attributes.value("color").toString();
     if (!parseColor(colorText, m.color)) {
-        r.raiseError(QCoreApplication::translate("Material", "Invalid encoding '%1' of material color.", "Material").arg(colorText));
+        r.raiseError(QCoreApplication::translate("Material", "Invalid encoding '%1' of material colour.", "Material").arg(colorText));
         return false;
     }
 

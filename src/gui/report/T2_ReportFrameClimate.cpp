@@ -95,7 +95,7 @@ void ClimateFrame::update(QPaintDevice* device, double width) {
 	m_summerTableRect = fillTable(m_summerTable, ClimateFrame::tr("Summer Climate"), climate.evaporationInsideCond(),
 								  climate.evaporationOutsideCond(), device, width);
 	m_summerDurationRect = durationLine(m_summerDuration,
-		durationText(ClimateFrame::tr("Duration of Drying Period (summer)"), climate.evaporationTime(true)), indent, device, width);
+		durationText(ClimateFrame::tr("Duration of Evaporation Period (summer)"), climate.evaporationTime(true)), indent, device, width);
 
 	m_rect = QRectF(0, 0, width, m_spaceBeforeCaption + m_captionRect.height() + m_spaceAfterCaption
 					+ m_winterTableRect.height() + m_spaceAfterTable + m_winterDurationRect.height()

@@ -304,9 +304,8 @@ void ReportFrameConclusions::updateGermanStandard(int firstRow, const DINCriteri
 	const auto version = static_cast<MinimumHeatResistance::StandardVersion>(settings.m_minimumHeatResVersion);
 	const auto kind = static_cast<MinimumHeatResistance::ConstructionKind>(settings.m_minimumHeatResConstruction);
 	const double Rmin = MinimumHeatResistance::value(version, kind);
-	m_table.setCellText(0, row, ReportFrameConclusions::tr("%1 row %2, thermal resistance R &ge; %L3&nbsp;m<sup>2</sup>K/W")
-						.arg(MinimumHeatResistance::sourceDescription(version), MinimumHeatResistance::tableRow(version, kind))
-						.arg(Rmin, 0, 'f', 2), Qt::AlignLeft);
+	m_table.setCellText(0, row, ReportFrameConclusions::tr("%1, thermal resistance R &ge; %L2&nbsp;m<sup>2</sup>K/W")
+						.arg(MinimumHeatResistance::reference(version, kind)).arg(Rmin, 0, 'f', 2), Qt::AlignLeft);
 	setVerdict(row++, results.m_layerResistanceDry >= Rmin, true);
 
 	if (settings.m_frsiCheck)

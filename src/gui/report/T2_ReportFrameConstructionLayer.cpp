@@ -72,7 +72,7 @@ void ConstructionLayerFrame::update(QPaintDevice* device, double width) {
 		ConstructionLayerFrame::tr("d - layer thickness, ")
 		+ ConstructionLayerFrame::tr("&lambda; - design value of thermal conductivity, ")
 		+ ConstructionLayerFrame::tr("&mu; - vapour diffusion resistance factor, ")
-		+ ConstructionLayerFrame::tr("w<sub>80</sub>/w<sub>sat</sub> - %1, ").arg(ConstructionLayerFrame::tr("moisture content for 80% RH. resp. saturation"))
+		+ ConstructionLayerFrame::tr("w<sub>80</sub>/w<sub>sat</sub> - %1, ").arg(ConstructionLayerFrame::tr("moisture content at 80&nbsp;% RH or at saturation"))
 		+ ConstructionLayerFrame::tr("A<sub>w</sub> - %1, ").arg(ConstructionLayerFrame::tr("water uptake coefficient"))
 		+ ConstructionLayerFrame::tr("layers from left to right"));
 	m_legendRect = indentedFrameRect(m_legend, numberColumnWidth(), device, width);

@@ -60,7 +60,7 @@ void GlaserFrame::update(QPaintDevice* device, double width) {
 	m_table.setCellText(5, 1, mass("w<sub>T</sub>", results.m_glaserCondensateMass, figures), Qt::AlignLeft);
 
 	m_table.mergeCells(0, 5, 6, 1);
-	m_table.setCellText(0, 5, QString("<h3>%1</h3>").arg(GlaserFrame::tr("Drying Period (Summer)")), Qt::AlignLeft);
+	m_table.setCellText(0, 5, QString("<h3>%1</h3>").arg(GlaserFrame::tr("Evaporation Period (Summer)")), Qt::AlignLeft);
 	setPeriodRows(6, climate.evaporationTime(true), climate.evaporationInsideCond(), climate.evaporationOutsideCond());
 	m_table.setCellText(4, 6, GlaserFrame::tr("Potential drying mass"), Qt::AlignLeft);
 	m_table.setCellText(5, 6, mass("w<sub>V</sub>", results.m_glaserEvaporableMass, condensate), Qt::AlignLeft);

@@ -75,7 +75,7 @@ TEST(ResultsWidget, StatusTextForEveryResultCode)
         {"surface, warm side", withCode(4), red.arg("Condensation on the surface (warm side). No calculation possible.")},
         {"surface, cold side", withCode(5), red.arg("Condensation on the surface (cold side). No calculation possible.")},
         {"one layer", withCode(6), blue.arg("Only one layer. No condensate possible!")},
-        {"no condensate", withCode(7), blue.arg("No condensate emerges!")},
+        {"no condensate", withCode(7), blue.arg("No condensate forms!")},
         {"filling time: 249 d of 90 d", fillingTime(249 * 86400.0),
          blue.arg("The hygroscopic filling time (249 d) is longer than the condensation period (90 d): "
                   "the extended model finds no condensate.")},
@@ -166,7 +166,7 @@ TEST(ResultsWidget, TimberFrameWallFiguresCheckedByHand)
         QLocale::setDefault(previous);
         for (const QString& n : c.numbers)
             EXPECT_TRUE(texts.contains(n)) << n.toStdString() << " not in " << texts.join(" | ").toStdString();
-        EXPECT_TRUE(texts.contains("No condensate emerges!"));
+        EXPECT_TRUE(texts.contains("No condensate forms!"));
         // nothing condenses, nothing dries: the dash, not a drying time of 0.00 days
         EXPECT_TRUE(texts.contains(QString::fromUtf8("\u2013")));
         EXPECT_FALSE(texts.contains(QLocale(c.locale).toString(0.0, 'f', 2)));

@@ -19,8 +19,8 @@ TEST_F(ClimatePanelTest, FieldLimitsAndMessages) {
 	useStandard(AssessmentConditions::ST_Custom);
 	showPeriod(false);	// the temperature limits apply in the evaporation period
 	// the ranges the project check applies to the values of a file
-	const QString periodMessage = "The condensation time must be above 0 d and at most 365 d.";
-	const QString dryingMessage = "The drying time must be above 0 d and at most 365 d.";
+	const QString periodMessage = "The condensation period must be above 0 d and at most 365 d.";
+	const QString dryingMessage = "The evaporation period must be above 0 d and at most 365 d.";
 	const QString temperatureMessage = "The temperature must be at least -40 " + Degree + "C and at most 80 " + Degree + "C.";
 	const QString humidityMessage = "The relative humidity must be at least 0 % and at most 100 %.";
 	const QString resistanceMessage = "The surface resistance must be above 0 m²K/W and at most 1 m²K/W.";
@@ -402,13 +402,13 @@ TEST_F(ClimatePanelTest, PeriodLengthKeepsTheCustomClimate) {
 	showSide(true);
 	enter(field("lineEditCondensationTime"), "100");
 	ASSERT_EQ(stack().count(), 1);
-	EXPECT_EQ(stack().undoText(), "change of the condensation time");
+	EXPECT_EQ(stack().undoText(), "change of the condensation period");
 	EXPECT_DOUBLE_EQ(climate().condensationTime(true), 100);
 	EXPECT_DOUBLE_EQ(climate().condensationInsideCond().m_temperature, 22);
 	EXPECT_DOUBLE_EQ(climate().condensationOutsideCond().m_temperature, -7);
 	enter(field("lineEditDryingTime"), "45");
 	ASSERT_EQ(stack().count(), 2);
-	EXPECT_EQ(stack().undoText(), "change of the drying time");
+	EXPECT_EQ(stack().undoText(), "change of the evaporation period");
 	EXPECT_DOUBLE_EQ(climate().evaporationTime(true), 45);
 	EXPECT_DOUBLE_EQ(climate().condensationTime(true), 100);
 

@@ -288,6 +288,12 @@ TEST(ReportConclusions, MinimumThermalResistanceAndDryingReserve) {
 		const Conclusions table = conclusions(project.input, results);
 		EXPECT_EQ(table.verdict(QString::fromUtf8("DIN 4108-2 2004 Tab. 3 row 11.1, thermal resistance R \u2265 1.75")), verdictText(R >= 1.75)) << R;
 	}
+	// a light construction's requirement stands in a clause of the text, not in a row of table 3
+	scope.settings().m_minimumHeatResVersion = MinimumHeatResistance::DIN4108_2_2013;
+	scope.settings().m_minimumHeatResConstruction = MinimumHeatResistance::CK_LightConstruction;
+	EXPECT_EQ(conclusions(project.input, project.results).verdict(
+				  QString::fromUtf8("DIN 4108-2 2013 clause 5.1.2.2, thermal resistance R \u2265 1.75")),
+			  verdictText(project.results.m_layerResistanceDry >= 1.75));
 
 	scope.settings().m_dryingReserve = 0.1;
 	const double Mc = project.results.m_condensateMass;

@@ -312,7 +312,7 @@ TEST(ReportSections, ClimateValuesAndIndent) {
 	Section s(input, Results());
 	auto frame = s.laidOut<ClimateFrame>();
 	EXPECT_EQ(plain(frame->m_winterDuration.text()), "Duration of Condensation Period (winter): 90 d");
-	EXPECT_EQ(plain(frame->m_summerDuration.text()), "Duration of Drying Period (summer): 60.5 d");
+	EXPECT_EQ(plain(frame->m_summerDuration.text()), "Duration of Evaporation Period (summer): 60.5 d");
 	EXPECT_EQ(frame->m_winterDurationRect.x(), 0);		// no layer table laid out yet
 
 	// the report lays the layer table out first: the lines are indented by its number column
