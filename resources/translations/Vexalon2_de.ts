@@ -299,13 +299,13 @@
     </message>
     <message>
         <location line="+55"/>
-        <source>The extended model cannot find the wet width of &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the vapour flow into it equals what it carries at saturation.</source>
-        <translation>Das erweiterte Modell kann die Dicke des Tauwasserbereichs in &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; nicht bestimmen: der Dampfstrom in die Schicht ist so groß wie der, den sie bei Sättigung weiterleitet.</translation>
+        <source>The extended model cannot find the width of the wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the vapour flow into it equals what it carries at saturation.</source>
+        <translation>Das erweiterte Modell kann die Breite der Feuchtezone in &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; nicht bestimmen: der Dampfstrom in die Schicht ist so groß wie der, den sie bei Sättigung weiterleitet.</translation>
     </message>
     <message>
         <location line="+23"/>
-        <source>The extended model finds no wet width in &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the condensation zone it assumed does not reach into the layer.</source>
-        <translation>Das erweiterte Modell findet in &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; keinen Tauwasserbereich: der angenommene Tauwasserbereich reicht nicht in die Schicht hinein.</translation>
+        <source>The extended model finds no wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the condensation zone it assumed does not reach into the layer.</source>
+        <translation>Das erweiterte Modell findet in &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; keine Feuchtezone: der angenommene Tauwasserbereich reicht nicht in die Schicht hinein.</translation>
     </message>
     <message>
         <location line="-123"/>

@@ -299,13 +299,13 @@
     </message>
     <message>
         <location line="+55"/>
-        <source>The extended model cannot find the wet width of &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the vapour flow into it equals what it carries at saturation.</source>
-        <translation>Model rozszerzony nie może wyznaczyć grubości strefy kondensacji w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt;: strumień pary wpływający do warstwy jest równy temu, który przenosi ona w stanie nasycenia.</translation>
+        <source>The extended model cannot find the width of the wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the vapour flow into it equals what it carries at saturation.</source>
+        <translation>Model rozszerzony nie może wyznaczyć szerokości strefy zawilgocenia w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt;: strumień pary wpływający do warstwy jest równy temu, który przenosi ona w stanie nasycenia.</translation>
     </message>
     <message>
         <location line="+23"/>
-        <source>The extended model finds no wet width in &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the condensation zone it assumed does not reach into the layer.</source>
-        <translation>Model rozszerzony nie znajduje strefy kondensacji w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt;: przyjęta strefa kondensacji nie sięga do tej warstwy.</translation>
+        <source>The extended model finds no wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the condensation zone it assumed does not reach into the layer.</source>
+        <translation>Model rozszerzony nie znajduje strefy zawilgocenia w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt;: przyjęta strefa kondensacji nie sięga do tej warstwy.</translation>
     </message>
     <message>
         <location line="-123"/>

@@ -1036,7 +1036,7 @@ bool Calculation::steadyZones(const MoistureModel& model, double x0, const std::
         fail(Results::RC_AlgorithmFailure);
         return false;
     };
-    const char* const balanced = QT_TR_NOOP("The extended model cannot find the wet width of "
+    const char* const balanced = QT_TR_NOOP("The extended model cannot find the width of the wet zone in "
         "<a href=\"layer-%1\">layer #%1</a>: the vapour flow into it equals what it carries at saturation.");
 
     std::fill(s.begin(), s.end(), 0.0);
@@ -1059,7 +1059,7 @@ bool Calculation::steadyZones(const MoistureModel& model, double x0, const std::
         const double num2 = x0 * Z[j2] - (psat[j2] - pvs[j2 + 1]);
         s[j2] = std::fabs(num2) <= PRESSURE_ACCURACY ? 0.0 : num2 * d[j2] / den2;
         if (std::fabs(num2) > PRESSURE_ACCURACY && s[j2] <= 0)
-            return zoneError(QT_TR_NOOP("The extended model finds no wet width in <a href=\"layer-%1\">layer #%1</a>: "
+            return zoneError(QT_TR_NOOP("The extended model finds no wet zone in <a href=\"layer-%1\">layer #%1</a>: "
                                         "the condensation zone it assumed does not reach into the layer."), j2);
 
         for (size_t l = j1; l < j2; ++l, ++q) {
