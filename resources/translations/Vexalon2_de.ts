@@ -238,28 +238,34 @@
         <translation>Fehler in der Glaser-Berechnung.</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <location line="+4"/>
+        <location line="+40"/>
+        <location line="+5"/>
         <source>temperature</source>
         <translation>Temperatur</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+4"/>
+        <location line="-4"/>
+        <location line="+5"/>
         <source>vapour pressure</source>
         <translation>Dampfdruck</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+4"/>
+        <location line="-4"/>
+        <location line="+5"/>
         <source>saturation pressure</source>
         <translation>Sättigungsdampfdruck</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+4"/>
+        <location line="-4"/>
+        <location line="+5"/>
         <source>diffusion resistance</source>
         <translation>Diffusionswiderstand</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <location line="+5"/>
+        <source>condensate mass</source>
+        <translation>Tauwassermasse</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -267,12 +273,12 @@
         <translation>Die Berechnung ergab für %1 keine endliche Zahl: Die Eingabe liegt außerhalb dessen, was das Verfahren bewerten kann.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The calculation gave a figure that is no finite number: the input lies beyond what the method can assess.</source>
         <translation>Die Berechnung ergab einen Wert, der keine endliche Zahl ist: Die Eingabe liegt außerhalb dessen, was das Verfahren bewerten kann.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
         <translation>Ungültige Dicke %1 der &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
@@ -292,12 +298,22 @@
         <translation>Der Feuchtegehalt der &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; würde ihren Sättigungsfeuchtegehalt überschreiten: Das Bauteil kann mit dem erweiterten Modell nicht bewertet werden.</translation>
     </message>
     <message>
-        <location line="+114"/>
-        <source>pv_e not correctly calculated! Algorithm error!</source>
-        <translation>pv_e nicht korrekt berechnet! Algorithmusfehler!</translation>
+        <location line="+302"/>
+        <source>No admissible combination of condensation planes was found: the extended model has no solution.</source>
+        <translation>Es wurde keine zulässige Kombination von Tauwasserebenen gefunden: das erweiterte Modell hat keine Lösung.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+55"/>
+        <source>The extended model cannot find the width of the wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the vapour flow into it equals what it carries at saturation.</source>
+        <translation>Das erweiterte Modell kann die Breite der Feuchtezone in &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; nicht bestimmen: der Dampfstrom in die Schicht ist so groß wie der, den sie bei Sättigung weiterleitet.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The extended model finds no wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the condensation zone it assumed does not reach into the layer.</source>
+        <translation>Das erweiterte Modell findet in &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; keine Feuchtezone: der angenommene Tauwasserbereich reicht nicht in die Schicht hinein.</translation>
+    </message>
+    <message>
+        <location line="-123"/>
         <source>Condensation planes can only be searched in constructions of up to %1 layers.</source>
         <translation>Tauwasserebenen können nur in Bauteilen mit bis zu %1 Schichten gesucht werden.</translation>
     </message>
@@ -312,25 +328,9 @@
         <translation>Tauwasser fällt zwischen %1 und %2 aus, die beide kein flüssiges Wasser aufnehmen: das erweiterte Modell kann dort kein Tauwasser speichern.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Could not find valid combination of k-planes! Algorithm error!</source>
-        <translation>Keine gültige Kombination von Tauwasserebenen gefunden! Algorithmusfehler!</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>No admissible combination of condensation planes for the condensation between %1 and %2: the extended model has no solution.</source>
         <translation>Keine zulässige Kombination von Tauwasserebenen für den Tauwasserausfall zwischen %1 und %2: das erweiterte Modell hat keine Lösung.</translation>
-    </message>
-    <message>
-        <location line="+65"/>
-        <location line="+6"/>
-        <source>Error in calculation m_results.sk_Tavo[%1], denominator == 0!</source>
-        <translation>Fehler bei der Berechnung von m_results.sk_Tavo[%1], Nenner == 0!</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Error in calculation m_results.sk_Tavo[%1], Value &lt; 0!</source>
-        <translation>Fehler bei der Berechnung von m_results.sk_Tavo[%1], Wert &lt; 0!</translation>
     </message>
 </context>
 <context>
@@ -376,7 +376,7 @@
         <translation>Wärmeübergangswiderstand in [m²K/W]:</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+162"/>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+165"/>
         <source>change of the winter temperature on the %1</source>
         <translation>Änderung der Wintertemperatur auf der %1</translation>
     </message>
@@ -434,7 +434,7 @@
 <context>
     <name>ClimateFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+43"/>
+        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+44"/>
         <source>Climate at warm side</source>
         <translation>Klima auf der warmen Seite</translation>
     </message>
@@ -482,7 +482,7 @@
 <context>
     <name>CondensateAssessment</name>
     <message>
-        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+100"/>
+        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+128"/>
         <source>DIN 4108-3 verdict on the extended model.</source>
         <translation>Bewertung nach DIN 4108-3 mit dem erweiterten Modell.</translation>
     </message>
@@ -562,9 +562,19 @@
         <translation>Nicht erfüllt: %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>The hygroscopic filling time (%1 d) is longer than the condensation period (%2 d): the extended model finds no condensate.</source>
         <translation>Die hygroskopische Auffeuchtungszeit (%1 d) ist länger als die Tauperiode (%2 d): Das erweiterte Modell ergibt kein Tauwasser.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The construction has no layers.</source>
+        <translation>Das Bauteil hat keine Schichten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The input is not valid.</source>
+        <translation>Die Eingabe ist ungültig.</translation>
     </message>
 </context>
 <context>
@@ -1093,7 +1103,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Material</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>Material Properties</source>
         <translation>Materialkennwerte</translation>
     </message>
@@ -1325,7 +1335,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Temperatur- und Feuchteverlauf</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="+28"/>
+        <source>No diagram: the construction was not calculated.</source>
+        <translation>Kein Diagramm: Das Bauteil wurde nicht berechnet.</translation>
+    </message>
+    <message>
+        <location line="-42"/>
         <source>Condensate (overhygroscopic moisture content) dark blue.</source>
         <translation>Tauwasser (überhygroskopischer Feuchtegehalt) dunkelblau.</translation>
     </message>
@@ -1335,7 +1350,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+41"/>
+        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+45"/>
         <source>Layer / Material</source>
         <translation>Schicht / Material</translation>
     </message>
@@ -1647,7 +1662,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Fehler beim Lesen des Parameters „RelHum“!</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+66"/>
         <source>Layer %1 &apos;%2&apos;: </source>
         <translation>Schicht %1 &apos;%2&apos;: </translation>
     </message>
@@ -2727,12 +2742,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Fehler beim Lesen der Materialdaten!</translation>
     </message>
     <message>
-        <location filename="../../src/core/T2_Material.cpp" line="+82"/>
+        <location filename="../../src/core/T2_Material.cpp" line="+85"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+252"/>
         <source>Invalid encoding &apos;%1&apos; of material colour.</source>
         <comment>Material</comment>
         <translation>Ungültige Kodierung „%1“ der Materialfarbe.</translation>
@@ -3897,7 +3912,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>QGraphicsScene</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+246"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+247"/>
         <source>Vapour pressure p in [Pa]</source>
         <translation>Dampfdruck p in [Pa]</translation>
     </message>
@@ -3958,7 +3973,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/core/T2_ClimateGroups.cpp" line="+31"/>
+        <location filename="../../src/core/T2_ClimateGroups.cpp" line="+33"/>
         <source>Custom climate conditions, indoor</source>
         <translation>Benutzerdefiniertes Klima, innen</translation>
     </message>
@@ -4072,7 +4087,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>Report</name>
     <message>
-        <location filename="../../src/gui/report/T2_Report.cpp" line="+139"/>
+        <location filename="../../src/gui/report/T2_Report.cpp" line="+143"/>
         <source>Cannot print report.</source>
         <translation>Der Bericht kann nicht gedruckt werden.</translation>
     </message>
@@ -4085,7 +4100,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>ReportFrameConclusions</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+34"/>
+        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+39"/>
         <source>Algorithm missing. No calculation possible.</source>
         <translation>Kein Rechenverfahren vorhanden. Keine Berechnung möglich.</translation>
     </message>
@@ -4110,12 +4125,12 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Kein Tauwasserausfall.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
         <source>No solution of the extended moisture-storage model.</source>
         <translation>Keine Lösung des erweiterten Feuchtespeichermodells.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Unspecific error.</source>
         <translation>Unbestimmter Fehler.</translation>
     </message>
@@ -4135,7 +4150,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Nachweis nach DIN 4108-3 2018 und 2024</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Thermal transmittance (U-value) of the construction (moisture dependent)</source>
         <translation>Wärmedurchgangskoeffizient des Bauteils (feuchteabhängig)</translation>
     </message>
@@ -4160,7 +4175,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Zusammenfassung der Ergebnisse</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+87"/>
         <source>DIN 4108-2 Check for minimum &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
         <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
     </message>
@@ -4175,12 +4190,22 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>%1, Wärmedurchlasswiderstand R &amp;ge; %L2&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+27"/>
+        <source>DIN 4108-3 (Wood) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 5&amp;nbsp;%</source>
+        <translation>DIN 4108-3 (Holz) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 5&amp;nbsp;%</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DIN 4108-3 (Wood based material) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 3&amp;nbsp;%</source>
+        <translation>DIN 4108-3 (Holzwerkstoffe) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 3&amp;nbsp;%</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Check for drying reserve of %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a according to DIN 68800-2</source>
         <translation>Nachweis der Trocknungsreserve von %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a nach DIN 68800-2</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-275"/>
         <source>Check by user-defined criteria</source>
         <translation>Nachweis mit benutzerdefinierten Kriterien</translation>
     </message>
@@ -4215,7 +4240,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Klima und Kriterien stammen nicht aus derselben Ausgabe.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Condensation mass after condensation period (Glaser method)</source>
         <translation>Tauwassermasse am Ende der Tauperiode (Glaser-Verfahren)</translation>
     </message>
@@ -4251,7 +4276,12 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Keine Austrocknung</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+76"/>
+        <source>No results: the construction cannot be calculated with this input.</source>
+        <translation>Keine Ergebnisse: Das Bauteil kann mit dieser Eingabe nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <location line="+27"/>
         <source>Requirement fulfilled</source>
         <translation>Anforderung erfüllt</translation>
@@ -4289,17 +4319,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>%1 mit A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>DIN 4108-3 (Wood) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5&amp;nbsp;%</source>
-        <translation>DIN 4108-3 (Holz) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5&amp;nbsp;%</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>DIN 4108-3 (Wood based material) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3&amp;nbsp;%</source>
-        <translation>DIN 4108-3 (Holzwerkstoffe) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3&amp;nbsp;%</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+17"/>
         <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</source>
         <translation>Austrocknungsdauer im Sommer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</translation>
     </message>
@@ -4606,12 +4626,12 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+83"/>
+        <location line="+98"/>
         <source>Air (warm side)</source>
         <translation>Luft (warme Seite)</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-92"/>
         <source>Air (cold side)</source>
         <translation>Luft (kalte Seite)</translation>
     </message>
@@ -4621,7 +4641,12 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Temperaturen, Dampfdrücke und Feuchtegehalte</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+8"/>
+        <source>No figures: the construction was not calculated.</source>
+        <translation>Keine Werte: Das Bauteil wurde nicht berechnet.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1 - temperature, </source>
         <translation>%1 – Temperatur, </translation>
     </message>

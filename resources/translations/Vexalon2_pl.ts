@@ -238,28 +238,34 @@
         <translation>Błąd w obliczeniu metodą Glasera.</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <location line="+4"/>
+        <location line="+40"/>
+        <location line="+5"/>
         <source>temperature</source>
         <translation>temperatura</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+4"/>
+        <location line="-4"/>
+        <location line="+5"/>
         <source>vapour pressure</source>
         <translation>ciśnienie pary wodnej</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+4"/>
+        <location line="-4"/>
+        <location line="+5"/>
         <source>saturation pressure</source>
         <translation>ciśnienie nasycenia</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+4"/>
+        <location line="-4"/>
+        <location line="+5"/>
         <source>diffusion resistance</source>
         <translation>opór dyfuzyjny</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <location line="+5"/>
+        <source>condensate mass</source>
+        <translation>masa kondensatu</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -267,12 +273,12 @@
         <translation>Obliczenie dało wartość (%1), która nie jest liczbą skończoną: dane wejściowe wykraczają poza zakres, który metoda może ocenić.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The calculation gave a figure that is no finite number: the input lies beyond what the method can assess.</source>
         <translation>Obliczenie dało wartość, która nie jest liczbą skończoną: dane wejściowe wykraczają poza zakres, który metoda może ocenić.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
         <translation>Nieprawidłowa grubość %1 &lt;a href=&quot;layer-%2&quot;&gt;warstwy nr %2&lt;/a&gt;.</translation>
     </message>
@@ -292,12 +298,22 @@
         <translation>Zawartość wilgoci w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt; przekroczyłaby zawartość wilgoci w stanie nasycenia: przegrody nie można ocenić modelem rozszerzonym.</translation>
     </message>
     <message>
-        <location line="+114"/>
-        <source>pv_e not correctly calculated! Algorithm error!</source>
-        <translation>pv_e obliczone niepoprawnie! Błąd algorytmu!</translation>
+        <location line="+302"/>
+        <source>No admissible combination of condensation planes was found: the extended model has no solution.</source>
+        <translation>Nie znaleziono dopuszczalnej kombinacji płaszczyzn kondensacji: model rozszerzony nie ma rozwiązania.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+55"/>
+        <source>The extended model cannot find the width of the wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the vapour flow into it equals what it carries at saturation.</source>
+        <translation>Model rozszerzony nie może wyznaczyć szerokości strefy zawilgocenia w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt;: strumień pary wpływający do warstwy jest równy temu, który przenosi ona w stanie nasycenia.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The extended model finds no wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the condensation zone it assumed does not reach into the layer.</source>
+        <translation>Model rozszerzony nie znajduje strefy zawilgocenia w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt;: przyjęta strefa kondensacji nie sięga do tej warstwy.</translation>
+    </message>
+    <message>
+        <location line="-123"/>
         <source>Condensation planes can only be searched in constructions of up to %1 layers.</source>
         <translation>Płaszczyzny kondensacji można wyszukiwać tylko w przegrodach złożonych z najwyżej %1 warstw.</translation>
     </message>
@@ -312,25 +328,9 @@
         <translation>Kondensat powstaje między %1 a %2, które nie przyjmują wody w stanie ciekłym: model rozszerzony nie może tam przyjąć kondensatu.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Could not find valid combination of k-planes! Algorithm error!</source>
-        <translation>Nie znaleziono poprawnej kombinacji płaszczyzn kondensacji! Błąd algorytmu!</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>No admissible combination of condensation planes for the condensation between %1 and %2: the extended model has no solution.</source>
         <translation>Brak dopuszczalnej kombinacji płaszczyzn kondensacji dla kondensacji między %1 a %2: model rozszerzony nie ma rozwiązania.</translation>
-    </message>
-    <message>
-        <location line="+65"/>
-        <location line="+6"/>
-        <source>Error in calculation m_results.sk_Tavo[%1], denominator == 0!</source>
-        <translation>Błąd w obliczeniu m_results.sk_Tavo[%1], mianownik == 0!</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Error in calculation m_results.sk_Tavo[%1], Value &lt; 0!</source>
-        <translation>Błąd w obliczeniu m_results.sk_Tavo[%1], wartość &lt; 0!</translation>
     </message>
 </context>
 <context>
@@ -376,7 +376,7 @@
         <translation>Opór przejmowania ciepła w [m²K/W]:</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+162"/>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+165"/>
         <source>change of the winter temperature on the %1</source>
         <translation>zmianę temperatury zimowej po %1</translation>
     </message>
@@ -434,7 +434,7 @@
 <context>
     <name>ClimateFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+43"/>
+        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+44"/>
         <source>Climate at warm side</source>
         <translation>Klimat po stronie ciepłej</translation>
     </message>
@@ -482,7 +482,7 @@
 <context>
     <name>CondensateAssessment</name>
     <message>
-        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+100"/>
+        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+128"/>
         <source>DIN 4108-3 verdict on the extended model.</source>
         <translation>Ocena wg DIN 4108-3 na podstawie modelu rozszerzonego.</translation>
     </message>
@@ -562,9 +562,19 @@
         <translation>Niespełnione: %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>The hygroscopic filling time (%1 d) is longer than the condensation period (%2 d): the extended model finds no condensate.</source>
         <translation>Czas zawilgacania higroskopijnego (%1 d) jest dłuższy niż okres kondensacji (%2 d): model rozszerzony nie wykazuje kondensatu.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The construction has no layers.</source>
+        <translation>Przegroda nie ma warstw.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The input is not valid.</source>
+        <translation>Dane wejściowe są nieprawidłowe.</translation>
     </message>
 </context>
 <context>
@@ -1093,7 +1103,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Materiał</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>Material Properties</source>
         <translation>Właściwości materiałów</translation>
     </message>
@@ -1325,7 +1335,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Rozkład temperatury i wilgotności</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="+28"/>
+        <source>No diagram: the construction was not calculated.</source>
+        <translation>Brak wykresu: przegroda nie została obliczona.</translation>
+    </message>
+    <message>
+        <location line="-42"/>
         <source>Condensate (overhygroscopic moisture content) dark blue.</source>
         <translation>Kondensat (wilgotność ponadhigroskopijna) na ciemnoniebiesko.</translation>
     </message>
@@ -1335,7 +1350,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+41"/>
+        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+45"/>
         <source>Layer / Material</source>
         <translation>Warstwa / materiał</translation>
     </message>
@@ -1647,7 +1662,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Błąd odczytu parametru „RelHum”!</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+66"/>
         <source>Layer %1 &apos;%2&apos;: </source>
         <translation>Warstwa %1 &apos;%2&apos;: </translation>
     </message>
@@ -2727,12 +2742,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Błąd odczytu danych materiału!</translation>
     </message>
     <message>
-        <location filename="../../src/core/T2_Material.cpp" line="+82"/>
+        <location filename="../../src/core/T2_Material.cpp" line="+85"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+252"/>
         <source>Invalid encoding &apos;%1&apos; of material colour.</source>
         <comment>Material</comment>
         <translation>Nieprawidłowy zapis „%1” koloru materiału.</translation>
@@ -3897,7 +3912,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>QGraphicsScene</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+246"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+247"/>
         <source>Vapour pressure p in [Pa]</source>
         <translation>Ciśnienie pary wodnej p w [Pa]</translation>
     </message>
@@ -3958,7 +3973,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/core/T2_ClimateGroups.cpp" line="+31"/>
+        <location filename="../../src/core/T2_ClimateGroups.cpp" line="+33"/>
         <source>Custom climate conditions, indoor</source>
         <translation>Warunki klimatyczne własne, wewnątrz</translation>
     </message>
@@ -4072,7 +4087,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>Report</name>
     <message>
-        <location filename="../../src/gui/report/T2_Report.cpp" line="+139"/>
+        <location filename="../../src/gui/report/T2_Report.cpp" line="+143"/>
         <source>Cannot print report.</source>
         <translation>Nie można wydrukować raportu.</translation>
     </message>
@@ -4085,7 +4100,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>ReportFrameConclusions</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+34"/>
+        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+39"/>
         <source>Algorithm missing. No calculation possible.</source>
         <translation>Brak algorytmu. Obliczenie niemożliwe.</translation>
     </message>
@@ -4110,12 +4125,12 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Brak kondensacji.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
         <source>No solution of the extended moisture-storage model.</source>
         <translation>Brak rozwiązania rozszerzonego modelu akumulacji wilgoci.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Unspecific error.</source>
         <translation>Nieokreślony błąd.</translation>
     </message>
@@ -4135,7 +4150,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Sprawdzenie według DIN 4108-3 2018 i 2024</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Thermal transmittance (U-value) of the construction (moisture dependent)</source>
         <translation>Współczynnik przenikania ciepła przegrody (zależny od wilgotności)</translation>
     </message>
@@ -4160,7 +4175,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Podsumowanie wyników</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+87"/>
         <source>DIN 4108-2 Check for minimum &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
         <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
     </message>
@@ -4175,12 +4190,22 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>%1, opór cieplny R &amp;ge; %L2&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+27"/>
+        <source>DIN 4108-3 (Wood) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 5&amp;nbsp;%</source>
+        <translation>DIN 4108-3 (drewno) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 5&amp;nbsp;%</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DIN 4108-3 (Wood based material) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 3&amp;nbsp;%</source>
+        <translation>DIN 4108-3 (materiały drewnopochodne) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 3&amp;nbsp;%</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Check for drying reserve of %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a according to DIN 68800-2</source>
         <translation>Sprawdzenie rezerwy wysychania %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a według DIN 68800-2</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-275"/>
         <source>Check by user-defined criteria</source>
         <translation>Sprawdzenie według kryteriów użytkownika</translation>
     </message>
@@ -4215,7 +4240,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Klimat i kryteria nie pochodzą z tego samego wydania.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Condensation mass after condensation period (Glaser method)</source>
         <translation>Masa kondensatu po okresie kondensacji (metoda Glasera)</translation>
     </message>
@@ -4238,12 +4263,12 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     <message>
         <location line="+20"/>
         <source>DIN 4108-3 fulfilled</source>
-        <translation>DIN 4108-3 spełniona</translation>
+        <translation>Wymagania DIN 4108-3 spełnione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DIN 4108-3 not fulfilled</source>
-        <translation>DIN 4108-3 niespełniona</translation>
+        <translation>Wymagania DIN 4108-3 niespełnione</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4251,7 +4276,12 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Brak wysychania</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+76"/>
+        <source>No results: the construction cannot be calculated with this input.</source>
+        <translation>Brak wyników: przegrody nie można obliczyć przy tych danych wejściowych.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <location line="+27"/>
         <source>Requirement fulfilled</source>
         <translation>Wymaganie spełnione</translation>
@@ -4289,17 +4319,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>%1 z A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>DIN 4108-3 (Wood) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5&amp;nbsp;%</source>
-        <translation>DIN 4108-3 (drewno) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5&amp;nbsp;%</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>DIN 4108-3 (Wood based material) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3&amp;nbsp;%</source>
-        <translation>DIN 4108-3 (materiały drewnopochodne) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3&amp;nbsp;%</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+17"/>
         <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</source>
         <translation>Czas wysychania latem t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</translation>
     </message>
@@ -4606,12 +4626,12 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+83"/>
+        <location line="+98"/>
         <source>Air (warm side)</source>
         <translation>Powietrze (strona ciepła)</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-92"/>
         <source>Air (cold side)</source>
         <translation>Powietrze (strona zimna)</translation>
     </message>
@@ -4621,7 +4641,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Temperatury, ciśnienia pary wodnej i zawartości wilgoci</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+8"/>
+        <source>No figures: the construction was not calculated.</source>
+        <translation>Brak wartości: przegroda nie została obliczona.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1 - temperature, </source>
         <translation>%1 – temperatura, </translation>
     </message>

@@ -114,6 +114,14 @@ QList<InputFault> InputData::faults() const
     return faults + m_assessmentConditions.faults();
 }
 
+QStringList InputData::richText(const QList<InputFault>& faults)
+{
+    QStringList lines;
+    for (const InputFault& fault : faults)
+        lines << fault.text.toHtmlEscaped();
+    return lines;
+}
+
 QList<InputFault> InputData::layerFaults(size_t index) const
 {
     const MaterialLayer& layer = m_layers[index];

@@ -39,6 +39,10 @@ public:
         is corrected.
     */
     QList<InputFault> faults() const;
+    /*! The lines of the faults as rich text, as the calculation's messages are: a name like
+        "Wool <035>" shows as typed.
+    */
+    static QStringList richText(const QList<InputFault>& faults);
     /*! True when every layer is wider than 0 and every layer but air conducts heat. */
     bool checkThermal() const;
     /*! (error code of Material::checkMoistStorage, layer index) of the first

@@ -194,6 +194,16 @@ TEST(Translations, ReviewedTermsAreUsedThroughEachCatalogue) {
 		for (const CatalogueEntry& e : readCatalogue(catalogueFile(r.language)))
 			EXPECT_FALSE(e.translation.contains(pattern)) << r.pattern << " in " << describe(e);
 	}
+
+	// one Polish verdict word in the window and in the report: "spełnione", never "spełniona"
+	int verdicts = 0;
+	for (const CatalogueEntry& e : readCatalogue(catalogueFile("pl"))) {
+		if (!e.source.contains("fulfilled", Qt::CaseInsensitive) || e.type == "obsolete" || e.type == "vanished")
+			continue;
+		++verdicts;
+		EXPECT_TRUE(e.translation.contains(QString::fromUtf8("spełnione"), Qt::CaseInsensitive)) << describe(e);
+	}
+	EXPECT_GE(verdicts, 6);
 }
 
 // One term for one thing, in the interface and in the manual of the same language; English
@@ -234,6 +244,20 @@ TEST(Translations, InterfaceAndManualUseOneTermEach) {
 		const QRegularExpressionMatch m = pattern.match(QString::fromUtf8(manual.readAll()));
 		EXPECT_FALSE(m.hasMatch()) << "manual: " << m.captured().toStdString();
 	}
+}
+
+// The calculation's messages speak of layers, planes and pressures, never of the program's own
+// names ("m_results.sk_Tavo[%1]", "pv_e", "k-planes").
+TEST(Translations, CalculationMessagesNameNoProgramVariables) {
+	const QRegularExpression internal("\\b[a-z]+_[A-Za-z]+\\b|\\[%\\d\\]|==|k-planes|[Aa]lgorithm error");
+	int messages = 0;
+	for (const CatalogueEntry& e : readCatalogue(catalogueFile("de"))) {
+		if (e.context != "Calculation" || e.type == "obsolete" || e.type == "vanished")
+			continue;
+		++messages;
+		EXPECT_FALSE(e.source.contains(internal)) << describe(e);
+	}
+	EXPECT_GT(messages, 10);
 }
 
 // Units and symbols written one way: W/(m²K), "≤" and "≥" instead of "<=" and ">=", numbers

@@ -8,12 +8,13 @@
 
 namespace {
 
+// as entered: the decimals the panel shows, whole numbers whole
 QString temperatureText(double T) {
-	return QString("%L1&nbsp;%2C").arg(T, 0, 'f', 0).arg(QChar(0x00B0));
+	return QString("%1&nbsp;%2C").arg(enteredNumber(T)).arg(QChar(0x00B0));
 }
 
 QString humidityText(double rh) {
-	return QString("%L1&nbsp;%").arg(rh, 0, 'f', 0);
+	return QString("%1&nbsp;%").arg(enteredNumber(rh));
 }
 
 QString durationText(const QString& label, double days) {

@@ -146,7 +146,22 @@ void ResultsTableFrame::update(QPaintDevice* device, double width) {
 	ReportFrameBase::update(device);
 	m_spaceBeforeCaption = m_textProperties.m_h2LineHeight;
 	updateCaption(ResultsTableFrame::tr("Temperatures, Vapour Pressures and Moisture Contents"), device, width);
+	if (m_report.calculated()) {
+		fillTable(device, width);
+	}
+	else {
+		// a project that was not calculated has no profile: a note instead of an empty table
+		resetFramedTable(m_table, 8, 0);
+		m_tableRect = QRectF();
+		m_legend.setText(ResultsTableFrame::tr("No figures: the construction was not calculated."));
+		m_legendRect = indentedFrameRect(m_legend, 0, device, width);
+	}
+	m_spaceAfterTable = m_textProperties.m_smallDescent;
+	m_rect = QRectF(0, 0, width, m_spaceAfterCaption + m_captionRect.height() + m_tableRect.height()
+					+ m_spaceBeforeCaption + m_legendRect.height() + m_spaceAfterTable);
+}
 
+void ResultsTableFrame::fillTable(QPaintDevice* device, double width) {
 	const unsigned int n = unsigned(m_report.m_inputData->m_layers.size());
 	resetFramedTable(m_table, 8, 2 * n + 3);
 	m_table.setTableSize(QSize(int(width), -1));
@@ -177,9 +192,6 @@ void ResultsTableFrame::update(QPaintDevice* device, double width) {
 		+ (glaser ? QString("<br/>%1 %2").arg(ResultsTableFrame::tr("Temperatures and pressures by the Glaser method."),
 											  verdict.basisText()) : QString()));
 	m_legendRect = indentedFrameRect(m_legend, m_table.columnSize(0), device, width);
-	m_spaceAfterTable = m_textProperties.m_smallDescent;
-	m_rect = QRectF(0, 0, width, m_spaceAfterCaption + m_captionRect.height() + m_tableRect.height()
-					+ m_spaceBeforeCaption + m_legendRect.height() + m_spaceAfterTable);
 }
 
 void ResultsTableFrame::print(QPainter* painter, const QRectF& rect) {

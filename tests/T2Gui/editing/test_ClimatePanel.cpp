@@ -1,4 +1,5 @@
 #include "ClimatePanelFixture.h"
+#include "LanguageScope.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -154,12 +155,33 @@ TEST_F(ClimatePanelTest, WinterAndSummerShowTheirPeriod) {
 	EXPECT_EQ(stack().count(), 0);
 }
 
-TEST_F(ClimatePanelTest, ValuesMatchingNoPresetSelectTheFirstEntryWithoutCommand) {
-	useStandard(AssessmentConditions::ST_Custom);
-	climate().setSingleValue(VT_Temperature, PT_Condensation, true, 21.5);
-	showSide(true);
-	EXPECT_EQ(child<QComboBox>("comboBoxClimatePresets")->currentIndex(), 0);
-	EXPECT_EQ(stack().count(), 0);
+// Values of no preset are custom conditions in every language, wherever the custom entry sorts
+// among the preset names (in Polish after the DIN presets); showing them pushes no command.
+TEST_F(ClimatePanelTest, ValuesMatchingNoPresetShowTheCustomEntryInEveryLanguage) {
+	struct Case { bool inside; ValueType value; double v; const char* custom; };
+	const Case cases[] = {
+		{true, VT_RelativeHumidity, 66, "Custom climate conditions, indoor"},
+		{true, VT_Temperature, 21.5, "Custom climate conditions, indoor"},
+		{false, VT_Temperature, -7, "Custom climate conditions, outdoor"},
+	};
+	for (const char* language : {"en", "de", "pl"}) {
+		LanguageScope scope(language);
+		for (const Case& c : cases) {
+			SCOPED_TRACE(std::string(language) + " " + c.custom);
+			Project::instance().create();
+			document()->m_inputData.m_layers = {MaterialLayer(Material("Brick", MaterialCategory(MaterialCategory::BuildingBrick),
+				"", "", "", "", 1800, 0.8, 10, 0.01, 0.3, 0.1, 17), 0.24)};
+			climate().setType(AssessmentConditions::ST_Custom);
+			climate().setSingleValue(c.value, PT_Condensation, c.inside, c.v);
+			Project::instance().setModified(Project::MT_Data);
+			// the list is built anew for the side, in the language
+			showSide(!c.inside);
+			showSide(c.inside);
+			EXPECT_EQ(child<QComboBox>("comboBoxClimatePresets")->currentText(),
+					  QCoreApplication::translate("QObject", c.custom));
+			EXPECT_EQ(stack().count(), 0);
+		}
+	}
 }
 
 TEST_F(ClimatePanelTest, StandardChoiceIsOneCommandWhoseRunsUpdateThePanel) {
