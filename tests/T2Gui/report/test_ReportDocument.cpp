@@ -471,9 +471,9 @@ TEST(ReportDocument, RefusedProjectIsNotJudged) {
 	expectNothingJudged(wet, "w80_above_saturation", "en");
 }
 
-// Enable once the opening check refuses a winter inside temperature below the outside one (the
-// pair rule of the opening check): today such a project is calculated and judged.
-TEST(ReportDocument, DISABLED_WinterInsideBelowOutsideIsNotJudged) {
+// A winter inside temperature below the outside one (a pair rule of the check) leaves the
+// project uncalculated: the report judges nothing.
+TEST(ReportDocument, WinterInsideBelowOutsideIsNotJudged) {
 	ReportSettingsScope scope;
 	scope.settings().m_activatedFrames = allFrames();
 	InputData input = withClimate(timberFrameWall(true), VT_Temperature, true, -10);
