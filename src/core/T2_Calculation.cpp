@@ -468,6 +468,11 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
         m_results.m_resultCode = Results::RC_NoLayers;
         return Results::RC_NoLayers;
     }
+    const QString direction = heatFlowFault(heatFlow);
+    if (!direction.isEmpty()) {
+        m_messages << direction;
+        return invalidInput(input);
+    }
     if (input.m_status == InputData::S_InvalidWidth)
         return invalidInput(input);
 
@@ -476,7 +481,7 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
         return fail(Results::RC_InvalidInput);
     if (input.checkThermal())
         calculateDryThermalField(input, heatFlow);
-    if (input.m_status == InputData::S_InvalidMaterial || input.m_status == InputData::S_InvalidClimate)
+    if (input.m_status != InputData::S_Valid)
         return invalidInput(input);
 
     const int glaserCode = calculateGlaser(input, heatFlow);
@@ -501,8 +506,16 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
 
 
 int Calculation::invalidInput(const InputData& input) {
-    m_messages << input.faults();
+    m_messages << input.fileFaults() << input.faults();
     return fail(Results::RC_InvalidInput);
+}
+
+
+QString Calculation::heatFlowFault(int direction) {
+    if (direction >= HeatFlowUpwards && direction <= HeatFlowHorizontal)
+        return QString();
+    return tr("The project file gives no valid heat-flow direction: choose upwards, downwards or horizontal "
+              "in the toolbar.");
 }
 
 

@@ -62,6 +62,10 @@ public:
         or the Glaser code when the Glaser method fails.
     */
     int calculate(const InputData& input, HeatFlowDirection heatFlow);
+    /*! The translated fault of a heat-flow direction that is none of the three (as a
+        damaged project file may give); empty for those three.
+    */
+    static QString heatFlowFault(int direction);
 
     /*! Rebuilds the condensation zones from one flag per interface. */
     void calc_k_planes(const std::vector<bool>& planes);
