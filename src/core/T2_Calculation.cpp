@@ -469,10 +469,8 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
         return Results::RC_NoLayers;
     }
     const QString direction = heatFlowFault(heatFlow);
-    if (!direction.isEmpty()) {
-        m_messages << direction;
-        return invalidInput(input);
-    }
+    if (!direction.isEmpty())
+        return invalidInput(input, direction);
     if (input.m_status == InputData::S_InvalidWidth)
         return invalidInput(input);
 
@@ -505,8 +503,12 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
 }
 
 
-int Calculation::invalidInput(const InputData& input) {
-    m_messages << input.fileFaults() << input.faults();
+int Calculation::invalidInput(const InputData& input, const QString& directionFault) {
+    // in the order of the opening message: the file's faults first
+    m_messages << input.fileFaults();
+    if (!directionFault.isEmpty())
+        m_messages << directionFault;
+    m_messages << input.faults();
     return fail(Results::RC_InvalidInput);
 }
 

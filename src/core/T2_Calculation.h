@@ -160,8 +160,8 @@ private:
     void scaleZones(const MoistureModel& model, double f);
     /*! Ends the run with a failure: the messages go into the results. */
     int fail(int code);
-    /*! Fails with the faults that the input check found. */
-    int invalidInput(const InputData& input);
+    /*! Fails with the faults that the input check found, and that of the heat-flow direction. */
+    int invalidInput(const InputData& input, const QString& directionFault = QString());
     /*! False, with the reason in the messages, when a figure a verdict rests on is not finite. */
     bool figuresFinite();
     /*! The plane search failed: the message naming its cause and the layers concerned. */
