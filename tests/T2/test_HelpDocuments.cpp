@@ -454,3 +454,62 @@ TEST(HelpDocuments, NoPageWithoutAPictureHoldsOnlyAFewLines) {
 		}
 	}
 }
+
+// The contents of each built manual give every chapter the page its heading is printed on: the
+// page listed after the chapter's title on the first page, the heading looked for on the pages
+// after the contents, chapter after chapter.
+TEST(HelpDocuments, ContentsGiveThePageOfEveryChapter) {
+	if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+		GTEST_SKIP() << "pdftotext (poppler-utils) is missing: the contents' page numbers are not checked";
+	auto unbroken = [](QString text) { return text.remove(QRegularExpression("\\s+")); };
+	LanguageSetting scope;
+	for (const char* language : LANGUAGES) {
+		SCOPED_TRACE(language);
+		Settings::instance().m_languageID = language;
+		const QString pdf = Globals::instance().helpFilePath();
+		ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+		QStringList headings;
+		for (const QString& heading : captures(helpSource(language), "<h2[^>]*>([^<]+)</h2>"))
+			headings << heading.simplified();
+		ASSERT_FALSE(headings.isEmpty());
+		// ligatures spelt out; -layout keeps a row of the contents on one line
+		const QStringList pages = runTool("pdftotext", {"-layout", pdf, "-"}).normalized(QString::NormalizationForm_KC).split('\f');
+		ASSERT_GE(pages.size(), 2);
+
+		// a row of the contents: a chapter's title, then its page
+		std::map<QString, int> listed;
+		const QStringList firstPage = pages[0].split('\n');
+		int contentsEnd = 0;
+		for (int line = 0; line < firstPage.size(); ++line) {
+			const QString text = firstPage[line].simplified();
+			for (const QString& heading : headings) {
+				bool number = false;
+				const int page = text.mid(heading.size()).toInt(&number);
+				if (text.startsWith(heading + ' ') && number) {
+					listed[heading] = page;
+					contentsEnd = line + 1;
+				}
+			}
+		}
+		ASSERT_EQ(listed.size(), std::size_t(headings.size())) << "contents:\n" << str(pages[0]);
+
+		// a heading may wrap: its words are looked for without the blanks between them
+		QStringList printed;
+		for (const QString& page : pages)
+			printed << unbroken(page);
+		printed[0] = unbroken(firstPage.mid(contentsEnd).join(' '));
+		int page = 0, from = 0;
+		for (const QString& heading : headings) {
+			const QString words = unbroken(heading);
+			for (; page < printed.size(); ++page, from = 0) {
+				const int at = printed[page].indexOf(words, from);
+				if (at >= 0) {
+					from = at + words.size();
+					break;
+				}
+			}
+			ASSERT_LT(page, printed.size()) << "not printed after the contents: " << str(heading);
+			EXPECT_EQ(listed[heading], page + 1) << str(heading);
+		}
+	}
+}

@@ -114,9 +114,14 @@ inline QString plain(const QString& html) {
 	return QTextDocumentFragment::fromHtml(html).toPlainText();
 }
 
+// Whether the text of a PDF can be read back (poppler-utils): a test that reads it says so when not.
+inline bool pdfTextReadable() {
+	return !QStandardPaths::findExecutable("pdftotext").isEmpty();
+}
+
 // Text of a PDF in reading order, ligatures spelt out; empty when pdftotext is missing.
 inline QString pdfText(const QString& pdf) {
-	if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+	if (!pdfTextReadable())
 		return QString();
 	QProcess p;
 	p.start("pdftotext", {pdf, "-"});

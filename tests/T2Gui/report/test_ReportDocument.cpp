@@ -198,9 +198,9 @@ TEST(ReportDocument, SectionsFollowTheReportSettings) {
 		const bool footer = scope.settings().m_activatedFrames.contains(FrameFooter);
 		EXPECT_EQ(report.m_bodyRect.top() == 0, !header);
 		EXPECT_EQ(report.m_bodyRect.bottom() == report.m_effectivePageSize.height() - 1, !footer);
-		const QString text = pdfText(pdf);
-		if (text.isEmpty())
+		if (!pdfTextReadable())
 			continue;
+		const QString text = pdfText(pdf);
 		for (int i = 0; i < 10; ++i) {
 			const bool on = scope.settings().m_activatedFrames.contains(ReportFrame(FrameSketch + i));
 			EXPECT_EQ(text.contains(BODY_CAPTIONS[i]), on) << BODY_CAPTIONS[i];
@@ -211,6 +211,8 @@ TEST(ReportDocument, SectionsFollowTheReportSettings) {
 		EXPECT_TRUE(!header || text.contains("Vexalon 2 Pro"));
 		EXPECT_EQ(text.contains("The assessment holds"), scope.settings().m_activatedFrames.contains(FrameDisclaimer));
 	}
+	if (!pdfTextReadable())
+		GTEST_SKIP() << "pdftotext is missing: the sections were not read from the printed pages";
 }
 
 TEST(ReportDocument, NoSectionGivesOneEmptyPage) {
