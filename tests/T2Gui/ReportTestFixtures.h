@@ -109,9 +109,9 @@ inline std::unique_ptr<QPrinter> pdfPrinter(const QString& fileName, int dpi) {
 	return printer;
 }
 
-// Plain text of an HTML cell or frame text.
+// Plain text of an HTML cell or frame text, without the word joiners that keep a unit on one line.
 inline QString plain(const QString& html) {
-	return QTextDocumentFragment::fromHtml(html).toPlainText();
+	return QTextDocumentFragment::fromHtml(html).toPlainText().remove(QChar(0x2060));
 }
 
 // Whether the text of a PDF can be read back (poppler-utils): a test that reads it says so when not.
