@@ -467,7 +467,7 @@ TEST(ReportDocument, RefusedProjectIsNotJudged) {
 	ProjectInformation info;
 	Report report(Settings::instance().m_fontFamily);
 	report.set(wet, before, info, scope.settings());
-	EXPECT_EQ(report.notCalculatedReasons(), InputData::richText(wet.faults()));
+	EXPECT_EQ(report.notCalculatedReasons(), InputData::richText(faultTexts(wet.faults())));
 	expectNothingJudged(wet, "w80_above_saturation", "en");
 }
 
