@@ -231,9 +231,11 @@ TEST(InputLimits, FileValuesBeyondTheLimitsAreNamedFaults) {
 		const InputData in = readInputXml(climate.arg(options));
 		EXPECT_TRUE(in.faults().isEmpty()) << faultTexts(in.faults()).join('\n').toStdString();
 	}
-	for (const QString& xml : {material("lambda", "0.04", "1000"), material("mu", "1", "3e7")}) {
+	// a whole file: its climate and periods given
+	const QString wholeFile = "<Climate><Interior/><Exterior/></Climate><Options/></InputData>";
+	for (QString xml : {material("lambda", "0.04", "1000"), material("mu", "1", "3e7")}) {
 		SCOPED_TRACE(xml.toStdString());
-		InputData in = readInputXml(xml);
+		InputData in = readInputXml(xml.replace("</InputData>", wholeFile));
 		EXPECT_EQ(in.check(), InputData::S_Valid) << faultTexts(in.faults()).join('\n').toStdString();
 		Calculation calculation;
 		EXPECT_NE(calculation.calculate(in, HeatFlowHorizontal), Results::RC_InvalidInput);
