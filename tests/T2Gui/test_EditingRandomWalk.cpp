@@ -1,10 +1,5 @@
 #include "EditingIntegrityFixture.h"
 
-#include <QDialogButtonBox>
-#include <QPushButton>
-#include <QTabWidget>
-
-#include <Loom_MaterialDatabaseSelectionWidget.h>
 #include <Loom_Style.h>
 
 #include <cmath>
@@ -12,10 +7,7 @@
 
 #include "DatabaseDialogFixtures.h"
 #include "T2_ClimateGroups.h"
-#include "T2_MaterialConstructionTabWidget.h"
-#include "T2_MaterialDatabaseWidget.h"
 #include "T2_UndoMaterialParameters.h"
-#include "WindowTestHarness.h"
 
 // Random walks over the whole editing surface, driven through the real widgets
 // of the main window, checked after every step against an oracle that knows
@@ -89,16 +81,10 @@ const FieldSpec CLIMATE_FIELDS[] = {
 	{"lineEditDryingTime", {"0.1", "60", "80", "90", "120"}, {"0", "400", "abc"}},
 };
 
-Material airLayer() {
-	Material air = windowTestMaterial("Air layer", 0.025, 1, 0.0001, 0.001, 0);
-	air.setFlags(true, false, false, false);
-	return air;
-}
-
 // The walk's construction: the timber-frame wall with an air layer behind the board.
 std::vector<MaterialLayer> walkWall() {
 	std::vector<MaterialLayer> wall = timberFrameWall();
-	wall.insert(wall.begin() + 3, MaterialLayer(airLayer(), 0.04));
+	wall.insert(wall.begin() + 3, MaterialLayer(airLayerMaterial(), 0.04));
 	return wall;
 }
 
@@ -518,14 +504,7 @@ protected:
 		if (!action(actionName)->isEnabled())
 			return;
 		T2Test::DialogScript script;
-		script.dialog("MaterialDatabaseDialog", [id](QWidget* dialog) {
-			MaterialConstructionTabWidget* tabs = dialog->findChild<MaterialConstructionTabWidget*>();
-			tabs->findChild<QTabWidget*>("tabWidget")->setCurrentIndex(0);
-			tabs->widgetMaterials()->findChild<Loom::MaterialDatabaseSelectionWidget*>()->selectMaterial(id);
-			QTimer::singleShot(0, dialog, [dialog]() {
-				dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
-			});
-		});
+		chooseMaterialInDialog(script, id);
 		clickAction(action(actionName), [this, &s, &material](Document& result) {
 			const std::size_t i = std::size_t(currentLayer());
 			std::vector<MaterialLayer>& l = result.m_inputData.m_layers;
