@@ -89,6 +89,7 @@ void AssessmentTypeWidget::on_comboBoxAssessmentType_currentIndexChanged(int ind
 	(new T2_UndoAssessmentType(this, tr("change of the assessment type")))->pushIfValid();
 	if (m_climateWidget != nullptr)
 		m_climateWidget->setAssessmentCondition(AssessmentConditions::StandardType(standard), true);
+	takeFocusFromRefusal(m_ui->comboBoxAssessmentType);
 }
 
 void AssessmentTypeWidget::doubleEditingFinished() {

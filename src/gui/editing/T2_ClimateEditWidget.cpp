@@ -192,6 +192,7 @@ void ClimateEditWidget::comboBoxClimatePresetsCurrentIndexChanged(int) {
 	(new T2_UndoClimateAll(m_table, this, type,
 		tr("change of the climate preset on the %1").arg(sideText()), m_inside))->pushIfValid();
 	connectPresets();
+	takeFocusFromRefusal(box);
 }
 
 bool ClimateEditWidget::editable() const {
@@ -205,6 +206,13 @@ void ClimateEditWidget::connectPresets() {
 
 void ClimateEditWidget::radioButtonPeriod_clicked() {
 	update();
+	takeFocusFromRefusal(qobject_cast<QWidget*>(sender()));
+}
+
+void takeFocusFromRefusal(QWidget* chosen) {
+	// a field that took the focus back for a refused entry shows the document's value now
+	if (chosen != nullptr && !chosen->hasFocus())
+		chosen->setFocus(Qt::MouseFocusReason);
 }
 
 void ClimateEditWidget::changeEvent(QEvent* event) {

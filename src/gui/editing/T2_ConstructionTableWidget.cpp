@@ -116,9 +116,9 @@ void ConstructionTableWidget::mousePressEvent(QMouseEvent* event) {
 	setFocus(Qt::MouseFocusReason);
 	QMouseEvent moved = onColumn(*event, m_pressedColumn);
 	QTableWidget::mousePressEvent(&moved);
-	// A climate field that refused its entry took the focus back. The panel
-	// shows the clicked column now: where the field shows no refusal any more
-	// (or is hidden), the focus comes here; a field still red keeps it.
+	// A climate field that refused its entry took the focus back; the click
+	// is handled now, and the focus goes where the user clicked. A field that
+	// is still shown keeps its refusal in red.
 	if (!hasFocus())
 		setFocus(Qt::MouseFocusReason);
 }

@@ -111,3 +111,160 @@ TEST_F(ClicksAndFocus, AClickActsOnTheColumnUnderThePointerWhenTheUserClicked) {
 		}
 	}
 }
+
+// After Undo or Redo the focus stays where the user left it, or goes to the
+// table when that widget is hidden now; it never goes into a layer field, where
+// the next keys would make a new entry and drop the redo.
+TEST_F(ClicksAndFocus, AfterUndoOrRedoTheNextKeysNeverGoIntoAFieldTheUserDidNotClick) {
+	enum Edit { LambdaOfLayer1, RemoveLayer2 };
+	enum Focus { SummerButton, PresetList, LayerTable };
+	enum Trigger { ToolbarButton, CtrlZ, EditMenu };
+	struct Case { Edit edit; Focus focus; Trigger trigger; bool redo; };
+	const Case cases[] = {
+		{LambdaOfLayer1, SummerButton, ToolbarButton, false},	// the reported case
+		{LambdaOfLayer1, SummerButton, CtrlZ, false},
+		{LambdaOfLayer1, PresetList, CtrlZ, false},
+		{LambdaOfLayer1, SummerButton, EditMenu, false},
+		{LambdaOfLayer1, LayerTable, ToolbarButton, false},
+		{RemoveLayer2, SummerButton, ToolbarButton, false},
+		{RemoveLayer2, PresetList, CtrlZ, false},
+		{LambdaOfLayer1, SummerButton, ToolbarButton, true},
+		{RemoveLayer2, SummerButton, EditMenu, true},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(testing::Message() << "edit " << c.edit << ", focus " << c.focus << ", trigger " << c.trigger
+										<< (c.redo ? ", redo" : ", undo"));
+		newWindow();
+		openProject(timberFrameWall());
+		if (c.edit == LambdaOfLayer1) {
+			clickColumn(1);
+			typeInto(child("lineEditLambda"), "0.2");
+			QTest::keyClick(child("lineEditLambda"), Qt::Key_Return);
+		}
+		else {
+			clickColumn(2);
+			clickToolButton("actionRemoveLayer");
+		}
+		ASSERT_EQ(stack().count(), 1);
+		if (c.redo)
+			clickUndo();
+		QWidget* focused = table();
+		if (c.focus == LayerTable) {
+			clickColumn(1);
+		}
+		else {
+			clickColumn(0);
+			if (c.focus == SummerButton) {
+				focused = child<QRadioButton>("radioButtonSummer");
+				QTest::mouseClick(focused, Qt::LeftButton);
+			}
+			else {
+				focused = child<QComboBox>("comboBoxClimatePresets");
+				focused->setFocus(Qt::TabFocusReason);
+			}
+		}
+		ASSERT_EQ(QApplication::focusWidget(), focused) << focusName().toStdString();
+
+		QAction* history = historyAction(!c.redo);
+		switch (c.trigger) {
+			case ToolbarButton:	QTest::mouseClick(toolButton(history), Qt::LeftButton); break;
+			case CtrlZ:			QTest::keyClick(focused, Qt::Key_Z, c.redo ? Qt::ControlModifier | Qt::ShiftModifier
+																		   : Qt::ControlModifier); break;
+			case EditMenu:		history->trigger(); break;
+		}
+		ASSERT_EQ(stack().index(), c.redo ? 1 : 0) << "the history moved";
+		EXPECT_TRUE(focusOnlyInARedField());
+		EXPECT_EQ(QApplication::focusWidget(), focused->isVisible() ? focused : table()) << focusName().toStdString();
+
+		const std::string state = documentSnapshot().toStdString();
+		T2Test::DialogScript noDialog;
+		typeIntoFocus("9");
+		noDialog.verify();
+		EXPECT_TRUE(documentSnapshot().toStdString() == state) << "the typed keys changed the project";
+		EXPECT_EQ(stack().index(), c.redo ? 1 : 0);
+		EXPECT_EQ(stack().count(), 1) << "the typed keys dropped the redo";
+	}
+}
+
+// A climate field that refuses its entry keeps the focus only while it shows
+// the refusal and the user stays in the panel's fields: once the user clicks
+// a column, the other period, a preset or a standard, the focus goes where the
+// user clicked, and the field shows the document's value or, for the same
+// column, still its refusal in red. Space there opens no dialog and the next
+// keys change nothing.
+TEST_F(ClicksAndFocus, AClimateFieldKeepsTheFocusOnlyWhileItVisiblyRefusesItsEntry) {
+	enum Then { OtherClimateColumn, SameClimateColumn, SummerButton, Preset, Standard, LayerColumn, TemperatureField };
+	struct Case { const char* field; const char* typed; bool returnKey; Then then; };
+	const Case cases[] = {
+		{"lineEditClimateRH", "150", false, OtherClimateColumn},
+		{"lineEditClimateRH", "150", false, SummerButton},
+		{"lineEditClimateRH", "150", false, Preset},
+		{"lineEditClimateRH", "150", false, LayerColumn},
+		{"lineEditClimateRT", "0", true, LayerColumn},
+		{"lineEditClimateRT", "0", true, OtherClimateColumn},
+		{"lineEditClimateRH", "150", true, SummerButton},
+		{"lineEditClimateRH", "150", false, Standard},
+		{"lineEditClimateRH", "150", false, SameClimateColumn},
+		// another field of the panel: the red field keeps the focus, so the next key goes where the user sees it
+		{"lineEditClimateRH", "150", false, TemperatureField},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(testing::Message() << c.field << " '" << c.typed << "'" << (c.returnKey ? " + Return" : "")
+										<< ", then " << c.then);
+		newWindow();
+		openProject(timberFrameWall());
+		chooseCustomConditions(0);
+		Loom::ValidatingLineEdit* field = child(c.field);
+		typeInto(field, c.typed);
+		if (c.returnKey)
+			QTest::keyClick(field, Qt::Key_Return);
+
+		QWidget* clicked = table();
+		QComboBox* presets = child<QComboBox>("comboBoxClimatePresets");
+		switch (c.then) {
+			case OtherClimateColumn:	clickColumn(5); break;
+			case SameClimateColumn:		clickColumn(0); break;
+			case LayerColumn:			clickColumn(1); break;
+			case SummerButton:
+				clicked = child<QRadioButton>("radioButtonSummer");
+				QTest::mouseClick(clicked, Qt::LeftButton);
+				break;
+			case Preset:
+				// as a click does: the list takes the focus, then an entry is chosen
+				clicked = presets;
+				presets->setFocus(Qt::MouseFocusReason);
+				presets->setCurrentIndex(presets->findText("DIN 4108-8 Indoor climate, in built in cupboards, mould protection"));
+				ASSERT_EQ(stack().count(), 1) << "the preset was applied";
+				break;
+			case Standard: {
+				QComboBox* standards = child<QComboBox>("comboBoxAssessmentType");
+				clicked = standards;
+				standards->setFocus(Qt::MouseFocusReason);
+				standards->setCurrentIndex(standards->findData(int(AssessmentConditions::ST_DIN4108_2001)));
+				ASSERT_EQ(stack().count(), 1) << "the standard was applied";
+				break;
+			}
+			case TemperatureField:
+				clicked = child("lineEditClimateT");
+				clickInto(clicked);
+				break;
+		}
+		const bool stillShown = c.then == SameClimateColumn || c.then == TemperatureField;
+		EXPECT_EQ(field->isVisible() && isRed(field), stillShown);
+		EXPECT_TRUE(focusOnlyInARedField());
+		const bool keepsFocus = c.then == TemperatureField;
+		EXPECT_EQ(QApplication::focusWidget(), keepsFocus ? static_cast<QWidget*>(field) : clicked)
+			<< focusName().toStdString();
+		if (keepsFocus)
+			continue;
+
+		const int entries = stack().count();
+		const std::string state = documentSnapshot().toStdString();
+		T2Test::DialogScript noDialog;
+		QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+		typeIntoFocus("9");
+		noDialog.verify();
+		EXPECT_TRUE(documentSnapshot().toStdString() == state) << "the typed keys changed the project";
+		EXPECT_EQ(stack().count(), entries);
+	}
+}
