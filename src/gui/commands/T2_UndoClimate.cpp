@@ -39,11 +39,11 @@ T2_UndoClimate::T2_UndoClimate(Loom::ValidatingLineEdit* lineEdit, ConstructionT
 	m_inside(inside),
 	m_condensationPeriod(climateWidget->isCondensationPeriod())
 {
-	// the field shows six significant digits: leaving it unchanged must not
-	// replace the stored value by the rounded one, nor refuse a stored value
-	// outside the field's range
+	// the field may show a rounded value: leaving it unchanged must not replace
+	// the stored value by the rounded one, nor refuse a stored value outside
+	// the field's range; any other number typed is an edit
 	double typed = 0;
-	if (m_lineEdit->isValidNumber(typed) && climateValuesMatch(typed, currentValue())) {
+	if (m_lineEdit->isValidNumber(typed) && m_lineEdit->isShownAs(typed, currentValue())) {
 		m_valid = false;
 		return;
 	}

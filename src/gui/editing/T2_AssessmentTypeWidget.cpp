@@ -17,9 +17,10 @@ const AssessmentConditions& documentClimate() {
 	return Project::instance().document()->m_inputData.m_assessmentConditions;
 }
 
-// The accepted number of a field; a field holding no acceptable entry keeps the document's value.
+// The accepted number of a field; a field holding no acceptable entry, or showing the
+// document's value as it shows it, keeps the document's value exactly.
 double acceptedOr(const Loom::ValidatingLineEdit* field, double documentValue) {
-	return field->isValid() ? field->value() : documentValue;
+	return field->isValid() && !field->isShownAs(field->value(), documentValue) ? field->value() : documentValue;
 }
 
 } // namespace
