@@ -261,9 +261,14 @@ void MainWindow::finishPendingEdit() {
 	// Toolbar buttons and shortcuts leave the focus in the field: a typed value
 	// is applied to the layer or period it was typed for before the project
 	// changes. An untouched field reports no change and so makes no command.
+	// The focus goes to the table, as after a click there; a climate field that
+	// refused its entry takes it back once, and gives way at the second time.
 	QLineEdit* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-	if (field != nullptr && m_ui->stackedWidgetClimateMaterial->isAncestorOf(field))
-		field->clearFocus();
+	if (field == nullptr || !m_ui->stackedWidgetClimateMaterial->isAncestorOf(field))
+		return;
+	m_ui->tableWidgetConstruction->setFocus(Qt::OtherFocusReason);
+	if (field->hasFocus())
+		m_ui->tableWidgetConstruction->setFocus(Qt::OtherFocusReason);
 }
 
 
