@@ -2,6 +2,8 @@
 
 #include <Loom_Style.h>
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <random>
 
@@ -23,9 +25,10 @@ enum StepKind {
 	SK_ChangeMaterial, SK_Standard, SK_Preset, SK_Period, SK_HeatFlow, SK_Undo, SK_Redo, SK_SaveReopen
 };
 
-// How a typed field edit ends: Return, Tab, a click on a column of the layer
-// table, or not at all (the next step finds the typed text in the field).
-enum Finish { F_Return, F_Tab, F_ClickColumn, F_None };
+// How a typed field edit ends: Return, Tab, a click or a double click on a
+// column of the layer table, or not at all (the next step finds the typed text
+// in the field).
+enum Finish { F_Return, F_Tab, F_ClickColumn, F_DoubleClickColumn, F_None };
 // What is typed: one of the field's usual numbers, a refused text, nothing, or
 // a number at, just inside or just outside a limit of the range table or of a pair rule.
 enum Typing { T_Valid, T_Refused, T_Nothing, T_Limit };
@@ -45,7 +48,7 @@ QString describe(const Step& s) {
 		"move right", "add left", "add right", "change material", "standard", "preset", "period", "heat flow", "undo",
 		"redo", "save and reopen"};
 	static const char* const typings[] = {"valid", "refused", "nothing", "limit"};
-	static const char* const finishes[] = {"Return", "Tab", "click column", "no end"};
+	static const char* const finishes[] = {"Return", "Tab", "click column", "double-click column", "no end"};
 	QString text = QString("%1 %2").arg(kinds[s.kind]).arg(s.a);
 	if (s.kind == SK_Edit)
 		text += QString(" %1 #%2, %3 %4").arg(typings[s.typing]).arg(s.value).arg(finishes[s.finish]).arg(s.column);
@@ -58,10 +61,12 @@ std::vector<Step> randomSteps(unsigned int seed, int count) {
 	std::mt19937 random(seed);
 	// weights of the kinds, in StepKind order
 	std::discrete_distribution<int> kind({12, 2, 40, 4, 4, 4, 1, 1, 1, 4, 5, 4, 3, 8, 5, 1});
+	// weights of the finishes, in Finish order
+	std::discrete_distribution<int> finish({2, 1, 2, 1, 1});
 	std::uniform_int_distribution<int> any(0, 1000);
 	std::vector<Step> steps;
 	for (int i = 0; i < count; ++i)
-		steps.push_back({StepKind(kind(random)), any(random), any(random) % 4, any(random), any(random) % 4, any(random)});
+		steps.push_back({StepKind(kind(random)), any(random), any(random) % 4, any(random), finish(random), any(random)});
 	return steps;
 }
 
@@ -136,6 +141,12 @@ T2_UndoMaterialParameters::MaterialParameterType parameterType(InputQuantity qua
 		case IQ_Aw:		return P::MPT_Aw;
 		default:		return P::MPT_Width;
 	}
+}
+
+/*! True when the text holds the number as a number of its own: "1" is not named by "0.463158". */
+bool namesNumber(const QString& text, const QString& number) {
+	const QRegularExpression whole("(?<![0-9.,-])(?<![0-9][.,])" + QRegularExpression::escape(number) + "(?![0-9]|[.,][0-9])");
+	return text.contains(whole);
 }
 
 /*! Half a unit of the last digit a text shows ("0.130": 0.0005; "1.0e+07": 5e5). */
@@ -392,7 +403,7 @@ protected:
 		if (!isRed(f))
 			return f->toolTip().isEmpty() ? QString() : QString("%1 has the tool tip '%2'\n").arg(name, f->toolTip());
 		for (const QString& limit : expected.limits) {
-			if (!f->toolTip().contains(limit))
+			if (!namesNumber(f->toolTip(), limit))
 				return QString("%1 '%2': the tool tip '%3' does not name %4\n").arg(name, text, f->toolTip(), limit);
 		}
 		return QString();
@@ -595,7 +606,8 @@ protected:
 				m_userField = qobject_cast<QLineEdit*>(QApplication::focusWidget());
 				break;
 			case F_ClickColumn:
-				clickColumnAsSeen(s.column % (layerCount() + 2), false, s);
+			case F_DoubleClickColumn:
+				clickColumnAsSeen(s.column % (layerCount() + 2), s.finish == F_DoubleClickColumn, s);
 				break;
 			default:
 				break;

@@ -71,7 +71,7 @@ QString ValidatingLineEdit::formattedValue(double value) const {
 	return Locale().toString(value, m_format, m_precision);
 }
 
-QString ValidatingLineEdit::shownText(double value) const {
+QString ValidatingLineEdit::shownText(double value) {
 	QString text = formattedValue(value);
 	if (!isEnabled() || isReadOnly())
 		return text;
@@ -83,7 +83,7 @@ QString ValidatingLineEdit::shownText(double value) const {
 	return text;
 }
 
-bool ValidatingLineEdit::judgedAlike(double a, double b) const {
+bool ValidatingLineEdit::judgedAlike(double a, double b) {
 	// only a judgement of the shown text may change the value
 	const double kept = m_value;
 	const bool validA = isValidImpl(a);
@@ -91,6 +91,9 @@ bool ValidatingLineEdit::judgedAlike(double a, double b) const {
 	const bool validB = isValidImpl(b);
 	const bool alike = validA == validB && (validA || reasonA == validatorReason());
 	m_value = kept;
+	// a validator re-colours its partner, whose validator asks back and gets
+	// the result of these numbers: this field is judged by its own text again
+	revalidate();
 	return alike;
 }
 
@@ -98,7 +101,7 @@ QString ValidatingLineEdit::validatorReason() const {
 	return m_validator != nullptr ? m_validator->toolTip() : QString();
 }
 
-bool ValidatingLineEdit::isShownAs(double typed, double value) const {
+bool ValidatingLineEdit::isShownAs(double typed, double value) {
 	if (typed == value)
 		return true;
 	bool ok = false;

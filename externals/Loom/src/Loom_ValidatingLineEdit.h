@@ -43,11 +43,11 @@ public:
 	*/
 	void setValue(double value);
 	/*! The text setValue shows for the number. */
-	QString shownText(double value) const;
+	QString shownText(double value);
 	/*! True when typed is the value or the number its shown text reads as:
 		confirming a value as the field shows it changes nothing.
 	*/
-	bool isShownAs(double typed, double value) const;
+	bool isShownAs(double typed, double value);
 	/*! Validates and re-colours the text again, leaving text, cursor and undo history. */
 	void revalidate() { onTextChanged(QString()); }
 
@@ -77,7 +77,7 @@ private slots:
 private:
 	QString formattedValue(double value) const;
 	/*! True when both numbers are accepted, or both refused for the same reason. */
-	bool judgedAlike(double a, double b) const;
+	bool judgedAlike(double a, double b);
 	/*! The validator's explanation of its last judgement; empty without a validator. */
 	QString validatorReason() const;
 };

@@ -19,7 +19,7 @@ const AssessmentConditions& documentClimate() {
 
 // The accepted number of a field; a field holding no acceptable entry, or showing the
 // document's value as it shows it, keeps the document's value exactly.
-double acceptedOr(const Loom::ValidatingLineEdit* field, double documentValue) {
+double acceptedOr(Loom::ValidatingLineEdit* field, double documentValue) {
 	return field->isValid() && !field->isShownAs(field->value(), documentValue) ? field->value() : documentValue;
 }
 
