@@ -171,14 +171,14 @@ std::vector<MaterialLayer> masonryWallWithEtics() {
 			{windowTestMaterial("EPS", 0.035, 60, 0.001, 0.9, 0), 0.12},
 			{windowTestMaterial("Render", 0.87, 15, 0.02, 0.25, 0.003), 0.01}};
 }
-// Concrete 200 mm, bitumen membrane (sd 300 m), EPS 140 mm, and gravel read from a
-// first-edition block without its moisture lines: w80 0, w_sat 0, which the fields refuse.
-std::vector<MaterialLayer> flatRoofWithIncompleteMaterial() {
-	Material membrane = windowTestMaterial("Bitumen membrane", 0.17, 60000, 0.0001, 0.001, 0);
-	membrane.sd_value = 300;
-	return {{windowTestMaterial("Concrete", 2.3, 100, 0.03, 0.15, 0.02), 0.2}, {membrane, 0.005},
-			{windowTestMaterial("EPS", 0.035, 60, 0.001, 0.9, 0), 0.14},
-			{windowTestMaterial("Gravel", 2, 1, 0, 0, 0.1), 0.05}};
+// An old wall insulated inside, from a first-edition file: clay plaster 20 mm read
+// from a block without its moisture lines (w80 0, w_sat 0), wood fibre board 60 mm
+// with w_sat 1.5 (w80 0), both refused by the fields; brick 365 mm, lime render 20 mm.
+std::vector<MaterialLayer> insideInsulationFromAFirstEditionFile() {
+	return {{windowTestMaterial("Clay plaster", 0.8, 8, 0, 0, 0.1), 0.02},
+			{windowTestMaterial("Wood fibre insulation", 0.045, 5, 0, 1.5, 0.003), 0.06},
+			{windowTestMaterial("Brick", 0.6, 10, 0.01, 0.3, 0.05), 0.365},
+			{windowTestMaterial("Lime render", 0.87, 15, 0.02, 0.25, 0.003), 0.02}};
 }
 
 /*! What the document should be: the project and its undo history, as the user's actions mean them. */
@@ -835,10 +835,10 @@ protected:
 
 	/*! Saves through the Save action and opens the file again: the same project, with a new history. */
 	QString saveAndReopen() {
-		commitPending();
 		// a project the check refuses is reported at opening: that message is the opening tests' business
 		if (!Project::instance().document()->m_inputData.faults().isEmpty())
 			return compare();
+		commitPending();
 		const QString file = path("walk.t2p");
 		Project::instance().m_projectFile = file;
 		action("actionSave")->trigger();
@@ -891,7 +891,7 @@ protected:
 
 TEST_F(EditingRandomWalk, EveryStepLandsWhereTheUserSeesItAndUndoRestoresTheOpenedProject) {
 	const std::vector<std::vector<MaterialLayer>> projects = {timberFrameWallWithAirLayer(), roofBetweenRafters(),
-															  masonryWallWithEtics(), flatRoofWithIncompleteMaterial()};
+															  masonryWallWithEtics(), insideInsulationFromAFirstEditionFile()};
 	const int stepsPerSeed = 400;
 	for (unsigned int seed = 1; seed <= 12; ++seed) {
 		const std::vector<MaterialLayer>& project = projects[(seed - 1) % projects.size()];
