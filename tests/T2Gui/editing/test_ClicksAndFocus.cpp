@@ -193,7 +193,8 @@ TEST_F(ClicksAndFocus, AfterUndoOrRedoTheNextKeysNeverGoIntoAFieldTheUserDidNotC
 // column, still its refusal in red. Space there opens no dialog and the next
 // keys change nothing.
 TEST_F(ClicksAndFocus, AClimateFieldKeepsTheFocusOnlyWhileItVisiblyRefusesItsEntry) {
-	enum Then { OtherClimateColumn, SameClimateColumn, SummerButton, Preset, Standard, LayerColumn, TemperatureField };
+	enum Then { OtherClimateColumn, SameClimateColumn, SummerButton, Preset, Standard, LayerColumn, UndoButton,
+				TemperatureField };
 	struct Case { const char* field; const char* typed; bool returnKey; Then then; };
 	const Case cases[] = {
 		{"lineEditClimateRH", "150", false, OtherClimateColumn},
@@ -204,6 +205,7 @@ TEST_F(ClicksAndFocus, AClimateFieldKeepsTheFocusOnlyWhileItVisiblyRefusesItsEnt
 		{"lineEditClimateRT", "0", true, OtherClimateColumn},
 		{"lineEditClimateRH", "150", true, SummerButton},
 		{"lineEditClimateRH", "150", false, Standard},
+		{"lineEditClimateRH", "150", false, UndoButton},	// undoes a surface resistance of the same side
 		{"lineEditClimateRH", "150", false, SameClimateColumn},
 		// another field of the panel: the red field keeps the focus, so the next key goes where the user sees it
 		{"lineEditClimateRH", "150", false, TemperatureField},
@@ -214,6 +216,10 @@ TEST_F(ClicksAndFocus, AClimateFieldKeepsTheFocusOnlyWhileItVisiblyRefusesItsEnt
 		newWindow();
 		openProject(timberFrameWall());
 		chooseCustomConditions(0);
+		if (c.then == UndoButton) {
+			typeInto(child("lineEditClimateRT"), "0.13");
+			QTest::keyClick(child("lineEditClimateRT"), Qt::Key_Return);
+		}
 		Loom::ValidatingLineEdit* field = child(c.field);
 		typeInto(field, c.typed);
 		if (c.returnKey)
@@ -225,6 +231,10 @@ TEST_F(ClicksAndFocus, AClimateFieldKeepsTheFocusOnlyWhileItVisiblyRefusesItsEnt
 			case OtherClimateColumn:	clickColumn(5); break;
 			case SameClimateColumn:		clickColumn(0); break;
 			case LayerColumn:			clickColumn(1); break;
+			case UndoButton:
+				clickUndo();
+				ASSERT_EQ(stack().index(), 0) << "the surface resistance was undone";
+				break;
 			case SummerButton:
 				clicked = child<QRadioButton>("radioButtonSummer");
 				QTest::mouseClick(clicked, Qt::LeftButton);
