@@ -184,6 +184,13 @@ public:
 		return nullptr;
 	}
 	void clickToolButton(const char* actionName) { QTest::mouseClick(toolButton(action(actionName)), Qt::LeftButton); }
+	/*! Custom conditions, chosen in the standard list of a climate column, with no undo history. */
+	void chooseCustomConditions(int climateColumn) {
+		clickColumn(climateColumn);
+		QComboBox* standards = child<QComboBox>("comboBoxAssessmentType");
+		standards->setCurrentIndex(standards->findData(int(AssessmentConditions::ST_Custom)));
+		stack().clear();
+	}
 	/*! The Undo or Redo action of the toolbar. */
 	QAction* historyAction(bool undo) const {
 		for (QAction* a : m_window->findChild<QToolBar*>("toolBarMain")->actions())

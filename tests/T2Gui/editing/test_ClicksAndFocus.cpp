@@ -21,13 +21,6 @@ protected:
 		QWidget* w = QApplication::focusWidget();
 		return w == nullptr ? QString("nothing") : w->objectName() + " (" + w->metaObject()->className() + ")";
 	}
-	/*! Custom conditions, chosen through the standard list while the column is shown. */
-	void chooseCustomConditions(int climateColumn) {
-		clickColumn(climateColumn);
-		QComboBox* standards = child<QComboBox>("comboBoxAssessmentType");
-		standards->setCurrentIndex(standards->findData(int(AssessmentConditions::ST_Custom)));
-		stack().clear();
-	}
 	/*! Types the keys into whatever has the focus, as a user goes on typing. */
 	static void typeIntoFocus(const QString& keys) {
 		QWidget* w = QApplication::focusWidget();

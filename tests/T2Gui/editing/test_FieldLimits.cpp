@@ -157,10 +157,7 @@ TEST_F(FieldLimits, EachClimateFieldAcceptsExactlyWhatTheProjectAccepts) {
 	for (const Case& c : cases) {
 		SCOPED_TRACE(testing::Message() << c.field << " '" << c.text << "'");
 		openProject(timberFrameWall());
-		clickColumn(5);
-		QComboBox* standards = child<QComboBox>("comboBoxAssessmentType");
-		standards->setCurrentIndex(standards->findData(int(AssessmentConditions::ST_Custom)));
-		stack().clear();
+		chooseCustomConditions(5);
 		const std::string before = documentSnapshot().toStdString();
 		Loom::ValidatingLineEdit* field = child(c.field);
 		typeInto(field, c.text);
@@ -365,9 +362,7 @@ TEST_F(FieldLimits, EveryRedFieldSaysWhyForWhatItHoldsNow) {
 		{"lineEditClimateT", 0, IQ_Temperature}, {"lineEditCondensationTime", 0, IQ_PeriodLength},
 	};
 	openProject(timberFrameWall());
-	clickColumn(0);
-	QComboBox* standards = child<QComboBox>("comboBoxAssessmentType");
-	standards->setCurrentIndex(standards->findData(int(AssessmentConditions::ST_Custom)));
+	chooseCustomConditions(0);
 	for (const Field& f : fields) {
 		clickColumn(f.column);
 		Loom::ValidatingLineEdit* field = child(f.name);
@@ -411,10 +406,7 @@ TEST_F(FieldLimits, ATypedValueIsAppliedOrVisiblyRefused) {
 	for (const Case& c : cases) {
 		SCOPED_TRACE(testing::Message() << c.field << " '" << c.text << "'");
 		openProject(timberFrameWall());
-		clickColumn(0);
-		QComboBox* standards = child<QComboBox>("comboBoxAssessmentType");
-		standards->setCurrentIndex(standards->findData(int(AssessmentConditions::ST_Custom)));
-		stack().clear();
+		chooseCustomConditions(0);
 		const std::string before = documentSnapshot().toStdString();
 		confirm(c.column, c.field, c.text);
 		Loom::ValidatingLineEdit* field = child(c.field);
