@@ -2,7 +2,8 @@
 	beside it) into an A4 PDF file with page numbers.
 
 	A paragraph holding only "{contents}" becomes the list of chapters (the
-	<h2> headings) with the page each starts on.
+	<h2> headings) with the page each starts on. When those pages do not settle,
+	or the printed pages differ from them, no file is written and the tool fails.
 
 	Usage: T2_HelpDocumentBuilder <input.html> <output.pdf>
 */
@@ -23,6 +24,8 @@
 #include <QTextLayout>
 #include <QTextStream>
 #include <QUrl>
+
+#include <optional>
 
 namespace {
 
@@ -102,6 +105,9 @@ public:
 				continue;
 			format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
 			QTextCursor(block).setBlockFormat(format);
+			// after a change the layout only shifts the blocks below, without breaking them into
+			// pages anew: laid out whole, the pages are those that are printed
+			m_document.markContentsDirty(0, m_document.characterCount());
 			return true;
 		}
 		return false;
@@ -153,9 +159,11 @@ private:
 };
 
 /*! Lays the document out on the printer's pages: headings kept with their text and the
-	contents filled with the pages of the chapters.
+	contents filled with the pages of the chapters. Answers the pages the contents list, or
+	nothing when a picture is missing or the pages do not settle.
 */
-bool layOut(QTextDocument& document, QPrinter& printer, const QString& html, const QString& folder) {
+std::optional<QList<int>> layOut(QTextDocument& document, QPrinter& printer, const QString& html,
+								 const QString& folder) {
 	const QStringList headings = chapterHeadings(html);
 	QList<int> pages;
 	// the page numbers can move a chapter only when the contents change length: twice settles them
@@ -164,17 +172,26 @@ bool layOut(QTextDocument& document, QPrinter& printer, const QString& html, con
 		const QStringList missing = loadPictures(document, folder);
 		if (!missing.isEmpty()) {
 			QTextStream(stderr) << "Missing pictures: " << missing.join(", ") << "\n";
-			return false;
+			return std::nullopt;
 		}
 		Pages layout(document, printer);
 		while (layout.keepHeadingsWithText()) {
 		}
 		const QList<int> found = layout.chapterPages();
 		if (found == pages)
-			return true;
+			return pages;
 		pages = found;
 	}
-	return true;
+	QTextStream(stderr) << "The page numbers of the contents do not settle\n";
+	return std::nullopt;
+}
+
+/*! The pages as a line of numbers. */
+QString pageList(const QList<int>& pages) {
+	QStringList numbers;
+	for (int page : pages)
+		numbers << QString::number(page);
+	return numbers.join(' ');
 }
 
 } // namespace
@@ -206,11 +223,20 @@ int main(int argc, char* argv[]) {
 	font.setPointSizeF(10);
 	document.setDefaultFont(font);
 	// pictures are named relative to the document
-	if (!layOut(document, printer, QString::fromUtf8(input.readAll()), QFileInfo(args[1]).absolutePath()))
+	const std::optional<QList<int>> listed =
+		layOut(document, printer, QString::fromUtf8(input.readAll()), QFileInfo(args[1]).absolutePath());
+	if (!listed)
 		return 1;
+	// printed as laid out anew: a manual whose contents give other pages is not written
+	const Pages pages(document, printer);
+	if (pages.chapterPages() != *listed) {
+		QTextStream(stderr) << "The contents list the chapters on pages " << pageList(*listed)
+							<< ", they are printed on pages " << pageList(pages.chapterPages()) << "\n";
+		return 1;
+	}
 
 	printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
-	Pages(document, printer).print(printer);
+	pages.print(printer);
 
 	if (!QFileInfo(args[2]).isFile() || QFileInfo(args[2]).size() == 0) {
 		QTextStream(stderr) << "Cannot write '" << args[2] << "'\n";

@@ -175,12 +175,12 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>Condensation time in d</source>
+        <source>Condensation period in d</source>
         <translation>Tauperiode in d</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Drying time in d</source>
+        <source>Evaporation period in d</source>
         <translation>Verdunstungsperiode in d</translation>
     </message>
     <message>
@@ -190,29 +190,29 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>change of the condensation time</source>
+        <source>change of the condensation period</source>
         <translation>Änderung der Dauer der Tauperiode</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>change of the drying time</source>
+        <source>change of the evaporation period</source>
         <translation>Änderung der Dauer der Verdunstungsperiode</translation>
     </message>
     <message>
         <location line="+19"/>
-        <source>The condensation time must be %1.</source>
+        <source>The condensation period must be %1.</source>
         <translation>Die Dauer der Tauperiode muss %1 sein.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
+        <source>The evaporation period must be %1.</source>
+        <translation>Die Dauer der Verdunstungsperiode muss %1 sein.</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <location line="+1"/>
         <source>d</source>
         <translation>d</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The drying time must be %1.</source>
-        <translation>Die Dauer der Verdunstungsperiode muss %1 sein.</translation>
     </message>
 </context>
 <context>
@@ -233,28 +233,34 @@
         <translation>Fehler in der Glaser-Berechnung.</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <location line="+4"/>
+        <location line="+40"/>
+        <location line="+5"/>
         <source>temperature</source>
         <translation>Temperatur</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+4"/>
+        <location line="-4"/>
+        <location line="+5"/>
         <source>vapour pressure</source>
         <translation>Dampfdruck</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+4"/>
+        <location line="-4"/>
+        <location line="+5"/>
         <source>saturation pressure</source>
         <translation>Sättigungsdampfdruck</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+4"/>
+        <location line="-4"/>
+        <location line="+5"/>
         <source>diffusion resistance</source>
         <translation>Diffusionswiderstand</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <location line="+5"/>
+        <source>condensate mass</source>
+        <translation>Tauwassermasse</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -262,12 +268,12 @@
         <translation>Die Berechnung ergab für %1 keine endliche Zahl: Die Eingabe liegt außerhalb dessen, was das Verfahren bewerten kann.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The calculation gave a figure that is no finite number: the input lies beyond what the method can assess.</source>
         <translation>Die Berechnung ergab einen Wert, der keine endliche Zahl ist: Die Eingabe liegt außerhalb dessen, was das Verfahren bewerten kann.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
         <translation>Ungültige Dicke %1 der &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
@@ -287,12 +293,22 @@
         <translation>Der Feuchtegehalt der &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; würde ihren Sättigungsfeuchtegehalt überschreiten: Das Bauteil kann mit dem erweiterten Modell nicht bewertet werden.</translation>
     </message>
     <message>
-        <location line="+114"/>
-        <source>pv_e not correctly calculated! Algorithm error!</source>
-        <translation>pv_e nicht korrekt berechnet! Algorithmusfehler!</translation>
+        <location line="+302"/>
+        <source>No admissible combination of condensation planes was found: the extended model has no solution.</source>
+        <translation>Es wurde keine zulässige Kombination von Tauwasserebenen gefunden: das erweiterte Modell hat keine Lösung.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+55"/>
+        <source>The extended model cannot find the width of the wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the vapour flow into it equals what it carries at saturation.</source>
+        <translation>Das erweiterte Modell kann die Breite der Feuchtezone in &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; nicht bestimmen: der Dampfstrom in die Schicht ist so groß wie der, den sie bei Sättigung weiterleitet.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The extended model finds no wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the condensation zone it assumed does not reach into the layer.</source>
+        <translation>Das erweiterte Modell findet in &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; keine Feuchtezone: der angenommene Tauwasserbereich reicht nicht in die Schicht hinein.</translation>
+    </message>
+    <message>
+        <location line="-123"/>
         <source>Condensation planes can only be searched in constructions of up to %1 layers.</source>
         <translation>Tauwasserebenen können nur in Bauteilen mit bis zu %1 Schichten gesucht werden.</translation>
     </message>
@@ -307,25 +323,9 @@
         <translation>Tauwasser fällt zwischen %1 und %2 aus, die beide kein flüssiges Wasser aufnehmen: das erweiterte Modell kann dort kein Tauwasser speichern.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Could not find valid combination of k-planes! Algorithm error!</source>
-        <translation>Keine gültige Kombination von Tauwasserebenen gefunden! Algorithmusfehler!</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>No admissible combination of condensation planes for the condensation between %1 and %2: the extended model has no solution.</source>
         <translation>Keine zulässige Kombination von Tauwasserebenen für den Tauwasserausfall zwischen %1 und %2: das erweiterte Modell hat keine Lösung.</translation>
-    </message>
-    <message>
-        <location line="+65"/>
-        <location line="+6"/>
-        <source>Error in calculation m_results.sk_Tavo[%1], denominator == 0!</source>
-        <translation>Fehler bei der Berechnung von m_results.sk_Tavo[%1], Nenner == 0!</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Error in calculation m_results.sk_Tavo[%1], Value &lt; 0!</source>
-        <translation>Fehler bei der Berechnung von m_results.sk_Tavo[%1], Wert &lt; 0!</translation>
     </message>
 </context>
 <context>
@@ -371,7 +371,7 @@
         <translation>Wärmeübergangswiderstand in [m²K/W]:</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+179"/>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+182"/>
         <source>change of the winter temperature on the %1</source>
         <translation>Änderung der Wintertemperatur auf der %1</translation>
     </message>
@@ -429,7 +429,7 @@
 <context>
     <name>ClimateFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+43"/>
+        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+44"/>
         <source>Climate at warm side</source>
         <translation>Klima auf der warmen Seite</translation>
     </message>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Duration of Drying Period (summer)</source>
+        <source>Duration of Evaporation Period (summer)</source>
         <translation>Dauer der Verdunstungsperiode (Sommer)</translation>
     </message>
     <message>
@@ -477,7 +477,7 @@
 <context>
     <name>CondensateAssessment</name>
     <message>
-        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+100"/>
+        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+128"/>
         <source>DIN 4108-3 verdict on the extended model.</source>
         <translation>Bewertung nach DIN 4108-3 mit dem erweiterten Modell.</translation>
     </message>
@@ -557,9 +557,19 @@
         <translation>Nicht erfüllt: %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>The hygroscopic filling time (%1 d) is longer than the condensation period (%2 d): the extended model finds no condensate.</source>
         <translation>Die hygroskopische Auffeuchtungszeit (%1 d) ist länger als die Tauperiode (%2 d): Das erweiterte Modell ergibt kein Tauwasser.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The construction has no layers.</source>
+        <translation>Das Bauteil hat keine Schichten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The input is not valid.</source>
+        <translation>Die Eingabe ist ungültig.</translation>
     </message>
 </context>
 <context>
@@ -994,8 +1004,8 @@ Schicht %1</translation>
         <location line="+7"/>
         <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseWidget.cpp" line="+55"/>
         <location line="+47"/>
-        <source>Nothing</source>
-        <translation>Keines</translation>
+        <source>None</source>
+        <translation>Keine</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1088,7 +1098,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Material</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>Material Properties</source>
         <translation>Materialkennwerte</translation>
     </message>
@@ -1114,7 +1124,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>moisture content for 80% RH. resp. saturation</source>
+        <source>moisture content at 80&amp;nbsp;% RH or at saturation</source>
         <translation>Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. bzw. bei Sättigung</translation>
     </message>
     <message>
@@ -1320,7 +1330,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Temperatur- und Feuchteverlauf</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="+28"/>
+        <source>No diagram: the construction was not calculated.</source>
+        <translation>Kein Diagramm: Das Bauteil wurde nicht berechnet.</translation>
+    </message>
+    <message>
+        <location line="-42"/>
         <source>Condensate (overhygroscopic moisture content) dark blue.</source>
         <translation>Tauwasser (überhygroskopischer Feuchtegehalt) dunkelblau.</translation>
     </message>
@@ -1330,7 +1345,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+41"/>
+        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+45"/>
         <source>Layer / Material</source>
         <translation>Schicht / Material</translation>
     </message>
@@ -1525,7 +1540,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Drying Period (Summer)</source>
+        <source>Evaporation Period (Summer)</source>
         <translation>Verdunstungsperiode (Sommer)</translation>
     </message>
     <message>
@@ -1642,7 +1657,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Fehler beim Lesen des Parameters „RelHum“!</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+65"/>
         <source>Layer %1 &apos;%2&apos;: </source>
         <translation>Schicht %1 &apos;%2&apos;: </translation>
     </message>
@@ -1839,7 +1854,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     <message>
         <location line="+18"/>
         <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+343"/>
-        <source>Nothing</source>
+        <source>None</source>
         <translation>Keines</translation>
     </message>
     <message>
@@ -1871,18 +1886,18 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Kategorie</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>ProductName</source>
-        <translation>Produktname</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Producer</source>
         <translation>Hersteller</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>DataSource</source>
+        <location line="-1"/>
+        <source>Product name</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data source</source>
         <translation>Datenquelle</translation>
     </message>
     <message>
@@ -2016,7 +2031,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Wiederholen: %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>A software for hygrothermal evaluation of building envelope systems</source>
         <translation>Eine Software zur hygrothermischen Bewertung von Bauteilen der Gebäudehülle</translation>
     </message>
@@ -2356,7 +2371,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-506"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-511"/>
         <source>About %1 ...</source>
         <translation>Über %1 ...</translation>
     </message>
@@ -2696,13 +2711,13 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Fehler beim Lesen der Materialdaten!</translation>
     </message>
     <message>
-        <location filename="../../src/core/T2_Material.cpp" line="+82"/>
+        <location filename="../../src/core/T2_Material.cpp" line="+85"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+249"/>
-        <source>Invalid encoding &apos;%1&apos; of material color.</source>
+        <location line="+252"/>
+        <source>Invalid encoding &apos;%1&apos; of material colour.</source>
         <comment>Material</comment>
         <translation>Ungültige Kodierung „%1“ der Materialfarbe.</translation>
     </message>
@@ -3015,7 +3030,7 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Color</source>
+        <source>Colour</source>
         <translation>Farbe</translation>
     </message>
     <message>
@@ -3171,7 +3186,7 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+85"/>
-        <source>Select Layer Color</source>
+        <source>Select Layer Colour</source>
         <translation>Schichtfarbe wählen</translation>
     </message>
 </context>
@@ -3200,12 +3215,12 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>This filed changes the width of a material layer.</source>
+        <source>This field changes the width of a material layer.</source>
         <translation>Dieses Feld ändert die Dicke einer Materialschicht.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Color:</source>
+        <source>Colour:</source>
         <translation>Farbe:</translation>
     </message>
     <message>
@@ -3387,14 +3402,14 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Änderung des Materialnamens in Schicht %L1</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>change of the color of layer %L1</source>
-        <translation>Änderung der Farbe der Schicht %L1</translation>
+        <location line="+6"/>
+        <source>Select Layer Colour</source>
+        <translation>Schichtfarbe wählen</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <source>Select Layer Color</source>
-        <translation>Schichtfarbe wählen</translation>
+        <location line="+3"/>
+        <source>change of the colour of layer %L1</source>
+        <translation>Änderung der Farbe der Schicht %L1</translation>
     </message>
 </context>
 <context>
@@ -3623,14 +3638,19 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Decken zwischen unterschiedlich genutzten Räumen und Wohnungstrenndecken</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Cap 5.1.2.2</source>
-        <translation>Abschn. 5.1.2.2</translation>
+        <location line="+2"/>
+        <source>DIN 4108-2 2013 clause 5.1.4</source>
+        <translation>DIN 4108-2 2013 Abschn. 5.1.4</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Construction with mass per area lower than 100 kg/m²</source>
+        <translation>Bauteile mit flächenbezogener Masse unter 100 kg/m²</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Construction with mass per area lower than 100 kg/m²</source>
-        <translation>Bauteile mit flächenbezogener Masse unter 100 kg/m²</translation>
+        <source>DIN 4108-2 2013 clause 5.1.2.2</source>
+        <translation>DIN 4108-2 2013 Abschn. 5.1.2.2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3638,18 +3658,18 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Opake Teile transparenter Bauteile</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Cap 5.1.4</source>
-        <translation>Abschn. 5.1.4</translation>
-    </message>
-    <message>
         <location line="+23"/>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-9"/>
+        <source>%1 row %2</source>
+        <translation>%1 Zeile %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>DIN 4108-2 2004 Tab. 3</source>
         <translation>DIN 4108-2 2004 Tab. 3</translation>
     </message>
@@ -3851,7 +3871,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>QGraphicsScene</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+246"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+247"/>
         <source>Vapour pressure p in [Pa]</source>
         <translation>Dampfdruck p in [Pa]</translation>
     </message>
@@ -3912,7 +3932,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/core/T2_ClimateGroups.cpp" line="+31"/>
+        <location filename="../../src/core/T2_ClimateGroups.cpp" line="+33"/>
         <source>Custom climate conditions, indoor</source>
         <translation>Benutzerdefiniertes Klima, innen</translation>
     </message>
@@ -4026,7 +4046,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>Report</name>
     <message>
-        <location filename="../../src/gui/report/T2_Report.cpp" line="+139"/>
+        <location filename="../../src/gui/report/T2_Report.cpp" line="+143"/>
         <source>Cannot print report.</source>
         <translation>Der Bericht kann nicht gedruckt werden.</translation>
     </message>
@@ -4039,7 +4059,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>ReportFrameConclusions</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+34"/>
+        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+39"/>
         <source>Algorithm missing. No calculation possible.</source>
         <translation>Kein Rechenverfahren vorhanden. Keine Berechnung möglich.</translation>
     </message>
@@ -4064,12 +4084,12 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Kein Tauwasserausfall.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
         <source>No solution of the extended moisture-storage model.</source>
         <translation>Keine Lösung des erweiterten Feuchtespeichermodells.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Unspecific error.</source>
         <translation>Unbestimmter Fehler.</translation>
     </message>
@@ -4089,7 +4109,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Nachweis nach DIN 4108-3 2018 und 2024</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Thermal transmittance (U-value) of the construction (moisture dependent)</source>
         <translation>Wärmedurchgangskoeffizient des Bauteils (feuchteabhängig)</translation>
     </message>
@@ -4114,7 +4134,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Zusammenfassung der Ergebnisse</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+87"/>
         <source>DIN 4108-2 Check for minimum &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
         <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
     </message>
@@ -4124,12 +4144,27 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+19"/>
+        <source>%1, thermal resistance R &amp;ge; %L2&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
+        <translation>%1, Wärmedurchlasswiderstand R &amp;ge; %L2&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>DIN 4108-3 (Wood) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 5&amp;nbsp;%</source>
+        <translation>DIN 4108-3 (Holz) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 5&amp;nbsp;%</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DIN 4108-3 (Wood based material) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 3&amp;nbsp;%</source>
+        <translation>DIN 4108-3 (Holzwerkstoffe) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 3&amp;nbsp;%</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Check for drying reserve of %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a according to DIN 68800-2</source>
         <translation>Nachweis der Trocknungsreserve von %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a nach DIN 68800-2</translation>
     </message>
     <message>
-        <location line="-254"/>
+        <location line="-275"/>
         <source>Check by user-defined criteria</source>
         <translation>Nachweis mit benutzerdefinierten Kriterien</translation>
     </message>
@@ -4164,7 +4199,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Klima und Kriterien stammen nicht aus derselben Ausgabe.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Condensation mass after condensation period (Glaser method)</source>
         <translation>Tauwassermasse am Ende der Tauperiode (Glaser-Verfahren)</translation>
     </message>
@@ -4200,7 +4235,12 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Keine Austrocknung</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+76"/>
+        <source>No results: the construction cannot be calculated with this input.</source>
+        <translation>Keine Ergebnisse: Das Bauteil kann mit dieser Eingabe nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <location line="+27"/>
         <source>Requirement fulfilled</source>
         <translation>Anforderung erfüllt</translation>
@@ -4223,12 +4263,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Oberflächentauwasser</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>%1 row %2, thermal resistance R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
-        <translation>%1 Zeile %2, Wärmedurchlasswiderstand R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+40"/>
         <source>DIN 4108-3 (with capillary suction) M&lt;sub&gt;c&lt;/sub&gt; &amp;le; %L1&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;</source>
         <translation>DIN 4108-3 (kapillar wasseraufnahmefähig) M&lt;sub&gt;c&lt;/sub&gt; &amp;le; %L1&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;</translation>
     </message>
@@ -4243,17 +4278,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>%1 mit A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>DIN 4108-3 (Wood) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5&amp;nbsp;%</source>
-        <translation>DIN 4108-3 (Holz) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5&amp;nbsp;%</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>DIN 4108-3 (Wood based material) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3&amp;nbsp;%</source>
-        <translation>DIN 4108-3 (Holzwerkstoffe) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3&amp;nbsp;%</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+17"/>
         <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</source>
         <translation>Austrocknungsdauer im Sommer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</translation>
     </message>
@@ -4560,13 +4585,13 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+83"/>
-        <source>Air layer (warm side)</source>
+        <location line="+98"/>
+        <source>Air (warm side)</source>
         <translation>Luft (warme Seite)</translation>
     </message>
     <message>
-        <location line="-77"/>
-        <source>Air layer (cold side)</source>
+        <location line="-92"/>
+        <source>Air (cold side)</source>
         <translation>Luft (kalte Seite)</translation>
     </message>
     <message>
@@ -4575,7 +4600,12 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Temperaturen, Dampfdrücke und Feuchtegehalte</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+8"/>
+        <source>No figures: the construction was not calculated.</source>
+        <translation>Keine Werte: Das Bauteil wurde nicht berechnet.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1 - temperature, </source>
         <translation>%1 – Temperatur, </translation>
     </message>
@@ -4596,8 +4626,8 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>d&lt;sub&gt;c&lt;/sub&gt; - thickness of condensation layer,&lt;br/&gt;</source>
-        <translation>d&lt;sub&gt;c&lt;/sub&gt; – Dicke des Tauwasserbereichs,&lt;br/&gt;</translation>
+        <source>d&lt;sub&gt;c&lt;/sub&gt; - width of the wet zone,&lt;br/&gt;</source>
+        <translation>d&lt;sub&gt;c&lt;/sub&gt; – Breite der Feuchtezone,&lt;br/&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4724,12 +4754,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Nur eine Schicht. Kein Tauwasser möglich!</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>No condensate emerges!</source>
-        <translation>Kein Tauwasserausfall!</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Unknown result!</source>
         <translation>Unbekanntes Ergebnis!</translation>
     </message>
@@ -4799,7 +4824,12 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Glaser-Verfahren: %1</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+95"/>
+        <source>No condensate forms!</source>
+        <translation>Kein Tauwasserausfall!</translation>
+    </message>
+    <message>
+        <location line="+138"/>
         <source>Condensation mass after condensation period</source>
         <translation>Tauwassermasse am Ende der Tauperiode</translation>
     </message>

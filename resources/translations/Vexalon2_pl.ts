@@ -175,12 +175,12 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>Condensation time in d</source>
+        <source>Condensation period in d</source>
         <translation>Okres kondensacji w d</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Drying time in d</source>
+        <source>Evaporation period in d</source>
         <translation>Okres odparowania w d</translation>
     </message>
     <message>
@@ -190,29 +190,29 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>change of the condensation time</source>
+        <source>change of the condensation period</source>
         <translation>zmianę długości okresu kondensacji</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>change of the drying time</source>
+        <source>change of the evaporation period</source>
         <translation>zmianę długości okresu odparowania</translation>
     </message>
     <message>
         <location line="+19"/>
-        <source>The condensation time must be %1.</source>
-        <translation>Czas kondensacji musi wynosić %1.</translation>
+        <source>The condensation period must be %1.</source>
+        <translation>Okres kondensacji musi wynosić %1.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
+        <source>The evaporation period must be %1.</source>
+        <translation>Okres odparowania musi wynosić %1.</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <location line="+1"/>
         <source>d</source>
         <translation>d</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The drying time must be %1.</source>
-        <translation>Czas wysychania musi wynosić %1.</translation>
     </message>
 </context>
 <context>
@@ -233,28 +233,34 @@
         <translation>Błąd w obliczeniu metodą Glasera.</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <location line="+4"/>
+        <location line="+40"/>
+        <location line="+5"/>
         <source>temperature</source>
         <translation>temperatura</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+4"/>
+        <location line="-4"/>
+        <location line="+5"/>
         <source>vapour pressure</source>
         <translation>ciśnienie pary wodnej</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+4"/>
+        <location line="-4"/>
+        <location line="+5"/>
         <source>saturation pressure</source>
         <translation>ciśnienie nasycenia</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+4"/>
+        <location line="-4"/>
+        <location line="+5"/>
         <source>diffusion resistance</source>
         <translation>opór dyfuzyjny</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <location line="+5"/>
+        <source>condensate mass</source>
+        <translation>masa kondensatu</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -262,12 +268,12 @@
         <translation>Obliczenie dało wartość (%1), która nie jest liczbą skończoną: dane wejściowe wykraczają poza zakres, który metoda może ocenić.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The calculation gave a figure that is no finite number: the input lies beyond what the method can assess.</source>
         <translation>Obliczenie dało wartość, która nie jest liczbą skończoną: dane wejściowe wykraczają poza zakres, który metoda może ocenić.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
         <translation>Nieprawidłowa grubość %1 &lt;a href=&quot;layer-%2&quot;&gt;warstwy nr %2&lt;/a&gt;.</translation>
     </message>
@@ -287,12 +293,22 @@
         <translation>Zawartość wilgoci w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt; przekroczyłaby zawartość wilgoci w stanie nasycenia: przegrody nie można ocenić modelem rozszerzonym.</translation>
     </message>
     <message>
-        <location line="+114"/>
-        <source>pv_e not correctly calculated! Algorithm error!</source>
-        <translation>pv_e obliczone niepoprawnie! Błąd algorytmu!</translation>
+        <location line="+302"/>
+        <source>No admissible combination of condensation planes was found: the extended model has no solution.</source>
+        <translation>Nie znaleziono dopuszczalnej kombinacji płaszczyzn kondensacji: model rozszerzony nie ma rozwiązania.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+55"/>
+        <source>The extended model cannot find the width of the wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the vapour flow into it equals what it carries at saturation.</source>
+        <translation>Model rozszerzony nie może wyznaczyć szerokości strefy zawilgocenia w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt;: strumień pary wpływający do warstwy jest równy temu, który przenosi ona w stanie nasycenia.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The extended model finds no wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the condensation zone it assumed does not reach into the layer.</source>
+        <translation>Model rozszerzony nie znajduje strefy zawilgocenia w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt;: przyjęta strefa kondensacji nie sięga do tej warstwy.</translation>
+    </message>
+    <message>
+        <location line="-123"/>
         <source>Condensation planes can only be searched in constructions of up to %1 layers.</source>
         <translation>Płaszczyzny kondensacji można wyszukiwać tylko w przegrodach złożonych z najwyżej %1 warstw.</translation>
     </message>
@@ -304,28 +320,12 @@
     <message>
         <location line="+3"/>
         <source>Condensation forms between %1 and %2, which both take up no liquid water: the extended model cannot hold condensate there.</source>
-        <translation>Kondensat powstaje między %1 a %2, które nie przyjmują wody w stanie ciekłym: model rozszerzony nie może tam zmagazynować kondensatu.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Could not find valid combination of k-planes! Algorithm error!</source>
-        <translation>Nie znaleziono poprawnej kombinacji płaszczyzn kondensacji! Błąd algorytmu!</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No admissible combination of condensation planes for the condensation between %1 and %2: the extended model has no solution.</source>
-        <translation>Brak dopuszczalnej kombinacji płaszczyzn kondensacji dla kondensacji między %1 a %2: model rozszerzony nie ma rozwiązania.</translation>
-    </message>
-    <message>
-        <location line="+65"/>
-        <location line="+6"/>
-        <source>Error in calculation m_results.sk_Tavo[%1], denominator == 0!</source>
-        <translation>Błąd w obliczeniu m_results.sk_Tavo[%1], mianownik == 0!</translation>
+        <translation>Kondensat powstaje między %1 a %2, które nie przyjmują wody w stanie ciekłym: model rozszerzony nie może tam przyjąć kondensatu.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Error in calculation m_results.sk_Tavo[%1], Value &lt; 0!</source>
-        <translation>Błąd w obliczeniu m_results.sk_Tavo[%1], wartość &lt; 0!</translation>
+        <source>No admissible combination of condensation planes for the condensation between %1 and %2: the extended model has no solution.</source>
+        <translation>Brak dopuszczalnej kombinacji płaszczyzn kondensacji dla kondensacji między %1 a %2: model rozszerzony nie ma rozwiązania.</translation>
     </message>
 </context>
 <context>
@@ -371,7 +371,7 @@
         <translation>Opór przejmowania ciepła w [m²K/W]:</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+179"/>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+182"/>
         <source>change of the winter temperature on the %1</source>
         <translation>zmianę temperatury zimowej po %1</translation>
     </message>
@@ -429,7 +429,7 @@
 <context>
     <name>ClimateFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+43"/>
+        <location filename="../../src/gui/report/T2_ReportFrameClimate.cpp" line="+44"/>
         <source>Climate at warm side</source>
         <translation>Klimat po stronie ciepłej</translation>
     </message>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Duration of Drying Period (summer)</source>
+        <source>Duration of Evaporation Period (summer)</source>
         <translation>Czas trwania okresu odparowania (lato)</translation>
     </message>
     <message>
@@ -477,7 +477,7 @@
 <context>
     <name>CondensateAssessment</name>
     <message>
-        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+100"/>
+        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+128"/>
         <source>DIN 4108-3 verdict on the extended model.</source>
         <translation>Ocena wg DIN 4108-3 na podstawie modelu rozszerzonego.</translation>
     </message>
@@ -557,9 +557,19 @@
         <translation>Niespełnione: %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>The hygroscopic filling time (%1 d) is longer than the condensation period (%2 d): the extended model finds no condensate.</source>
         <translation>Czas zawilgacania higroskopijnego (%1 d) jest dłuższy niż okres kondensacji (%2 d): model rozszerzony nie wykazuje kondensatu.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The construction has no layers.</source>
+        <translation>Przegroda nie ma warstw.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The input is not valid.</source>
+        <translation>Dane wejściowe są nieprawidłowe.</translation>
     </message>
 </context>
 <context>
@@ -994,7 +1004,7 @@ Warstwa %1</translation>
         <location line="+7"/>
         <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseWidget.cpp" line="+55"/>
         <location line="+47"/>
-        <source>Nothing</source>
+        <source>None</source>
         <translation>Brak</translation>
     </message>
     <message>
@@ -1088,7 +1098,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Materiał</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>Material Properties</source>
         <translation>Właściwości materiałów</translation>
     </message>
@@ -1114,7 +1124,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>moisture content for 80% RH. resp. saturation</source>
+        <source>moisture content at 80&amp;nbsp;% RH or at saturation</source>
         <translation>zawartość wilgoci przy 80%&#xa0;wilgotności względnej lub w stanie nasycenia</translation>
     </message>
     <message>
@@ -1184,7 +1194,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     <message>
         <location line="+1"/>
         <source>This limit is applied with the extended moisture-storage model, which is not a transient simulation after DIN EN 15026, the standard&apos;s alternative to the Glaser method.</source>
-        <translation>Ta granica jest stosowana w rozszerzonym modelu magazynowania wilgoci, który nie jest symulacją nieustaloną według PN-EN 15026, przewidzianą w normie jako alternatywa dla metody Glasera.</translation>
+        <translation>Ta granica jest stosowana w rozszerzonym modelu akumulacji wilgoci, który nie jest symulacją nieustaloną według PN-EN 15026, przewidzianą w normie jako alternatywa dla metody Glasera.</translation>
     </message>
 </context>
 <context>
@@ -1320,7 +1330,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Rozkład temperatury i wilgotności</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="+28"/>
+        <source>No diagram: the construction was not calculated.</source>
+        <translation>Brak wykresu: przegroda nie została obliczona.</translation>
+    </message>
+    <message>
+        <location line="-42"/>
         <source>Condensate (overhygroscopic moisture content) dark blue.</source>
         <translation>Kondensat (wilgotność ponadhigroskopijna) na ciemnoniebiesko.</translation>
     </message>
@@ -1330,7 +1345,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+41"/>
+        <location filename="../../src/gui/report/T2_ReportFrameResistance.cpp" line="+45"/>
         <source>Layer / Material</source>
         <translation>Warstwa / materiał</translation>
     </message>
@@ -1525,7 +1540,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Drying Period (Summer)</source>
+        <source>Evaporation Period (Summer)</source>
         <translation>Okres odparowania (lato)</translation>
     </message>
     <message>
@@ -1642,7 +1657,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Błąd odczytu parametru „RelHum”!</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+65"/>
         <source>Layer %1 &apos;%2&apos;: </source>
         <translation>Warstwa %1 &apos;%2&apos;: </translation>
     </message>
@@ -1839,7 +1854,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     <message>
         <location line="+18"/>
         <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+343"/>
-        <source>Nothing</source>
+        <source>None</source>
         <translation>Brak</translation>
     </message>
     <message>
@@ -1871,18 +1886,18 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Kategoria</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>ProductName</source>
-        <translation>Nazwa produktu</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Producer</source>
         <translation>Producent</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>DataSource</source>
+        <location line="-1"/>
+        <source>Product name</source>
+        <translation>Nazwa produktu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data source</source>
         <translation>Źródło danych</translation>
     </message>
     <message>
@@ -2016,7 +2031,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Ponów %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>A software for hygrothermal evaluation of building envelope systems</source>
         <translation>Oprogramowanie do oceny cieplno-wilgotnościowej przegród obudowy budynku</translation>
     </message>
@@ -2356,7 +2371,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-506"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-511"/>
         <source>About %1 ...</source>
         <translation>O programie %1 ...</translation>
     </message>
@@ -2696,13 +2711,13 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Błąd odczytu danych materiału!</translation>
     </message>
     <message>
-        <location filename="../../src/core/T2_Material.cpp" line="+82"/>
+        <location filename="../../src/core/T2_Material.cpp" line="+85"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="+249"/>
-        <source>Invalid encoding &apos;%1&apos; of material color.</source>
+        <location line="+252"/>
+        <source>Invalid encoding &apos;%1&apos; of material colour.</source>
         <comment>Material</comment>
         <translation>Nieprawidłowy zapis „%1” koloru materiału.</translation>
     </message>
@@ -3015,7 +3030,7 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Color</source>
+        <source>Colour</source>
         <translation>Kolor</translation>
     </message>
     <message>
@@ -3171,7 +3186,7 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+85"/>
-        <source>Select Layer Color</source>
+        <source>Select Layer Colour</source>
         <translation>Wybierz kolor warstwy</translation>
     </message>
 </context>
@@ -3200,12 +3215,12 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>This filed changes the width of a material layer.</source>
+        <source>This field changes the width of a material layer.</source>
         <translation>To pole zmienia grubość warstwy materiału.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Color:</source>
+        <source>Colour:</source>
         <translation>Kolor:</translation>
     </message>
     <message>
@@ -3387,14 +3402,14 @@ Nie dodano żadnego materiału.</translation>
         <translation>zmianę nazwy materiału w warstwie %L1</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>change of the color of layer %L1</source>
-        <translation>zmianę koloru warstwy %L1</translation>
+        <location line="+6"/>
+        <source>Select Layer Colour</source>
+        <translation>Wybierz kolor warstwy</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <source>Select Layer Color</source>
-        <translation>Wybierz kolor warstwy</translation>
+        <location line="+3"/>
+        <source>change of the colour of layer %L1</source>
+        <translation>zmianę koloru warstwy %L1</translation>
     </message>
 </context>
 <context>
@@ -3623,14 +3638,19 @@ Nie dodano żadnego materiału.</translation>
         <translation>Stropy między pomieszczeniami o różnym przeznaczeniu i stropy międzymieszkaniowe</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Cap 5.1.2.2</source>
-        <translation>pkt 5.1.2.2</translation>
+        <location line="+2"/>
+        <source>DIN 4108-2 2013 clause 5.1.4</source>
+        <translation>DIN 4108-2 2013 pkt 5.1.4</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Construction with mass per area lower than 100 kg/m²</source>
+        <translation>Przegroda o masie powierzchniowej mniejszej niż 100 kg/m²</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Construction with mass per area lower than 100 kg/m²</source>
-        <translation>Przegroda o masie powierzchniowej mniejszej niż 100 kg/m²</translation>
+        <source>DIN 4108-2 2013 clause 5.1.2.2</source>
+        <translation>DIN 4108-2 2013 pkt 5.1.2.2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3638,18 +3658,18 @@ Nie dodano żadnego materiału.</translation>
         <translation>Nieprzezroczyste części przegród przezroczystych</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Cap 5.1.4</source>
-        <translation>pkt 5.1.4</translation>
-    </message>
-    <message>
         <location line="+23"/>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-9"/>
+        <source>%1 row %2</source>
+        <translation>%1 wiersz %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>DIN 4108-2 2004 Tab. 3</source>
         <translation>DIN 4108-2 2004 tab. 3</translation>
     </message>
@@ -3851,7 +3871,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>QGraphicsScene</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+246"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramScene.cpp" line="+247"/>
         <source>Vapour pressure p in [Pa]</source>
         <translation>Ciśnienie pary wodnej p w [Pa]</translation>
     </message>
@@ -3912,7 +3932,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/core/T2_ClimateGroups.cpp" line="+31"/>
+        <location filename="../../src/core/T2_ClimateGroups.cpp" line="+33"/>
         <source>Custom climate conditions, indoor</source>
         <translation>Warunki klimatyczne własne, wewnątrz</translation>
     </message>
@@ -4026,7 +4046,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>Report</name>
     <message>
-        <location filename="../../src/gui/report/T2_Report.cpp" line="+139"/>
+        <location filename="../../src/gui/report/T2_Report.cpp" line="+143"/>
         <source>Cannot print report.</source>
         <translation>Nie można wydrukować raportu.</translation>
     </message>
@@ -4039,7 +4059,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>ReportFrameConclusions</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+34"/>
+        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+39"/>
         <source>Algorithm missing. No calculation possible.</source>
         <translation>Brak algorytmu. Obliczenie niemożliwe.</translation>
     </message>
@@ -4064,12 +4084,12 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Brak kondensacji.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
         <source>No solution of the extended moisture-storage model.</source>
-        <translation>Brak rozwiązania rozszerzonego modelu magazynowania wilgoci.</translation>
+        <translation>Brak rozwiązania rozszerzonego modelu akumulacji wilgoci.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Unspecific error.</source>
         <translation>Nieokreślony błąd.</translation>
     </message>
@@ -4089,7 +4109,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Sprawdzenie według DIN 4108-3 2018 i 2024</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Thermal transmittance (U-value) of the construction (moisture dependent)</source>
         <translation>Współczynnik przenikania ciepła przegrody (zależny od wilgotności)</translation>
     </message>
@@ -4106,7 +4126,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     <message>
         <location line="+13"/>
         <source>Condensation mass after condensation period (based on the extended moisture-storage model)</source>
-        <translation>Masa kondensatu po okresie kondensacji (według rozszerzonego modelu magazynowania wilgoci)</translation>
+        <translation>Masa kondensatu po okresie kondensacji (według rozszerzonego modelu akumulacji wilgoci)</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -4114,7 +4134,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Podsumowanie wyników</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+87"/>
         <source>DIN 4108-2 Check for minimum &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
         <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
     </message>
@@ -4124,12 +4144,27 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt; &amp;ge; %L1</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+19"/>
+        <source>%1, thermal resistance R &amp;ge; %L2&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
+        <translation>%1, opór cieplny R &amp;ge; %L2&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>DIN 4108-3 (Wood) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 5&amp;nbsp;%</source>
+        <translation>DIN 4108-3 (drewno) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 5&amp;nbsp;%</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DIN 4108-3 (Wood based material) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 3&amp;nbsp;%</source>
+        <translation>DIN 4108-3 (materiały drewnopochodne) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 3&amp;nbsp;%</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Check for drying reserve of %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a according to DIN 68800-2</source>
         <translation>Sprawdzenie rezerwy wysychania %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a według DIN 68800-2</translation>
     </message>
     <message>
-        <location line="-254"/>
+        <location line="-275"/>
         <source>Check by user-defined criteria</source>
         <translation>Sprawdzenie według kryteriów użytkownika</translation>
     </message>
@@ -4164,7 +4199,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Klimat i kryteria nie pochodzą z tego samego wydania.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Condensation mass after condensation period (Glaser method)</source>
         <translation>Masa kondensatu po okresie kondensacji (metoda Glasera)</translation>
     </message>
@@ -4187,12 +4222,12 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     <message>
         <location line="+20"/>
         <source>DIN 4108-3 fulfilled</source>
-        <translation>DIN 4108-3 spełniona</translation>
+        <translation>Wymagania DIN 4108-3 spełnione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DIN 4108-3 not fulfilled</source>
-        <translation>DIN 4108-3 niespełniona</translation>
+        <translation>Wymagania DIN 4108-3 niespełnione</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4200,7 +4235,12 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Brak wysychania</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+76"/>
+        <source>No results: the construction cannot be calculated with this input.</source>
+        <translation>Brak wyników: przegrody nie można obliczyć przy tych danych wejściowych.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <location line="+27"/>
         <source>Requirement fulfilled</source>
         <translation>Wymaganie spełnione</translation>
@@ -4223,12 +4263,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Kondensacja powierzchniowa</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>%1 row %2, thermal resistance R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
-        <translation>%1 wiersz %2, opór cieplny R &amp;ge; %L3&amp;nbsp;m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+40"/>
         <source>DIN 4108-3 (with capillary suction) M&lt;sub&gt;c&lt;/sub&gt; &amp;le; %L1&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;</source>
         <translation>DIN 4108-3 (materiały kapilarnie aktywne) M&lt;sub&gt;c&lt;/sub&gt; &amp;le; %L1&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;</translation>
     </message>
@@ -4243,17 +4278,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>%1 z A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>DIN 4108-3 (Wood) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5&amp;nbsp;%</source>
-        <translation>DIN 4108-3 (drewno) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 5&amp;nbsp;%</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>DIN 4108-3 (Wood based material) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3&amp;nbsp;%</source>
-        <translation>DIN 4108-3 (materiały drewnopochodne) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;lt; 3&amp;nbsp;%</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+17"/>
         <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</source>
         <translation>Czas wysychania latem t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</translation>
     </message>
@@ -4560,13 +4585,13 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+83"/>
-        <source>Air layer (warm side)</source>
+        <location line="+98"/>
+        <source>Air (warm side)</source>
         <translation>Powietrze (strona ciepła)</translation>
     </message>
     <message>
-        <location line="-77"/>
-        <source>Air layer (cold side)</source>
+        <location line="-92"/>
+        <source>Air (cold side)</source>
         <translation>Powietrze (strona zimna)</translation>
     </message>
     <message>
@@ -4575,7 +4600,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Temperatury, ciśnienia pary wodnej i zawartości wilgoci</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+8"/>
+        <source>No figures: the construction was not calculated.</source>
+        <translation>Brak wartości: przegroda nie została obliczona.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1 - temperature, </source>
         <translation>%1 – temperatura, </translation>
     </message>
@@ -4596,8 +4626,8 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>d&lt;sub&gt;c&lt;/sub&gt; - thickness of condensation layer,&lt;br/&gt;</source>
-        <translation>d&lt;sub&gt;c&lt;/sub&gt; – grubość strefy kondensacji,&lt;br/&gt;</translation>
+        <source>d&lt;sub&gt;c&lt;/sub&gt; - width of the wet zone,&lt;br/&gt;</source>
+        <translation>d&lt;sub&gt;c&lt;/sub&gt; – szerokość strefy zawilgocenia,&lt;br/&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4724,12 +4754,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Tylko jedna warstwa. Kondensacja niemożliwa!</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>No condensate emerges!</source>
-        <translation>Nie występuje kondensacja!</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Unknown result!</source>
         <translation>Nieznany wynik!</translation>
     </message>
@@ -4799,7 +4824,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Metoda Glasera: %1</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+95"/>
+        <source>No condensate forms!</source>
+        <translation>Nie występuje kondensacja!</translation>
+    </message>
+    <message>
+        <location line="+138"/>
         <source>Condensation mass after condensation period</source>
         <translation>Masa kondensatu po okresie kondensacji</translation>
     </message>

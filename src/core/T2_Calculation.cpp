@@ -501,42 +501,52 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
 
 
 int Calculation::invalidInput(const InputData& input) {
-    m_messages << input.faults();
+    // the window shows the messages as rich text
+    m_messages << InputData::richText(input.faults());
     return fail(Results::RC_InvalidInput);
 }
 
 
 bool Calculation::figuresFinite() {
+    const QString fault = nonFiniteFigure(m_results);
+    if (fault.isEmpty())
+        return true;
+    m_messages << fault;
+    return false;
+}
+
+
+QString Calculation::nonFiniteFigure(const Results& r) {
     // Input inside its ranges gives finite figures; any other figure would
     // lead to a verdict on nothing. Infinite liquid resistances (Aw = 0) and
     // condensate figures of a failed run are meant and not looked at.
-    const Results& r = m_results;
     const std::pair<const std::vector<double>*, const char*> profiles[] = {
         {&r.m_glaserTemperatures, QT_TR_NOOP("temperature")},
         {&r.m_glaserVaporPressures, QT_TR_NOOP("vapour pressure")},
         {&r.m_glaserSaturationPressures, QT_TR_NOOP("saturation pressure")},
         {&r.m_glaserDiffusionResistances, QT_TR_NOOP("diffusion resistance")},
+        {&r.m_glaserPlaneMasses, QT_TR_NOOP("condensate mass")},
         {&r.m_temperatures, QT_TR_NOOP("temperature")},
         {&r.m_vaporPressures, QT_TR_NOOP("vapour pressure")},
         {&r.m_saturationPressures, QT_TR_NOOP("saturation pressure")},
         {&r.m_diffusionResistances, QT_TR_NOOP("diffusion resistance")},
+        {&r.m_condensateMasses, QT_TR_NOOP("condensate mass")},
     };
     for (const auto& profile : profiles) {
         const std::vector<double>& v = *profile.first;
-        if (!std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); })) {
-            m_messages << tr("The calculation gave a %1 that is no finite number: the input lies beyond "
-                             "what the method can assess.").arg(tr(profile.second));
-            return false;
-        }
+        if (!std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); }))
+            return tr("The calculation gave a %1 that is no finite number: the input lies beyond "
+                      "what the method can assess.").arg(tr(profile.second));
     }
-    for (double figure : {r.m_glaserCondensateMass, r.m_totalResistanceDry, r.m_uValueMoist}) {
-        if (!std::isfinite(figure)) {
-            m_messages << tr("The calculation gave a figure that is no finite number: the input lies beyond "
-                             "what the method can assess.");
-            return false;
-        }
+    // the figures the verdicts read; a condensate that does not dry out has the finite NO_DRYING
+    for (double figure : {r.m_glaserCondensateMass, r.m_glaserEvaporableMass, r.m_glaserDryingTime,
+                          r.m_totalResistanceDry, r.m_uValueMoist,
+                          r.m_condensateMass, r.m_evaporableMass, r.m_dryingTime}) {
+        if (!std::isfinite(figure))
+            return tr("The calculation gave a figure that is no finite number: the input lies beyond "
+                      "what the method can assess.");
     }
-    return true;
+    return QString();
 }
 
 
@@ -782,10 +792,9 @@ Calculation::Trial Calculation::tryPlanes(const MoistureModel& model, uint32_t c
 
     std::vector<double> p;
     planePressures(model, planeAt, x, p);
-    if (std::fabs(p[n] - m_results.m_vaporPressures[n]) > PRESSURE_ACCURACY) {
-        m_messages << tr("pv_e not correctly calculated! Algorithm error!");
+    // a combination whose pressures miss the outside climate is no solution
+    if (std::fabs(p[n] - m_results.m_vaporPressures[n]) > PRESSURE_ACCURACY)
         return Trial::Rejected;
-    }
     // A plane lies at saturation by its own equation, which the solver meets to its relative
     // accuracy: that rounding, scaled to the pressures involved, is all a plane may exceed. More
     // means a solution above saturation, whose figures contradict themselves.
@@ -972,7 +981,7 @@ QString Calculation::planeSearchFailure(const MoistureModel& model) const {
             return tr("Condensation forms between %1 and %2, which both take up no liquid water: the extended "
                       "model cannot hold condensate there.").arg(layerLink(j), layerLink(j + 1));
     if (contacts.empty())
-        return tr("Could not find valid combination of k-planes! Algorithm error!");
+        return tr("No admissible combination of condensation planes was found: the extended model has no solution.");
     return tr("No admissible combination of condensation planes for the condensation between %1 and %2: "
               "the extended model has no solution.").arg(layerLink(contacts.front()), layerLink(contacts.back() + 1));
 }
@@ -1023,10 +1032,12 @@ bool Calculation::steadyZones(const MoistureModel& model, double x0, const std::
     std::vector<double>& b = res.m_outerMoistureContents;
     std::vector<double>& mass = res.m_condensateMasses;
     auto zoneError = [this](const char* text, size_t index) {
-        m_messages << tr(text).arg(int(index));
+        m_messages << tr(text).arg(index + 1);
         fail(Results::RC_AlgorithmFailure);
         return false;
     };
+    const char* const balanced = QT_TR_NOOP("The extended model cannot find the width of the wet zone in "
+        "<a href=\"layer-%1\">layer #%1</a>: the vapour flow into it equals what it carries at saturation.");
 
     std::fill(s.begin(), s.end(), 0.0);
     std::fill(mass.begin(), mass.end(), 0.0);
@@ -1038,17 +1049,18 @@ bool Calculation::steadyZones(const MoistureModel& model, double x0, const std::
         // transport (Aw = 0); within the accuracy of the pressures there is no wet zone.
         const double den1 = x0 - (psat[j1] - psat[j1 + 1]) / Z[j1];
         if (den1 == 0)
-            return zoneError(QT_TR_NOOP("Error in calculation m_results.sk_Tavo[%1], denominator == 0!"), j1);
+            return zoneError(balanced, j1);
         const double num1 = x0 - (pvs[j1] - psat[j1 + 1]) / Z[j1];
         s[j1] = std::fabs(num1 * Z[j1]) <= PRESSURE_ACCURACY ? 0.0 : num1 * d[j1] / den1;
 
         const double den2 = x0 * Z[j2] - (psat[j2] - psat[j2 + 1]);
         if (den2 == 0)
-            return zoneError(QT_TR_NOOP("Error in calculation m_results.sk_Tavo[%1], denominator == 0!"), j2);
+            return zoneError(balanced, j2);
         const double num2 = x0 * Z[j2] - (psat[j2] - pvs[j2 + 1]);
         s[j2] = std::fabs(num2) <= PRESSURE_ACCURACY ? 0.0 : num2 * d[j2] / den2;
         if (std::fabs(num2) > PRESSURE_ACCURACY && s[j2] <= 0)
-            return zoneError(QT_TR_NOOP("Error in calculation m_results.sk_Tavo[%1], Value < 0!"), j2);
+            return zoneError(QT_TR_NOOP("The extended model finds no wet zone in <a href=\"layer-%1\">layer #%1</a>: "
+                                        "the condensation zone it assumed does not reach into the layer."), j2);
 
         for (size_t l = j1; l < j2; ++l, ++q) {
             b[l] = w95[l] + sqrtX[q];

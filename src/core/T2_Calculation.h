@@ -63,6 +63,10 @@ public:
     */
     int calculate(const InputData& input, HeatFlowDirection heatFlow);
 
+    /*! Why a figure of the results is unfit for a verdict (a profile, a condensate mass, a drying time or
+        an evaporable mass that is no finite number); empty when all are finite. */
+    static QString nonFiniteFigure(const Results& results);
+
     /*! Rebuilds the condensation zones from one flag per interface. */
     void calc_k_planes(const std::vector<bool>& planes);
 

@@ -1,5 +1,7 @@
 #include "T2_ClimateGroups.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QMutex>
 
@@ -115,13 +117,11 @@ bool ClimateGroups::get(const BoundaryClimateType& type, BoundaryCondition& bc) 
 bool ClimateGroups::get(const BoundaryClimateType& type, bool outside, BoundaryCondition& bc) const
 {
     bc.clear();
-    for (const auto& entry : m_presets) {
-        if (entry.second.first == type && entry.second.second.m_outside == outside) {
-            bc = entry.second.second;
-            return true;
-        }
-    }
-    return false;
+    const auto it = find(type, outside);
+    if (it == m_presets.end())
+        return false;
+    bc = it->second.second;
+    return true;
 }
 
 BoundaryClimateType ClimateGroups::type(const QString& name) const
@@ -146,6 +146,19 @@ QString ClimateGroups::getString(double T, double rh, double Rs) const
 {
     const auto it = findByValues(BoundaryCondition(T, rh, Rs, PT_None, true), false);
     return it == m_presets.end() ? QString() : it->first;
+}
+
+QString ClimateGroups::name(BoundaryClimateType type, bool outside) const
+{
+    const auto it = find(type, outside);
+    return it == m_presets.end() ? QString() : it->first;
+}
+
+ClimateGroups::PresetMap::const_iterator ClimateGroups::find(BoundaryClimateType type, bool outside) const
+{
+    return std::find_if(m_presets.begin(), m_presets.end(), [type, outside](const PresetMap::value_type& entry) {
+        return entry.second.first == type && entry.second.second.m_outside == outside;
+    });
 }
 
 QStringList ClimateGroups::getStrings(bool outside, AssessmentConditions::StandardType type) const

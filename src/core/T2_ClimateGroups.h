@@ -41,6 +41,8 @@ public:
     BoundaryClimateType type(const BoundaryCondition& bc) const;
     /*! Name of the preset with these values; empty when none matches. */
     QString getString(double T, double rh, double Rs) const;
+    /*! Name of the first preset of the type on that side; empty when there is none. */
+    QString name(BoundaryClimateType type, bool outside) const;
     /*! Names, in name order, of the presets the standard allows on that side. */
     QStringList getStrings(bool outside, AssessmentConditions::StandardType type) const;
 
@@ -52,6 +54,8 @@ private:
         when withPeriodAndSide is set); end() when none.
     */
     PresetMap::const_iterator findByValues(const BoundaryCondition& bc, bool withPeriodAndSide) const;
+    /*! The first preset of the type on that side; end() when none. */
+    PresetMap::const_iterator find(BoundaryClimateType type, bool outside) const;
 
     PresetMap m_presets;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QLocale>
 
@@ -31,13 +32,40 @@ QString number(double value, int decimals) {
 
 /*! "a > b" for a figure above its limit, "a >= b" for one that reaches it, each with its decimals. */
 QString exceeds(double value, int decimals, double limit, int limitDecimals, const QString& unit) {
-    const QString op = rounded(value, decimals) > limit ? QString(">") : QString(QChar(0x2265));
+    const QString op = rounded(value, decimals) > rounded(limit, limitDecimals) ? QString(">") : QString(QChar(0x2265));
     return QString("%1 %2 %3 %4 %2").arg(number(value, decimals), unit, op, number(limit, limitDecimals));
 }
 
 const QString MASS_UNIT = QString("kg/m%1").arg(QChar(0x00B2));
 
+/*! Decimals of the days in the filling-time line: whole days, more where they would read alike. */
+int distinguishingDecimals(double a, double b) {
+    int decimals = 0;
+    while (decimals < 3 && number(a, decimals) == number(b, decimals))
+        ++decimals;
+    return decimals;
+}
+
 } // namespace
+
+bool CondensateAssessment::figuresComplete() const
+{
+    for (double figure : {m_condensateMass, m_evaporableMass, m_dryingTime})
+        if (!std::isfinite(figure))
+            return false;
+    for (const DINCriteriaResult::ZoneList::value_type& zone : m_zones)
+        for (std::size_t i = zone.first; i <= zone.second; ++i)
+            if (i >= m_layerMasses.size() || !std::isfinite(m_layerMasses[i]))
+                return false;
+    return true;
+}
+
+CondensateAssessment CondensateAssessment::judgedIfComplete(CondensateAssessment a)
+{
+    if (!a.figuresComplete())
+        a.m_basis = NotAssessable;
+    return a;
+}
 
 CondensateAssessment CondensateAssessment::glaser(const Results& results)
 {
@@ -60,7 +88,7 @@ CondensateAssessment CondensateAssessment::glaser(const Results& results)
     const std::vector<double>& planes = results.m_glaserPlaneMasses;
     for (std::size_t i = 0; i + 1 < planes.size(); ++i)
         a.m_layerMasses.push_back(planes[i] + planes[i + 1]);
-    return a;
+    return judgedIfComplete(a);
 }
 
 CondensateAssessment CondensateAssessment::verdictFor(const Results& results)
@@ -90,7 +118,7 @@ CondensateAssessment CondensateAssessment::verdictFor(const Results& results)
         a.m_zones = results.m_condensationZones;
         a.m_layerMasses = results.m_condensateMasses;
     }
-    return a;
+    return judgedIfComplete(a);
 }
 
 QString CondensateAssessment::basisText() const
@@ -179,14 +207,30 @@ QStringList CondensateAssessment::explanation(const InputData& input, const Resu
 
 QString CondensateAssessment::fillingTimeText(const Results& results, double tc)
 {
+    const double filling = results.m_hygroscopicFillingTime / SECONDS_PER_DAY;
+    const double period = tc / SECONDS_PER_DAY;
+    const int decimals = distinguishingDecimals(filling, period);
     return tr("The hygroscopic filling time (%1 d) is longer than the condensation period (%2 d): the extended "
-              "model finds no condensate.").arg(number(results.m_hygroscopicFillingTime / SECONDS_PER_DAY, 0),
-                                                number(tc / SECONDS_PER_DAY, 0));
+              "model finds no condensate.").arg(number(filling, decimals), number(period, decimals));
 }
 
-bool CondensateAssessment::condensateLimitMet(double mass, double limit)
+QStringList CondensateAssessment::notCalculatedReasons(const InputData& input, const Results& results)
 {
-    return rounded(mass, 3) <= limit;
+    const bool calculated = !input.m_layers.empty() && input.m_status == InputData::S_Valid
+        && results.m_resultCode != Results::RC_InvalidInput;
+    if (calculated)
+        return QStringList();
+    if (input.m_layers.empty())
+        return QStringList(tr("The construction has no layers."));
+    if (results.m_resultCode == Results::RC_InvalidInput && !results.m_messages.isEmpty())
+        return results.m_messages;
+    const QStringList faults = InputData::richText(input.faults());
+    return faults.isEmpty() ? QStringList(tr("The input is not valid.")) : faults;
+}
+
+bool CondensateAssessment::withinLimit(double mass, double limit)
+{
+    return rounded(mass, 3) <= rounded(limit, 3);
 }
 
 bool CondensateAssessment::dryingTimeMet(double seconds)
@@ -201,7 +245,7 @@ double CondensateAssessment::condensateLimit(const DINCriteriaResult& criteria) 
 
 bool CondensateAssessment::condensateLimitMet(const DINCriteriaResult& criteria) const
 {
-    return m_basis != NotAssessable && condensateLimitMet(m_condensateMass, condensateLimit(criteria));
+    return m_basis != NotAssessable && withinLimit(m_condensateMass, condensateLimit(criteria));
 }
 
 std::vector<CondensateAssessment::WoodCheck> CondensateAssessment::woodChecks(const InputData& input,
@@ -213,7 +257,8 @@ std::vector<CondensateAssessment::WoodCheck> CondensateAssessment::woodChecks(co
     layers.erase(std::unique(layers.begin(), layers.end()), layers.end());
     std::vector<WoodCheck> checks;
     for (std::size_t i : layers) {
-        const double mass = i < m_layerMasses.size() ? m_layerMasses[i] : 0;
+        // a layer without its figure is not judged as dry
+        const double mass = i < m_layerMasses.size() ? m_layerMasses[i] : std::numeric_limits<double>::quiet_NaN();
         checks.push_back({i, woodBased, mass, DINCriteriaResult::layerLimit(input.m_layers[i], woodBased)});
     }
     return checks;

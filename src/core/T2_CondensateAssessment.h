@@ -34,7 +34,8 @@ public:
         bool        woodBased;
         double      mass;       ///< kg/m2 the layer takes
         double      limit;      ///< kg/m2
-        bool met() const { return mass < limit; }
+        /*! DIN 4108-3 forbids more than the limit, on the figures shown; an unknown mass fails. */
+        bool met() const { return withinLimit(mass, limit); }
     };
 
     /*! One line saying which method the verdict rests on and why (HTML-free). */
@@ -50,13 +51,17 @@ public:
     /*! The verdict explained, a line each (HTML-free): its basis, why it fails, where the Glaser method disagrees. */
     static QStringList explanation(const InputData& input, const Results& results);
     /*! Why the extended model finds no condensate when its hygroscopic filling time outlasts the
-        condensation period of tc seconds (HTML-free). */
+        condensation period of tc seconds (HTML-free); the days with the decimals that tell them apart. */
     static QString fillingTimeText(const Results& results, double tc);
+    /*! Why the construction was not calculated, a line each in rich text as the window lists them
+        (the calculation's messages may hold links); empty when the input is valid and was calculated. */
+    static QStringList notCalculatedReasons(const InputData& input, const Results& results);
     /*! Condensate on a surface, by the extended model or the Glaser method. */
     bool surfaceCondensation() const;
 
-    /*! Mass rounded to the 3 decimals shown is at most the limit (DIN 4108-3: must not exceed). */
-    static bool condensateLimitMet(double mass, double limit);
+    /*! Mass rounded to the 3 decimals shown is at most the limit rounded likewise (DIN 4108-3: must not
+        exceed); never for a mass that is not a finite number. */
+    static bool withinLimit(double mass, double limit);
     /*! Decimals of the drying time in days wherever it is shown: the verdict is judged on them. */
     static const int DRYING_DAY_DECIMALS = 2;
     /*! Drying time, rounded to the decimals of days shown, below 90 days; never for no drying. */
@@ -84,6 +89,12 @@ public:
     double                      m_dryingTime = 0;        ///< s, negative: does not dry
     DINCriteriaResult::ZoneList m_zones;                 ///< layer pairs as the extended model gives them
     std::vector<double>         m_layerMasses;           ///< kg/m2 per layer: its own condensate, or its planes'
+
+private:
+    /*! Every figure the verdict reads is a finite number, and each layer of a zone has its mass. */
+    bool figuresComplete() const;
+    /*! The assessment, not assessable when a figure it would judge is missing or not finite. */
+    static CondensateAssessment judgedIfComplete(CondensateAssessment a);
 };
 
 #endif // T2_CondensateAssessmentH

@@ -114,6 +114,13 @@ QStringList InputData::faults() const
     return faults + m_assessmentConditions.faults();
 }
 
+QStringList InputData::richText(QStringList lines)
+{
+    for (QString& line : lines)
+        line = line.toHtmlEscaped();
+    return lines;
+}
+
 QStringList InputData::layerFaults(size_t index) const
 {
     const MaterialLayer& layer = m_layers[index];

@@ -38,6 +38,8 @@ public:
         climate value, what it is and the range it must lie in.
     */
     QStringList faults() const;
+    /*! The lines as rich text, as the calculation's messages are: a name like "Wool <035>" shows as typed. */
+    static QStringList richText(QStringList lines);
     /*! True when every layer is wider than 0 and every layer but air conducts heat. */
     bool checkThermal() const;
     /*! (error code of Material::checkMoistStorage, layer index) of the first

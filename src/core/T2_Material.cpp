@@ -53,6 +53,9 @@ int randomColorComponent() {
     return static_cast<int>(std::rand() * 255.0 / RAND_MAX);
 }
 
+/*! Values from this magnitude on are shown as powers of ten. */
+const double FIXED_NOTATION_LIMIT = 1e9;
+
 QString formatNumber(double value, char notation, int digits) {
     QLocale loc;
     loc.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -215,6 +218,9 @@ double Material::k() const {
 
 
 QString Material::materialValueFormatter(MaterialParaType type, double value) {
+    // a value far outside every range (read from a file) in fixed notation would run to hundreds of digits
+    if (std::fabs(value) >= FIXED_NOTATION_LIMIT)
+        return formatNumber(value, 'e', 1);
     switch (type) {
         case MPT_Rho:
             return value < 10 ? formatNumber(value, 'g', 6) : formatNumber(value, 'f', 0);
@@ -328,7 +334,7 @@ bool Material::readXML(QXmlStreamReader& r) {
 
     const QString colorText = attributes.value("color").toString();
     if (!parseColor(colorText, m.color)) {
-        r.raiseError(QCoreApplication::translate("Material", "Invalid encoding '%1' of material color.", "Material").arg(colorText));
+        r.raiseError(QCoreApplication::translate("Material", "Invalid encoding '%1' of material colour.", "Material").arg(colorText));
         return false;
     }
 

@@ -8,8 +8,8 @@ struct Entry {
     MinimumHeatResistance::StandardVersion  version;
     MinimumHeatResistance::ConstructionKind kind;
     const char* description;    // translation source
-    const char* row;
-    bool        rowTranslated;  // only the chapter references are translated
+    const char* row;            // row of table 3, or the whole reference of a clause
+    bool        clause;         // a requirement of the text outside the table (translated)
     double      resistance;     // m2K/W
 };
 
@@ -43,8 +43,8 @@ const Entry ENTRIES[] = {
     {MHR::DIN4108_2_2013, MHR::CK_WallIndirectlyHeatedStairCase, QT_TRANSLATE_NOOP("MinimumHeatResistance", "Wall between heated room and indirectly heated stair case"), "5.2", false, 0.25},
     {MHR::DIN4108_2_2013, MHR::CK_PartitionWall, QT_TRANSLATE_NOOP("MinimumHeatResistance", "Partition walls between heated rooms"), "6.1", false, 0.07},
     {MHR::DIN4108_2_2013, MHR::CK_SeparatingCeiling, QT_TRANSLATE_NOOP("MinimumHeatResistance", "Ceiling between rooms of different use and apartment separating ceiling"), "6.2", false, 0.35},
-    {MHR::DIN4108_2_2013, MHR::CK_LightConstruction, QT_TRANSLATE_NOOP("MinimumHeatResistance", "Construction with mass per area lower than 100 kg/m²"), QT_TRANSLATE_NOOP("MinimumHeatResistance", "Cap 5.1.2.2"), true, 1.75},
-    {MHR::DIN4108_2_2013, MHR::CK_OpaqueTransparentPart, QT_TRANSLATE_NOOP("MinimumHeatResistance", "Opaque part of transparent constructions"), QT_TRANSLATE_NOOP("MinimumHeatResistance", "Cap 5.1.4"), true, 1.2},
+    {MHR::DIN4108_2_2013, MHR::CK_LightConstruction, QT_TRANSLATE_NOOP("MinimumHeatResistance", "Construction with mass per area lower than 100 kg/m²"), QT_TRANSLATE_NOOP("MinimumHeatResistance", "DIN 4108-2 2013 clause 5.1.2.2"), true, 1.75},
+    {MHR::DIN4108_2_2013, MHR::CK_OpaqueTransparentPart, QT_TRANSLATE_NOOP("MinimumHeatResistance", "Opaque part of transparent constructions"), QT_TRANSLATE_NOOP("MinimumHeatResistance", "DIN 4108-2 2013 clause 5.1.4"), true, 1.2},
 };
 
 const Entry* findEntry(MHR::StandardVersion version, MHR::ConstructionKind kind)
@@ -70,12 +70,14 @@ QString MinimumHeatResistance::description(StandardVersion version, Construction
     return e != nullptr ? tr(e->description) : tr("Unknown");
 }
 
-QString MinimumHeatResistance::tableRow(StandardVersion version, ConstructionKind kind)
+QString MinimumHeatResistance::reference(StandardVersion version, ConstructionKind kind)
 {
     const Entry* e = findEntry(version, kind);
     if (e == nullptr)
         return QString();
-    return e->rowTranslated ? tr(e->row) : QString::fromLatin1(e->row);
+    if (e->clause)
+        return tr(e->row);
+    return tr("%1 row %2").arg(sourceDescription(version), QString::fromLatin1(e->row));
 }
 
 QString MinimumHeatResistance::sourceDescription(StandardVersion version)

@@ -50,8 +50,9 @@ public:
     static double value(StandardVersion version, ConstructionKind kind);
     /*! Translated description; "Unknown" outside the tables. */
     static QString description(StandardVersion version, ConstructionKind kind);
-    /*! Row label of the standard's table; empty outside the tables. */
-    static QString tableRow(StandardVersion version, ConstructionKind kind);
+    /*! Where the standard states the requirement, translated: the row of table 3 ("DIN 4108-2
+        2013 Tab. 3 row 6.1") or a clause of the text; empty outside the tables. */
+    static QString reference(StandardVersion version, ConstructionKind kind);
     /*! Translated name of the edition's table; "Unknown" for other versions. */
     static QString sourceDescription(StandardVersion version);
     /*! Kinds the edition offers, in the order of its table. */

@@ -290,7 +290,7 @@ TEST_F(BrowserTest, SelectionReportsTheMaterial) {
 	QSignalSpy selected(w, &MaterialDatabaseSelectionWidget::materialSelected);
 	QLabel* label = child<QLabel>(w, "labelSelectedMaterial");
 	QTextEdit* remarks = child<QTextEdit>(w, "textEditAdditional");
-	EXPECT_EQ(label->text(), "Nothing");
+	EXPECT_EQ(label->text(), "None");
 
 	w->selectMaterial(1);
 	ASSERT_EQ(selected.count(), 1);
@@ -313,13 +313,13 @@ TEST_F(BrowserTest, SelectionReportsTheMaterial) {
 
 	view(w)->clearSelection();
 	EXPECT_EQ(selected.last().at(0).toInt(), -1);
-	EXPECT_EQ(label->text(), "Nothing");
+	EXPECT_EQ(label->text(), "None");
 
 	// a filter that hides the selected material: nothing is selected any more
 	w->selectMaterial(1);
 	w->setMaterialNameFilter("board");
 	EXPECT_EQ(selected.last().at(0).toInt(), -1);
-	EXPECT_EQ(label->text(), "Nothing");
+	EXPECT_EQ(label->text(), "None");
 	EXPECT_FALSE(view(w)->selectionModel()->hasSelection());
 
 	// selecting a material the filter hides clears the filter; never another material
@@ -345,7 +345,7 @@ TEST_F(BrowserTest, SelectionReportsTheMaterial) {
 	without.erase(without.begin() + 1);
 	w->setMaterials(without);
 	EXPECT_EQ(selected.last().at(0).toInt(), -1);
-	EXPECT_EQ(label->text(), "Nothing");
+	EXPECT_EQ(label->text(), "None");
 	EXPECT_FALSE(view(w)->selectionModel()->hasSelection());
 	// with nothing selected a new list reports nothing
 	const int before = selected.count();

@@ -243,6 +243,45 @@ TEST(TableLayout, ColumnDistribution) {
 	}
 }
 
+// A column that gives way to the others never gets narrower than the longest word of its texts,
+// and its text is laid out at least that wide, so no word breaks inside itself; a merged block
+// widens its columns to its own longest word. Where the words alone need more room than there
+// is, they stay whole and the table runs over. Word widths measured with the font's metrics.
+TEST(TableLayout, ShrinkingKeepsEveryWordWhole) {
+	const QString longWord = QString::fromUtf8("Wärmedurchgangskoeffizient");
+	QImage img = whiteImage(1000, 400);
+	Table t(nullptr, true, QSize(-1, -1));
+	t.setColumnsRows(3, 2, 0);
+	t.setSpacing(0);
+	t.setMargin(0);
+	t.setCellText(0, 0, longWord + " des Bauteils (feuchteabhängig)", Qt::AlignLeft);
+	t.setCellText(1, 0, "a rather long text of short words that gives way as well", Qt::AlignLeft);
+	t.setCellText(2, 0, "x", Qt::AlignLeft);
+	t.setCellText(0, 1, "merged", Qt::AlignLeft);
+	ASSERT_TRUE(t.mergeCells(0, 1, 3, 1));
+	img.setDevicePixelRatio(1);
+	QPainter measure(&img);
+	measure.setFont(t.defaultFont());
+	const double word = measure.fontMetrics().horizontalAdvance(longWord);
+	measure.end();
+	for (double available : {400.0, 250.0, 120.0}) {
+		SCOPED_TRACE(available);
+		const QRectF r = t.tableRect(&img, available);
+		EXPECT_GE(t.columnSize(0) + 1, word);
+		EXPECT_GE(t.cell(0, 0).textRect().width() + 1, word);
+		// the other columns still give way while the room allows
+		if (word + 100 < available)
+			EXPECT_NEAR(r.width(), available, 1);
+		else
+			EXPECT_GT(r.width(), available - 1) << "the words stay whole and the table runs over";
+	}
+	// a merged block's longest word widens its columns
+	t.setCellText(0, 0, "a", Qt::AlignLeft);
+	t.setCellText(0, 1, longWord, Qt::AlignLeft);
+	t.tableRect(&img, 60);
+	EXPECT_GE(t.columnSize(0) + t.columnSize(1) + t.columnSize(2) + 1, word);
+}
+
 TEST(TableLayout, MergedBlockWidensItsColumns) {
 	Table t(nullptr, true, QSize(-1, -1));
 	t.setColumnsRows(2, 2, 0);

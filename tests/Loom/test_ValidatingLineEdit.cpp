@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QPointer>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <ZEB_Exception.h>
@@ -55,6 +57,17 @@ QColor backgroundOf(Loom::ValidatingLineEdit& e) {
 	e.ensurePolished();
 	const QImage img = e.grab().toImage();
 	return img.pixelColor(img.width() / 2, 4);
+}
+
+// Relative luminance of a colour on screen (WCAG 2).
+double luminance(const QColor& c) {
+	auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+	return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+	const double la = luminance(a), lb = luminance(b);
+	return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -230,6 +243,17 @@ TEST(ValidatingLineEdit, FourLooks) {
 	parent.setEnabled(true);
 	EXPECT_FALSE(e.styleSheet().isEmpty());
 	e.setParent(nullptr);
+}
+
+// A value that the standard fixes (a greyed field) stays readable on screen and on paper: its
+// text contrasts with the field by at least 4.5 : 1, yet is not the black of an editable value.
+TEST(ValidatingLineEdit, DisabledValueStaysReadable) {
+	Loom::ValidatingLineEdit e;
+	e.setEnabled(false);
+	const QPalette& p = e.palette();
+	const QColor text = p.color(QPalette::Disabled, QPalette::Text);
+	EXPECT_GE(contrast(text, p.color(QPalette::Disabled, QPalette::Base)), 4.5) << qPrintable(text.name());
+	EXPECT_NE(text, p.color(QPalette::Active, QPalette::Text));
 }
 
 TEST(ValidatingLineEdit, FieldOwnsItsToolTip) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -104,6 +106,28 @@ TEST(DIN4108Verdict, FloorWhoseFillingTimeExceedsTheWinterGetsCode8)
         "is longer than the condensation period (90 d): the extended model finds no condensate."));
 }
 
+// The filling-time line tells the two periods apart: whole days, more decimals only where the
+// whole days read alike, never "(90 d) is longer than the condensation period (90 d)".
+TEST(DIN4108Verdict, FillingTimeLineTellsThePeriodsApart)
+{
+    struct Case { double fillingDays, periodDays; const char* filling; const char* period; };
+    const Case cases[] = {
+        {249, 90, "249", "90"},
+        {91, 90, "91", "90"},
+        {90.6, 90, "91", "90"},
+        {90.4, 90, "90.4", "90.0"},
+        {90.04, 90, "90.04", "90.00"},
+    };
+    for (const Case& c : cases) {
+        Results r;
+        r.m_resultCode = Results::RC_FillingTimeExceedsPeriod;
+        r.m_hygroscopicFillingTime = c.fillingDays * DAY;
+        EXPECT_EQ(CondensateAssessment::fillingTimeText(r, c.periodDays * DAY),
+                  QString("The hygroscopic filling time (%1 d) is longer than the condensation period (%2 d): "
+                          "the extended model finds no condensate.").arg(c.filling, c.period)) << c.fillingDays;
+    }
+}
+
 TEST(DIN4108Verdict, CriteriaAtAndAroundTheirLimits)
 {
     // DIN 4108-3: the condensate must not exceed 1.0 (0.5 without capillary suction) kg/m2, judged
@@ -113,7 +137,7 @@ TEST(DIN4108Verdict, CriteriaAtAndAroundTheirLimits)
                               MassCase{1.0006, 1.0, false}, MassCase{1.001, 1.0, false}, MassCase{0.5, 0.5, true},
                               MassCase{0.4996, 0.5, true}, MassCase{0.5006, 0.5, false}, MassCase{0, 0.5, true},
                               MassCase{INFINITY, 1.0, false}, MassCase{NAN, 1.0, false}})
-        EXPECT_EQ(CondensateAssessment::condensateLimitMet(c.mass, c.limit), c.met) << c.mass << " / " << c.limit;
+        EXPECT_EQ(CondensateAssessment::withinLimit(c.mass, c.limit), c.met) << c.mass << " / " << c.limit;
 
     struct TimeCase { double days; bool met; };
     for (const TimeCase& c : {TimeCase{0, true}, TimeCase{89.99, true}, TimeCase{89.994, true}, TimeCase{89.996, false},
@@ -128,6 +152,82 @@ TEST(DIN4108Verdict, CriteriaAtAndAroundTheirLimits)
                                  ReserveCase{0.4, 0.1, false}, ReserveCase{0.41, 0.1, true}}) {
         a.m_evaporableMass = c.evaporable;
         EXPECT_EQ(a.dryingReserveMet(c.reserve), c.met) << c.evaporable << " / " << c.reserve;
+    }
+}
+
+// A figure the verdict reads that is not a finite number, or not there, gives no verdict: a NaN
+// condensate never passes as "no condensate", a layer without its mass is never judged as dry.
+// The calculation's last check refuses such figures; the assessment does not judge them either.
+TEST(DIN4108Verdict, NoVerdictOnAFigureThatIsNotFiniteOrNotThere)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    // a zone in layers 2 and 3 holding 0.2 kg/m2, dried in 30 days
+    Results zone;
+    zone.m_resultCode = Results::RC_OneCondensationZone;
+    zone.m_condensationZones = {{1, 2}};
+    zone.m_condensateMasses = {0, 0.1, 0.1, 0};
+    zone.m_condensateMass = 0.2;
+    zone.m_evaporableMass = 0.5;
+    zone.m_dryingTime = 30 * DAY;
+    // the Glaser method's plane between layers 2 and 3 where the extended model has no solution
+    Results plane;
+    plane.m_resultCode = Results::RC_AlgorithmFailure;
+    plane.m_glaserResultCode = Results::RC_OneCondensationPlane;
+    plane.m_glaserZones = {{2, 2}};
+    plane.m_glaserPlaneMasses = {0, 0, 0.2, 0, 0};
+    plane.m_glaserCondensateMass = 0.2;
+    plane.m_glaserEvaporableMass = 0.5;
+    plane.m_glaserDryingTime = 30 * DAY;
+
+    struct Case { const char* what; Results results; bool assessable; };
+    std::vector<Case> cases = {{"zone, all figures", zone, true}, {"Glaser plane, all figures", plane, true}};
+    auto add = [&cases](const char* what, Results r) { cases.push_back({what, r, false}); };
+    Results r = zone; r.m_condensateMass = nan; add("condensate NaN", r);
+    r = zone; r.m_condensateMass = inf; add("condensate infinite", r);
+    r = zone; r.m_dryingTime = nan; add("drying time NaN", r);
+    r = zone; r.m_evaporableMass = nan; add("evaporable mass NaN", r);
+    r = zone; r.m_condensateMasses[2] = nan; add("layer mass NaN", r);
+    r = zone; r.m_condensateMasses.resize(2); add("layer mass missing", r);
+    r = zone; r.m_condensateMasses.clear(); add("no layer masses", r);
+    r = plane; r.m_glaserCondensateMass = nan; add("Glaser condensate NaN", r);
+    r = plane; r.m_glaserDryingTime = inf; add("Glaser drying time infinite", r);
+    r = plane; r.m_glaserPlaneMasses[2] = nan; add("Glaser plane mass NaN", r);
+    r = plane; r.m_glaserPlaneMasses.resize(2); add("Glaser plane mass missing", r);
+
+    const InputData in = makeInput({{gypsumBoard(), 0.0125}, {mineralWool(), 0.16},
+                                    {timberMaterial("OSB", 600, 0.13, 200, 0.07, 0.55, 0.001, false, true), 0.015},
+                                    {render(), 0.01}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CondensateAssessment a = CondensateAssessment::verdictFor(c.results);
+        EXPECT_EQ(a.m_basis != CondensateAssessment::NotAssessable, c.assessable);
+        // 0.2 kg/m2 in 15 mm of OSB (0.27 kg/m2 allowed), dried in 30 days: fulfilled when it can be judged
+        EXPECT_EQ(a.fulfilsDIN4108_3(in), c.assessable);
+        if (!c.assessable) {
+            EXPECT_EQ(a.basisText(), "No DIN 4108-3 verdict: the construction cannot be assessed.");
+        }
+    }
+
+    // the calculation's last check: figures of a run that found condensate
+    Results run = zone;
+    run.m_glaserPlaneMasses = plane.m_glaserPlaneMasses;
+    run.m_glaserDryingTime = Calculation::NO_DRYING;     // does not dry out: a finite figure
+    EXPECT_EQ(Calculation::nonFiniteFigure(run), QString());
+    struct Figure { const char* what; std::function<void(Results&)> spoil; };
+    const Figure figures[] = {
+        {"condensate", [nan](Results& x) { x.m_condensateMass = nan; }},
+        {"drying time", [inf](Results& x) { x.m_dryingTime = inf; }},
+        {"evaporable mass", [nan](Results& x) { x.m_evaporableMass = nan; }},
+        {"layer mass", [nan](Results& x) { x.m_condensateMasses[1] = nan; }},
+        {"Glaser plane mass", [inf](Results& x) { x.m_glaserPlaneMasses[2] = inf; }},
+        {"Glaser drying time", [nan](Results& x) { x.m_glaserDryingTime = nan; }},
+        {"Glaser evaporable mass", [nan](Results& x) { x.m_glaserEvaporableMass = nan; }},
+    };
+    for (const Figure& f : figures) {
+        Results spoilt = run;
+        f.spoil(spoilt);
+        EXPECT_TRUE(Calculation::nonFiniteFigure(spoilt).contains("no finite number")) << f.what;
     }
 }
 
@@ -305,7 +405,7 @@ TEST(DIN4108Verdict, TwelveLayerWallJudgesEachBoardByItsOwnPlanes)
 }
 
 // OSB (15 mm, 600 kg/m3: 0.27 kg/m2) beside spruce (10 mm, 450 kg/m3: 0.225 kg/m2): the plane
-// between them counts for both, and each is judged against its own limit.
+// between them counts for both, and each is judged against its own limit, which it may reach.
 TEST(DIN4108Verdict, EachWoodLayerAgainstItsOwnLimit)
 {
     const InputData in = makeInput({{gypsumBoard(), 0.0125},
@@ -315,7 +415,9 @@ TEST(DIN4108Verdict, EachWoodLayerAgainstItsOwnLimit)
     struct Case { double mass; bool woodMet, woodBasedMet; QString failure; };
     const Case cases[] = {
         {0.25, false, true, QString("Spruce (layer 3): 0.250 kg/m%1 > 0.225 kg/m%1").arg(QChar(0x00B2))},
-        {0.225, false, true, QString("Spruce (layer 3): 0.225 kg/m%1 %2 0.225 kg/m%1").arg(QChar(0x00B2)).arg(QChar(0x2265))},
+        // exactly at the spruce's limit: not more than 5 %, fulfilled
+        {0.225, true, true, QString()},
+        {0.226, false, true, QString("Spruce (layer 3): 0.226 kg/m%1 > 0.225 kg/m%1").arg(QChar(0x00B2))},
         {0.224, true, true, QString()},
         {0.28, false, false, QString("OSB (layer 2): 0.280 kg/m%1 > 0.270 kg/m%1").arg(QChar(0x00B2))},
     };

@@ -88,40 +88,39 @@ TEST_F(DINCriteriaResultTest, NoZones)
     EXPECT_TRUE(woodMet(input, empty, 1.0, true));
 }
 
-// Limits are 5 % (wood) and 3 % (wood-based) of each layer's mass per area; with
-// the same condensate in every layer the smallest limit in the zones decides,
-// and a mass equal to the limit fails.
+// DIN 4108-3 forbids a rise of the moisture content by mass of more than 5 % in wood and more than
+// 3 % in wood-based materials: a layer may take 5 % (3 %) of its mass per area, and exactly that
+// much is allowed. The figures are judged as shown, to the gram. Each kind present in a zone adds
+// its row to the report's three (minimum thermal resistance, condensate limit, drying time).
 TEST_F(DINCriteriaResultTest, WoodLimits)
 {
-    const Material wood = criteriaMaterial(500, 0.01, true, false);
-    const Material woodBased = criteriaMaterial(500, 0.01, false, true);
+    const Material spruce = criteriaMaterial(450, 0.01, true, false);
+    const Material osb = criteriaMaterial(600, 0.01, false, true);
     const struct {
         const char* what;
         std::vector<MaterialLayer> layers;
         DINCriteriaResult::ZoneList zones;
+        int rows;               // criteria rows of the report
         double woodLimit;       // kg/m2, by hand; < 0: no wood layer in a zone
         double woodBasedLimit;
     } cases[] = {
-        // 0.020 m * 500 kg/m3 = 10 kg/m2: 5 % = 0.5, 3 % = 0.3
-        {"wood 20 mm", {{wood, 0.02}}, {{0, 0}}, 0.5, -1},
-        {"wood-based 20 mm", {{woodBased, 0.02}}, {{0, 0}}, -1, 0.3},
-        // 0.010 m * 400 kg/m3 = 4 kg/m2: 5 % = 0.2
-        {"smallest wood layer decides",
-         {{wood, 0.02}, {criteriaMaterial(400, 0.01, true), 0.01}}, {{0, 1}}, 0.2, -1},
-        {"wood outside the zone ignored",
-         {{criteriaMaterial(400, 0.01, true), 0.01}, {wood, 0.02}}, {{1, 1}}, 0.5, -1},
-        // 0.030 m * 600 kg/m3 = 18 kg/m2: 3 % = 0.54
-        {"both kinds, smallest over zones",
-         {{wood, 0.02}, {criteriaMaterial(600, 0.01, false, true), 0.03}, {woodBased, 0.04}},
-         {{0, 0}, {1, 2}}, 0.5, 0.54},
+        // 0.024 m x 450 kg/m3 = 10.8 kg/m2: 5 % = 0.54
+        {"spruce board 24 mm", {{spruce, 0.024}}, {{0, 0}}, 4, 0.54, -1},
+        // 0.015 m x 600 kg/m3 = 9 kg/m2: 3 % = 0.27
+        {"OSB 15 mm", {{osb, 0.015}}, {{0, 0}}, 4, -1, 0.27},
+        // 0.010 m x 450 kg/m3 = 4.5 kg/m2: 5 % = 0.225, the thinner board decides
+        {"thinner spruce board decides", {{spruce, 0.024}, {spruce, 0.01}}, {{0, 1}}, 4, 0.225, -1},
+        {"wood outside the zone ignored", {{spruce, 0.01}, {spruce, 0.024}}, {{1, 1}}, 4, 0.54, -1},
+        // both kinds: both rows printed
+        {"spruce and OSB", {{spruce, 0.024}, {osb, 0.015}}, {{0, 1}}, 5, 0.54, 0.27},
+        {"spruce and OSB in two zones", {{spruce, 0.024}, {osb, 0.015}, {osb, 0.03}}, {{0, 0}, {1, 2}}, 5, 0.54, 0.27},
+        {"no wood in the zone", {{criteriaMaterial(1800, 0.1), 0.24}, {spruce, 0.024}}, {{0, 0}}, 3, -1, -1},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.what);
-        const DINCriteriaResult c(construction(t.layers), t.zones);
-        EXPECT_FALSE(noWoodListed(c));
-        // one row per kind present: both rows when both kinds are
-        EXPECT_EQ(c.rows(), 3 + (t.woodLimit < 0 ? 0 : 1) + (t.woodBasedLimit < 0 ? 0 : 1));
         const InputData input = construction(t.layers);
+        const DINCriteriaResult c(input, t.zones);
+        EXPECT_EQ(c.rows(), t.rows);
         const struct { double limit; bool woodBased; } checks[] = {
             {t.woodLimit, false},
             {t.woodBasedLimit, true},
@@ -131,10 +130,38 @@ TEST_F(DINCriteriaResultTest, WoodLimits)
                 EXPECT_TRUE(woodMet(input, c, 1e9, k.woodBased));
                 continue;
             }
-            EXPECT_TRUE(woodMet(input, c, k.limit - 1e-9, k.woodBased)) << k.limit;
-            EXPECT_FALSE(woodMet(input, c, k.limit, k.woodBased)) << k.limit;
-            EXPECT_FALSE(woodMet(input, c, k.limit + 1e-9, k.woodBased)) << k.limit;
+            const struct { double mass; bool met; } masses[] = {
+                {k.limit - 0.001, true},
+                {k.limit, true},            // exactly at the limit: not more than 5 % (3 %)
+                {k.limit + 0.0004, true},   // shown as the limit
+                {k.limit + 0.0006, false},  // shown 1 g above it
+                {k.limit + 0.001, false},
+            };
+            for (const auto& m : masses)
+                EXPECT_EQ(woodMet(input, c, m.mass, k.woodBased), m.met) << k.limit << " / " << m.mass;
         }
+    }
+}
+
+// A wood layer whose condensate is not known is never judged as dry: a missing or non-finite
+// layer mass fails its limit.
+TEST_F(DINCriteriaResultTest, WoodLayerWithoutAFigureFails)
+{
+    const InputData input = construction({{criteriaMaterial(1800, 0.1), 0.24}, {criteriaMaterial(450, 0.01, true), 0.024}});
+    const DINCriteriaResult c(input, {{0, 1}});
+    const struct { const char* what; std::vector<double> masses; bool met; } cases[] = {
+        {"both layers known", {0.2, 0.1}, true},
+        {"no figure for the wood layer", {0.2}, false},
+        {"no figures at all", {}, false},
+        {"not a number", {0, std::numeric_limits<double>::quiet_NaN()}, false},
+        {"infinite", {0, std::numeric_limits<double>::infinity()}, false},
+    };
+    for (const auto& t : cases) {
+        CondensateAssessment a;
+        a.m_basis = CondensateAssessment::GlaserMethod;
+        a.m_condensateMass = 0.3;
+        a.m_layerMasses = t.masses;
+        EXPECT_EQ(a.woodLimitMet(input, c, false), t.met) << t.what;
     }
 }
 
@@ -205,7 +232,8 @@ TEST_F(DINCriteriaResultTest, ZonesFromResults)
     EXPECT_TRUE(c.kPlaneWithNonCapillar(r.m_condensationZones));
     // 0.015 m * 600 kg/m3 * 3 % = 0.27 kg/m2
     EXPECT_TRUE(woodMet(input, c, r.m_condensateMass, true));
-    EXPECT_FALSE(woodMet(input, c, 0.27, true));
+    EXPECT_TRUE(woodMet(input, c, 0.27, true));
+    EXPECT_FALSE(woodMet(input, c, 0.271, true));
 }
 
 // Zones of an outdated calculation may point past the construction.
@@ -265,7 +293,7 @@ TEST_F(DINCriteriaResultTest, UpdateReplacesEvaluation)
     const Material m = criteriaMaterial(500, 0, true, true);
     const InputData input = construction({{m, 0.02}, {criteriaMaterial(500, 0.1), 0.04}});
     DINCriteriaResult c(input, {{0, 1}});
-    EXPECT_FALSE(woodMet(input, c, 0.5, false));
+    EXPECT_FALSE(woodMet(input, c, 0.501, false));
 
     c.update(input, {{1, 1}});
     EXPECT_TRUE(c.non_capillarMaterials().empty());
@@ -340,6 +368,6 @@ TEST_F(DINCriteriaResultTest, ZonesOfCalculatedWall)
     EXPECT_EQ(c.woodbasedMaterials().front(), 2u);
     EXPECT_TRUE(c.kPlaneWithNonCapillar(r.m_condensationZones));
     // OSB 0.015 m * 500 kg/m3 * 3 % = 0.225 kg/m2 (wood fibre: 0.9)
-    EXPECT_TRUE(woodMet(input, c, 0.2249, true));
-    EXPECT_FALSE(woodMet(input, c, 0.225, true));
+    EXPECT_TRUE(woodMet(input, c, 0.225, true));
+    EXPECT_FALSE(woodMet(input, c, 0.226, true));
 }

@@ -96,6 +96,42 @@ InputData roofInTheSun() {
 // The wall without vapour retarder: its wood-based layers, from 0 (no solid timber in it).
 const std::size_t OSB = 2, FIBRE = 3;
 
+// The wall with its climate switched to the 2001 preset.
+InputData under2001(InputData wall) {
+	wall.m_assessmentConditions.setType(AssessmentConditions::ST_DIN4108_2001);
+	wall.check();
+	return wall;
+}
+
+// The wall with vapour retarder as custom conditions with a humid winter inside, as the manual shows
+// a drying reserve without condensate: the Glaser plane falls on the inner face of the OSB board.
+InputData humidWinter(InputData wall) {
+	wall.m_assessmentConditions.setSingleValue(VT_RelativeHumidity, PT_Condensation, true, 80);
+	wall.check();
+	return wall;
+}
+
+// The wall without vapour retarder with 10 mm of the built-in lime plaster outside, of the given mu.
+const unsigned int LIME_PLASTER_ID = 101;
+InputData rendered(const MaterialList& materials, InputData wall, double mu) {
+	wall.m_layers.emplace_back(*materials.getFromId(LIME_PLASTER_ID), 0.01);
+	wall.m_layers.back().material.setMu(mu);
+	wall.check();
+	return wall;
+}
+
+// sd of the layers from first to last (exclusive), m.
+double sd(const InputData& input, std::size_t first, std::size_t last) {
+	double sum = 0;
+	for (std::size_t i = first; i < last; ++i)
+		sum += input.m_layers[i].mu() * input.m_layers[i].m_width;
+	return sum;
+}
+
+// The vapour permeability of air in the Glaser method of DIN 4108-3 of 2001, 1/(1.5e6) kg/(m h Pa),
+// and today's, kg/(m s Pa).
+const double DELTA0_2001 = 1 / 1.5e6 / 3600, DELTA0 = 2e-10;
+
 // The program's check of each wood-based layer against its own limit, by layer, on the figures of
 // the extended model or of the Glaser method.
 std::map<std::size_t, CondensateAssessment::WoodCheck> woodBasedChecks(const InputData& input,
@@ -125,6 +161,17 @@ QString plainText(const QString& html) {
 	return QTextDocumentFragment::fromHtml(html).toPlainText().replace(QChar(0xa0), ' ').simplified();
 }
 
+// A text as the manual quotes it and the interface shows it: without the accelerator of a menu
+// and the colon after a label; quotation marks within a quotation are the outer ones.
+QString comparable(QString text) {
+	text.remove(QRegularExpression("&(?=[^&\\s])"));
+	text.replace(QChar(0x201A), QChar(0x201E)).replace(QChar(0x2018), QChar(0x201C));	// German
+	text.replace(QChar(0x00AB), QChar(0x201E)).replace(QChar(0x00BB), QChar(0x201D));	// Polish
+	if (text.endsWith(':'))
+		text.chop(1);
+	return text.trimmed();
+}
+
 // A program text as a pattern: a figure or a name may stand for each placeholder.
 QRegularExpression textPattern(const QString& text) {
 	QString pattern = QRegularExpression::escape(text);
@@ -139,7 +186,7 @@ std::vector<QRegularExpression> programTexts(const QString& language) {
 	for (const CatalogueEntry& e : readCatalogue(catalogueFile(english ? "de" : language))) {
 		if (e.type == "obsolete" || e.type == "vanished")
 			continue;
-		const QString text = plainText(english ? e.source : e.translation);
+		const QString text = comparable(plainText(english ? e.source : e.translation));
 		texts.push_back(textPattern(text));
 		for (const QString& sentence : text.split(QRegularExpression("(?<=[.!?:])\\s+")))
 			texts.push_back(textPattern(sentence));
@@ -260,6 +307,14 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 		};
 		const Results roof = calculated(roofInTheSun());
 		const Results roofPreset = calculated(workedExampleFlatRoof());
+		const Results b2001 = calculated(under2001(without));
+		const Results reserve = calculated(humidWinter(withRetarder));
+		ASSERT_EQ(reserve.m_glaserZones, std::vector<Results::Zone>({{3, 3}})) << "one plane, at the inner face of the OSB board";
+		const Results render = calculated(rendered(materials, without, 5));
+		const Results openRender = calculated(rendered(materials, without, 4));
+		// the extended model's zone gains the render; the Glaser figure stays
+		EXPECT_NE(render.m_condensationZones, openRender.m_condensationZones);
+		EXPECT_NEAR(render.m_glaserCondensateMass, openRender.m_glaserCondensateMass, 0.005);
 		// the documents quote a zone over one layer
 		EXPECT_EQ(b.m_condensationZones.front().second, b.m_condensationZones.front().first + 2);
 		std::map<QString, Figure> figures = {
@@ -291,11 +346,24 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 			{"exC-glaser-Mc", {roof.m_glaserCondensateMass, 3}},
 			{"exC-glaser-Mev", {roof.m_glaserEvaporableMass, 3}},
 			{"exC-glaser-Mev-preset", {roofPreset.m_glaserEvaporableMass, 3}},
+			{"exB-aw-fibre", {without.m_layers[FIBRE].material.m_Aw * 60, 1}},
+			// what the program assumes: the 2001 preset, the drying reserve, an abrupt change
+			{"exD-U-2001", {b2001.m_uValueMoist, 3}},
+			{"exD-U-iso", {b2001.getUValue(), 3}},
+			{"exD-glaser-Mc-2001", {b2001.m_glaserCondensateMass, 3}},
+			{"exD-glaser-Mc-2001-constant", {b2001.m_glaserCondensateMass * DELTA0_2001 / DELTA0, 3}},
+			{"exD-reserve-Mev", {reserve.m_glaserEvaporableMass, 3}},
+			{"exD-reserve", {reserve.m_glaserEvaporableMass, 3}},
+			{"exD-sd-inside", {sd(withRetarder, 0, 3), 3}},
+			{"exD-sd-outside", {sd(withRetarder, 3, 5), 2}},
+			{"exD-render-Mc", {render.m_condensateMass, 2}},
+			{"exD-render-Mc-open", {openRender.m_condensateMass, 2}},
+			{"exD-render-glaser-Mc", {render.m_glaserCondensateMass, 2}},
 		};
 		const QString html = helpSource(language);
 		const QLocale locale(language);
 		QStringList quoted;
-		QRegularExpressionMatchIterator it = QRegularExpression("<span id=\"(ex[ABC]-[^\"]+)\">([^<]*)</span>").globalMatch(html);
+		QRegularExpressionMatchIterator it = QRegularExpression("<span id=\"(ex[A-D]-[^\"]+)\">([^<]*)</span>").globalMatch(html);
 		while (it.hasNext()) {
 			const QRegularExpressionMatch m = it.next();
 			const QString id = m.captured(1);
@@ -309,7 +377,7 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 
 		// the per-layer verdicts the manual states are the program's, in the results panel's words
 		QStringList stated;
-		it = QRegularExpression("<span class=\"verdict\" id=\"(ex[ABC]-[^\"]+)\">([^<]*)</span>").globalMatch(html);
+		it = QRegularExpression("<span class=\"verdict\" id=\"(ex[A-D]-[^\"]+)\">([^<]*)</span>").globalMatch(html);
 		while (it.hasNext()) {
 			const QRegularExpressionMatch m = it.next();
 			const QString id = m.captured(1);
@@ -320,8 +388,10 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 		for (const auto& verdict : verdicts)
 			EXPECT_TRUE(stated.contains(verdict.first)) << "not stated: " << qPrintable(verdict.first);
 
-		for (size_t i = 0; i < withRetarder.m_layers.size(); ++i) {
-			const QString name = withRetarder.m_layers[i].material.name.toHtmlEscaped();
+		std::vector<MaterialLayer> named = withRetarder.m_layers;
+		named.push_back(rendered(materials, without, 5).m_layers.back());
+		for (const MaterialLayer& layer : named) {
+			const QString name = layer.material.name.toHtmlEscaped();
 			EXPECT_TRUE(html.contains(QString("<span class=\"material\">%1</span>").arg(name))) << qPrintable(name);
 		}
 	}
@@ -383,6 +453,23 @@ TEST(HelpDocuments, WorkedExampleAgreesWithAHandCalculation) {
 	// Glaser method: all of its one plane, between the mineral wool and the OSB board, counts for the board
 	EXPECT_NEAR(glaser.at(OSB).mass, Mc, 1e-3 * Mc);
 	EXPECT_FALSE(glaser.at(OSB).met());
+
+	// the 2001 preset: Rsi 0.13, outside -10 C, 60 days, with today's delta0; the 2001 constant
+	// 1/(1.5e6) kg/(m h Pa) gives 7.4 % less
+	const double total2001 = 0.13 + 0.0125 / 0.21 + 0.16 / 0.035 + 0.015 / 0.13 + 0.06 / 0.040 + 0.04;
+	const double plane2001 = psat(20 - 30 * (0.13 + 0.0125 / 0.21 + 0.16 / 0.035) / total2001);
+	const double flow2001 = (0.5 * psat(20) - plane2001) / sdIn - (plane2001 - 0.8 * psat(-10)) / sdOut;
+	const Results b2001 = calculated(under2001(without));
+	EXPECT_NEAR(b2001.m_glaserCondensateMass, delta0 * flow2001 * 60 * DAY, 1e-3 * Mc);
+	EXPECT_NEAR(b2001.m_glaserCondensateMass * DELTA0_2001 / DELTA0, DELTA0_2001 * flow2001 * 60 * DAY, 1e-3 * Mc);
+	EXPECT_NEAR(DELTA0_2001 / DELTA0, 0.926, 5e-4);
+	EXPECT_GT(b2001.m_uValueMoist, b2001.getUValue()) << "wet layers and Rsi 0.13: above the U-value to ISO 6946";
+
+	// the drying reserve of the wall with its retarder: a plane at the inner face of the OSB board,
+	// sd 0.125 + 2 + 0.16 m inside, 0.75 + 0.3 m outside, 1700 Pa against 1200 Pa for 90 days
+	const double reserve = delta0 * (1700 - 1200) * (1 / 2.285 + 1 / 1.05) * period;
+	EXPECT_NEAR(reserve, 1.0809, 1e-4);
+	EXPECT_NEAR(calculated(humidWinter(ManualExample::wall(materials, true))).m_glaserEvaporableMass, reserve, 1e-3 * reserve);
 }
 
 // The roof of the manual's chapter on the program's assumptions, by hand: DIN 4108-3's flat roof
@@ -409,21 +496,31 @@ TEST(HelpDocuments, RoofInTheSunAgreesWithAHandCalculation) {
 }
 
 // Every message the manual quotes (marked <i class="msg">) is the program's own text in the
-// manual's language, word for word, where a figure or a name stands for a placeholder; the
-// manual names no result codes.
+// manual's language, word for word, where a figure or a name stands for a placeholder; so is every
+// menu item, label and report name it names (class "ui", a menu path as "File – Save project"
+// with class "menu"), each step of a path a text of the program. The manual names no result codes.
 TEST(HelpDocuments, QuotedMessagesAreTheProgramsTexts) {
 	for (const char* language : LANGUAGES) {
 		SCOPED_TRACE(language);
 		const std::vector<QRegularExpression> texts = programTexts(language);
+		auto isProgramText = [&texts](const QString& text) {
+			return std::any_of(texts.begin(), texts.end(), [&](const QRegularExpression& re) { return re.match(text).hasMatch(); });
+		};
 		const QString html = helpSource(language);
-		const QStringList quotes = captures(html, "(?s)<i class=\"msg\">(.*?)</i>");
-		EXPECT_GE(quotes.size(), 10);
-		for (const QString& quote : quotes) {
-			const QString text = plainText(quote);
-			EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-									[&](const QRegularExpression& re) { return re.match(text).hasMatch(); }))
-				<< "not a text of the program: " << str(text);
+		std::map<QString, int> quoted;
+		QRegularExpressionMatchIterator it = QRegularExpression("(?s)<(i|b) class=\"(msg|ui|menu)\">(.*?)</\\1>").globalMatch(html);
+		while (it.hasNext()) {
+			const QRegularExpressionMatch m = it.next();
+			const QString kind = m.captured(2);
+			++quoted[kind];
+			const QString text = comparable(plainText(m.captured(3)));
+			const QStringList steps = kind == "msg" ? QStringList(text) : text.split(QString::fromUtf8(" \u2013 "));
+			for (const QString& step : steps)
+				EXPECT_TRUE(isProgramText(comparable(step))) << "not a text of the program (" << str(kind) << "): " << str(step);
 		}
+		EXPECT_GE(quoted["msg"], 10);
+		EXPECT_GE(quoted["ui"], 30);
+		EXPECT_GE(quoted["menu"], 10);
 		const QRegularExpressionMatch code = QRegularExpression("\\b(codes?|kody?) \\d", QRegularExpression::CaseInsensitiveOption).match(plainText(html));
 		EXPECT_FALSE(code.hasMatch()) << str(code.captured());
 	}
@@ -451,6 +548,117 @@ TEST(HelpDocuments, NoPageWithoutAPictureHoldsOnlyAFewLines) {
 			// the page number is a line of its own
 			const int lines = pages[page - 1].split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("\\S")).size() - 1;
 			EXPECT_GE(lines, fewLines) << "page " << page << ":\n" << str(pages[page - 1]);
+		}
+	}
+}
+
+// No paragraph, list item or table cell is split so that a single line of it stands alone at
+// the foot of a page or at the head of the next.
+TEST(HelpDocuments, NoParagraphLeavesALoneLineAcrossAPageBreak) {
+	if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+		GTEST_SKIP() << "poppler-utils missing";
+	// ligatures spelt out, blanks as one
+	auto normalized = [](const QString& text) {
+		return text.normalized(QString::NormalizationForm_KC).replace(QChar(0xa0), ' ').simplified();
+	};
+	LanguageSetting scope;
+	for (const char* language : LANGUAGES) {
+		SCOPED_TRACE(language);
+		// the text of every block, a list item without the list nested in it
+		QStringList blocks;
+		const QString html = helpSource(language);
+		QRegularExpressionMatchIterator it = QRegularExpression("(?s)<(p|li|td)\\b[^>]*>(.*?)</\\1>")
+												 .globalMatch(html.mid(html.indexOf("<body>")));
+		while (it.hasNext()) {
+			const QString inner = it.next().captured(2).remove(QRegularExpression("(?s)<(ul|ol)>.*"));
+			blocks << normalized(plainText(inner));
+		}
+		Settings::instance().m_languageID = language;
+		std::vector<QStringList> pages;
+		for (const QString& page : runTool("pdftotext", {Globals::instance().helpFilePath(), "-"}).split('\f')) {
+			QStringList lines;
+			for (const QString& line : page.split('\n'))
+				if (!normalized(line).isEmpty() && !QRegularExpression("^\\d+$").match(normalized(line)).hasMatch())
+					lines << normalized(line);
+			pages.push_back(lines);
+		}
+		ASSERT_GE(pages.size(), 15u);
+		for (std::size_t page = 0; page + 1 < pages.size(); ++page) {
+			const QStringList& foot = pages[page];
+			const QStringList& head = pages[page + 1];
+			if (foot.isEmpty() || head.isEmpty())
+				continue;
+			for (const QString& block : blocks) {
+				if (!block.contains(foot.back()) || !block.contains(head.front()))
+					continue;
+				int before = 0, after = 0;
+				while (before < foot.size() && block.contains(foot[foot.size() - 1 - before]))
+					++before;
+				while (after < head.size() && block.contains(head[after]))
+					++after;
+				EXPECT_TRUE(before > 1 && after > 1) << "pages " << page + 1 << " and " << page + 2 << ": " << before
+													  << " + " << after << " lines of \"" << str(block.left(80)) << "\"";
+				break;
+			}
+		}
+	}
+}
+
+// The contents of each built manual give every chapter the page its heading is printed on: the
+// page listed after the chapter's title on the first page, the heading looked for on the pages
+// after the contents, chapter after chapter.
+TEST(HelpDocuments, ContentsGiveThePageOfEveryChapter) {
+	if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+		GTEST_SKIP() << "pdftotext (poppler-utils) is missing: the contents' page numbers are not checked";
+	auto unbroken = [](QString text) { return text.remove(QRegularExpression("\\s+")); };
+	LanguageSetting scope;
+	for (const char* language : LANGUAGES) {
+		SCOPED_TRACE(language);
+		Settings::instance().m_languageID = language;
+		const QString pdf = Globals::instance().helpFilePath();
+		ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+		QStringList headings;
+		for (const QString& heading : captures(helpSource(language), "<h2[^>]*>([^<]+)</h2>"))
+			headings << heading.simplified();
+		ASSERT_FALSE(headings.isEmpty());
+		// ligatures spelt out; -layout keeps a row of the contents on one line
+		const QStringList pages = runTool("pdftotext", {"-layout", pdf, "-"}).normalized(QString::NormalizationForm_KC).split('\f');
+		ASSERT_GE(pages.size(), 2);
+
+		// a row of the contents: a chapter's title, then its page
+		std::map<QString, int> listed;
+		const QStringList firstPage = pages[0].split('\n');
+		int contentsEnd = 0;
+		for (int line = 0; line < firstPage.size(); ++line) {
+			const QString text = firstPage[line].simplified();
+			for (const QString& heading : headings) {
+				bool number = false;
+				const int page = text.mid(heading.size()).toInt(&number);
+				if (text.startsWith(heading + ' ') && number) {
+					listed[heading] = page;
+					contentsEnd = line + 1;
+				}
+			}
+		}
+		ASSERT_EQ(listed.size(), std::size_t(headings.size())) << "contents:\n" << str(pages[0]);
+
+		// a heading may wrap: its words are looked for without the blanks between them
+		QStringList printed;
+		for (const QString& page : pages)
+			printed << unbroken(page);
+		printed[0] = unbroken(firstPage.mid(contentsEnd).join(' '));
+		int page = 0, from = 0;
+		for (const QString& heading : headings) {
+			const QString words = unbroken(heading);
+			for (; page < printed.size(); ++page, from = 0) {
+				const int at = printed[page].indexOf(words, from);
+				if (at >= 0) {
+					from = at + words.size();
+					break;
+				}
+			}
+			ASSERT_LT(page, printed.size()) << "not printed after the contents: " << str(heading);
+			EXPECT_EQ(listed[heading], page + 1) << str(heading);
 		}
 	}
 }

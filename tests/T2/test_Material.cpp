@@ -262,6 +262,10 @@ TEST(Material, ValueFormatterFollowsDefaultLocale)
         {Material::MPT_SdValue, 12.6, "12.6", "12,6"},      // not rounded to whole metres
         {Material::MPT_SdValue, 1500, "1500", "1500"},
         {7, 1234567, "1.23457e+06", "1,23457e+06"},
+        // far outside every range, as a file may hold it: never hundreds of digits
+        {Material::MPT_Lambda, 1e300, "1.0e+300", "1,0e+300"},
+        {Material::MPT_Rho, 2.5e12, "2.5e+12", "2,5e+12"},
+        {Material::MPT_Mu, 1e300, "1.0e+300", "1,0e+300"},
     };
     for (const auto& c : cases) {
         const Material::MaterialParaType t = Material::MaterialParaType(c.type);

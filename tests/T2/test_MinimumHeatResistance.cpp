@@ -14,7 +14,7 @@ struct TableRow {
     int         version;
     int         kind;
     const char* description;
-    const char* row;
+    const char* row;            // row of table 3, or the clause outside it
     double      resistance;
 };
 
@@ -46,8 +46,8 @@ const TableRow TABLE_2013[] = {
     {1, 17, "Wall between heated room and indirectly heated stair case", "5.2", 0.25},
     {1, 1, "Partition walls between heated rooms", "6.1", 0.07},
     {1, 4, "Ceiling between rooms of different use and apartment separating ceiling", "6.2", 0.35},
-    {1, 18, "Construction with mass per area lower than 100 kg/m²", "Cap 5.1.2.2", 1.75},
-    {1, 19, "Opaque part of transparent constructions", "Cap 5.1.4", 1.2},
+    {1, 18, "Construction with mass per area lower than 100 kg/m²", "DIN 4108-2 2013 clause 5.1.2.2", 1.75},
+    {1, 19, "Opaque part of transparent constructions", "DIN 4108-2 2013 clause 5.1.4", 1.2},
 };
 
 MHR::StandardVersion version(int v) { return static_cast<MHR::StandardVersion>(v); }
@@ -60,7 +60,10 @@ void checkTable(const TableRow (&table)[N], int v)
     for (const TableRow& t : table) {
         SCOPED_TRACE(testing::Message() << "version " << t.version << " kind " << t.kind);
         EXPECT_EQ(MHR::description(version(t.version), kind(t.kind)), QString::fromUtf8(t.description));
-        EXPECT_EQ(MHR::tableRow(version(t.version), kind(t.kind)), QString::fromUtf8(t.row));
+        const QString row = QString::fromUtf8(t.row);
+        const QString reference = row.contains("clause") ? row
+            : QString("DIN 4108-2 %1 Tab. 3 row %2").arg(t.version == 0 ? "2004" : "2013", row);
+        EXPECT_EQ(MHR::reference(version(t.version), kind(t.kind)), reference);
         EXPECT_DOUBLE_EQ(MHR::value(version(t.version), kind(t.kind)), t.resistance);
         expectedOrder.push_back(kind(t.kind));
     }
@@ -100,7 +103,7 @@ TEST(MinimumHeatResistance, OutsideTheTables)
         SCOPED_TRACE(testing::Message() << "version " << c.version << " kind " << c.kind);
         EXPECT_DOUBLE_EQ(MHR::value(version(c.version), kind(c.kind)), 1.2);
         EXPECT_EQ(MHR::description(version(c.version), kind(c.kind)), "Unknown");
-        EXPECT_TRUE(MHR::tableRow(version(c.version), kind(c.kind)).isEmpty());
+        EXPECT_TRUE(MHR::reference(version(c.version), kind(c.kind)).isEmpty());
     }
     // kinds of the 2004 edition that the 2013 edition does not offer
     for (int k : {2, 3, 5, 6, 7, 11}) {

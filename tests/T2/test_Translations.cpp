@@ -92,6 +92,11 @@ TEST(Translations, CompiledCataloguesTranslateKeyTexts) {
 		{"pl", "MaterialEditWidget", "Thermal conductivity [W/mK]:", "Współczynnik przewodzenia ciepła [W/mK]:"},
 		{"pl", "QGraphicsScene", "Sat. vapour pressure", "Ciśnienie pary nasyconej"},
 		{"pl", "ReportFrameConclusions", "Drying time", "Czas wysychania"},
+		// "Gewählte Konstruktion: Keine", "Gewähltes Material: Keines"
+		{"de", "ConstructionDatabaseWidget", "None", "Keine"},
+		{"de", "Loom::MaterialDatabaseSelectionWidget", "None", "Keines"},
+		{"de", "AssessmentTypeWidget", "Evaporation period in d", "Verdunstungsperiode in d"},
+		{"pl", "AssessmentTypeWidget", "The evaporation period must be %1.", "Okres odparowania musi wynosić %1."},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(std::string(c.language) + " " + c.source);
@@ -144,21 +149,21 @@ TEST(Translations, ReviewedTermsAreUsedThroughEachCatalogue) {
 		{"de", "Aw value for non capillar material", "kapillar nicht wasseraufnahmefähige"},
 		{"de", "Aw value for capillar active material", "kapillar wasseraufnahmefähige"},
 		{"de", "Drying potential according to DIN 68800-2", "Trocknungsreserve nach DIN 68800-2"},
-		{"de", "Air layer (warm side)", "Luft (warme Seite)"},
-		{"de", "Air layer (cold side)", "Luft (kalte Seite)"},
+		{"de", "Air (warm side)", "Luft (warme Seite)"},
+		{"de", "Air (cold side)", "Luft (kalte Seite)"},
 		{"de", "p - vapour pressure, ", "p – Dampfdruck, "},
 		{"de", "%1 Results - Summary", "Ergebnisse %1 – Zusammenfassung"},
 		{"pl", "Partition wall", "Ściana międzymieszkaniowa"},
 		{"pl", "Aw value for non capillar material", "kapilarnie nieaktywnych"},
 		{"pl", "Aw value for capillar active material", "kapilarnie aktywnych"},
 		{"pl", "Drying potential according to DIN 68800-2", "Rezerwa wysychania według DIN 68800-2"},
-		{"pl", "Air layer (warm side)", "Powietrze (strona ciepła)"},
+		{"pl", "Air (warm side)", "Powietrze (strona ciepła)"},
 		{"pl", "p - vapour pressure, ", "p – ciśnienie pary wodnej, "},
 		{"pl", "Moisture content w in [%1]", "Zawartość wilgoci w, [%1]"},
 		{"pl", "Current moisture content at 80%RH leads to an moisture content at 95%RH higher than saturation moisture content.",
 			"przy 95%\u00a0wilgotności względnej, wyższej niż"},
 		{"pl", "DIN 4108-3 2001 Outdoor, boundary to ground", "na zewnątrz, granica z"},
-		{"pl", "Cap 5.1.2.2", "pkt 5.1.2.2"},
+		{"pl", "DIN 4108-2 2013 clause 5.1.2.2", "pkt 5.1.2.2"},
 		{"pl", "%1 Results - Summary", "Wyniki %1 – podsumowanie"},
 		{"pl", "U-value (ISO 6946)", "PN-EN ISO 6946"},
 	};
@@ -189,27 +194,48 @@ TEST(Translations, ReviewedTermsAreUsedThroughEachCatalogue) {
 		for (const CatalogueEntry& e : readCatalogue(catalogueFile(r.language)))
 			EXPECT_FALSE(e.translation.contains(pattern)) << r.pattern << " in " << describe(e);
 	}
+
+	// one Polish verdict word in the window and in the report: "spełnione", never "spełniona"
+	int verdicts = 0;
+	for (const CatalogueEntry& e : readCatalogue(catalogueFile("pl"))) {
+		if (!e.source.contains("fulfilled", Qt::CaseInsensitive) || e.type == "obsolete" || e.type == "vanished")
+			continue;
+		++verdicts;
+		EXPECT_TRUE(e.translation.contains(QString::fromUtf8("spełnione"), Qt::CaseInsensitive)) << describe(e);
+	}
+	EXPECT_GE(verdicts, 6);
 }
 
 // One term for one thing, in the interface and in the manual of the same language; English
-// spelt as the field writes it, no calques, one product name.
+// spelt as the field writes it (British), no calques, one product name, the program's own words.
+// A wording is retired from the catalogue and the manual of its language, or from the manual
+// alone where the interface keeps the word in another sense.
 TEST(Translations, InterfaceAndManualUseOneTermEach) {
-	struct Retired { const char* language; const char* pattern; };
+	enum Scope { Both, ManualOnly };
+	struct Retired { const char* language; Scope scope; const char* pattern; };
 	const Retired retired[] = {
-		{"en", "Periode|dependend|Vapoure|minmal|cannot by|a advanced|don't use|Languange|according (DIN|german)"},
-		{"en", "Print Summary|Thermal transfer resistance|Thermal transmission|\\b[Vv]apor\\b|4108-3 2018 und|writebale|There exist"},
-		{"en", "\\bTAVO|\\bTavo\\b|test construction|Vexalon 1\\b|Vexalon 2\\.\\d|appendix D"},
-		{"de", "Eigene Randbedingungen|Breite der feuchten Zone|Mauerwerk, Beton|Die Ergebnisse lesen"},
-		{"de", "Jede Grenze\\s+einmal|gewählt\\s+<i>Schicht|\\bTAVO|Anhang D"},
-		{"pl", "czas wypełnienia|[Ff]olie i izolacje przeciwwodne|Każda granica\\s+jeden raz"},
-		{"pl", "uzgodniona metoda|kondensacja wewnątrz przegrody|[Śś]ciany działowe|\\bTAVO|załącznik"},
+		{"en", Both, "Periode|dependend|Vapoure|minmal|cannot by|a advanced|don't use|Languange|according (DIN|german)"},
+		{"en", Both, "Print Summary|Thermal transfer resistance|Thermal transmission|\\b[Vv]apor\\b|4108-3 2018 und|writebale|There exist"},
+		{"en", Both, "\\bTAVO|\\bTavo\\b|test construction|Vexalon 1\\b|Vexalon 2\\.\\d|appendix D"},
+		// the evaporation period is a period, not the computed drying time; clauses are not table rows
+		{"en", Both, "Drying (time in d|Period)|drying time must|change of the drying time|\\bCap \\d"},
+		{"en", Both, "^Nothing$|Air layer \\((warm|cold) side|emerges|RH\\. resp|ProductName|DataSource|\\bcolor\\b(?!:)|This filed"},
+		{"en", Both, "thickness of condensation layer"},
+		{"en", ManualOnly, "after ISO 6946|dimension chain|tightest layer|\\bweighs\\b|(its|real)\\s+widths?\\b|layer\\s+widths?\\b(?!/height)|value or width"},
+		{"de", Both, "Eigene Randbedingungen|Breite der feuchten Zone|Mauerwerk, Beton|Die Ergebnisse lesen"},
+		{"de", Both, "Jede Grenze\\s+einmal|gewählt\\s+<i>Schicht|\\bTAVO|Anhang D"},
+		{"de", Both, "\\burteil|(?<!diffusions)dichteste|Luftspalte|Dicke des Tauwasserbereichs|fiele\\s+zu\\s+Unrecht|klappt"},
+		{"de", Both, "Putze und Putze"},
+		{"pl", Both, "czas wypełnienia|[Ff]olie i izolacje przeciwwodne|Każda granica\\s+jeden raz"},
+		{"pl", Both, "uzgodniona metoda|kondensacja wewnątrz przegrody|[Śś]ciany działowe|\\bTAVO|załącznik"},
+		{"pl", Both, "które nie są jasne|najszczelniejsz|magazyn|blokow|nie\\s+spełniłby|grubość strefy kondensacji"},
 	};
 	for (const Retired& r : retired) {
 		SCOPED_TRACE(r.language);
 		const QRegularExpression pattern(QString::fromUtf8(r.pattern), QRegularExpression::CaseInsensitiveOption);
 		const bool english = QLatin1String(r.language) == QLatin1String("en");
 		for (const CatalogueEntry& e : readCatalogue(catalogueFile(english ? "de" : r.language))) {
-			if (e.type != "obsolete" && e.type != "vanished") {
+			if (r.scope == Both && e.type != "obsolete" && e.type != "vanished") {
 				EXPECT_FALSE((english ? e.source : e.translation).contains(pattern)) << r.pattern << " in " << describe(e);
 			}
 		}
@@ -218,6 +244,20 @@ TEST(Translations, InterfaceAndManualUseOneTermEach) {
 		const QRegularExpressionMatch m = pattern.match(QString::fromUtf8(manual.readAll()));
 		EXPECT_FALSE(m.hasMatch()) << "manual: " << m.captured().toStdString();
 	}
+}
+
+// The calculation's messages speak of layers, planes and pressures, never of the program's own
+// names ("m_results.sk_Tavo[%1]", "pv_e", "k-planes").
+TEST(Translations, CalculationMessagesNameNoProgramVariables) {
+	const QRegularExpression internal("\\b[a-z]+_[A-Za-z]+\\b|\\[%\\d\\]|==|k-planes|[Aa]lgorithm error");
+	int messages = 0;
+	for (const CatalogueEntry& e : readCatalogue(catalogueFile("de"))) {
+		if (e.context != "Calculation" || e.type == "obsolete" || e.type == "vanished")
+			continue;
+		++messages;
+		EXPECT_FALSE(e.source.contains(internal)) << describe(e);
+	}
+	EXPECT_GT(messages, 10);
 }
 
 // Units and symbols written one way: W/(m²K), "≤" and "≥" instead of "<=" and ">=", numbers

@@ -109,14 +109,19 @@ inline std::unique_ptr<QPrinter> pdfPrinter(const QString& fileName, int dpi) {
 	return printer;
 }
 
-// Plain text of an HTML cell or frame text.
+// Plain text of an HTML cell or frame text, without the word joiners that keep a unit on one line.
 inline QString plain(const QString& html) {
-	return QTextDocumentFragment::fromHtml(html).toPlainText();
+	return QTextDocumentFragment::fromHtml(html).toPlainText().remove(QChar(0x2060));
+}
+
+// Whether the text of a PDF can be read back (poppler-utils): a test that reads it says so when not.
+inline bool pdfTextReadable() {
+	return !QStandardPaths::findExecutable("pdftotext").isEmpty();
 }
 
 // Text of a PDF in reading order, ligatures spelt out; empty when pdftotext is missing.
 inline QString pdfText(const QString& pdf) {
-	if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+	if (!pdfTextReadable())
 		return QString();
 	QProcess p;
 	p.start("pdftotext", {pdf, "-"});

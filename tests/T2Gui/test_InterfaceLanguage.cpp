@@ -321,7 +321,8 @@ TEST(InterfaceLanguage, EveryTextOnTheWindowsPassesTheTranslation) {
 	report.print(pdfPrinter(pdf, 150).get());
 	const QStringList data = materials + QStringList{"Lindenweg", "AW-04", info.m_userName, info.m_company,
 		QTextDocumentFragment::fromHtml(info.m_disclaimerText).toPlainText()};
-	expectEveryTextTranslatable("report", {pdfText(pdf)}, data);
+	if (pdfTextReadable())
+		expectEveryTextTranslatable("report", {pdfText(pdf)}, data);
 
 	ConfigDialog preferences;
 	preferences.show();
@@ -362,4 +363,6 @@ TEST(InterfaceLanguage, EveryTextOnTheWindowsPassesTheTranslation) {
 		expectEveryTextTranslatable("project information", readableTexts(&information));
 	}
 	closeProject();
+	if (!pdfTextReadable())
+		GTEST_SKIP() << "pdftotext is missing: the windows were read, the printed report was not";
 }

@@ -177,10 +177,12 @@ TEST(TranslatedScreenshots, DiagramsResultsAndReportPage) {
 		report.print(pdfPrinter(pdf, 300).get());
 		pdfToPng(pdf, languageImageDir(language) + "/report");
 		EXPECT_GE(report.m_pageCount, 2);
-		if (QString(language) == "de") {
+		if (QString(language) == "de" && pdfTextReadable()) {
 			EXPECT_TRUE(pdfText(pdf).contains("Tauperiode")) << "the report is printed in German";
 		}
 	}
+	if (!pdfTextReadable())
+		GTEST_SKIP() << "pdftotext is missing: the German report's language was not read";
 }
 
 namespace {
@@ -277,8 +279,10 @@ QString unbroken(const QString& text) {
 } // namespace
 
 // The constructions whose verdicts rest on different methods, in the main window and in the
-// report, in every language: each line explaining the verdict reads the same in both.
+// report, in every language: each line explaining the verdict reads the same in both, as the
+// results panel paints it and as the printed report reads.
 TEST(TranslatedScreenshots, VerdictsReadTheSameInThePanelAndTheReport) {
+	const bool readable = pdfTextReadable();
 	const std::pair<const char*, InputData> constructions[] = {
 		{"timber_frame_wall_12_layers", timberFrameWallTwelveLayers()},
 		{"masonry_interior_insulation", brickWallInteriorInsulation()},
@@ -296,9 +300,10 @@ TEST(TranslatedScreenshots, VerdictsReadTheSameInThePanelAndTheReport) {
 			saveGrab(window, language, QString("verdict_%1").arg(name));
 			// the project beside its pictures, to open in the program
 			EXPECT_TRUE(Project::instance().write(languageImageDir(language) + "/verdict_" + name + ".t2p"));
-			const T2_ResultsWidget* summary = window.findChild<T2_ResultsWidget*>("widgetResults");
+			T2_ResultsWidget* summary = window.findChild<T2_ResultsWidget*>("widgetResults");
 			ASSERT_NE(summary, nullptr);
 			const Results& results = Project::instance().document()->m_calculation.m_results;
+			const QString panel = unbroken(paintedTexts(*summary).join(QString()));
 
 			ReportSettingsScope settings;
 			settings.settings().m_activatedFrames = allFrames();
@@ -309,16 +314,16 @@ TEST(TranslatedScreenshots, VerdictsReadTheSameInThePanelAndTheReport) {
 			report.print(pdfPrinter(prefix + ".pdf", 300).get());
 			pdfToPng(prefix + ".pdf", prefix);
 			const QString pdf = unbroken(pdfText(prefix + ".pdf"));
-			if (pdf.isEmpty())
-				continue;	// no pdftotext on this machine
-			const QString panel = unbroken(plain(T2_ResultsWidget::explanationText(input, results)));
+			EXPECT_EQ(pdf.isEmpty(), !readable) << "no text in the report";
 			for (const QString& line : CondensateAssessment::explanation(input, results)) {
-				EXPECT_TRUE(panel.contains(unbroken(line))) << qPrintable(line);
-				EXPECT_TRUE(pdf.contains(unbroken(line))) << qPrintable(line);
+				EXPECT_TRUE(panel.contains(unbroken(line))) << "not in the panel: " << qPrintable(line);
+				EXPECT_TRUE(!readable || pdf.contains(unbroken(line))) << "not in the report: " << qPrintable(line);
 			}
 		}
 		Project::instance().destroy();
 		Project::instance().m_projectFile.clear();
 		Project::instance().clearModified();
 	}
+	if (!readable)
+		GTEST_SKIP() << "pdftotext is missing: the panel was read, the report's lines were not compared";
 }

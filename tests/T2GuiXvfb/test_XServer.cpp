@@ -28,12 +28,13 @@ TEST(XServer, ClipboardCarriesSvgAndWindowsTakeFocus) {
 	EXPECT_FALSE(T2Test::grabToPng(&window, "xserver_window").isEmpty());
 }
 
-// The private server never takes a desktop's display, even where no desktop runs yet.
+// The private server never takes a desktop's display, even where no desktop runs yet: desktops
+// take the low numbers, the suite's own server one from :90 on.
 TEST(XServer, NeverOnADesktopsDisplay) {
 	const QByteArray display = qgetenv("DISPLAY");
 	ASSERT_TRUE(display.startsWith(':')) << display.constData();
 	bool number = false;
 	const int n = display.mid(1).split('.').value(0).toInt(&number);
 	ASSERT_TRUE(number) << display.constData();
-	EXPECT_NE(n, 0) << display.constData();
+	EXPECT_GE(n, 90) << display.constData();
 }

@@ -340,7 +340,7 @@ void MaterialDatabaseSelectionWidget::showSelected(const MaterialBase* material)
 	m_ui->textEditAdditional->clear();
 	m_selectedId = material == nullptr ? -1 : material->materialId();
 	if (material == nullptr) {
-		m_ui->labelSelectedMaterial->setText(tr("Nothing"));
+		m_ui->labelSelectedMaterial->setText(tr("None"));
 		emit materialSelected(-1);
 		return;
 	}

@@ -51,9 +51,9 @@ QVariant MaterialTableModel::headerData(int section, Qt::Orientation orientation
 		case P::ParaView:  return QVariant();
 		case P::Name:      return tr("Name");
 		case P::Category:  return tr("Category");
-		case P::ProductID: return tr("ProductName");
+		case P::ProductID: return tr("Product name");
 		case P::Producer:  return tr("Producer");
-		case P::Source:    return tr("DataSource");
+		case P::Source:    return tr("Data source");
 		case P::Rho:       return tr("%1 [kg/m%2]").arg(QChar(0x03C1)).arg(QChar(0x00B3));
 		case P::Cet:       return tr("cp [J/kgK]");
 		case P::Lambda:    return tr("%1 [W/mK]").arg(QChar(0x03BB));

@@ -12,6 +12,7 @@ const QString Style::EditFieldBackground = "#f9f6c8";
 const QString Style::AlternativeEditFieldBackground = "#f9ffd8";
 const QString Style::ErrorEditFieldBackground = "#ff7777";
 const QString Style::ReadOnlyEditFieldBackground = "#d6e9ff";
+const QString Style::DisabledEditFieldText = "#666666";
 const QString Style::AlternativeBackgroundBright = "#fff4b8";
 const QString Style::AlternativeBackgroundDark = "#ffe49d";
 const QString Style::AlternativeBackgroundText = "#760000";

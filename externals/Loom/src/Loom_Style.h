@@ -18,6 +18,8 @@ public:
 	static const QString AlternativeEditFieldBackground;
 	static const QString ErrorEditFieldBackground;
 	static const QString ReadOnlyEditFieldBackground;
+	/*! Text of a greyed field: still readable on the field's background, on screen and in print. */
+	static const QString DisabledEditFieldText;
 	static const QString AlternativeBackgroundBright;
 	static const QString AlternativeBackgroundDark;
 	static const QString AlternativeBackgroundText;

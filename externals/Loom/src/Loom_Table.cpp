@@ -8,6 +8,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "Loom_PainterSaver.h"
@@ -428,7 +429,7 @@ void Table::adjust(QPaintDevice* device) {
 	if (m_cols == 0 || available >= wanted)
 		calcColumnWidthsExpanding(available, wanted, widths);
 	else
-		calcColumnWidthsShrinking(std::max(available, 0.0), wanted, widths);
+		calcColumnWidthsShrinking(std::max(available, 0.0), widths, calcMinimumColumnWidths(widths));
 	calcCellRectsWidthMergedFromColWidth();
 
 	std::vector<double> heights = calcMaxCellHeightsUnmerged();
@@ -504,22 +505,63 @@ void Table::calcColumnWidthsExpanding(double available, double wanted, const std
 	}
 }
 
-void Table::calcColumnWidthsShrinking(double available, double wanted, const std::vector<double>& widths) {
-	const double excess = wanted - available;
-	std::vector<double> sorted(widths);
-	std::sort(sorted.begin(), sorted.end(), std::greater<double>());
-	const size_t n = sorted.size();
-	double cap = available / n;
-	double acc = 0;
-	for (size_t i = 1; i < n; ++i) {
-		acc += sorted[0] - sorted[i];
-		if (acc >= excess) {
-			cap = (available - sum(sorted, i, n - 1)) / i;
-			break;
+std::vector<double> Table::calcMinimumColumnWidths(const std::vector<double>& widths) const {
+	// a cell without text asks for no room of its own
+	std::vector<double> minimums(m_cols, 0);
+	for (unsigned int col = 0; col < m_cols; ++col)
+		for (const TableCell& c : m_cells[col])
+			if (!c.isMerged() && !c.isVerticalText() && !c.text().isEmpty())
+				minimums[col] = std::max(minimums[col], cellWidthSpace(c) + std::ceil(c.longestWordWidth()));
+	for (unsigned int col = 0; col < m_cols; ++col)
+		minimums[col] = std::min(minimums[col], widths[col]);
+	for (const MergedCells& block : m_mergedCells) {
+		const TableCell& topLeft = topLeftCell(block);
+		if (block.m_verticalText || topLeft.text().isEmpty())
+			continue;
+		const Margins m = blockMargins(block);
+		double missing = horizontalSpace(m.left, m.right) + std::ceil(topLeft.longestWordWidth())
+			- sum(minimums, block.m_firstCol, block.m_lastCol);
+		// shared out among the block's columns that may still grow, none beyond its wanted width
+		while (missing > 1e-9) {
+			std::vector<unsigned int> growing;
+			for (unsigned int col = block.m_firstCol; col <= block.m_lastCol; ++col)
+				if (widths[col] - minimums[col] > 1e-9)
+					growing.push_back(col);
+			if (growing.empty())
+				break;
+			const double share = missing / growing.size();
+			for (unsigned int col : growing) {
+				const double grown = std::min(share, widths[col] - minimums[col]);
+				minimums[col] += grown;
+				missing -= grown;
+			}
+		}
+	}
+	return minimums;
+}
+
+void Table::calcColumnWidthsShrinking(double available, const std::vector<double>& widths,
+									  const std::vector<double>& minimums)
+{
+	// every column gets the same cap, but keeps its minimum; the total grows with the cap
+	auto width = [&](unsigned int col, double cap) { return std::max(minimums[col], std::min(widths[col], cap)); };
+	auto total = [&](double cap) {
+		double t = 0;
+		for (unsigned int col = 0; col < m_cols; ++col)
+			t += width(col, cap);
+		return t;
+	};
+	double low = 0;
+	double high = *std::max_element(widths.begin(), widths.end());
+	// a table whose words alone are wider than the room keeps them whole and runs over
+	if (total(low) < available) {
+		for (int i = 0; i < 100 && high - low > 1e-12 * high; ++i) {
+			const double cap = (low + high) / 2;
+			(total(cap) > available ? high : low) = cap;
 		}
 	}
 	for (unsigned int col = 0; col < m_cols; ++col)
-		m_columnSizes[col].m_size = std::min(widths[col], cap);
+		m_columnSizes[col].m_size = width(col, low);
 }
 
 void Table::calcCellRectsWidthMergedFromColWidth() {
@@ -619,21 +661,26 @@ void Table::setCellMaximumTextRectsMerged() {
 		block.m_maxTextRect = maxTextRect(block.m_cellRect, blockMargins(block), block.m_verticalText);
 }
 
+QSizeF Table::textSizeInCell(const TableCell& c, const QRectF& maxTextRect) const {
+	QSizeF size = c.textSize(maxTextRect.width(), m_measureAll);
+	// the narrowest layout of as many lines may break a word, one as wide as the widest word never
+	if (!c.isVerticalText())
+		size.setWidth(std::max(size.width(), std::min(std::ceil(c.longestWordWidth()), maxTextRect.width())));
+	return size;
+}
+
 void Table::setCellTextRects() {
 	for (std::vector<TableCell>& column : m_cells)
 		for (TableCell& c : column) {
 			if (c.isMerged())
 				continue;
-			const QSizeF size = c.textSize(c.maxTextRect().width(), m_measureAll);
-			c.setTextRect(QRectF(c.maxTextRect().topLeft(), size));
+			c.setTextRect(QRectF(c.maxTextRect().topLeft(), textSizeInCell(c, c.maxTextRect())));
 		}
 }
 
 void Table::setCellTextRectsMerged() {
-	for (MergedCells& block : m_mergedCells) {
-		const QSizeF size = topLeftCell(block).textSize(block.m_maxTextRect.width(), m_measureAll);
-		block.m_textRect = QRectF(block.m_maxTextRect.topLeft(), size);
-	}
+	for (MergedCells& block : m_mergedCells)
+		block.m_textRect = QRectF(block.m_maxTextRect.topLeft(), textSizeInCell(topLeftCell(block), block.m_maxTextRect));
 }
 
 // *** painting ***

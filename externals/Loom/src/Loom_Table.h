@@ -177,7 +177,12 @@ private:
 	std::vector<double> calcMaxCellWidthsUnmerged();
 	void calcCellRectsMergedFromText(std::vector<double>& widths);
 	void calcColumnWidthsExpanding(double available, double sum, const std::vector<double>& widths);
-	void calcColumnWidthsShrinking(double available, double sum, const std::vector<double>& widths);
+	/*! Narrowest width of each column that keeps every word of its texts whole, at most its wanted width;
+		a merged block widens its columns to its own widest word. */
+	std::vector<double> calcMinimumColumnWidths(const std::vector<double>& widths) const;
+	/*! Caps the widest columns until the table fits, none below its minimum. */
+	void calcColumnWidthsShrinking(double available, const std::vector<double>& widths,
+								   const std::vector<double>& minimums);
 	void calcCellRectsWidthMergedFromColWidth();
 	std::vector<double> calcMaxCellHeightsUnmerged();
 	void calcCellRectsHeightMergedFromRowHeights(std::vector<double>& heights);
@@ -186,6 +191,8 @@ private:
 	void setCellMaximumTextRects();
 	void setCellRectsMerged();
 	void setCellMaximumTextRectsMerged();
+	/*! Size of the cell's text laid out in the rectangle: never narrower than its widest word where the room allows. */
+	QSizeF textSizeInCell(const TableCell& c, const QRectF& maxTextRect) const;
 	void setCellTextRects();
 	void setCellTextRectsMerged();
 

@@ -71,6 +71,8 @@ public:
 	void setTextInformations(const TextFrameInformations& informations) { m_textInformations = informations; }
 	/*! Size of the text's layout for that maximum width (negative: natural size). */
 	QSizeF textSize(double maxWidth, bool measureAll) const;
+	/*! Width of the widest word of the text, the narrowest that keeps every word whole. */
+	double longestWordWidth() const { return m_textInformations.longestWordWidth(); }
 
 private:
 	double			m_leftBorderWidth;

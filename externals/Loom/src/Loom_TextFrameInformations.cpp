@@ -152,6 +152,23 @@ TextFrameInformations::TextFrameInfo TextFrameInformations::sizeForMaximumWidth(
 	return TextFrameInfo();
 }
 
+double TextFrameInformations::longestWordWidth() const {
+	if (m_series == nullptr || m_series->m_text.isEmpty())
+		return 0;
+	if (m_series->m_longestWord < 0) {
+		// laid out as narrow as it goes, but broken between words only: the widest line is the widest word
+		QTextDocument* document = m_series->m_textDocument;
+		const QTextOption kept = document->defaultTextOption();
+		QTextOption wordsWhole = kept;
+		wordsWhole.setWrapMode(QTextOption::WordWrap);
+		document->setDefaultTextOption(wordsWhole);
+		layOutHtml(document, m_series->m_text, 1);
+		m_series->m_longestWord = document->idealWidth();
+		document->setDefaultTextOption(kept);
+	}
+	return m_series->m_longestWord;
+}
+
 const std::vector<TextFrameInformations::TextFrameInfo>& TextFrameInformations::layouts() const {
 	static const std::vector<TextFrameInfo> none;
 	if (m_series == nullptr)

@@ -75,6 +75,9 @@ public:
 	/*! All layouts down to the narrowest. */
 	const std::vector<TextFrameInfo>& layouts() const;
 
+	/*! Width of the widest word: any narrower layout breaks a word inside itself. */
+	double longestWordWidth() const;
+
 	void swap(TextFrameInformations& other);
 
 	/*! Width step of the narrowing search in device pixels, shared by all instances. */
@@ -90,6 +93,7 @@ private:
 		int		m_probe = 0;
 		double	m_lastIdeal = 0;
 		double	m_lastHeight = 0;
+		double	m_longestWord = -1;		///< measured on first request
 		bool	m_done = true;
 
 		void start(bool measureAll);

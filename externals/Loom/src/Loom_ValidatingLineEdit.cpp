@@ -22,6 +22,7 @@ ValidatingLineEdit::ValidatingLineEdit(QWidget* parent) :
 {
 	QPalette pal = QApplication::palette();
 	pal.setBrush(QPalette::All, QPalette::Base, QBrush(QColor(Style::EditFieldBackground)));
+	pal.setColor(QPalette::Disabled, QPalette::Text, QColor(Style::DisabledEditFieldText));
 	setPalette(pal);
 	setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 	connect(this, &QLineEdit::textChanged, this, &ValidatingLineEdit::onTextChanged);

@@ -111,7 +111,8 @@ void DiagramScene::setup(QRect rect, QPaintDevice* paintDevice, double resolutio
 	m_rect = QRectF(rect);
 	m_pens->setPens();
 
-	if (m_results->m_resultCode == Results::RC_InvalidInput)
+	// refused input has no profiles; its layers can still be sketched
+	if (m_results->m_resultCode == Results::RC_InvalidInput && type != Settings::DT_ConstructionSketch)
 		return;
 	m_totalWidth = 0;
 	if (m_inputData->m_layers.empty())

@@ -185,7 +185,7 @@ QString T2_ResultsWidget::statusText(const Results& results, double condensation
 		case Results::RC_OneLayer:
 			return blue(tr("Only one layer. No condensate possible!"));
 		case Results::RC_NoCondensate:
-			return blue(tr("No condensate emerges!"));
+			return blue(tr("No condensate forms!"));
 		case Results::RC_FillingTimeExceedsPeriod:
 			return blue(CondensateAssessment::fillingTimeText(results, condensationTime).toHtmlEscaped());
 		case Results::RC_OneCondensationPlane:

@@ -52,7 +52,7 @@ void ConstructionDatabaseWidget::init() {
 	enableEditButtons(false);
 	m_ui->buttonCopy->setVisible(false);
 	m_ui->buttonAdd->setVisible(false);
-	m_ui->labelSelectedConstruction->setText(tr("Nothing"));
+	m_ui->labelSelectedConstruction->setText(tr("None"));
 	// a read-only preview: the sketch's editing tools would only show disabled
 	m_ui->widgetConstructionView->setToolbarVisible(false);
 	m_ui->widgetConstructionView->setVisible(false);
@@ -99,7 +99,7 @@ void ConstructionDatabaseWidget::updatePreview() {
 	if (m_selectedConstruction == nullptr) {
 		m_ui->widgetConstructionView->clear();
 		m_ui->widgetConstructionView->setVisible(false);
-		m_ui->labelSelectedConstruction->setText(tr("Nothing"));
+		m_ui->labelSelectedConstruction->setText(tr("None"));
 		return;
 	}
 	m_ui->plainTextEdit->setPlainText(m_selectedConstruction->notes());

@@ -54,7 +54,7 @@ private slots:
 	void onModelReset();
 
 private:
-	/*! Shows name, sketch and notes of the selected construction, or "Nothing". */
+	/*! Shows name, sketch and notes of the selected construction, or "None". */
 	void updatePreview();
 
 	Ui::ConstructionDatabaseWidget*		m_ui;

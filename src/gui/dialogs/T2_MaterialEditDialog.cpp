@@ -193,7 +193,7 @@ void MaterialEditDialog::on_comboBoxType_currentIndexChanged(int index) {
 }
 
 void MaterialEditDialog::on_pushButtonColor_clicked() {
-	const QColor color = QColorDialog::getColor(m_color, this, tr("Select Layer Color"));
+	const QColor color = QColorDialog::getColor(m_color, this, tr("Select Layer Colour"));
 	if (!color.isValid())
 		return;
 	m_ui->pushButtonColor->setColor(color);

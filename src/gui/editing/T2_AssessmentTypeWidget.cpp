@@ -98,9 +98,9 @@ void AssessmentTypeWidget::doubleEditingFinished() {
 		return;
 	QString text;
 	if (sender() == m_ui->lineEditCondensationTime)
-		text = tr("change of the condensation time");
+		text = tr("change of the condensation period");
 	else if (sender() == m_ui->lineEditDryingTime)
-		text = tr("change of the drying time");
+		text = tr("change of the evaporation period");
 	else
 		return;
 	// a refused entry keeps its error colouring and changes nothing
@@ -119,8 +119,8 @@ void AssessmentTypeWidget::changeEvent(QEvent* event) {
 }
 
 void AssessmentTypeWidget::setFieldLimits() {
-	setFieldRange(m_ui->lineEditCondensationTime, IQ_PeriodLength, tr("The condensation time must be %1."), tr("d"));
-	setFieldRange(m_ui->lineEditDryingTime, IQ_PeriodLength, tr("The drying time must be %1."), tr("d"));
+	setFieldRange(m_ui->lineEditCondensationTime, IQ_PeriodLength, tr("The condensation period must be %1."), tr("d"));
+	setFieldRange(m_ui->lineEditDryingTime, IQ_PeriodLength, tr("The evaporation period must be %1."), tr("d"));
 }
 
 void AssessmentTypeWidget::enablePeriodFields(int standard) {

@@ -141,7 +141,10 @@ void ClimateEditWidget::updateComboIndex() {
 	box->setEnabled(isCondensationPeriod());
 	if (isCondensationPeriod() && Project::instance().isValid()) {
 		const BoundaryCondition c = currentAssessmentCondition();
-		const QString key = climateGroups().getString(c.m_temperature, c.m_relativeHumidity, c.m_surfaceResistance);
+		QString key = climateGroups().getString(c.m_temperature, c.m_relativeHumidity, c.m_surfaceResistance);
+		// values of no preset are custom conditions, wherever that entry sorts in the language
+		if (key.isEmpty())
+			key = climateGroups().name(BCT_Custom, !m_inside);
 		int index = box->findText(key, Qt::MatchExactly | Qt::MatchCaseSensitive);
 		if (key.isEmpty() || index < 0)
 			index = 0;

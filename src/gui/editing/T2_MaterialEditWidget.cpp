@@ -284,9 +284,9 @@ void MaterialEditWidget::on_lineEditMaterialName_editingFinished() {
 void MaterialEditWidget::on_pushButtonColor_clicked() {
 	if (!editsProjectLayer())
 		return;
-	const QColor color = QColorDialog::getColor(shownLayer().material.color, this, tr("Select Layer Color"));
+	const QColor color = QColorDialog::getColor(shownLayer().material.color, this, tr("Select Layer Colour"));
 	if (!color.isValid())
 		return;
-	(new T2_UndoLayerColor(m_table, tr("change of the color of layer %L1").arg(layerNumber()), color,
+	(new T2_UndoLayerColor(m_table, tr("change of the colour of layer %L1").arg(layerNumber()), color,
 						   unsigned(m_layerIndex)))->push();
 }

@@ -73,6 +73,10 @@ Report::~Report() {
 	delete m_textDocument;
 }
 
+QStringList Report::notCalculatedReasons() const {
+	return CondensateAssessment::notCalculatedReasons(*m_inputData, *m_results);
+}
+
 bool Report::set(const InputData& inputData, const Results& results, const ProjectInformation& projectInformation,
 				 const ReportSettings& reportSettings)
 {

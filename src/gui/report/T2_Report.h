@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include "T2_ReportSettings.h"
 #include "T2_UserLogoSettings.h"
@@ -37,6 +38,10 @@ public:
 			 const ReportSettings& reportSettings);
 	/*! True when results, input data and project information are set. */
 	bool valid() const;
+	/*! Why the project was not calculated, a line each in rich text as the window lists them;
+		empty when it was. Then no section prints a figure or a verdict. */
+	QStringList notCalculatedReasons() const;
+	bool calculated() const { return notCalculatedReasons().isEmpty(); }
 	void setUserLogoSettings(const UserLogoSettings& logo);
 	void setShowPageNumbers(bool show) { m_showPageNumbers = show; }
 	QSize effectivePageSize() const { return m_effectivePageSize; }

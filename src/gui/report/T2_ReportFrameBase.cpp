@@ -5,10 +5,13 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
 
 #include <Loom_Table.h>
 #include <Loom_TextFrame.h>
 
+#include "T2_InputLimits.h"
 #include "T2_Report.h"
 #include "T2_Settings.h"
 
@@ -68,6 +71,28 @@ QRectF indentedFrameRect(Loom::TextFrame& frame, double indent, QPaintDevice* de
 	return r;
 }
 
+namespace {
+
+/*! "m · 10^e" in rich text. */
+QString powerOfTen(const QString& mantissa, int exponent) {
+	return QString("%1&nbsp;&middot;&nbsp;10<sup>%2</sup>").arg(mantissa).arg(exponent);
+}
+
+} // namespace
+
+QString notComputedText() {
+	return QString(QChar(0x2013));
+}
+
+QStringList plainLines(const QStringList& html) {
+	// a unit such as W/mK is one word: no line ends after its slash
+	static const QRegularExpression slash("(?<=\\S)/(?=\\S)");
+	QStringList lines;
+	for (const QString& line : html)
+		lines << QTextDocumentFragment::fromHtml(line).toPlainText().toHtmlEscaped().replace(slash, QString("/") + QChar(0x2060));
+	return lines;
+}
+
 QString localeNumber(double value, int decimals) {
 	return QString("%L1").arg(value, 0, 'f', decimals);
 }
@@ -83,7 +108,23 @@ QString localeSignificant(double value) {
 		mantissa /= 10;
 		++exponent;
 	}
-	return QString("%L1&nbsp;&middot;&nbsp;10<sup>%2</sup>").arg(mantissa, 0, 'f', 2).arg(exponent);
+	return powerOfTen(QString("%L1").arg(mantissa, 0, 'f', 2), exponent);
+}
+
+QString reportNumber(const QString& shown) {
+	static const QRegularExpression exponentForm("^([^e]+)e([+-]?\\d+)$");
+	static const QRegularExpression nonZeroDigit("[1-9]");
+	const QRegularExpressionMatch m = exponentForm.match(shown);
+	if (!m.hasMatch())
+		return shown;
+	// nothing is a power of ten
+	if (!m.captured(1).contains(nonZeroDigit))
+		return QLocale().toString(0);
+	return powerOfTen(m.captured(1), m.captured(2).toInt());
+}
+
+QString enteredNumber(double value) {
+	return reportNumber(inputNumber(value));
 }
 
 QString localeDate(const QDate& date) {

@@ -2,6 +2,7 @@
 #define T2_ReportFrameBaseH
 
 #include <QRectF>
+#include <QStringList>
 
 #include <Loom_TextFrame.h>
 
@@ -75,11 +76,20 @@ QRectF captionRect(Loom::TextFrame& caption, const QString& title, QPaintDevice*
 /*! Extent of a frame on white laid out in the width beside an indent. */
 QRectF indentedFrameRect(Loom::TextFrame& frame, double indent, QPaintDevice* device, double width);
 
+/*! What a cell shows for a figure that was not computed: a dash. */
+QString notComputedText();
+/*! Rich-text lines (the window's messages, possibly with links) as plain text for print, escaped. */
+QStringList plainLines(const QStringList& html);
 /*! The number in fixed notation with the decimals, in the default locale. */
 QString localeNumber(double value, int decimals);
 /*! The number with three significant digits in the default locale; from 10^5 on and below
 	10^-2 as a power of ten in rich text ("6,48 &middot; 10<sup>9</sup>"), never as "6.48e+09". */
 QString localeSignificant(double value);
+/*! A number as the window shows it, with a power of ten written as the report writes one
+	("1.0e+05" becomes "1.0 &middot; 10<sup>5</sup>"). */
+QString reportNumber(const QString& shown);
+/*! A value the user enters, as the field shows it (six significant digits, whole numbers whole). */
+QString enteredNumber(double value);
 /*! The date in the short form of the default locale, always with a four-digit year. */
 QString localeDate(const QDate& date);
 

@@ -8,12 +8,13 @@
 
 namespace {
 
+// as entered: the decimals the panel shows, whole numbers whole
 QString temperatureText(double T) {
-	return QString("%L1&nbsp;%2C").arg(T, 0, 'f', 0).arg(QChar(0x00B0));
+	return QString("%1&nbsp;%2C").arg(enteredNumber(T)).arg(QChar(0x00B0));
 }
 
 QString humidityText(double rh) {
-	return QString("%L1&nbsp;%").arg(rh, 0, 'f', 0);
+	return QString("%1&nbsp;%").arg(enteredNumber(rh));
 }
 
 QString durationText(const QString& label, double days) {
@@ -94,7 +95,7 @@ void ClimateFrame::update(QPaintDevice* device, double width) {
 	m_summerTableRect = fillTable(m_summerTable, ClimateFrame::tr("Summer Climate"), climate.evaporationInsideCond(),
 								  climate.evaporationOutsideCond(), device, width);
 	m_summerDurationRect = durationLine(m_summerDuration,
-		durationText(ClimateFrame::tr("Duration of Drying Period (summer)"), climate.evaporationTime(true)), indent, device, width);
+		durationText(ClimateFrame::tr("Duration of Evaporation Period (summer)"), climate.evaporationTime(true)), indent, device, width);
 
 	m_rect = QRectF(0, 0, width, m_spaceBeforeCaption + m_captionRect.height() + m_spaceAfterCaption
 					+ m_winterTableRect.height() + m_spaceAfterTable + m_winterDurationRect.height()

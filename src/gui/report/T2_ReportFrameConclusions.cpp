@@ -30,6 +30,11 @@ const double FRSI_OUTSIDE_T = -5;
 
 /*! Text of row 3 when the extended model computed no condensate mass. */
 QString outcomeText(const Results& results, const AssessmentConditions& climate) {
+	if (results.m_resultCode == Results::RC_AlgorithmFailure) {
+		// the reason as the window gives it
+		QStringList lines(ReportFrameConclusions::tr("No solution of the extended moisture-storage model."));
+		return (lines + plainLines(results.m_messages)).join("<br/>");
+	}
 	switch (results.m_resultCode) {
 		case Results::RC_InvalidCondensationInterfaces: return ReportFrameConclusions::tr("Algorithm missing. No calculation possible.");
 		case Results::RC_CondensationInsideSurface: return ReportFrameConclusions::tr("Surface condensation left side. No calculation possible.");
@@ -38,7 +43,6 @@ QString outcomeText(const Results& results, const AssessmentConditions& climate)
 		case Results::RC_NoCondensate: return ReportFrameConclusions::tr("No condensation.");
 		case Results::RC_FillingTimeExceedsPeriod:
 			return CondensateAssessment::fillingTimeText(results, climate.condensationTime(false)).toHtmlEscaped();
-		case Results::RC_AlgorithmFailure: return ReportFrameConclusions::tr("No solution of the extended moisture-storage model.");
 		default: return ReportFrameConclusions::tr("Unspecific error.");
 	}
 }
@@ -97,7 +101,8 @@ bool ReportFrameConclusions::temperatureFactors(const InputData& input, HeatFlow
 	if (!(Ti > FRSI_OUTSIDE_T) || !(rh >= 0))
 		return false;
 	const double surfaceMin = (Ti + 109.8) * ZEB::f_pow(rh / 80, 0.1247) - 109.8;
-	fRsiMin = int((surfaceMin - FRSI_OUTSIDE_T) / (Ti - FRSI_OUTSIDE_T) * 10) / 10.0;
+	// cut to the two decimals of the standard's limit: 20 C and 50 % give its 0.70
+	fRsiMin = int((surfaceMin - FRSI_OUTSIDE_T) / (Ti - FRSI_OUTSIDE_T) * 100) / 100.0;
 	double R = 0;
 	for (const MaterialLayer& layer : input.m_layers)
 		R += layer.width(LengthUnit::Metre) / layer.lambda(direction);
@@ -191,29 +196,13 @@ void ReportFrameConclusions::update(QPaintDevice* device, double width) {
 	m_topSpace = m_textProperties.m_h2LineHeight;
 	updateCaption(ReportFrameConclusions::tr("Summary of Results"), device, width);
 
-	const Results& results = *m_report.m_results;
-	const ReportSettings& settings = Settings::instance().m_reportSettings;
-	const CondensateAssessment verdict = CondensateAssessment::verdictFor(results);
-	const DINCriteriaResult criteria(*m_report.m_inputData, verdict.m_zones);
-	const unsigned int rows = resultRowCount(results) + unsigned(criteria.rows())
-		+ (criteria.kPlaneWithNonCapillar(verdict.m_zones) ? 1 : 0)
-		+ (settings.m_frsiCheck ? 1 : 0)
-		+ (std::fabs(settings.m_dryingReserve) > ZEB::NEAR_ZERO ? 1 : 0);
-	resetTable(m_table, 4, rows, 0, 0);
-	m_table.setSpacing(0);
-	m_table.setTableSize(QSize(int(width), -1));
-	for (unsigned int r = 0; r < rows; ++r) {
-		m_table.cell(0, r).setLeftMargin(10);
-		m_table.cell(1, r).setLeftMargin(10);	// keeps a long label off the symbol
-		m_table.cell(3, r).setRightMargin(10);
-		m_table.setRowMargins(r, 4, 4);
-	}
-	unsigned int row = 0;
-	setResultRows(row);
-	updateGermanStandard(int(row), criteria);
+	// nothing that was not calculated is judged: the reasons instead of figures and verdicts
+	const QStringList reasons = m_report.notCalculatedReasons();
+	const QString remark = reasons.isEmpty() ? fillResults(width) : QString();
+	if (!reasons.isEmpty())
+		fillNotCalculated(reasons, width);
 	m_tableRect = m_table.tableRect(device, width - m_textProperties.m_h2LineHeight);
 
-	const QString remark = criteria.DIN4108AccordanceText();
 	if (remark.isEmpty()) {
 		m_remarkRect = QRectF();
 		m_spaceBeforeRemark = 0;
@@ -226,6 +215,43 @@ void ReportFrameConclusions::update(QPaintDevice* device, double width) {
 	}
 	m_rect = QRectF(0, 0, width, m_topSpace + m_captionRect.height() + m_spaceAfterCaption + m_tableRect.height()
 					+ m_spaceBeforeRemark + m_remarkRect.height());
+}
+
+void ReportFrameConclusions::resetRows(unsigned int rows, double width) {
+	resetTable(m_table, 4, rows, 0, 0);
+	m_table.setSpacing(0);
+	m_table.setTableSize(QSize(int(width), -1));
+	for (unsigned int r = 0; r < rows; ++r) {
+		m_table.cell(0, r).setLeftMargin(10);
+		m_table.cell(1, r).setLeftMargin(10);	// keeps a long label off the symbol
+		m_table.cell(3, r).setRightMargin(10);
+		m_table.setRowMargins(r, 4, 4);
+	}
+}
+
+QString ReportFrameConclusions::fillResults(double width) {
+	const Results& results = *m_report.m_results;
+	const ReportSettings& settings = Settings::instance().m_reportSettings;
+	const CondensateAssessment verdict = CondensateAssessment::verdictFor(results);
+	const DINCriteriaResult criteria(*m_report.m_inputData, verdict.m_zones);
+	const unsigned int rows = resultRowCount(results) + unsigned(criteria.rows())
+		+ (criteria.kPlaneWithNonCapillar(verdict.m_zones) ? 1 : 0)
+		+ (settings.m_frsiCheck ? 1 : 0)
+		+ (std::fabs(settings.m_dryingReserve) > ZEB::NEAR_ZERO ? 1 : 0);
+	resetRows(rows, width);
+	unsigned int row = 0;
+	setResultRows(row);
+	updateGermanStandard(int(row), criteria);
+	return criteria.DIN4108AccordanceText();
+}
+
+void ReportFrameConclusions::fillNotCalculated(const QStringList& reasons, double width) {
+	resetRows(1, width);
+	m_table.mergeCells(0, 0, 4, 1);
+	const QStringList lines = QStringList(red(QString("<b>%1</b>").arg(
+		ReportFrameConclusions::tr("No results: the construction cannot be calculated with this input."))))
+		+ plainLines(reasons);
+	m_table.setCellText(0, 0, lines.join("<br/>"), Qt::AlignLeft);
 }
 
 void ReportFrameConclusions::setVerdict(unsigned int row, const QString& html, bool centred) {
@@ -260,7 +286,7 @@ void ReportFrameConclusions::setTemperatureFactorRow(unsigned int row) {
 		return;
 	}
 	m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-2 Check for minimum <i>f</i><sub>Rsi</sub> &ge; %L1")
-						.arg(fRsiMin, 0, 'f', 1), Qt::AlignLeft);
+						.arg(fRsiMin, 0, 'f', 2), Qt::AlignLeft);
 	// judged on the two decimals shown, so that the verdict never contradicts the figure
 	const bool fulfilled = std::round(fRsi * 100) / 100 >= fRsiMin;
 	const QString verdict = QString("<b>%1</b>").arg(fulfilled ? ReportFrameConclusions::tr("Requirement fulfilled")
@@ -278,9 +304,8 @@ void ReportFrameConclusions::updateGermanStandard(int firstRow, const DINCriteri
 	const auto version = static_cast<MinimumHeatResistance::StandardVersion>(settings.m_minimumHeatResVersion);
 	const auto kind = static_cast<MinimumHeatResistance::ConstructionKind>(settings.m_minimumHeatResConstruction);
 	const double Rmin = MinimumHeatResistance::value(version, kind);
-	m_table.setCellText(0, row, ReportFrameConclusions::tr("%1 row %2, thermal resistance R &ge; %L3&nbsp;m<sup>2</sup>K/W")
-						.arg(MinimumHeatResistance::sourceDescription(version), MinimumHeatResistance::tableRow(version, kind))
-						.arg(Rmin, 0, 'f', 2), Qt::AlignLeft);
+	m_table.setCellText(0, row, ReportFrameConclusions::tr("%1, thermal resistance R &ge; %L2&nbsp;m<sup>2</sup>K/W")
+						.arg(MinimumHeatResistance::reference(version, kind)).arg(Rmin, 0, 'f', 2), Qt::AlignLeft);
 	setVerdict(row++, results.m_layerResistanceDry >= Rmin, true);
 
 	if (settings.m_frsiCheck)
@@ -306,11 +331,11 @@ void ReportFrameConclusions::updateGermanStandard(int firstRow, const DINCriteri
 	// each wood and each wood-based layer against its own limit: both rows when both kinds are present
 	const InputData& input = *m_report.m_inputData;
 	if (!criteria.woodMaterials().empty()) {
-		m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (Wood) %1u<sub>m</sub> &lt; 5&nbsp;%").arg(QChar(0x0394)), Qt::AlignLeft);
+		m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (Wood) %1u<sub>m</sub> &le; 5&nbsp;%").arg(QChar(0x0394)), Qt::AlignLeft);
 		setCondensateVerdict(row++, verdict.woodLimitMet(input, criteria, false), false);
 	}
 	if (!criteria.woodbasedMaterials().empty()) {
-		m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (Wood based material) %1u<sub>m</sub> &lt; 3&nbsp;%").arg(QChar(0x0394)),
+		m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (Wood based material) %1u<sub>m</sub> &le; 3&nbsp;%").arg(QChar(0x0394)),
 							Qt::AlignLeft);
 		setCondensateVerdict(row++, verdict.woodLimitMet(input, criteria, true), true);
 	}

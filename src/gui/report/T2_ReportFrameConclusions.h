@@ -28,7 +28,7 @@ public:
 	void updateGermanStandard(int row, const DINCriteriaResult& criteria);
 
 	/*! DIN 4108-2 temperature factors of the condensation-period inside climate:
-		the required one (cut to one decimal) and the construction's.
+		the required one (cut to two decimals) and the construction's.
 		False when they cannot be found: an inside temperature not above the
 		check's outside temperature of -5 C, a negative humidity or a layer
 		that does not conduct heat. */
@@ -50,6 +50,12 @@ public:
 	double			m_spaceBeforeRemark = 0;
 
 private:
+	/*! Empties the table to the rows, with the margins of every row. */
+	void resetRows(unsigned int rows, double width);
+	/*! Results and criteria rows; returns the remark on a user-defined water-uptake limit. */
+	QString fillResults(double width);
+	/*! One row: why the project was not calculated, in the window's lines. */
+	void fillNotCalculated(const QStringList& reasons, double width);
 	void setResultRow(unsigned int row, const QString& label, const QString& symbol, const QString& value,
 					  const QString& unit);
 	void setResultRows(unsigned int& row);

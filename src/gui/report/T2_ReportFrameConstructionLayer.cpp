@@ -45,19 +45,24 @@ void ConstructionLayerFrame::update(QPaintDevice* device, double width) {
 		m_table.setCellText(unsigned(c) + 1, 0, headers[c], Qt::AlignLeft);
 
 	const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+	// the values as the layer panel shows them
+	auto shown = [](Material::MaterialParaType type, double value) {
+		return reportNumber(Material::materialValueFormatter(type, value));
+	};
 	for (unsigned int i = 1; i <= n; ++i) {
 		const MaterialLayer& layer = layers[i - 1];
 		const Material& m = layer.material;
 		m_table.setCellText(0, i, QString("%L1").arg(i), Qt::AlignCenter);
 		m_table.cell(0, i).setBackgroundColor(m.color);
 		m_table.setCellText(1, i, m.name.toHtmlEscaped(), Qt::AlignVCenter);
-		m_table.setCellText(2, i, localeNumber(layer.width(LengthUnit::Millimetre), 1), right);
-		m_table.setCellText(3, i, localeNumber(m.rho, m.rho >= 10.0 ? 0 : 2), right);
-		m_table.setCellText(4, i, localeNumber(layer.lambda(direction), 4), right);
-		m_table.setCellText(5, i, localeNumber(layer.mu(), 1), right);
-		m_table.setCellText(6, i, localeNumber(m.w_80, 4), right);
-		m_table.setCellText(7, i, localeNumber(m.w_sat, 4), right);
-		m_table.setCellText(8, i, localeNumber(awInSeconds ? m.m_Aw : m.m_Aw * Material::SQRT_SECONDS_PER_HOUR, 4), right);
+		m_table.setCellText(2, i, enteredNumber(layer.width(LengthUnit::Millimetre)), right);
+		m_table.setCellText(3, i, shown(Material::MPT_Rho, m.rho), right);
+		m_table.setCellText(4, i, shown(Material::MPT_Lambda, layer.lambda(direction)), right);
+		m_table.setCellText(5, i, shown(Material::MPT_Mu, layer.mu()), right);
+		m_table.setCellText(6, i, shown(Material::MPT_W80, m.w_80), right);
+		m_table.setCellText(7, i, shown(Material::MPT_Wsat, m.w_sat), right);
+		m_table.setCellText(8, i, shown(Material::MPT_Aw, awInSeconds ? m.m_Aw : m.m_Aw * Material::SQRT_SECONDS_PER_HOUR),
+							right);
 	}
 	m_tableRect = m_table.tableRect(device, width);
 
@@ -67,7 +72,7 @@ void ConstructionLayerFrame::update(QPaintDevice* device, double width) {
 		ConstructionLayerFrame::tr("d - layer thickness, ")
 		+ ConstructionLayerFrame::tr("&lambda; - design value of thermal conductivity, ")
 		+ ConstructionLayerFrame::tr("&mu; - vapour diffusion resistance factor, ")
-		+ ConstructionLayerFrame::tr("w<sub>80</sub>/w<sub>sat</sub> - %1, ").arg(ConstructionLayerFrame::tr("moisture content for 80% RH. resp. saturation"))
+		+ ConstructionLayerFrame::tr("w<sub>80</sub>/w<sub>sat</sub> - %1, ").arg(ConstructionLayerFrame::tr("moisture content at 80&nbsp;% RH or at saturation"))
 		+ ConstructionLayerFrame::tr("A<sub>w</sub> - %1, ").arg(ConstructionLayerFrame::tr("water uptake coefficient"))
 		+ ConstructionLayerFrame::tr("layers from left to right"));
 	m_legendRect = indentedFrameRect(m_legend, numberColumnWidth(), device, width);

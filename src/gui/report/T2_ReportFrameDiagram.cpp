@@ -47,15 +47,19 @@ void DiagramFrame::update(QPaintDevice* device, double width) {
 	m_captionFrame.setBackgroundColor(Qt::white);
 	m_captionRect = m_captionFrame.frameRect(device, width);
 	m_captionSpacing = m_textProperties.m_h2Descent;
-	m_diagramRect = QRectF(0, 0, int(width), int(width / 1.5));
+	// a project that was not calculated has no profile to draw: a note instead of an empty diagram
+	const bool calculated = m_report.calculated();
+	m_diagramRect = QRectF(0, 0, int(width), calculated ? int(width / 1.5) : 0);
 	if (m_scene == nullptr)
 		m_scene = new DiagramScene(m_report.m_fontFamily, false, device);
-	m_scene->setup(m_diagramRect.toRect(), device, m_report.m_resolution, *m_report.m_results,
-				   *m_report.m_inputData, m_diagramType);
+	if (calculated)
+		m_scene->setup(m_diagramRect.toRect(), device, m_report.m_resolution, *m_report.m_results,
+					   *m_report.m_inputData, m_diagramType);
 	double height = m_topSpacing + m_captionRect.height() + m_captionSpacing + m_diagramRect.height();
 	m_noteRect = QRectF(0, 0, 0, 0);
-	if (m_diagramType == Settings::DT_WaterContent) {
-		m_noteFrame.setText(noteText(*m_report.m_results));
+	if (!calculated || m_diagramType == Settings::DT_WaterContent) {
+		m_noteFrame.setText(calculated ? noteText(*m_report.m_results)
+									   : DisclaimerFrame::tr("No diagram: the construction was not calculated."));
 		m_noteFrame.setBackgroundColor(Qt::white);
 		m_noteRect = m_noteFrame.frameRect(device, width);
 		height += m_noteRect.height();
@@ -67,7 +71,8 @@ void DiagramFrame::print(QPainter* painter, const QRectF& rect) {
 	m_captionFrame.drawFrame(painter, QPointF(rect.left(), rect.top() + m_topSpacing), m_captionRect.width());
 	const double y = rect.top() + m_topSpacing + m_captionRect.height() + m_captionSpacing;
 	const QRectF target(int(rect.left()), int(y), int(m_diagramRect.width()), int(m_diagramRect.height()));
-	m_scene->render(painter, target, m_scene->sceneRect(), Qt::KeepAspectRatio);
-	if (m_diagramType == Settings::DT_WaterContent)
+	if (m_diagramRect.height() > 0)
+		m_scene->render(painter, target, m_scene->sceneRect(), Qt::KeepAspectRatio);
+	if (m_noteRect.height() > 0)
 		m_noteFrame.drawFrame(painter, QPointF(rect.left(), y + m_diagramRect.height()), m_noteRect.width());
 }

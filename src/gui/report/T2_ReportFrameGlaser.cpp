@@ -11,7 +11,7 @@
 namespace {
 
 QString climateText(double T, double rh) {
-	return QString("%L1&nbsp;%3C / %L2&nbsp;%").arg(T, 0, 'f', 0).arg(rh, 0, 'f', 0).arg(QChar(0x00B0));
+	return QString("%1&nbsp;%3C / %2&nbsp;%").arg(enteredNumber(T), enteredNumber(rh)).arg(QChar(0x00B0));
 }
 
 } // namespace
@@ -49,10 +49,10 @@ void GlaserFrame::update(QPaintDevice* device, double width) {
 	setPeriodRows(1, climate.condensationTime(true), climate.condensationInsideCond(), climate.condensationOutsideCond());
 	// surface condensation or a failed run leave figures that were never computed: a dash
 	const CondensateAssessment glaser = CondensateAssessment::glaser(results);
-	const bool figures = glaser.m_basis == CondensateAssessment::GlaserMethod;
+	const bool figures = m_report.calculated() && glaser.m_basis == CondensateAssessment::GlaserMethod;
 	// without condensate nothing evaporates or dries, and no zone exists
 	const bool condensate = figures && glaser.condensate();
-	const QString dash = QString::fromUtf8("\u2013");
+	const QString dash = notComputedText();
 	auto mass = [&](const char* symbol, double value, bool computed) {
 		return QString("%1 = %2").arg(symbol, computed ? QString("%L1&nbsp;kg/m<sup>2</sup>").arg(value, 0, 'f', 3) : dash);
 	};
@@ -60,7 +60,7 @@ void GlaserFrame::update(QPaintDevice* device, double width) {
 	m_table.setCellText(5, 1, mass("w<sub>T</sub>", results.m_glaserCondensateMass, figures), Qt::AlignLeft);
 
 	m_table.mergeCells(0, 5, 6, 1);
-	m_table.setCellText(0, 5, QString("<h3>%1</h3>").arg(GlaserFrame::tr("Drying Period (Summer)")), Qt::AlignLeft);
+	m_table.setCellText(0, 5, QString("<h3>%1</h3>").arg(GlaserFrame::tr("Evaporation Period (Summer)")), Qt::AlignLeft);
 	setPeriodRows(6, climate.evaporationTime(true), climate.evaporationInsideCond(), climate.evaporationOutsideCond());
 	m_table.setCellText(4, 6, GlaserFrame::tr("Potential drying mass"), Qt::AlignLeft);
 	m_table.setCellText(5, 6, mass("w<sub>V</sub>", results.m_glaserEvaporableMass, condensate), Qt::AlignLeft);

@@ -18,7 +18,7 @@ struct DisclaimerFrame {
 const double NO_LIQUID_TRANSPORT = 1e30;
 
 QString liquidResistanceText(double value) {
-	return value >= NO_LIQUID_TRANSPORT ? QString::fromUtf8("\u2013") : localeSignificant(value);
+	return value >= NO_LIQUID_TRANSPORT ? notComputedText() : localeSignificant(value);
 }
 
 } // namespace
@@ -34,7 +34,11 @@ void ResistanceFrame::update(QPaintDevice* device, double width) {
 	ReportFrameBase::update(device);
 	m_spaceBeforeCaption = m_textProperties.m_h2LineHeight;
 	const std::vector<MaterialLayer>& layers = m_report.m_inputData->m_layers;
-	const Results& results = *m_report.m_results;
+	// a project that was not calculated has no figures: empty cells, dashes in the sums
+	static const Results none;
+	const bool calculated = m_report.calculated();
+	const Results& results = calculated ? *m_report.m_results : none;
+	const QString dash = notComputedText();
 	const unsigned int n = unsigned(layers.size());
 
 	resetFramedTable(m_table, 5, n + 2);
@@ -65,8 +69,8 @@ void ResistanceFrame::update(QPaintDevice* device, double width) {
 	const unsigned int sumRow = n + 1;
 	m_table.setCellText(1, sumRow, QString("<h4>%1</h4>").arg(DisclaimerFrame::tr("Sum of resistances (moisture dependent)")),
 						Qt::AlignVCenter);
-	m_table.setCellText(2, sumRow, QString("<h4>%1</h4>").arg(localeNumber(sumR, 3)), right);
-	m_table.setCellText(3, sumRow, QString("<h4>%1</h4>").arg(localeSignificant(sumRv)), right);
+	m_table.setCellText(2, sumRow, QString("<h4>%1</h4>").arg(calculated ? localeNumber(sumR, 3) : dash), right);
+	m_table.setCellText(3, sumRow, QString("<h4>%1</h4>").arg(calculated ? localeSignificant(sumRv) : dash), right);
 	for (unsigned int c = 0; c < 5; ++c)
 		m_table.cell(c, sumRow).setBorderWidth(Loom::TableCell::BottomBorder, m_report.m_outerFrameWidth);
 
@@ -78,13 +82,13 @@ void ResistanceFrame::update(QPaintDevice* device, double width) {
 	m_sumTable.setCellText(0, 0, QString("<h4>%1</h4>").arg(DisclaimerFrame::tr("Total thermal resistance (moisture dependent):")),
 						   Qt::AlignLeft);
 	m_sumTable.setCellText(1, 0, "R<sub>T</sub>  ", Qt::AlignLeft);
-	m_sumTable.setCellText(2, 0, QString("= %1 m<sup>2</sup>K/W").arg(localeNumber(results.m_totalResistanceMoist, 3)),
-						   Qt::AlignLeft);
+	m_sumTable.setCellText(2, 0, calculated ? QString("= %1 m<sup>2</sup>K/W").arg(localeNumber(results.m_totalResistanceMoist, 3))
+										   : "= " + dash, Qt::AlignLeft);
 	m_sumTable.setCellText(0, 1, QString("<h4>%1</h4>").arg(DisclaimerFrame::tr("Thermal transmittance (U-value, moisture dependent):")),
 						   Qt::AlignLeft);
 	m_sumTable.setCellText(1, 1, "U  ", Qt::AlignLeft);
-	m_sumTable.setCellText(2, 1, QString("= %1 W/(m<sup>2</sup>K)").arg(localeNumber(results.m_uValueMoist, 3)),
-						   Qt::AlignLeft);
+	m_sumTable.setCellText(2, 1, calculated ? QString("= %1 W/(m<sup>2</sup>K)").arg(localeNumber(results.m_uValueMoist, 3))
+										   : "= " + dash, Qt::AlignLeft);
 	m_sumTableRect = m_sumTable.tableRect(device, width - indent);
 	m_sumTableRect.moveLeft(indent);
 	m_spaceAfterTable = m_textProperties.m_h4Descent;

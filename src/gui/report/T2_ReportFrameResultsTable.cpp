@@ -71,13 +71,13 @@ void ResultsTableFrame::fillHeaderAndAirRows(unsigned int n, double airRowHeight
 
 	const double Ti = climate.condensationInsideCond().m_temperature;
 	const double Te = climate.condensationOutsideCond().m_temperature;
-	m_table.setCellText(1, 1, ResultsTableFrame::tr("Air layer (warm side)"), Qt::AlignTop);
+	m_table.setCellText(1, 1, ResultsTableFrame::tr("Air (warm side)"), Qt::AlignTop);
 	m_table.setCellText(2, 1, coloured(Ti, RED, false, 1), RIGHT_TOP);
 	// the Glaser method takes the Magnus formula, the extended model the DIN 4108-3 one
 	const auto saturation = values.m_glaser ? &Calculation::pvsat_new : &Calculation::pvsat;
 	m_table.setCellText(3, 1, coloured(saturation(Ti), GREEN, false, 1), RIGHT_TOP);
 	setValue(4, 1, *values.m_vaporPressures, 0, PRESSURE, false, RIGHT_TOP);
-	m_table.setCellText(1, last, ResultsTableFrame::tr("Air layer (cold side)"), Qt::AlignBottom);
+	m_table.setCellText(1, last, ResultsTableFrame::tr("Air (cold side)"), Qt::AlignBottom);
 	m_table.setCellText(2, last, coloured(Te, RED, false, 1), RIGHT_BOTTOM);
 	m_table.setCellText(3, last, coloured(saturation(Te), GREEN, false, 1), RIGHT_BOTTOM);
 	setValue(4, last, *values.m_vaporPressures, n, PRESSURE, false, RIGHT_BOTTOM);
@@ -146,7 +146,22 @@ void ResultsTableFrame::update(QPaintDevice* device, double width) {
 	ReportFrameBase::update(device);
 	m_spaceBeforeCaption = m_textProperties.m_h2LineHeight;
 	updateCaption(ResultsTableFrame::tr("Temperatures, Vapour Pressures and Moisture Contents"), device, width);
+	if (m_report.calculated()) {
+		fillTable(device, width);
+	}
+	else {
+		// a project that was not calculated has no profile: a note instead of an empty table
+		resetFramedTable(m_table, 8, 0);
+		m_tableRect = QRectF();
+		m_legend.setText(ResultsTableFrame::tr("No figures: the construction was not calculated."));
+		m_legendRect = indentedFrameRect(m_legend, 0, device, width);
+	}
+	m_spaceAfterTable = m_textProperties.m_smallDescent;
+	m_rect = QRectF(0, 0, width, m_spaceAfterCaption + m_captionRect.height() + m_tableRect.height()
+					+ m_spaceBeforeCaption + m_legendRect.height() + m_spaceAfterTable);
+}
 
+void ResultsTableFrame::fillTable(QPaintDevice* device, double width) {
 	const unsigned int n = unsigned(m_report.m_inputData->m_layers.size());
 	resetFramedTable(m_table, 8, 2 * n + 3);
 	m_table.setTableSize(QSize(int(width), -1));
@@ -154,7 +169,7 @@ void ResultsTableFrame::update(QPaintDevice* device, double width) {
 		for (unsigned int col = 2; col <= 7; ++col)
 			m_table.cell(col, row).setRightMargin(2.0);
 	Loom::TextFrame measure(m_measureDocument);
-	measure.setText(ResultsTableFrame::tr("Air layer (warm side)"));
+	measure.setText(ResultsTableFrame::tr("Air (warm side)"));
 	fillHeaderAndAirRows(n, 1.5 * measure.frameRect(device, width).height());
 
 	const CondensateAssessment verdict = CondensateAssessment::verdictFor(*m_report.m_results);
@@ -172,14 +187,11 @@ void ResultsTableFrame::update(QPaintDevice* device, double width) {
 		+ ResultsTableFrame::tr("%1 - saturation vapour pressure, ").arg("p<sub>sat</sub>")
 		+ ResultsTableFrame::tr("p - vapour pressure, ")
 		+ ResultsTableFrame::tr("w - moisture content, ")
-		+ ResultsTableFrame::tr("d<sub>c</sub> - thickness of condensation layer,<br/>")
+		+ ResultsTableFrame::tr("d<sub>c</sub> - width of the wet zone,<br/>")
 		+ ResultsTableFrame::tr("M<sub>c</sub> - %1").arg(ResultsTableFrame::tr("condensation mass"))
 		+ (glaser ? QString("<br/>%1 %2").arg(ResultsTableFrame::tr("Temperatures and pressures by the Glaser method."),
 											  verdict.basisText()) : QString()));
 	m_legendRect = indentedFrameRect(m_legend, m_table.columnSize(0), device, width);
-	m_spaceAfterTable = m_textProperties.m_smallDescent;
-	m_rect = QRectF(0, 0, width, m_spaceAfterCaption + m_captionRect.height() + m_tableRect.height()
-					+ m_spaceBeforeCaption + m_legendRect.height() + m_spaceAfterTable);
 }
 
 void ResultsTableFrame::print(QPainter* painter, const QRectF& rect) {

@@ -48,6 +48,8 @@ private:
 		bool						m_glaser;
 	};
 	Profile profile() const;
+	/*! The table of the calculated profile and its legend. */
+	void fillTable(QPaintDevice* device, double width);
 	void fillHeaderAndAirRows(unsigned int n, double airRowHeight);
 	void fillLayerRows(unsigned int n, const std::set<int>& zoneBoundaries);
 	/*! Cell text of a stored value; empty when the vector holds no such index. */

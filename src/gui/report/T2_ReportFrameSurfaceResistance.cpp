@@ -28,11 +28,11 @@ void SurfaceResistanceFrame::update(QPaintDevice* device, double width) {
 	const QString value("= %1 m<sup>2</sup>K/W");
 	m_table.setCellText(0, 0, QString("<h4>%1</h4>").arg(SurfaceResistanceFrame::tr("Warm side:")), Qt::AlignLeft);
 	m_table.setCellText(1, 0, "R<sub>si</sub>  ", Qt::AlignLeft);
-	m_table.setCellText(2, 0, value.arg(localeNumber(climate.condensationInsideCond().m_surfaceResistance, 3)),
+	m_table.setCellText(2, 0, value.arg(enteredNumber(climate.condensationInsideCond().m_surfaceResistance)),
 						Qt::AlignLeft);
 	m_table.setCellText(0, 1, QString("<h4>%1</h4>").arg(SurfaceResistanceFrame::tr("Cold side:")), Qt::AlignLeft);
 	m_table.setCellText(1, 1, "R<sub>se</sub>  ", Qt::AlignLeft);
-	m_table.setCellText(2, 1, value.arg(localeNumber(climate.condensationOutsideCond().m_surfaceResistance, 3)),
+	m_table.setCellText(2, 1, value.arg(enteredNumber(climate.condensationOutsideCond().m_surfaceResistance)),
 						Qt::AlignLeft);
 
 	updateCaption(SurfaceResistanceFrame::tr("Surface Resistances"), device, width);

@@ -304,6 +304,11 @@ TEST(DiagramScene, InvalidInputOrUnusableLayersLeaveOnlyTheHiddenCaptions)
         s.setup(c.results, c.input, Settings::DT_WaterContent);
         EXPECT_EQ(itemSet(s.scene), cleared);
     }
+    // the layers of refused input can still be sketched, with their widths
+    SceneOnImage sketch;
+    sketch.setup(invalid, zone.input, Settings::DT_ConstructionSketch);
+    EXPECT_GT(sketch.scene.items().size(), 4 + zone.input.m_layers.size());
+    EXPECT_FALSE(visibleTexts(sketch.scene).isEmpty());
 }
 
 // The dimension chain writes the decimal separator of the interface, as every other number.

@@ -40,6 +40,16 @@ QString plainText(const QString& html)
     return QTextDocumentFragment::fromHtml(html).toPlainText();
 }
 
+const unsigned int DRYING_ROW = 7;
+
+// Caption, value and unit of a row of the summary as last painted.
+QStringList summaryRow(T2_ResultsWidget& widget, unsigned int row)
+{
+    const Loom::Table& table = widget.summaryTable();
+    return {plainText(table.cell(0, row).text()), plainText(table.cell(1, row).text()),
+            plainText(table.cell(2, row).text())};
+}
+
 // The texts a summary of the usual size paints for the input and its results.
 QStringList paintedTexts(const InputData& input, const Results& results)
 {
@@ -65,7 +75,7 @@ TEST(ResultsWidget, StatusTextForEveryResultCode)
         {"surface, warm side", withCode(4), red.arg("Condensation on the surface (warm side). No calculation possible.")},
         {"surface, cold side", withCode(5), red.arg("Condensation on the surface (cold side). No calculation possible.")},
         {"one layer", withCode(6), blue.arg("Only one layer. No condensate possible!")},
-        {"no condensate", withCode(7), blue.arg("No condensate emerges!")},
+        {"no condensate", withCode(7), blue.arg("No condensate forms!")},
         {"filling time: 249 d of 90 d", fillingTime(249 * 86400.0),
          blue.arg("The hygroscopic filling time (249 d) is longer than the condensation period (90 d): "
                   "the extended model finds no condensate.")},
@@ -99,6 +109,39 @@ TEST(ResultsWidget, BeforeAnyDataShowsTheEmptyProjectInGermanNumbers)
     // U-value by ISO 6946 of no layers: 1 / (0.04 + 0.13) = 5.882
     for (const char* text : {"Construction thickness", "0,000", "5,882", "No input!"})
         EXPECT_TRUE(texts.contains(text)) << text << " not in " << texts.join(" | ").toStdString();
+    // no condensate, so no drying time: a dash without a unit, never "0,00 d"
+    EXPECT_EQ(summaryRow(widget, DRYING_ROW), QStringList({"Drying time", QString::fromUtf8("\u2013"), ""}));
+    EXPECT_FALSE(texts.contains("0,00"));
+}
+
+// The drying-time row for every kind of outcome: days with the two decimals the verdict is judged
+// on, "No drying" for a condensate that does not dry out, a dash where no condensate was computed.
+TEST(ResultsWidget, DryingTimeRow)
+{
+    GermanLocale german;
+    const QString dash = QString::fromUtf8("\u2013");
+    struct Case { const char* name; int code; double seconds; QString value; QString unit; };
+    const Case cases[] = {
+        {"zone drying in 44.5 d", Results::RC_OneCondensationZone, 44.5 * 86400, "44,50", "d"},
+        {"plane drying in 89.996 d", Results::RC_OneCondensationPlane, 89.996 * 86400, "90,00", "d"},
+        {"zones that do not dry out", Results::RC_SeveralPlanesOrZones, -172800, "No drying", ""},
+        {"no condensate", Results::RC_NoCondensate, 0, dash, ""},
+        {"one layer", Results::RC_OneLayer, 0, dash, ""},
+        {"no free water after the filling time", Results::RC_FillingTimeExceedsPeriod, 0, dash, ""},
+        {"no solution of the extended model", Results::RC_AlgorithmFailure, Calculation::NO_DRYING, dash, ""},
+        {"surface condensation", Results::RC_CondensationInsideSurface, 0, dash, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Results results = withCode(c.code, {{1, 2}});
+        results.m_condensateMass = c.code >= Results::RC_OneCondensationPlane ? 0.2 : 0;
+        results.m_dryingTime = c.seconds;
+        T2_ResultsWidget widget;
+        widget.resize(420, 300);
+        widget.setData(makeInput({{brick(), 0.24}, {mineralWool(), 0.1}, {render(), 0.01}}), results);
+        paintedTexts(widget);
+        EXPECT_EQ(summaryRow(widget, DRYING_ROW), QStringList({"Drying time", c.value, c.unit}));
+    }
 }
 
 TEST(ResultsWidget, TimberFrameWallFiguresCheckedByHand)
@@ -123,7 +166,10 @@ TEST(ResultsWidget, TimberFrameWallFiguresCheckedByHand)
         QLocale::setDefault(previous);
         for (const QString& n : c.numbers)
             EXPECT_TRUE(texts.contains(n)) << n.toStdString() << " not in " << texts.join(" | ").toStdString();
-        EXPECT_TRUE(texts.contains("No condensate emerges!"));
+        EXPECT_TRUE(texts.contains("No condensate forms!"));
+        // nothing condenses, nothing dries: the dash, not a drying time of 0.00 days
+        EXPECT_TRUE(texts.contains(QString::fromUtf8("\u2013")));
+        EXPECT_FALSE(texts.contains(QLocale(c.locale).toString(0.0, 'f', 2)));
     }
 }
 
@@ -161,6 +207,11 @@ TEST(ResultsWidget, InvalidInputListsTheErrorsInsteadOfTheTable)
     EXPECT_TRUE(texts.contains("Invalid input!"));
     EXPECT_FALSE(texts.contains("Construction thickness"));
     EXPECT_TRUE(texts.join(" ").contains("layer #2"));
+
+    // a value outside its range: the check's line names the layer's material as typed, not read as markup
+    const InputData refused = makeInput({{brick(), 0.24}, {calcMaterial("Foil <PE>", 1e300, 10, 0.01, 0.1, 0.01), 0.02}});
+    const QString all = paintedTexts(refused, calculated(refused)).join(" ");
+    EXPECT_TRUE(all.contains("Layer 2 'Foil <PE>': the thermal conductivity")) << all.toStdString();
 }
 
 TEST(ResultsWidget, PicturesForEveryKindOfOutcome)

@@ -61,7 +61,7 @@ TEST_F(ConstructionWidgetTest, EmptyDatabaseShowsOnlyTheNameColumn) {
 	EXPECT_EQ(model.columnCount(), 1);
 	EXPECT_EQ(model.rowCount(), 0);
 	EXPECT_EQ(header(model, 0), "Name");
-	EXPECT_EQ(selectedLabel(), "Nothing");
+	EXPECT_EQ(selectedLabel(), "None");
 	EXPECT_FALSE(m_widget->findChild<Loom::ConstructionViewWidget*>()->isVisible());
 	EXPECT_FALSE(button("buttonEdit")->isEnabled());
 	EXPECT_FALSE(button("buttonRemove")->isEnabled());
@@ -157,7 +157,7 @@ TEST_F(ConstructionWidgetTest, PreviewShowsNameSketchAndNotes) {
 	EXPECT_FALSE(button("buttonCopy")->isVisible());
 
 	view()->clearSelection();
-	EXPECT_EQ(selectedLabel(), "Nothing");
+	EXPECT_EQ(selectedLabel(), "None");
 	EXPECT_EQ(m_widget->m_selectedConstruction, nullptr);
 	EXPECT_FALSE(button("buttonEdit")->isEnabled());
 
@@ -184,7 +184,7 @@ TEST_F(ConstructionWidgetTest, RemoveSelectsTheFirstOrNothing) {
 	button("buttonRemove")->click();
 	EXPECT_EQ(list.count(), 0);
 	EXPECT_EQ(m_widget->m_selectedConstruction, nullptr);
-	EXPECT_EQ(selectedLabel(), "Nothing");
+	EXPECT_EQ(selectedLabel(), "None");
 	EXPECT_FALSE(button("buttonEdit")->isEnabled());
 	EXPECT_FALSE(button("buttonRemove")->isEnabled());
 	EXPECT_EQ(view()->model()->columnCount(), 1);

@@ -81,7 +81,7 @@ protected:
 	void expectSelected(const Material* material, const char* what) {
 		const int id = material == nullptr ? -1 : int(material->materialId);
 		EXPECT_EQ(highlightedIds(), id < 0 ? std::vector<int>() : std::vector<int>{ id }) << what;
-		EXPECT_EQ(selectedLabel(), id < 0 ? QString("Nothing") : QString("%1 - %2").arg(id).arg(material->name))
+		EXPECT_EQ(selectedLabel(), id < 0 ? QString("None") : QString("%1 - %2").arg(id).arg(material->name))
 			<< what;
 		const Material* remembered = m_widget->selectedMaterial();
 		EXPECT_EQ(remembered == nullptr ? -1 : int(remembered->materialId), id) << what;

@@ -10,7 +10,10 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <iostream>
 #include <set>
+#include <vector>
 #include <QPushButton>
 #include <QTest>
 
@@ -104,24 +107,37 @@ TEST_F(LogViewer, OversizedLogIsShownFromItsEndInWholeLines) {
 	}
 }
 
-// The width test the viewer picks its font by: fixed-pitch fonts pass whether
-// or not the system reports them so, proportional ones fail.
+// The width test the viewer picks its font by: fixed-pitch fonts pass whether or not the system
+// reports them so, proportional ones fail. The fonts the build installs (fonts-dejavu-core) give
+// at least one case of each kind; others are judged where they are installed.
 TEST_F(LogViewer, FixedFontsAreToldByTheirGlyphs) {
-	struct Case { const char* family; bool equal; };
+	struct Case { const char* family; bool fixedPitch; };
 	const Case cases[] = {
 		{"DejaVu Sans Mono", true},
 		{"Noto Sans Mono", true},	// reported as not fixed-pitch
+		{"Liberation Mono", true},
 		{"DejaVu Sans", false},
+		{"DejaVu Serif", false},
 		{"Noto Sans", false},
+		{"Liberation Sans", false},
 	};
 	const QStringList installed = QFontDatabase().families();
+	std::set<bool> judged;
+	QStringList missing;
 	for (const Case& c : cases) {
-		if (!installed.contains(c.family))
+		if (!installed.contains(c.family)) {
+			missing << c.family;
 			continue;
+		}
 		QFont font(c.family);
 		font.setPointSize(10);
-		EXPECT_EQ(ShowLogfile::hasEqualAdvances(font), c.equal) << c.family;
+		EXPECT_EQ(ShowLogfile::hasEqualAdvances(font), c.fixedPitch) << c.family;
+		judged.insert(c.fixedPitch);
 	}
+	EXPECT_EQ(judged.size(), 2u) << "no fixed-pitch or no proportional font of the cases is installed "
+									"(Debian: fonts-dejavu-core); missing: " << missing.join(", ").toStdString();
+	if (!missing.isEmpty())
+		std::cout << "[   NOTE   ] not installed, not judged: " << missing.join(", ").toStdString() << std::endl;
 }
 
 TEST_F(LogViewer, GrabbedForLooking) {
@@ -141,20 +157,25 @@ TEST_F(LogViewer, GrabbedForLooking) {
 	QApplication::processEvents();
 	EXPECT_EQ(dialog.windowTitle(), "Log File");
 	expectNothingCut(&dialog);
-	// one screen line per log line, in a font whose blanks line the columns up
+	// one screen line per log line
 	QPlainTextEdit* view = dialog.findChild<QPlainTextEdit*>("plainTextEdit");
-	EXPECT_TRUE(ShowLogfile::hasEqualAdvances(view->font())) << view->font().family().toStdString();
 	ASSERT_EQ(view->blockCount(), 3);
 	for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
 		EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
-	// the messages start in sight, in one column
-	std::set<int> messageX;
+	// in a font whose blanks line the columns up: the contexts, padded with blanks to one length,
+	// end in one column as laid out on screen; the messages start in sight, in one column
+	std::vector<qreal> paddedEnd, messageX;
 	for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
-		const int x = int(block.layout()->lineAt(0).cursorToX(block.text().lastIndexOf('\t') + 1));
-		EXPECT_LT(x + 100, view->viewport()->width()) << block.text().toStdString();
-		messageX.insert(x);
+		const QTextLine line = block.layout()->lineAt(0);
+		const int lastTab = block.text().lastIndexOf('\t');
+		paddedEnd.push_back(line.cursorToX(lastTab));
+		messageX.push_back(line.cursorToX(lastTab + 1));
+		EXPECT_LT(messageX.back() + 100, view->viewport()->width()) << block.text().toStdString();
 	}
-	EXPECT_EQ(messageX.size(), 1u);
+	for (const std::vector<qreal>* column : {&paddedEnd, &messageX}) {
+		const auto [left, right] = std::minmax_element(column->begin(), column->end());
+		EXPECT_LT(*right - *left, 0.5) << view->font().family().toStdString() << ": from " << *left << " to " << *right;
+	}
 	EXPECT_FALSE(T2Test::grabToPng(&dialog, "ShowLogfile").isEmpty());
 }
 

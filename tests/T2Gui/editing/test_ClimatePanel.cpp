@@ -1,4 +1,5 @@
 #include "ClimatePanelFixture.h"
+#include "LanguageScope.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -18,8 +19,8 @@ TEST_F(ClimatePanelTest, FieldLimitsAndMessages) {
 	useStandard(AssessmentConditions::ST_Custom);
 	showPeriod(false);	// the temperature limits apply in the evaporation period
 	// the ranges the project check applies to the values of a file
-	const QString periodMessage = "The condensation time must be above 0 d and at most 365 d.";
-	const QString dryingMessage = "The drying time must be above 0 d and at most 365 d.";
+	const QString periodMessage = "The condensation period must be above 0 d and at most 365 d.";
+	const QString dryingMessage = "The evaporation period must be above 0 d and at most 365 d.";
 	const QString temperatureMessage = "The temperature must be at least -40 " + Degree + "C and at most 80 " + Degree + "C.";
 	const QString humidityMessage = "The relative humidity must be at least 0 % and at most 100 %.";
 	const QString resistanceMessage = "The surface resistance must be above 0 m²K/W and at most 1 m²K/W.";
@@ -158,12 +159,33 @@ TEST_F(ClimatePanelTest, WinterAndSummerShowTheirPeriod) {
 	EXPECT_EQ(stack().count(), 0);
 }
 
-TEST_F(ClimatePanelTest, ValuesMatchingNoPresetSelectTheFirstEntryWithoutCommand) {
-	useStandard(AssessmentConditions::ST_Custom);
-	climate().setSingleValue(VT_Temperature, PT_Condensation, true, 21.5);
-	showSide(true);
-	EXPECT_EQ(child<QComboBox>("comboBoxClimatePresets")->currentIndex(), 0);
-	EXPECT_EQ(stack().count(), 0);
+// Values of no preset are custom conditions in every language, wherever the custom entry sorts
+// among the preset names (in Polish after the DIN presets); showing them pushes no command.
+TEST_F(ClimatePanelTest, ValuesMatchingNoPresetShowTheCustomEntryInEveryLanguage) {
+	struct Case { bool inside; ValueType value; double v; const char* custom; };
+	const Case cases[] = {
+		{true, VT_RelativeHumidity, 66, "Custom climate conditions, indoor"},
+		{true, VT_Temperature, 21.5, "Custom climate conditions, indoor"},
+		{false, VT_Temperature, -7, "Custom climate conditions, outdoor"},
+	};
+	for (const char* language : {"en", "de", "pl"}) {
+		LanguageScope scope(language);
+		for (const Case& c : cases) {
+			SCOPED_TRACE(std::string(language) + " " + c.custom);
+			Project::instance().create();
+			document()->m_inputData.m_layers = {MaterialLayer(Material("Brick", MaterialCategory(MaterialCategory::BuildingBrick),
+				"", "", "", "", 1800, 0.8, 10, 0.01, 0.3, 0.1, 17), 0.24)};
+			climate().setType(AssessmentConditions::ST_Custom);
+			climate().setSingleValue(c.value, PT_Condensation, c.inside, c.v);
+			Project::instance().setModified(Project::MT_Data);
+			// the list is built anew for the side, in the language
+			showSide(!c.inside);
+			showSide(c.inside);
+			EXPECT_EQ(child<QComboBox>("comboBoxClimatePresets")->currentText(),
+					  QCoreApplication::translate("QObject", c.custom));
+			EXPECT_EQ(stack().count(), 0);
+		}
+	}
 }
 
 TEST_F(ClimatePanelTest, StandardChoiceIsOneCommandWhoseRunsUpdateThePanel) {
@@ -384,13 +406,13 @@ TEST_F(ClimatePanelTest, PeriodLengthKeepsTheCustomClimate) {
 	showSide(true);
 	enter(field("lineEditCondensationTime"), "100");
 	ASSERT_EQ(stack().count(), 1);
-	EXPECT_EQ(stack().undoText(), "change of the condensation time");
+	EXPECT_EQ(stack().undoText(), "change of the condensation period");
 	EXPECT_DOUBLE_EQ(climate().condensationTime(true), 100);
 	EXPECT_DOUBLE_EQ(climate().condensationInsideCond().m_temperature, 22);
 	EXPECT_DOUBLE_EQ(climate().condensationOutsideCond().m_temperature, -7);
 	enter(field("lineEditDryingTime"), "45");
 	ASSERT_EQ(stack().count(), 2);
-	EXPECT_EQ(stack().undoText(), "change of the drying time");
+	EXPECT_EQ(stack().undoText(), "change of the evaporation period");
 	EXPECT_DOUBLE_EQ(climate().evaporationTime(true), 45);
 	EXPECT_DOUBLE_EQ(climate().condensationTime(true), 100);
 

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
 
+#include "LanguageScope.h"
 #include "ReportTestFixtures.h"
 #include "T2_DINCriteriaResult.h"
 #include "T2_MinimumHeatResistance.h"
@@ -56,11 +61,11 @@ const char* const DRYING_KEY = "Drying time in summer";
 
 } // namespace
 
-// Codes 0, 1 and 3 to 5 are failed calculations: they leave no condensate figures, so those
-// criteria cannot be assessed. Codes 6 and 7 have no condensate, nor has code 8, where the
-// hygroscopic storage takes up all vapour; codes 9 to 11 are judged on the extended model's
-// figures; code 2, where the extended model has none, on the Glaser method's, which the summary
-// then shows with the reason.
+// Code 1 is input the calculation refused: nothing is judged. Codes 0 and 3 to 5 are failed
+// calculations: they leave no condensate figures, so those criteria cannot be assessed. Codes 6
+// and 7 have no condensate, nor has code 8, where the hygroscopic storage takes up all vapour;
+// codes 9 to 11 are judged on the extended model's figures; code 2, where the extended model has
+// none, on the Glaser method's, which the summary then shows with the reason.
 TEST(ReportConclusions, ResultCodes) {
 	ReportSettingsScope scope;
 	const ReportProject project = realisticReportProjects()[1];
@@ -70,14 +75,14 @@ TEST(ReportConclusions, ResultCodes) {
 	DINCriteriaResult::ZoneList glaserZones;
 	for (const Results::Zone& z : project.results.m_glaserZones)
 		glaserZones.emplace_back(z.first - 1, z.second);
-	enum Basis { None, NoCondensate, Extended, Glaser };
+	enum Basis { None, NotCalculated, NoCondensate, Extended, Glaser };
 	const struct {
 		int code;
 		const char* outcome;	// text of row 3, or null when the condensate mass stands there
 		Basis basis;
 	} cases[] = {
 		{0, "Unspecific error.", None},
-		{1, "Unspecific error.", None},
+		{1, nullptr, NotCalculated},
 		{2, "No solution of the extended moisture-storage model.", Glaser},
 		{3, "Algorithm missing. No calculation possible.", None},
 		{4, "Surface condensation left side. No calculation possible.", None},
@@ -103,8 +108,21 @@ TEST(ReportConclusions, ResultCodes) {
 		const bool nonCapillary = criteria.kPlaneWithNonCapillar(zones);
 		const double limit = nonCapillary ? 0.5 : 1.0;
 		const Conclusions table = conclusions(project.input, results);
+		if (c.basis == NotCalculated) {
+			// refused input: the reasons instead of figures and verdicts
+			EXPECT_EQ(table.labels, QStringList("No results: the construction cannot be calculated with this input.\n"
+												"The input is not valid."));
+			continue;
+		}
+		ASSERT_GT(table.labels.size(), 5);
 		if (c.outcome != nullptr) {
-			EXPECT_TRUE(table.labels[3].startsWith(c.outcome)) << table.labels[3].toStdString();
+			// the filling-time line carries the project's figures after its fixed beginning
+			if (c.code == Results::RC_FillingTimeExceedsPeriod) {
+				EXPECT_TRUE(table.labels[3].startsWith(c.outcome)) << table.labels[3].toStdString();
+			}
+			else {
+				EXPECT_EQ(table.labels[3], c.outcome);
+			}
 			// thermal rows, outcome, Glaser figures, verdict explained, climate and edition
 			EXPECT_EQ(table.labels.size(), (c.basis == Glaser ? 8 : 6) + criteria.rows() + (nonCapillary ? 1 : 0));
 		}
@@ -118,7 +136,10 @@ TEST(ReportConclusions, ResultCodes) {
 			EXPECT_EQ(table.values[4], QString::number(Mc, 'f', 3));
 			EXPECT_EQ(table.labels[5], "Drying time (Glaser method)");
 			EXPECT_EQ(table.values[5], QString::number(tev / DAY, 'f', 2));
-			EXPECT_TRUE(table.labels[6].contains("DIN 4108-3 verdict on the Glaser method: ")) << table.labels[6].toStdString();
+			// by hand in the core tests: 1.404 kg/m2 of Glaser condensate against 1.0 kg/m2
+			EXPECT_EQ(table.labels[6], QString::fromUtf8("DIN 4108-3 not fulfilled \u2013 DIN 4108-3 verdict on the Glaser "
+				"method: the extended model has no solution for this construction.\nNot fulfilled: condensate "
+				"1.404 kg/m\u00b2 > 1.0 kg/m\u00b2."));
 		}
 		const int condensateRow = table.row(CONDENSATE_KEY) + (nonCapillary ? 1 : 0);
 		const bool failed = c.basis == None;
@@ -131,6 +152,41 @@ TEST(ReportConclusions, ResultCodes) {
 		EXPECT_FALSE(table.values.join(' ').contains("nan"));
 		EXPECT_FALSE(table.labels.join(' ').contains("Unspecific") && c.code == 2);
 	}
+}
+
+// A project the calculation refuses gets no figure and no verdict, not even for the minimum
+// thermal resistance or the temperature factor: one row with the reasons the window lists, also
+// while the results of an earlier calculation are still at hand.
+TEST(ReportConclusions, RefusedProjectGetsTheWindowsReasonsInsteadOfVerdicts) {
+	ReportSettingsScope scope;
+	scope.settings().m_frsiCheck = true;
+	scope.settings().m_dryingReserve = 0.1;
+	InputData input = timberFrameWall(true);
+	const Results before = calculated(input);
+	input.m_layers[1].material.m_lambda = 1e300;	// the PE foil
+	ASSERT_NE(input.check(), InputData::S_Valid);
+	for (const Results& results : {calculated(input), before}) {
+		const Conclusions table = conclusions(input, results);
+		ASSERT_EQ(table.labels.size(), 1);
+		EXPECT_EQ(table.labels[0], (QStringList("No results: the construction cannot be calculated with this input.")
+									+ input.faults()).join('\n'));
+		EXPECT_TRUE(table.labels[0].contains("Layer 2 'PE vapour retarder': the thermal conductivity 1e+300 W/mK")) << table.labels[0].toStdString();
+		EXPECT_EQ(table.values, QStringList(""));
+	}
+}
+
+// Where the extended model has no solution the summary gives the reason as the window does.
+TEST(ReportConclusions, NoSolutionGivesTheReason) {
+	ReportSettingsScope scope;
+	const InputData roof = workedExampleFlatRoof();
+	Calculation calc;
+	calc.calculate(roof, HeatFlowUpwards);
+	const Results& r = calc.m_results;
+	ASSERT_EQ(r.m_resultCode, Results::RC_AlgorithmFailure);
+	ASSERT_EQ(r.m_messages.size(), 1);
+	const Conclusions table = conclusions(roof, r, HeatFlowUpwards);
+	EXPECT_EQ(table.labels[3], "No solution of the extended moisture-storage model.\n" + plain(r.m_messages.front()));
+	EXPECT_TRUE(table.labels[3].contains("which both take up no liquid water")) << table.labels[3].toStdString();
 }
 
 TEST(ReportConclusions, NoCondensationWithDefaultSettings) {
@@ -173,7 +229,7 @@ TEST(ReportConclusions, CriteriaPassAndFail) {
 		results.m_condensateMasses[2] = Mc;
 		return results;
 	};
-	for (double Mc : {0.2, 0.3, 0.49, 0.5, 0.5004, 0.5006, 1.4}) {
+	for (double Mc : {0.2, 0.225, 0.226, 0.3, 0.49, 0.5, 0.5004, 0.5006, 1.4}) {
 		SCOPED_TRACE(Mc);
 		const Results results = inOsb(Mc);
 		const Conclusions table = conclusions(project.input, results);
@@ -183,7 +239,8 @@ TEST(ReportConclusions, CriteriaPassAndFail) {
 		EXPECT_EQ(table.labels[noCapillary + 1],
 				  QString::fromUtf8("Check according to DIN 4108-3 2018 and 2024 with Aw \u2264 0.1 kg/m2h\u00bd"));
 		EXPECT_EQ(table.values[noCapillary + 1], verdictText(Mc <= 0.5004));
-		EXPECT_EQ(table.verdict(QString::fromUtf8("(Wood based material) \u0394um < 3 %")), verdictText(Mc < 0.225));
+		// DIN 4108-3 forbids more than 3 %: the board may take exactly its limit
+		EXPECT_EQ(table.verdict(QString::fromUtf8("(Wood based material) \u0394um \u2264 3 %")), verdictText(Mc <= 0.225));
 	}
 
 	// a user-defined water-uptake limit names itself in words (0.3 / 60 kg/(m2 s^0.5) = 0.3 kg/(m2 h^0.5))
@@ -198,8 +255,8 @@ TEST(ReportConclusions, CriteriaPassAndFail) {
 	wood.m_layers[2].material.setFlags(false, true, false, false);
 	const DINCriteriaResult woodCriteria(wood, project.results.m_condensationZones);
 	ASSERT_FALSE(woodCriteria.woodMaterials().empty());
-	for (double Mc : {0.3, 0.4})
-		EXPECT_EQ(conclusions(wood, inOsb(Mc)).verdict(QString::fromUtf8("(Wood) \u0394um < 5 %")), verdictText(Mc < 0.375)) << Mc;
+	for (double Mc : {0.3, 0.375, 0.376, 0.4})
+		EXPECT_EQ(conclusions(wood, inOsb(Mc)).verdict(QString::fromUtf8("(Wood) \u0394um \u2264 5 %")), verdictText(Mc <= 0.375)) << Mc;
 
 	// drying time: under 90 days fulfilled, no drying never
 	const struct {
@@ -231,6 +288,12 @@ TEST(ReportConclusions, MinimumThermalResistanceAndDryingReserve) {
 		const Conclusions table = conclusions(project.input, results);
 		EXPECT_EQ(table.verdict(QString::fromUtf8("DIN 4108-2 2004 Tab. 3 row 11.1, thermal resistance R \u2265 1.75")), verdictText(R >= 1.75)) << R;
 	}
+	// a light construction's requirement stands in a clause of the text, not in a row of table 3
+	scope.settings().m_minimumHeatResVersion = MinimumHeatResistance::DIN4108_2_2013;
+	scope.settings().m_minimumHeatResConstruction = MinimumHeatResistance::CK_LightConstruction;
+	EXPECT_EQ(conclusions(project.input, project.results).verdict(
+				  QString::fromUtf8("DIN 4108-2 2013 clause 5.1.2.2, thermal resistance R \u2265 1.75")),
+			  verdictText(project.results.m_layerResistanceDry >= 1.75));
 
 	scope.settings().m_dryingReserve = 0.1;
 	const double Mc = project.results.m_condensateMass;
@@ -258,7 +321,7 @@ TEST(ReportConclusions, MinimumThermalResistanceAndDryingReserve) {
 }
 
 // DIN 4108-2: theta_si,min = (theta_i + 109.8) (phi_i / 80)^0.1247 - 109.8,
-// f_Rsi,min = (theta_si,min + 5) / (theta_i + 5) cut to one decimal,
+// f_Rsi,min = (theta_si,min + 5) / (theta_i + 5) cut to the two decimals of the standard's 0.70,
 // f_Rsi = (R + Rse) / (R + 0.25 + Rse).
 TEST(ReportConclusions, TemperatureFactor) {
 	ReportSettingsScope scope;
@@ -272,7 +335,7 @@ TEST(ReportConclusions, TemperatureFactor) {
 	EXPECT_DOUBLE_EQ(fRsiMin, 0.7);
 	EXPECT_NEAR(fRsi, 0.44 / 0.69, 1e-12);
 	Conclusions table = conclusions(brickWall, calculated(brickWall));
-	const int row = table.row(QString::fromUtf8("DIN 4108-2 Check for minimum fRsi \u2265 0.7"));
+	const int row = table.row(QString::fromUtf8("DIN 4108-2 Check for minimum fRsi \u2265 0.70"));
 	ASSERT_GE(row, 0);
 	EXPECT_EQ(table.values[row], "fRsi = 0.64: Requirement not fulfilled");
 
@@ -288,9 +351,18 @@ TEST(ReportConclusions, TemperatureFactor) {
 		const double R = (0.29 * c.first - 0.04) / (1 - c.first);
 		const InputData wall = makeInput({{brick(), R * 0.6}});
 		table = conclusions(wall, calculated(wall));
-		EXPECT_EQ(table.verdict(QString::fromUtf8("Check for minimum fRsi \u2265 0.7")),
+		EXPECT_EQ(table.verdict(QString::fromUtf8("Check for minimum fRsi \u2265 0.70")),
 				  QString("fRsi = %1: %2").arg(c.first, 0, 'f', 2).arg(verdictText(c.second))) << c.first;
 	}
+
+	// the limit with the decimals it has: 20 C / 57 %: 129.8 x 0.7125^0.1247 - 109.8 = 14.63 C;
+	// 19.63 / 25 = 0.785, printed 0.78 and not rounded to 0.8 (nor cut to 0.7)
+	const InputData humid = withClimate(brickWall, VT_RelativeHumidity, true, 57);
+	ASSERT_TRUE(ReportFrameConclusions::temperatureFactors(humid, HeatFlowHorizontal, fRsiMin, fRsi));
+	EXPECT_DOUBLE_EQ(fRsiMin, 0.78);
+	table = conclusions(humid, calculated(humid));
+	EXPECT_EQ(table.verdict(QString::fromUtf8("DIN 4108-2 Check for minimum fRsi \u2265 0.78")),
+			  "fRsi = 0.64: Requirement not fulfilled");
 
 	// an inside temperature at the check's outside temperature has no factor
 	for (double Ti : {-5.0, -8.0}) {
@@ -330,5 +402,68 @@ TEST(ReportConclusions, ClimateAndEditionAreNamed) {
 		scope.settings().m_DIN4108_3_Type = c.edition;
 		const Conclusions table = conclusions(input, calculated(input));
 		EXPECT_TRUE(table.labels.contains(c.text)) << table.labels.join(" | ").toStdString();
+	}
+}
+
+namespace {
+
+// Words of at least five letters: the parts of a word broken inside itself are shorter or differ.
+QStringList longWords(const QString& text) {
+	QStringList words;
+	for (const QString& w : text.split(QRegularExpression("[^\\p{L}]+"), Qt::SkipEmptyParts))
+		if (w.size() >= 5)
+			words << w;
+	return words;
+}
+
+} // namespace
+
+// German words are long: at the narrowest page width the summary is printed on (A5 less 20 mm
+// margins, 108 mm) no line ends inside a word. A cell breaks between words or at a hyphen and is
+// as wide as its longest word. Checked on the painted lines of every cell; pictures under
+// build/test-images/.../report.
+TEST(ReportConclusions, NoWordIsBrokenInsideItself) {
+	ReportSettingsScope scope;
+	scope.settings().m_frsiCheck = true;
+	scope.settings().m_dryingReserve = 0.1;
+	LanguageScope german("de");
+	std::vector<ReportProject> projects = realisticReportProjects();
+	projects.push_back(reportProject("flat_roof", workedExampleFlatRoof(), projectInformation("Flat roof", "")));
+	for (const ReportProject& project : projects) {
+		SCOPED_TRACE(project.name.toStdString());
+		const double width = 108 / 25.4 * 96;
+		QBuffer buffer;
+		buffer.open(QIODevice::WriteOnly);
+		QSvgGenerator svg;
+		svg.setOutputDevice(&buffer);
+		svg.setResolution(96);
+		svg.setSize(QSize(int(width), 2000));
+		Report report("DejaVu Sans");
+		report.set(project.input, project.results, project.info, scope.settings());
+		ReportFrameConclusions frame(report, "DejaVu Sans", report.m_textDocument);
+		frame.update(&svg, width);
+		{
+			QPainter painter(&svg);
+			frame.print(&painter, QRectF(0, 0, width, frame.m_rect.height()));
+		}
+		QStringList painted;
+		for (const QString& line : readSvg(buffer.data()).texts)
+			painted << longWords(line);
+		QStringList broken;
+		for (unsigned int row = 0; row < frame.m_table.rowCount(); ++row)
+			for (unsigned int col = 0; col < frame.m_table.columnCount(); ++col)
+				for (const QString& word : longWords(plain(frame.m_table.cell(col, row).text())))
+					if (!painted.contains(word))
+						broken << word;
+		EXPECT_TRUE(broken.isEmpty()) << broken.join(" | ").toStdString();
+		EXPECT_LE(frame.m_tableRect.width(), width + 1);
+
+		QImage page = whiteImage(QSize(int(width), int(frame.m_rect.height()) + 1), 96);
+		frame.update(&page, width);
+		{
+			QPainter painter(&page);
+			frame.print(&painter, QRectF(0, 0, width, frame.m_rect.height()));
+		}
+		page.save(reportOutputDir() + "/summary_de_a5_" + project.name + ".png");
 	}
 }

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QPainter>
 
+#include "LanguageScope.h"
 #include "ReportTestFixtures.h"
 #include "T2_ReportFrameConstructionLayer.h"
 
@@ -198,9 +200,9 @@ TEST(ReportDocument, SectionsFollowTheReportSettings) {
 		const bool footer = scope.settings().m_activatedFrames.contains(FrameFooter);
 		EXPECT_EQ(report.m_bodyRect.top() == 0, !header);
 		EXPECT_EQ(report.m_bodyRect.bottom() == report.m_effectivePageSize.height() - 1, !footer);
-		const QString text = pdfText(pdf);
-		if (text.isEmpty())
+		if (!pdfTextReadable())
 			continue;
+		const QString text = pdfText(pdf);
 		for (int i = 0; i < 10; ++i) {
 			const bool on = scope.settings().m_activatedFrames.contains(ReportFrame(FrameSketch + i));
 			EXPECT_EQ(text.contains(BODY_CAPTIONS[i]), on) << BODY_CAPTIONS[i];
@@ -211,6 +213,8 @@ TEST(ReportDocument, SectionsFollowTheReportSettings) {
 		EXPECT_TRUE(!header || text.contains("Vexalon 2 Pro"));
 		EXPECT_EQ(text.contains("The assessment holds"), scope.settings().m_activatedFrames.contains(FrameDisclaimer));
 	}
+	if (!pdfTextReadable())
+		GTEST_SKIP() << "pdftotext is missing: the sections were not read from the printed pages";
 }
 
 TEST(ReportDocument, NoSectionGivesOneEmptyPage) {
@@ -354,8 +358,8 @@ TEST(ReportDocument, VerdictBasisAndDisagreementInTheSummary) {
 		 {"DIN 4108-3 fulfilled", "The methods disagree: extended model 0.892", "Glaser method 1.404",
 		  "not fulfilled (condensate 1.404"}},
 		{"timber_frame_wall_12_layers", timberFrameWallTwelveLayers(), HeatFlowHorizontal,
-		 {"DIN 4108-3 fulfilled", "DIN 4108-3 verdict on the Glaser method", "(Wood) \u0394um < 5 %",
-		  "(Wood based material) \u0394um < 3 %", "wT = 0.280 kg/m2"}},
+		 {"DIN 4108-3 fulfilled", "DIN 4108-3 verdict on the Glaser method", "(Wood) \u0394um \u2264 5 %",
+		  "(Wood based material) \u0394um \u2264 3 %", "wT = 0.280 kg/m2"}},
 		{"concrete_interior_insulation_w80_0.040", concreteInteriorInsulation(0.040), HeatFlowHorizontal,
 		 {"DIN 4108-3 fulfilled", "The methods disagree: extended model 0.005", "(drying time 103.5"}},
 		{"concrete_interior_insulation_w80_0.045", concreteInteriorInsulation(0.045), HeatFlowHorizontal,
@@ -384,4 +388,95 @@ TEST(ReportDocument, VerdictBasisAndDisagreementInTheSummary) {
 		EXPECT_FALSE(text.contains("1120"));
 		EXPECT_FALSE(text.contains("Cannot be assessed"));
 	}
+}
+
+namespace {
+
+// The whole report of a project that the calculation refuses, in the language, as PDF text with
+// its lines joined; empty when pdftotext is missing. Pages under build/test-images/.../report.
+QString refusedProjectText(const InputData& input, const QString& name, const QString& language) {
+	LanguageScope scope(language);
+	const Results results = calculated(input);
+	ProjectInformation info = projectInformation("Refused", name);
+	Report report(Settings::instance().m_fontFamily);
+	report.set(input, results, info, Settings::instance().m_reportSettings);
+	const QString pdf = reportOutputDir() + QString("/refused_%1_%2.pdf").arg(name, language);
+	report.print(pdfPrinter(pdf, 300).get());
+	pdfToPng(pdf, reportOutputDir() + QString("/refused_%1_%2").arg(name, language));
+	return pdfText(pdf).simplified();
+}
+
+// What the report of a refused project must not hold, and what it must, in the language; returns
+// the text, empty when pdftotext is missing.
+QString expectNothingJudged(const InputData& input, const QString& name, const QString& language) {
+	SCOPED_TRACE((name + " " + language).toStdString());
+	const QString text = refusedProjectText(input, name, language);
+	if (text.isEmpty())
+		return text;
+	LanguageScope scope(language);
+	EXPECT_NE(input.m_status, InputData::S_Valid);
+	// the lines the window lists, word for word
+	for (const QString& line : input.faults())
+		EXPECT_TRUE(text.contains(line.simplified())) << line.toStdString() << "\n" << text.toStdString();
+	const struct { const char* context; const char* text; } notes[] = {
+		{"ReportFrameConclusions", "No results: the construction cannot be calculated with this input."},
+		{"ResultsTableFrame", "No figures: the construction was not calculated."},
+		{"DisclaimerFrame", "No diagram: the construction was not calculated."},
+	};
+	for (const auto& n : notes)
+		EXPECT_TRUE(text.contains(QCoreApplication::translate(n.context, n.text))) << n.text;
+	// no verdict, no outcome, and no figure that was not computed (a pressure of 0.0 Pa, a mass of 0.000)
+	const struct { const char* context; const char* text; } verdicts[] = {
+		{"ReportFrameConclusions", "Requirement fulfilled"}, {"ReportFrameConclusions", "Requirement not fulfilled"},
+		{"ReportFrameConclusions", "DIN 4108-3 fulfilled"}, {"ReportFrameConclusions", "DIN 4108-3 not fulfilled"},
+		{"ReportFrameConclusions", "Cannot be assessed"}, {"ReportFrameConclusions", "Unspecific error."},
+		{"GlaserFrame", "fulfilled"}, {"GlaserFrame", "not fulfilled"},
+	};
+	for (const auto& v : verdicts)
+		EXPECT_FALSE(text.contains(QCoreApplication::translate(v.context, v.text))) << v.text;
+	EXPECT_FALSE(text.contains(QRegularExpression("(?<![\\d.,])0[.,]0+(?![\\de])"))) << text.toStdString();
+	// values as the window shows them: no number of hundreds of digits
+	EXPECT_FALSE(text.contains(QRegularExpression("\\d{16}"))) << text.toStdString();
+	return text;
+}
+
+} // namespace
+
+// A project the calculation refuses is printed with the reasons the window gives, the values as
+// the window shows them, and no verdict and no figure that was not computed, in every language:
+// a PE foil whose thermal conductivity lies outside its range, a board with a vapour diffusion
+// resistance factor of 1e300.
+TEST(ReportDocument, RefusedProjectIsNotJudged) {
+	ReportSettingsScope scope;
+	scope.settings().m_activatedFrames = allFrames();
+	scope.settings().m_frsiCheck = true;
+	scope.settings().m_dryingReserve = 0.1;
+	InputData input = timberFrameWall(true);
+	input.m_layers[1].material.m_lambda = 1e300;
+	input.m_layers[3].material.m_mu = 1e300;
+	input.check();
+	for (const char* language : {"en", "de", "pl"})
+		if (expectNothingJudged(input, "foil_lambda", language).isEmpty())
+			GTEST_SKIP() << "pdftotext is missing";
+
+	// the input check refuses it, the results a calculation left before do not count
+	InputData wet = timberFrameWall(true);
+	const Results before = calculated(wet);
+	wet.m_layers[2].material.w_80 = 0.95;      // above its saturation content of 0.9
+	ASSERT_NE(wet.check(), InputData::S_Valid);
+	ProjectInformation info;
+	Report report(Settings::instance().m_fontFamily);
+	report.set(wet, before, info, scope.settings());
+	EXPECT_EQ(report.notCalculatedReasons(), InputData::richText(wet.faults()));
+	expectNothingJudged(wet, "w80_above_saturation", "en");
+}
+
+// Enable once the opening check refuses a winter inside temperature below the outside one (the
+// pair rule of the opening check): today such a project is calculated and judged.
+TEST(ReportDocument, DISABLED_WinterInsideBelowOutsideIsNotJudged) {
+	ReportSettingsScope scope;
+	scope.settings().m_activatedFrames = allFrames();
+	InputData input = withClimate(timberFrameWall(true), VT_Temperature, true, -10);
+	for (const char* language : {"en", "de", "pl"})
+		expectNothingJudged(input, "winter_inside_below_outside", language);
 }

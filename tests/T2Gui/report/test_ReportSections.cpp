@@ -176,7 +176,7 @@ TEST(ReportSections, ShortResultVectorsLeaveCellsEmpty) {
 	for (std::size_t stored : {std::size_t(0), std::size_t(2)}) {
 		SCOPED_TRACE(stored);
 		Results results = indexedResults(stored);
-		results.m_resultCode = Results::RC_InvalidInput;
+		results.m_resultCode = Results::RC_NoCondensate;
 		results.m_layerResistances.assign(stored, 0.5);
 		results.m_diffusionResistances.assign(stored, 1e9);
 		results.m_liquidResistances.assign(stored, 1e35);
@@ -225,8 +225,8 @@ TEST(ReportSections, ResistanceFormats) {
 	EXPECT_EQ(plain(frame->m_sumTable.cell(2, 1).text()), "= 0.436 W/(m2K)");
 
 	auto surface = s.laidOut<SurfaceResistanceFrame>();
-	EXPECT_EQ(plain(surface->m_table.cell(2, 0).text()), "= 0.250 m2K/W");	// DIN 4108-3 inside
-	EXPECT_EQ(plain(surface->m_table.cell(2, 1).text()), "= 0.040 m2K/W");
+	EXPECT_EQ(plain(surface->m_table.cell(2, 0).text()), "= 0.25 m2K/W");	// DIN 4108-3 inside, as entered
+	EXPECT_EQ(plain(surface->m_table.cell(2, 1).text()), "= 0.04 m2K/W");
 }
 
 TEST(ReportSections, MaterialTableFormats) {
@@ -241,36 +241,78 @@ TEST(ReportSections, MaterialTableFormats) {
 		auto frame = s.laidOut<ConstructionLayerFrame>();
 		const Loom::Table& t = frame->m_table;
 		EXPECT_EQ(t.cell(1, 1).text(), "Light &lt;fill&gt;");
-		EXPECT_EQ(t.cell(2, 1).text(), "50.0");
-		EXPECT_EQ(t.cell(3, 1).text(), "9.50");
+		// the values as the layer panel shows them
+		EXPECT_EQ(t.cell(2, 1).text(), "50");
+		EXPECT_EQ(t.cell(3, 1).text(), "9.5");
 		EXPECT_EQ(t.cell(3, 3).text(), "500");
+		EXPECT_EQ(t.cell(4, 1).text(), "0.040");
+		EXPECT_EQ(t.cell(5, 1).text(), "1.0");
+		EXPECT_EQ(t.cell(6, 1).text(), "0.0010");
+		EXPECT_EQ(t.cell(7, 1).text(), "0.5000");
 		EXPECT_EQ(t.cell(8, 1).text(), perSecond ? "0.0100" : "0.6000");
 		EXPECT_EQ(plain(t.cell(8, 0).text()), perSecond ? QString::fromUtf8("Aw\n[kg/m2s\u00bd]")
 														 : QString::fromUtf8("Aw\n[kg/m2h\u00bd]"));
 		EXPECT_EQ(t.cell(0, 1).backgroundColor(), QColor(200, 10, 10));
 		EXPECT_EQ(t.cell(1, 1).backgroundColor(), QColor(Qt::white));
 		// the air layer conducts as a 40 mm air layer does, not with its stored value
-		EXPECT_EQ(t.cell(4, 2).text(), QString::number(air.lambda(0.04, HeatFlowHorizontal), 'f', 4));
-		EXPECT_NE(t.cell(4, 2).text(), "0.0250");
+		EXPECT_EQ(t.cell(4, 2).text(), QString::number(air.lambda(0.04, HeatFlowHorizontal), 'f', 3));
+		EXPECT_NE(t.cell(4, 2).text(), "0.025");
 		EXPECT_DOUBLE_EQ(frame->m_legendRect.x(), frame->numberColumnWidth());
 	}
+
+	// values far outside their ranges, as a refused file holds them, as powers of ten and never as
+	// hundreds of digits; nothing is no power of ten
+	Material refused = calcMaterial("Refused", 1e300, 1e300, 0.01, 0.1, 0);
+	Section r(makeInput({{refused, 0.05}}), Results());
+	auto frame = r.laidOut<ConstructionLayerFrame>();
+	EXPECT_EQ(frame->m_table.cell(4, 1).text(), "1.0&nbsp;&middot;&nbsp;10<sup>300</sup>");
+	EXPECT_EQ(frame->m_table.cell(5, 1).text(), "1.0&nbsp;&middot;&nbsp;10<sup>300</sup>");
+	EXPECT_EQ(frame->m_table.cell(6, 1).text(), "0.0100");
+	EXPECT_EQ(frame->m_table.cell(8, 1).text(), "0");
 }
 
+// The climate prints as entered: the decimals the value has, up to the six significant digits
+// of the climate panel, whole numbers whole; in the climate table and in the Glaser section alike.
 TEST(ReportSections, ClimateValuesAndIndent) {
+	const struct { double T, rh, Te; const char* inside; const char* humidity; const char* outside; } cases[] = {
+		{20.5, 50, -5, "20.5", "50", "-5"},
+		{19.6, 49.7, -10.2, "19.6", "49.7", "-10.2"},
+		{20, 66, -10, "20", "66", "-10"},
+		{19.123456, 55.55, 0.25, "19.1235", "55.55", "0.25"},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.inside);
+		InputData input = bricks(2);
+		AssessmentConditions& climate = input.m_assessmentConditions;
+		climate.setType(AssessmentConditions::ST_Custom);
+		climate.setSingleValue(VT_Temperature, PT_Condensation, true, c.T);
+		climate.setSingleValue(VT_RelativeHumidity, PT_Condensation, true, c.rh);
+		climate.setSingleValue(VT_Temperature, PT_Condensation, false, c.Te);
+		Section s(input, Results());
+		const auto frame = s.laidOut<ClimateFrame>();
+		const Loom::Table& winter = frame->m_winterTable;
+		// never broken from its unit
+		EXPECT_EQ(winter.cell(1, 2).text(), QString::fromUtf8("%1&nbsp;\u00b0C").arg(c.inside));
+		EXPECT_EQ(winter.cell(1, 3).text(), QString("%1&nbsp;%").arg(c.humidity));
+		EXPECT_EQ(winter.cell(4, 2).text(), QString::fromUtf8("%1&nbsp;\u00b0C").arg(c.outside));
+		const auto glaser = s.laidOut<GlaserFrame>();
+		EXPECT_EQ(glaser->m_table.cell(2, 2).text(), QString::fromUtf8("%1&nbsp;\u00b0C / %2&nbsp;%").arg(c.inside, c.humidity));
+	}
+	{
+		GermanLocale german;
+		InputData input = bricks(2);
+		input.m_assessmentConditions.setType(AssessmentConditions::ST_Custom);
+		input.m_assessmentConditions.setSingleValue(VT_Temperature, PT_Condensation, true, 20.5);
+		Section s(input, Results());
+		EXPECT_EQ(s.laidOut<ClimateFrame>()->m_winterTable.cell(1, 2).text(), QString::fromUtf8("20,5&nbsp;\u00b0C"));
+	}
+
 	InputData input = bricks(2);
-	AssessmentConditions& climate = input.m_assessmentConditions;
-	climate.setSingleValue(VT_Temperature, PT_Condensation, true, 19.6);
-	climate.setSingleValue(VT_RelativeHumidity, PT_Condensation, true, 49.7);
-	climate.setSingleValue(VT_Temperature, PT_Condensation, false, -10.2);
-	climate.setEvaporationTime(60.5);
+	input.m_assessmentConditions.setEvaporationTime(60.5);
 	Section s(input, Results());
 	auto frame = s.laidOut<ClimateFrame>();
-	const Loom::Table& winter = frame->m_winterTable;
-	EXPECT_EQ(winter.cell(1, 2).text(), QString::fromUtf8("20&nbsp;\u00b0C"));	// never broken from its unit
-	EXPECT_EQ(winter.cell(1, 3).text(), "50&nbsp;%");
-	EXPECT_EQ(winter.cell(4, 2).text(), QString::fromUtf8("-10&nbsp;\u00b0C"));
 	EXPECT_EQ(plain(frame->m_winterDuration.text()), "Duration of Condensation Period (winter): 90 d");
-	EXPECT_EQ(plain(frame->m_summerDuration.text()), "Duration of Drying Period (summer): 60.5 d");
+	EXPECT_EQ(plain(frame->m_summerDuration.text()), "Duration of Evaporation Period (summer): 60.5 d");
 	EXPECT_EQ(frame->m_winterDurationRect.x(), 0);		// no layer table laid out yet
 
 	// the report lays the layer table out first: the lines are indented by its number column
@@ -290,6 +332,7 @@ TEST(ReportSections, GlaserSummary) {
 	Results results;
 	results.m_glaserResultCode = Results::RC_OneCondensationPlane;
 	results.m_glaserZones = {{1, 1}};
+	results.m_glaserPlaneMasses = {0, 0.4567, 0};
 	results.m_glaserCondensateMass = 0.4567;
 	results.m_glaserEvaporableMass = 1.2;
 	results.m_glaserDryingTime = 5184000;
