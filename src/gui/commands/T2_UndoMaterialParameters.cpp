@@ -4,7 +4,6 @@
 
 #include "T2_ConstructionTableWidget.h"
 #include "T2_InputLimits.h"
-#include "T2_MoistStorageValidator.h"
 #include "T2_Project.h"
 #include "T2_Settings.h"
 
@@ -77,8 +76,8 @@ bool T2_UndoMaterialParameters::isInRange(double value) const {
 	const Material& m = layer().material;
 	switch (m_type) {
 		case MPT_Mu:		return inputRange(IQ_Mu).contains(value);
-		case MPT_W80:		return MoistStorageValidator::check(true, value, m.w_sat) == MoistStorageValidator::R_Valid;
-		case MPT_Wsat:		return MoistStorageValidator::check(false, value, m.w_80) == MoistStorageValidator::R_Valid;
+		case MPT_W80:		return Material::checkMoistureEntry(true, value, m.w_sat) == 0;
+		case MPT_Wsat:		return Material::checkMoistureEntry(false, value, m.w_80) == 0;
 		case MPT_Lambda:	return inputRange(IQ_Lambda).contains(value);
 		case MPT_Aw:		return inputRange(IQ_Aw).contains(value);
 		case MPT_Width:		return MaterialLayer::isValidWidth(value);

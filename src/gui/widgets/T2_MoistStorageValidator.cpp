@@ -7,14 +7,6 @@
 #include "T2_InputLimits.h"
 #include "T2_Material.h"
 
-namespace {
-
-InputQuantity quantity(bool isW80) {
-	return isW80 ? IQ_W80 : IQ_Wsat;
-}
-
-} // namespace
-
 MoistStorageValidator::MoistStorageValidator(const Material* material, bool isW80, Loom::ValidatingLineEdit* partner) :
 	m_material(material),
 	m_isW80(isW80),
@@ -30,7 +22,7 @@ bool MoistStorageValidator::isValid(double value) {
 	// a partner field without a number is no partner: the value is judged alone
 	if (!partnerValue(m_other))
 		m_other = std::numeric_limits<double>::quiet_NaN();
-	m_result = check(m_isW80, value, m_other);
+	m_result = Material::checkMoistureEntry(m_isW80, value, m_other);
 	// re-colours the partner; its text, cursor and undo history stay
 	if (m_partner != nullptr)
 		m_partner->revalidate();
@@ -46,25 +38,13 @@ bool MoistStorageValidator::partnerValue(double& other) const {
 	return m_partner != nullptr && m_partner->isValidNumber(other);
 }
 
-int MoistStorageValidator::check(bool isW80, double value, double partner) {
-	const ValueRange& own = inputRange(quantity(isW80));
-	if (!own.contains(value)) {
-		if (!(value > own.min))
-			return isW80 ? R_W80NotPositive : R_WsatNotPositive;
-		return isW80 ? R_W80TooLarge : R_WsatTooLarge;
-	}
-	if (!inputRange(quantity(!isW80)).contains(partner))
-		return R_Valid;
-	return isW80 ? Material::checkMoistStorage(value, partner) : Material::checkMoistStorage(partner, value);
-}
-
 QString MoistStorageValidator::toolTip() {
 	switch (m_result) {
 		case R_W80NotPositive:
 		case R_W80TooLarge:
 		case R_WsatNotPositive:
 		case R_WsatTooLarge:
-			return rangeSentence(m_isW80).arg(inputRange(quantity(m_isW80)).text(unit()));
+			return rangeSentence(m_isW80).arg(inputRange(m_isW80 ? IQ_W80 : IQ_Wsat).text(unit()));
 		case R_W80NotBelowWsat:
 		case R_W95NotBelowWsat:
 			break;

@@ -9,13 +9,11 @@ namespace Loom {
 	class ValidatingLineEdit;
 }
 
-/*! Checks a moisture content at 80 % RH or at saturation: within its own
-	range, and against its partner quantity, taken from a material or from the
-	partner field, when the partner lies within its own range. A partner that
-	is wrong itself is corrected in its own field, so either value of a wrong
-	pair can be corrected first. After every check the partner field is
-	validated again; a flag keeps the two validators from asking each other
-	endlessly.
+/*! Checks a moisture content at 80 % RH or at saturation as
+	Material::checkMoistureEntry does, against its partner quantity taken from
+	a material or from the partner field, and explains a refusal with the limit.
+	After every check the partner field is validated again; a flag keeps the
+	two validators from asking each other endlessly.
 */
 class MoistStorageValidator : public Loom::ValidatorBase {
 	Q_OBJECT
@@ -42,10 +40,6 @@ public:
 	/*! Why the value was refused, with the limit it broke; empty when accepted. */
 	QString toolTip() override;
 
-	/*! Code of a w_80 (isW80) or w_sat value against the other quantity of the
-		pair; the pair rule applies only when the partner lies within its range.
-	*/
-	static int check(bool isW80, double value, double partner);
 	/*! Code of the last check; 7 before the first. */
 	int result() const { return m_result; }
 
