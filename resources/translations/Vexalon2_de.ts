@@ -91,7 +91,7 @@
         <translation>Unbekannte Randbedingung</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+179"/>
         <source>Inside temperature of the condensation period: %1 must be %2.</source>
         <translation>Innentemperatur der Tauperiode: %1 muss %2 sein.</translation>
     </message>
@@ -131,7 +131,12 @@
         <translation>Relative Luftfeuchte außen in der Verdunstungsperiode: %1 muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>infinite (heat transfer coefficient 0)</source>
+        <translation>unendlich (Wärmeübergangskoeffizient 0)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Inside surface resistance: %1 must be %2.</source>
         <translation>Innerer Wärmeübergangswiderstand: %1 muss %2 sein.</translation>
     </message>
@@ -154,6 +159,21 @@
         <location line="+2"/>
         <source>Length of the evaporation period: %1 must be %2.</source>
         <translation>Dauer der Verdunstungsperiode: %1 muss %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The project file has no inside climate (element &apos;Interior&apos;): the inside values shown are defaults. Set the inside climate in the climate panel.</source>
+        <translation>Die Projektdatei enthält kein Innenklima (Element „Interior“): Die angezeigten Innenwerte sind Standardwerte. Legen Sie das Innenklima im Klimabereich fest.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The project file has no outside climate (element &apos;Exterior&apos;): the outside values shown are defaults. Set the outside climate in the climate panel.</source>
+        <translation>Die Projektdatei enthält kein Außenklima (Element „Exterior“): Die angezeigten Außenwerte sind Standardwerte. Legen Sie das Außenklima im Klimabereich fest.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The project file has no period lengths (element &apos;Options&apos;): the lengths shown are defaults. Set them with the assessment standard or as custom conditions.</source>
+        <translation>Die Projektdatei enthält keine Periodendauern (Element „Options“): Die angezeigten Dauern sind Standardwerte. Legen Sie sie über das Nachweisverfahren oder als benutzerdefinierte Randbedingungen fest.</translation>
     </message>
 </context>
 <context>
@@ -228,12 +248,17 @@
         <translation>Ungültige Wärmeleitfähigkeit %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+181"/>
         <source>Error in Glaser-Calculation.</source>
         <translation>Fehler in der Glaser-Berechnung.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+32"/>
+        <source>The project file gives no valid heat-flow direction: choose upwards, downwards or horizontal in the toolbar.</source>
+        <translation>Die Projektdatei enthält keine gültige Wärmestromrichtung: Wählen Sie in der Werkzeugleiste aufwärts, abwärts oder horizontal.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <location line="+5"/>
         <source>temperature</source>
         <translation>Temperatur</translation>
@@ -895,7 +920,7 @@ nach DIN 4108-2 Tabelle 3</translation>
 <context>
     <name>Construction</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+118"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+121"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+46"/>
@@ -1002,7 +1027,7 @@ Schicht %1</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseWidget.cpp" line="+55"/>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseWidget.cpp" line="+56"/>
         <location line="+47"/>
         <source>None</source>
         <translation>Keine</translation>
@@ -1068,7 +1093,7 @@ Schicht %1</translation>
         <translation>Bauteildatenbank (*.constr)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Construction read error.</source>
         <translation>Fehler beim Lesen der Konstruktionen.</translation>
     </message>
@@ -1078,6 +1103,11 @@ Schicht %1</translation>
 The file is empty, damaged or not a construction database.</source>
         <translation>Aus der Datei „%1“ konnten keine Konstruktionen gelesen werden.
 Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No constructions could be read from file &apos;%1&apos;.</source>
+        <translation>Aus der Datei „%1“ konnten keine Konstruktionen gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -1263,12 +1293,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>DatabaseFile</name>
     <message>
-        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+89"/>
-        <source>The database file &apos;%1&apos; is a folder, a pipe or a device, not a regular file. It was not read and will not be overwritten.</source>
-        <translation>Die Datenbankdatei „%1“ ist ein Ordner, eine Pipe oder ein Gerät, keine reguläre Datei. Sie wurde nicht gelesen und wird nicht überschrieben.</translation>
+        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+83"/>
+        <source>The database file &apos;%1&apos; was not read. %2 It will not be overwritten.</source>
+        <translation>Die Datenbankdatei „%1“ wurde nicht gelesen. %2 Sie wird nicht überschrieben.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %L2 entries could be read. It could not be copied aside and will not be overwritten.</source>
         <translation>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %L2 Einträge konnten gelesen werden. Sie konnte nicht beiseitekopiert werden und wird nicht überschrieben.</translation>
     </message>
@@ -1277,17 +1307,11 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %L2 entries could be read. The original file was kept as &apos;%3&apos;.</source>
         <translation>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %L2 Einträge konnten gelesen werden. Die ursprüngliche Datei wurde als „%3“ aufbewahrt.</translation>
     </message>
-    <message>
-        <location filename="../../src/core/T2_MaterialList.cpp" line="+543"/>
-        <location filename="../../src/core/T2_Project.cpp" line="+73"/>
-        <source>It is a folder, a pipe or a device, not a regular file.</source>
-        <translation>Es ist ein Ordner, eine Pipe oder ein Gerät, keine reguläre Datei.</translation>
-    </message>
 </context>
 <context>
     <name>DiagramView</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+180"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+181"/>
         <source>Save SVG</source>
         <translation>SVG speichern</translation>
     </message>
@@ -1297,7 +1321,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>SVG-Dateien (*.svg)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
@@ -1406,12 +1430,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Das Projekt wurde mit einer neueren Programmversion gespeichert (Dateiversion %1); diese Version kann es nicht lesen.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>Keyword &apos;FileVersion&apos; missing!</source>
         <translation>Schlüsselwort „FileVersion“ fehlt!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Error reading project file &apos;%1&apos;
 </source>
         <translation>Fehler beim Lesen der Projektdatei „%1“
@@ -1499,6 +1523,44 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
 </context>
 <context>
+    <name>FileAccess</name>
+    <message>
+        <location filename="../../src/core/T2_FileAccess.cpp" line="+20"/>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You have no permission to read the file.</source>
+        <translation>Sie haben keine Berechtigung, die Datei zu lesen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file name is a symbolic link that leads back to itself.</source>
+        <translation>Der Dateiname ist eine symbolische Verknüpfung, die auf sich selbst zurückführt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file cannot be opened (system error %1).</source>
+        <translation>Die Datei kann nicht geöffnet werden (Systemfehler %1).</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>It is a folder, a pipe or a device, not a regular file.</source>
+        <translation>Es ist ein Ordner, eine Pipe oder ein Gerät, keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The file is larger than %L1 MB, more than any project, material list or database holds: it is damaged or of another kind, and is not read.</source>
+        <translation>Die Datei ist größer als %L1 MB, mehr als jedes Projekt, jede Materialliste und jede Datenbank umfasst: Sie ist beschädigt oder von anderer Art und wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The file is write-protected: you have no permission to change it.</source>
+        <translation>Die Datei ist schreibgeschützt: Sie haben keine Berechtigung, sie zu ändern.</translation>
+    </message>
+</context>
+<context>
     <name>FooterFrame</name>
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameFooter.cpp" line="+47"/>
@@ -1582,7 +1644,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>Globals</name>
     <message>
-        <location filename="../../src/core/T2_Globals.cpp" line="+82"/>
+        <location filename="../../src/core/T2_Globals.cpp" line="+83"/>
         <source>No program to show PDF files is installed. Install a PDF viewer, or open the manual yourself:
 %1</source>
         <translation>Es ist kein Programm zum Anzeigen von PDF-Dateien installiert. Installieren Sie einen PDF-Betrachter oder öffnen Sie das Handbuch selbst:
@@ -1642,7 +1704,22 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>InputData</name>
     <message>
-        <location filename="../../src/core/T2_InputData.cpp" line="+51"/>
+        <location filename="../../src/core/T2_InputData.cpp" line="+28"/>
+        <source>The construction has more than %L1 layers, more than any construction has: the file is damaged.</source>
+        <translation>Die Konstruktion hat mehr als %L1 Schichten, mehr als jede Konstruktion hat: Die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Layers %1 and %2 have the same index %3 in the project file, so their order is uncertain: check it, then move or change a layer to confirm it.</source>
+        <translation>Die Schichten %1 und %2 haben in der Projektdatei denselben Index %3, daher ist ihre Reihenfolge unsicher: Prüfen Sie sie und verschieben oder ändern Sie dann eine Schicht, um sie zu bestätigen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Layers %1 to %2 have the same index %3 in the project file, so their order is uncertain: check it, then move or change a layer to confirm it.</source>
+        <translation>Die Schichten %1 bis %2 haben in der Projektdatei denselben Index %3, daher ist ihre Reihenfolge unsicher: Prüfen Sie sie und verschieben oder ändern Sie dann eine Schicht, um sie zu bestätigen.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Illegal keyword &apos;%1&apos;</source>
         <translation>Unzulässiges Schlüsselwort „%1“</translation>
     </message>
@@ -1657,7 +1734,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Fehler beim Lesen des Parameters „RelHum“!</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+76"/>
         <source>Layer %1 &apos;%2&apos;: </source>
         <translation>Schicht %1 &apos;%2&apos;: </translation>
     </message>
@@ -1697,7 +1774,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Der Materialdatensatz ist ungültig (Rohdichte oder Kategorie).</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+74"/>
+        <source>The project file holds %L1 constructions; only the last one is shown: check its layers, then move or change a layer to confirm them.</source>
+        <translation>Die Projektdatei enthält %L1 Konstruktionen; nur die letzte wird angezeigt: Prüfen Sie ihre Schichten und verschieben oder ändern Sie dann eine Schicht, um sie zu bestätigen.</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>More than four climate conditions!</source>
         <translation>Mehr als vier Klimarandbedingungen!</translation>
     </message>
@@ -1712,7 +1794,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Fehler beim Lesen einer Klimarandbedingung!</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Four climate conditions are required!</source>
         <translation>Vier Klimarandbedingungen sind erforderlich!</translation>
     </message>
@@ -1725,9 +1807,24 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>KeywordLine</name>
     <message>
-        <location filename="../../src/core/T2_KeywordLines.cpp" line="+95"/>
+        <location filename="../../src/core/T2_KeywordLines.cpp" line="+31"/>
+        <source>Line %1 is longer than %L2 characters: the file is damaged or of another kind.</source>
+        <translation>Zeile %1 ist länger als %L2 Zeichen: Die Datei ist beschädigt oder von anderer Art.</translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <source>The file ends inside the block &apos;%1&apos; that begins in line %2: it is cut short or damaged.</source>
         <translation>Die Datei endet innerhalb des Blocks „%1“, der in Zeile %2 beginnt: Sie ist abgeschnitten oder beschädigt.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>There is not enough memory to read the file.</source>
+        <translation>Es ist nicht genug Arbeitsspeicher vorhanden, um die Datei zu lesen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file cannot be read: it is damaged.</source>
+        <translation>Die Datei kann nicht gelesen werden: Sie ist beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -1951,7 +2048,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+68"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+70"/>
         <source>Jpg image (*.jpg)</source>
         <translation>JPG-Bild (*.jpg)</translation>
     </message>
@@ -1976,7 +2073,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Datei exportieren</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+96"/>
         <source>Show/hide main toolbar</source>
         <translation>Hauptwerkzeugleiste ein-/ausblenden</translation>
     </message>
@@ -2041,7 +2138,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>unbenannt.%1</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+127"/>
         <source>Save project before closing</source>
         <translation>Projekt vor dem Schließen speichern</translation>
     </message>
@@ -2061,7 +2158,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Die Projektdatei „%1“ konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Values outside the limits</source>
         <translation>Werte außerhalb der Grenzen</translation>
     </message>
@@ -2090,7 +2187,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>%1-Projektdatei wählen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Error #4: File not found</source>
         <translation>Fehler Nr. 4: Datei nicht gefunden</translation>
     </message>
@@ -2149,7 +2246,17 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Änderung des Materials der Schicht %L1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
+        <source>Too many layers</source>
+        <translation>Zu viele Schichten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A construction can have at most %L1 layers.</source>
+        <translation>Eine Konstruktion kann höchstens %L1 Schichten haben.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>insertion of a construction left of layer %L1</source>
         <translation>Einfügen einer Konstruktion links von Schicht %L1</translation>
     </message>
@@ -2199,12 +2306,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Änderung auf horizontalen Wärmestrom</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>The file &apos;%1&apos; could not be written.</source>
         <translation>Die Datei „%1“ konnte nicht geschrieben werden.</translation>
     </message>
@@ -2310,7 +2417,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-366"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-377"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
     </message>
@@ -2371,7 +2478,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-511"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-520"/>
         <source>About %1 ...</source>
         <translation>Über %1 ...</translation>
     </message>
@@ -2716,7 +2823,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+265"/>
         <source>Invalid encoding &apos;%1&apos; of material colour.</source>
         <comment>Material</comment>
         <translation>Ungültige Kodierung „%1“ der Materialfarbe.</translation>
@@ -2855,8 +2962,8 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location filename="../../src/gui/dialogs/T2_MaterialDatabaseDialog.cpp" line="+90"/>
-        <source>Damaged database file</source>
-        <translation>Beschädigte Datenbankdatei</translation>
+        <source>Problem with a database file</source>
+        <translation>Problem mit einer Datenbankdatei</translation>
     </message>
 </context>
 <context>
@@ -2975,14 +3082,14 @@ Projekte, die es verwenden, behalten ihre eigene Kopie.</translation>
         <translation>;;Benutzer-Materialdatenbank (*.vmat)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
         <source>Cannot import the material database &apos;%1&apos;.
 %2</source>
         <translation>Die Materialdatenbank „%1“ kann nicht importiert werden.
 %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+21"/>
         <source>The file &apos;%1&apos; is damaged or is not a material database.
 No material was added.</source>
         <translation>Die Datei „%1“ ist beschädigt oder keine Materialdatenbank.
@@ -3007,8 +3114,8 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 materials found in file &apos;%2&apos;</source>
-        <translation>%1 Materialien in der Datei „%2“ gefunden</translation>
+        <source>%L1 materials found in file &apos;%2&apos;</source>
+        <translation>%L1 Materialien in der Datei „%2“ gefunden</translation>
     </message>
 </context>
 <context>
@@ -3415,7 +3522,7 @@ Es wurde kein Material hinzugefügt.</translation>
 <context>
     <name>MaterialLayer</name>
     <message>
-        <location filename="../../src/core/T2_FirstEditionBlocks.cpp" line="+26"/>
+        <location filename="../../src/core/T2_FirstEditionBlocks.cpp" line="+27"/>
         <source>Error reading layer width!</source>
         <translation>Fehler beim Lesen der Schichtdicke!</translation>
     </message>
@@ -3438,12 +3545,32 @@ Es wurde kein Material hinzugefügt.</translation>
 <context>
     <name>MaterialList</name>
     <message>
-        <location filename="../../src/core/T2_MaterialList.cpp" line="-307"/>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="+124"/>
+        <source>The built-in material file &apos;%1&apos; cannot be used: %2 Its materials are missing from the material database.</source>
+        <translation>Die mitgelieferte Materialdatei „%1“ kann nicht verwendet werden: %2 Ihre Materialien fehlen in der Materialdatenbank.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Its file version is not one this program reads.</source>
+        <translation>Ihre Dateiversion kann dieses Programm nicht lesen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It belongs to another edition of the program.</source>
+        <translation>Sie gehört zu einer anderen Ausgabe des Programms.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file is damaged.</source>
+        <translation>Die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <location line="+114"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="+208"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according to DIN EN ISO 6946 5.3.</source>
         <translation>Die Wärmeleitfähigkeit wird aus Bauteil und Wärmestromrichtung nach DIN EN ISO 6946, 5.3 berechnet.</translation>
     </message>
@@ -3456,6 +3583,84 @@ Es wurde kein Material hinzugefügt.</translation>
         <location line="+1"/>
         <source>Air space (not ventilated)</source>
         <translation>Luftschicht (ruhend)</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Error reading material name!</source>
+        <translation>Fehler beim Lesen des Materialnamens!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+63"/>
+        <source>Invalid keyword!</source>
+        <translation>Ungültiges Schlüsselwort!</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Error reading material parameter &apos;rho&apos;!</source>
+        <translation>Fehler beim Lesen des Materialparameters „rho“!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error reading material parameter &apos;lambda&apos;!</source>
+        <translation>Fehler beim Lesen des Materialparameters „lambda“!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error reading material parameter &apos;mew&apos;!</source>
+        <translation>Fehler beim Lesen des Materialparameters „mew“!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error reading material parameter &apos;w_hyg&apos;!</source>
+        <translation>Fehler beim Lesen des Materialparameters „w_hyg“!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error reading material parameter &apos;w_h80&apos;!</source>
+        <translation>Fehler beim Lesen des Materialparameters „w_h80“!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error reading material parameter &apos;w_sat&apos;!</source>
+        <translation>Fehler beim Lesen des Materialparameters „w_sat“!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error reading material parameter &apos;Aw&apos;!</source>
+        <translation>Fehler beim Lesen des Materialparameters „Aw“!</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Error reading material data because &apos;%1&apos;!</source>
+        <translation>Fehler beim Lesen der Materialdaten: „%1“!</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Block start &apos;{&apos; of material definition missing!</source>
+        <translation>Blockanfang „{“ der Materialdefinition fehlt!</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Keyword &apos;FileVersion&apos; missing!</source>
+        <translation>Schlüsselwort „FileVersion“ fehlt!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keyword &apos;MATERIAL_LIST&apos; missing!</source>
+        <translation>Schlüsselwort „MATERIAL_LIST“ fehlt!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Missing block start!</source>
+        <translation>Blockanfang fehlt!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Error reading material list from file &apos;%1&apos;!
+%2</source>
+        <translation>Fehler beim Lesen der Materialliste aus der Datei „%1“!
+%2</translation>
     </message>
 </context>
 <context>
@@ -3682,7 +3887,7 @@ Es wurde kein Material hinzugefügt.</translation>
 <context>
     <name>MoistStorageValidator</name>
     <message>
-        <location filename="../../src/gui/widgets/T2_MoistStorageValidator.cpp" line="+76"/>
+        <location filename="../../src/gui/widgets/T2_MoistStorageValidator.cpp" line="+56"/>
         <source>The moisture content at 80% RH must be below %1 %3: extrapolated to 95% RH it must stay below the moisture content at saturation, %2 %3.</source>
         <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. muss unter %1 %3 liegen: auf 95&#xa0;%&#xa0;r.&#xa0;F. extrapoliert muss er unter dem Feuchtegehalt bei Sättigung von %2 %3 bleiben.</translation>
     </message>
@@ -3756,17 +3961,7 @@ Es wurde kein Material hinzugefügt.</translation>
 <context>
     <name>Project</name>
     <message>
-        <location filename="../../src/core/T2_Project.cpp" line="+5"/>
-        <source>The file cannot be opened; you may have no permission to read it.</source>
-        <translation>Die Datei lässt sich nicht öffnen; möglicherweise fehlt Ihnen die Berechtigung, sie zu lesen.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The file does not exist.</source>
-        <translation>Die Datei existiert nicht.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../../src/core/T2_Project.cpp" line="+92"/>
         <source>The file is damaged or is not a project file.</source>
         <translation>Die Datei ist beschädigt oder keine Projektdatei.</translation>
     </message>
@@ -3788,22 +3983,22 @@ Es wurde kein Material hinzugefügt.</translation>
 </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>The folder &apos;%1&apos; does not exist.</source>
         <translation>Der Ordner „%1“ existiert nicht.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+2"/>
         <source>&apos;%1&apos; is a folder.</source>
         <translation>„%1“ ist ein Ordner.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+25"/>
         <source>You have no permission to write into the folder &apos;%1&apos;, or it is write-protected.</source>
         <translation>Sie haben keine Berechtigung, in den Ordner „%1“ zu schreiben, oder er ist schreibgeschützt.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>There is not enough free space on the disk.</source>
         <translation>Auf dem Datenträger ist nicht genug freier Speicherplatz.</translation>
     </message>
@@ -3914,7 +4109,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>QGraphicsView</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="-37"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="-39"/>
         <source>Vapour pressure diagram</source>
         <translation>Dampfdruckdiagramm</translation>
     </message>
@@ -4405,7 +4600,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+181"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+182"/>
         <source>%1 Results - Summary</source>
         <translation>Ergebnisse %1 – Zusammenfassung</translation>
     </message>
@@ -4554,7 +4749,7 @@ nach DIN 4108-2 Tabelle 3</translation>
         <translation>Bericht</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+33"/>
         <source>Replace file</source>
         <translation>Datei ersetzen</translation>
     </message>

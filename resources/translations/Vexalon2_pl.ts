@@ -91,7 +91,7 @@
         <translation>Nieznane warunki</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+179"/>
         <source>Inside temperature of the condensation period: %1 must be %2.</source>
         <translation>Temperatura wewnętrzna okresu kondensacji: %1 musi wynosić %2.</translation>
     </message>
@@ -131,7 +131,12 @@
         <translation>Wilgotność względna na zewnątrz w okresie odparowania: %1 musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>infinite (heat transfer coefficient 0)</source>
+        <translation>nieskończony (współczynnik przejmowania ciepła 0)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Inside surface resistance: %1 must be %2.</source>
         <translation>Opór przejmowania ciepła po stronie wewnętrznej: %1 musi wynosić %2.</translation>
     </message>
@@ -154,6 +159,21 @@
         <location line="+2"/>
         <source>Length of the evaporation period: %1 must be %2.</source>
         <translation>Długość okresu odparowania: %1 musi wynosić %2.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The project file has no inside climate (element &apos;Interior&apos;): the inside values shown are defaults. Set the inside climate in the climate panel.</source>
+        <translation>Plik projektu nie zawiera klimatu wewnętrznego (element „Interior”): wyświetlane wartości wewnętrzne są domyślne. Ustaw klimat wewnętrzny w panelu klimatu.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The project file has no outside climate (element &apos;Exterior&apos;): the outside values shown are defaults. Set the outside climate in the climate panel.</source>
+        <translation>Plik projektu nie zawiera klimatu zewnętrznego (element „Exterior”): wyświetlane wartości zewnętrzne są domyślne. Ustaw klimat zewnętrzny w panelu klimatu.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The project file has no period lengths (element &apos;Options&apos;): the lengths shown are defaults. Set them with the assessment standard or as custom conditions.</source>
+        <translation>Plik projektu nie zawiera długości okresów (element „Options”): wyświetlane długości są domyślne. Ustaw je, wybierając metodę oceny, lub jako warunki własne.</translation>
     </message>
 </context>
 <context>
@@ -228,12 +248,17 @@
         <translation>Nieprawidłowy współczynnik przewodzenia ciepła %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+181"/>
         <source>Error in Glaser-Calculation.</source>
         <translation>Błąd w obliczeniu metodą Glasera.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+32"/>
+        <source>The project file gives no valid heat-flow direction: choose upwards, downwards or horizontal in the toolbar.</source>
+        <translation>Plik projektu nie zawiera prawidłowego kierunku strumienia ciepła: wybierz na pasku narzędzi w górę, w dół lub poziomo.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <location line="+5"/>
         <source>temperature</source>
         <translation>temperatura</translation>
@@ -895,7 +920,7 @@ według DIN 4108-2, tabela 3</translation>
 <context>
     <name>Construction</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+118"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+121"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+46"/>
@@ -1002,7 +1027,7 @@ Warstwa %1</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseWidget.cpp" line="+55"/>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseWidget.cpp" line="+56"/>
         <location line="+47"/>
         <source>None</source>
         <translation>Brak</translation>
@@ -1068,7 +1093,7 @@ Warstwa %1</translation>
         <translation>Baza przegród (*.constr)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Construction read error.</source>
         <translation>Błąd odczytu przegród.</translation>
     </message>
@@ -1078,6 +1103,11 @@ Warstwa %1</translation>
 The file is empty, damaged or not a construction database.</source>
         <translation>Nie udało się odczytać żadnych przegród z pliku „%1”.
 Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No constructions could be read from file &apos;%1&apos;.</source>
+        <translation>Nie można odczytać żadnych przegród z pliku „%1”.</translation>
     </message>
 </context>
 <context>
@@ -1263,12 +1293,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>DatabaseFile</name>
     <message>
-        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+89"/>
-        <source>The database file &apos;%1&apos; is a folder, a pipe or a device, not a regular file. It was not read and will not be overwritten.</source>
-        <translation>Plik bazy danych „%1” jest folderem, potokiem lub urządzeniem, a nie zwykłym plikiem. Nie został wczytany i nie zostanie nadpisany.</translation>
+        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+83"/>
+        <source>The database file &apos;%1&apos; was not read. %2 It will not be overwritten.</source>
+        <translation>Plik bazy danych „%1” nie został wczytany. %2 Nie zostanie nadpisany.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %L2 entries could be read. It could not be copied aside and will not be overwritten.</source>
         <translation>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano wpisów: %L2. Nie można było zachować jego kopii, dlatego nie zostanie nadpisany.</translation>
     </message>
@@ -1277,17 +1307,11 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %L2 entries could be read. The original file was kept as &apos;%3&apos;.</source>
         <translation>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano wpisów: %L2. Oryginalny plik zachowano jako „%3”.</translation>
     </message>
-    <message>
-        <location filename="../../src/core/T2_MaterialList.cpp" line="+543"/>
-        <location filename="../../src/core/T2_Project.cpp" line="+73"/>
-        <source>It is a folder, a pipe or a device, not a regular file.</source>
-        <translation>Jest to folder, potok lub urządzenie, a nie zwykły plik.</translation>
-    </message>
 </context>
 <context>
     <name>DiagramView</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+180"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="+181"/>
         <source>Save SVG</source>
         <translation>Zapisz SVG</translation>
     </message>
@@ -1297,7 +1321,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Pliki SVG (*.svg)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Export failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
@@ -1406,12 +1430,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Projekt został zapisany nowszą wersją programu (wersja pliku %1); ta wersja nie może go odczytać.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>Keyword &apos;FileVersion&apos; missing!</source>
         <translation>Brak słowa kluczowego „FileVersion”!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Error reading project file &apos;%1&apos;
 </source>
         <translation>Błąd odczytu pliku projektu „%1”
@@ -1499,6 +1523,44 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
 </context>
 <context>
+    <name>FileAccess</name>
+    <message>
+        <location filename="../../src/core/T2_FileAccess.cpp" line="+20"/>
+        <source>The file does not exist.</source>
+        <translation>Plik nie istnieje.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You have no permission to read the file.</source>
+        <translation>Nie masz uprawnień do odczytu tego pliku.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file name is a symbolic link that leads back to itself.</source>
+        <translation>Nazwa pliku jest dowiązaniem symbolicznym, które prowadzi z powrotem do siebie.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file cannot be opened (system error %1).</source>
+        <translation>Nie można otworzyć pliku (błąd systemu %1).</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>It is a folder, a pipe or a device, not a regular file.</source>
+        <translation>Jest to folder, potok lub urządzenie, a nie zwykły plik.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The file is larger than %L1 MB, more than any project, material list or database holds: it is damaged or of another kind, and is not read.</source>
+        <translation>Plik jest większy niż %L1 MB, więcej niż zajmuje jakikolwiek projekt, lista materiałów lub baza danych: jest uszkodzony lub innego rodzaju i nie zostanie wczytany.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The file is write-protected: you have no permission to change it.</source>
+        <translation>Plik jest chroniony przed zapisem: nie masz uprawnień do jego zmiany.</translation>
+    </message>
+</context>
+<context>
     <name>FooterFrame</name>
     <message>
         <location filename="../../src/gui/report/T2_ReportFrameFooter.cpp" line="+47"/>
@@ -1582,7 +1644,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>Globals</name>
     <message>
-        <location filename="../../src/core/T2_Globals.cpp" line="+82"/>
+        <location filename="../../src/core/T2_Globals.cpp" line="+83"/>
         <source>No program to show PDF files is installed. Install a PDF viewer, or open the manual yourself:
 %1</source>
         <translation>Nie zainstalowano programu do wyświetlania plików PDF. Zainstaluj przeglądarkę PDF lub otwórz podręcznik samodzielnie:
@@ -1642,7 +1704,22 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>InputData</name>
     <message>
-        <location filename="../../src/core/T2_InputData.cpp" line="+51"/>
+        <location filename="../../src/core/T2_InputData.cpp" line="+28"/>
+        <source>The construction has more than %L1 layers, more than any construction has: the file is damaged.</source>
+        <translation>Przegroda ma więcej niż %L1 warstw, więcej niż ma jakakolwiek przegroda: plik jest uszkodzony.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Layers %1 and %2 have the same index %3 in the project file, so their order is uncertain: check it, then move or change a layer to confirm it.</source>
+        <translation>Warstwy %1 i %2 mają w pliku projektu ten sam indeks %3, więc ich kolejność jest niepewna: sprawdź ją, a następnie przesuń lub zmień warstwę, aby ją potwierdzić.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Layers %1 to %2 have the same index %3 in the project file, so their order is uncertain: check it, then move or change a layer to confirm it.</source>
+        <translation>Warstwy od %1 do %2 mają w pliku projektu ten sam indeks %3, więc ich kolejność jest niepewna: sprawdź ją, a następnie przesuń lub zmień warstwę, aby ją potwierdzić.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Illegal keyword &apos;%1&apos;</source>
         <translation>Niedozwolone słowo kluczowe „%1”</translation>
     </message>
@@ -1657,7 +1734,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Błąd odczytu parametru „RelHum”!</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+76"/>
         <source>Layer %1 &apos;%2&apos;: </source>
         <translation>Warstwa %1 &apos;%2&apos;: </translation>
     </message>
@@ -1697,7 +1774,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>rekord materiału jest nieprawidłowy (gęstość lub kategoria).</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+74"/>
+        <source>The project file holds %L1 constructions; only the last one is shown: check its layers, then move or change a layer to confirm them.</source>
+        <translation>Plik projektu zawiera przegrody w liczbie %L1; wyświetlana jest tylko ostatnia: sprawdź jej warstwy, a następnie przesuń lub zmień warstwę, aby je potwierdzić.</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>More than four climate conditions!</source>
         <translation>Więcej niż cztery warunki klimatyczne!</translation>
     </message>
@@ -1712,7 +1794,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Błąd odczytu warunku klimatycznego!</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Four climate conditions are required!</source>
         <translation>Wymagane są cztery warunki klimatyczne!</translation>
     </message>
@@ -1725,9 +1807,24 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>KeywordLine</name>
     <message>
-        <location filename="../../src/core/T2_KeywordLines.cpp" line="+95"/>
+        <location filename="../../src/core/T2_KeywordLines.cpp" line="+31"/>
+        <source>Line %1 is longer than %L2 characters: the file is damaged or of another kind.</source>
+        <translation>Wiersz %1 jest dłuższy niż %L2 znaków: plik jest uszkodzony lub innego rodzaju.</translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <source>The file ends inside the block &apos;%1&apos; that begins in line %2: it is cut short or damaged.</source>
         <translation>Plik kończy się wewnątrz bloku „%1” rozpoczynającego się w wierszu %2: jest obcięty lub uszkodzony.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>There is not enough memory to read the file.</source>
+        <translation>Brakuje pamięci do wczytania pliku.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file cannot be read: it is damaged.</source>
+        <translation>Nie można odczytać pliku: jest uszkodzony.</translation>
     </message>
 </context>
 <context>
@@ -1951,7 +2048,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+68"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+70"/>
         <source>Jpg image (*.jpg)</source>
         <translation>Obraz JPG (*.jpg)</translation>
     </message>
@@ -1976,7 +2073,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Eksportuj plik</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+96"/>
         <source>Show/hide main toolbar</source>
         <translation>Pokaż/ukryj główny pasek narzędzi</translation>
     </message>
@@ -2041,7 +2138,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>bez_nazwy.%1</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+127"/>
         <source>Save project before closing</source>
         <translation>Zapisz projekt przed zamknięciem</translation>
     </message>
@@ -2061,7 +2158,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Nie można odczytać pliku projektu „%1”.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Values outside the limits</source>
         <translation>Wartości poza granicami</translation>
     </message>
@@ -2090,7 +2187,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Wybierz plik projektu %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Error #4: File not found</source>
         <translation>Błąd nr 4: nie znaleziono pliku</translation>
     </message>
@@ -2149,7 +2246,17 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>zmianę materiału warstwy %L1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
+        <source>Too many layers</source>
+        <translation>Zbyt wiele warstw</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A construction can have at most %L1 layers.</source>
+        <translation>Przegroda może mieć najwyżej %L1 warstw.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>insertion of a construction left of layer %L1</source>
         <translation>wstawienie konstrukcji z lewej strony warstwy %L1</translation>
     </message>
@@ -2199,12 +2306,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>zmianę na poziomy przepływ ciepła</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>Export failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>The file &apos;%1&apos; could not be written.</source>
         <translation>Nie można zapisać pliku „%1”.</translation>
     </message>
@@ -2310,7 +2417,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-366"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-377"/>
         <source>Save project</source>
         <translation>Zapisz projekt</translation>
     </message>
@@ -2371,7 +2478,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-511"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-520"/>
         <source>About %1 ...</source>
         <translation>O programie %1 ...</translation>
     </message>
@@ -2716,7 +2823,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+265"/>
         <source>Invalid encoding &apos;%1&apos; of material colour.</source>
         <comment>Material</comment>
         <translation>Nieprawidłowy zapis „%1” koloru materiału.</translation>
@@ -2855,8 +2962,8 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location filename="../../src/gui/dialogs/T2_MaterialDatabaseDialog.cpp" line="+90"/>
-        <source>Damaged database file</source>
-        <translation>Uszkodzony plik bazy danych</translation>
+        <source>Problem with a database file</source>
+        <translation>Problem z plikiem bazy danych</translation>
     </message>
 </context>
 <context>
@@ -2975,14 +3082,14 @@ Projekty, które go używają, zachowują własną kopię.</translation>
         <translation>;;Baza materiałów użytkownika (*.vmat)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
         <source>Cannot import the material database &apos;%1&apos;.
 %2</source>
         <translation>Nie można zaimportować bazy materiałów „%1”.
 %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+21"/>
         <source>The file &apos;%1&apos; is damaged or is not a material database.
 No material was added.</source>
         <translation>Plik „%1” jest uszkodzony lub nie jest bazą materiałów.
@@ -3007,8 +3114,8 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 materials found in file &apos;%2&apos;</source>
-        <translation>Znaleziono %1 materiałów w pliku „%2”</translation>
+        <source>%L1 materials found in file &apos;%2&apos;</source>
+        <translation>Znaleziono materiały w pliku „%2”: %L1</translation>
     </message>
 </context>
 <context>
@@ -3415,7 +3522,7 @@ Nie dodano żadnego materiału.</translation>
 <context>
     <name>MaterialLayer</name>
     <message>
-        <location filename="../../src/core/T2_FirstEditionBlocks.cpp" line="+26"/>
+        <location filename="../../src/core/T2_FirstEditionBlocks.cpp" line="+27"/>
         <source>Error reading layer width!</source>
         <translation>Błąd odczytu grubości warstwy!</translation>
     </message>
@@ -3438,12 +3545,32 @@ Nie dodano żadnego materiału.</translation>
 <context>
     <name>MaterialList</name>
     <message>
-        <location filename="../../src/core/T2_MaterialList.cpp" line="-307"/>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="+124"/>
+        <source>The built-in material file &apos;%1&apos; cannot be used: %2 Its materials are missing from the material database.</source>
+        <translation>Nie można użyć wbudowanego pliku materiałów „%1”: %2 Jego materiałów brakuje w bazie materiałów.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Its file version is not one this program reads.</source>
+        <translation>Ten program nie odczytuje tej wersji pliku.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It belongs to another edition of the program.</source>
+        <translation>Należy do innego wydania programu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file is damaged.</source>
+        <translation>Plik jest uszkodzony.</translation>
+    </message>
+    <message>
+        <location line="+114"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="+208"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according to DIN EN ISO 6946 5.3.</source>
         <translation>Współczynnik przewodzenia ciepła zostanie obliczony na podstawie przegrody i kierunku strumienia ciepła według PN-EN ISO 6946, 5.3.</translation>
     </message>
@@ -3456,6 +3583,84 @@ Nie dodano żadnego materiału.</translation>
         <location line="+1"/>
         <source>Air space (not ventilated)</source>
         <translation>Warstwa powietrza (niewentylowana)</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Error reading material name!</source>
+        <translation>Błąd odczytu nazwy materiału!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+63"/>
+        <source>Invalid keyword!</source>
+        <translation>Nieprawidłowe słowo kluczowe!</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Error reading material parameter &apos;rho&apos;!</source>
+        <translation>Błąd odczytu parametru materiału „rho”!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error reading material parameter &apos;lambda&apos;!</source>
+        <translation>Błąd odczytu parametru materiału „lambda”!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error reading material parameter &apos;mew&apos;!</source>
+        <translation>Błąd odczytu parametru materiału „mew”!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error reading material parameter &apos;w_hyg&apos;!</source>
+        <translation>Błąd odczytu parametru materiału „w_hyg”!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error reading material parameter &apos;w_h80&apos;!</source>
+        <translation>Błąd odczytu parametru materiału „w_h80”!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error reading material parameter &apos;w_sat&apos;!</source>
+        <translation>Błąd odczytu parametru materiału „w_sat”!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error reading material parameter &apos;Aw&apos;!</source>
+        <translation>Błąd odczytu parametru materiału „Aw”!</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Error reading material data because &apos;%1&apos;!</source>
+        <translation>Błąd odczytu danych materiału: „%1”!</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Block start &apos;{&apos; of material definition missing!</source>
+        <translation>Brak początku bloku „{” definicji materiału!</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Keyword &apos;FileVersion&apos; missing!</source>
+        <translation>Brak słowa kluczowego „FileVersion”!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keyword &apos;MATERIAL_LIST&apos; missing!</source>
+        <translation>Brak słowa kluczowego „MATERIAL_LIST”!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Missing block start!</source>
+        <translation>Brak początku bloku!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Error reading material list from file &apos;%1&apos;!
+%2</source>
+        <translation>Błąd odczytu listy materiałów z pliku „%1”!
+%2</translation>
     </message>
 </context>
 <context>
@@ -3682,7 +3887,7 @@ Nie dodano żadnego materiału.</translation>
 <context>
     <name>MoistStorageValidator</name>
     <message>
-        <location filename="../../src/gui/widgets/T2_MoistStorageValidator.cpp" line="+76"/>
+        <location filename="../../src/gui/widgets/T2_MoistStorageValidator.cpp" line="+56"/>
         <source>The moisture content at 80% RH must be below %1 %3: extrapolated to 95% RH it must stay below the moisture content at saturation, %2 %3.</source>
         <translation>Zawartość wilgoci przy 80%&#xa0;wilg.&#xa0;wzgl. musi być mniejsza niż %1 %3: ekstrapolowana do 95%&#xa0;wilg.&#xa0;wzgl. musi pozostać mniejsza niż zawartość wilgoci w stanie nasycenia, %2 %3.</translation>
     </message>
@@ -3756,17 +3961,7 @@ Nie dodano żadnego materiału.</translation>
 <context>
     <name>Project</name>
     <message>
-        <location filename="../../src/core/T2_Project.cpp" line="+5"/>
-        <source>The file cannot be opened; you may have no permission to read it.</source>
-        <translation>Nie można otworzyć pliku; możliwe, że nie masz uprawnień do jego odczytu.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The file does not exist.</source>
-        <translation>Plik nie istnieje.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../../src/core/T2_Project.cpp" line="+92"/>
         <source>The file is damaged or is not a project file.</source>
         <translation>Plik jest uszkodzony lub nie jest plikiem projektu.</translation>
     </message>
@@ -3788,22 +3983,22 @@ Nie dodano żadnego materiału.</translation>
 </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>The folder &apos;%1&apos; does not exist.</source>
         <translation>Folder „%1” nie istnieje.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+2"/>
         <source>&apos;%1&apos; is a folder.</source>
         <translation>„%1” jest folderem.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+25"/>
         <source>You have no permission to write into the folder &apos;%1&apos;, or it is write-protected.</source>
         <translation>Nie masz uprawnień do zapisu w folderze „%1” lub jest on chroniony przed zapisem.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>There is not enough free space on the disk.</source>
         <translation>Na dysku brakuje wolnego miejsca.</translation>
     </message>
@@ -3914,7 +4109,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>QGraphicsView</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="-37"/>
+        <location filename="../../src/gui/diagrams/T2_DiagramView.cpp" line="-39"/>
         <source>Vapour pressure diagram</source>
         <translation>Wykres ciśnienia pary wodnej</translation>
     </message>
@@ -4405,7 +4600,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+181"/>
+        <location filename="../../src/gui/report/T2_ReportPreview.cpp" line="+182"/>
         <source>%1 Results - Summary</source>
         <translation>Wyniki %1 – podsumowanie</translation>
     </message>
@@ -4554,7 +4749,7 @@ według DIN 4108-2, tabela 3</translation>
         <translation>Raport</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+33"/>
         <source>Replace file</source>
         <translation>Zastąp plik</translation>
     </message>

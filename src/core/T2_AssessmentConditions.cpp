@@ -194,12 +194,14 @@ void AssessmentConditions::setType(StandardType type, BoundaryClimateType preset
     }
     groups.get(insideChoice, false, m_condensationInsideCond);
     groups.get(outsideChoice, true, m_condensationOutsideCond);
+    m_missingParts &= ~(P_Inside | P_Outside);
 
     switch (type) {
     case ST_DIN4108_2001:
         setEvaporationClimate(12, 70, 70);
         m_condensationTime = 60;
         m_evaporationTime = 90;
+        m_missingParts &= ~P_Periods;
         break;
     case ST_DIN4108_2024:
         setEvaporationClimate(Calculation::T_pvsat(m_evaporationVaporPressureKPlane),
@@ -207,6 +209,7 @@ void AssessmentConditions::setType(StandardType type, BoundaryClimateType preset
                               m_evaporationVaporPressureOutside / m_evaporationVaporPressureKPlane * 100);
         m_condensationTime = 90;
         m_evaporationTime = 90;
+        m_missingParts &= ~P_Periods;
         break;
     default:
         break;
@@ -216,36 +219,42 @@ void AssessmentConditions::setType(StandardType type, BoundaryClimateType preset
 void AssessmentConditions::setCondensationTime(double days)
 {
     m_condensationTime = days;
+    m_missingParts &= ~P_Periods;
     m_type = detectType();
 }
 
 void AssessmentConditions::setEvaporationTime(double days)
 {
     m_evaporationTime = days;
+    m_missingParts &= ~P_Periods;
     m_type = detectType();
 }
 
 void AssessmentConditions::setCondensationInsideCond(const BoundaryCondition& bc)
 {
     m_condensationInsideCond = bc;
+    m_missingParts &= ~P_Inside;
     m_type = detectType();
 }
 
 void AssessmentConditions::setEvaporationInsideCond(const BoundaryCondition& bc)
 {
     m_evaporationInsideCond = bc;
+    m_missingParts &= ~P_Inside;
     m_type = detectType();
 }
 
 void AssessmentConditions::setCondensationOutsideCond(const BoundaryCondition& bc)
 {
     m_condensationOutsideCond = bc;
+    m_missingParts &= ~P_Outside;
     m_type = detectType();
 }
 
 void AssessmentConditions::setEvaporationOutsideCond(const BoundaryCondition& bc)
 {
     m_evaporationOutsideCond = bc;
+    m_missingParts &= ~P_Outside;
     m_type = detectType();
 }
 
@@ -255,6 +264,8 @@ void AssessmentConditions::setSingleValue(ValueType valueType, PeriodType period
         setValue(inside ? m_condensationInsideCond : m_condensationOutsideCond, valueType, value);
     if (period == PT_Evaporation || period == PT_Both)
         setValue(inside ? m_evaporationInsideCond : m_evaporationOutsideCond, valueType, value);
+    if (period != PT_None)
+        m_missingParts &= ~(inside ? P_Inside : P_Outside);
     m_type = detectType();
 }
 
@@ -290,11 +301,18 @@ QStringList AssessmentConditions::faults() const
         outside(IQ_Temperature, side.bc.m_temperature, side.temperature, degrees);
         outside(IQ_RelativeHumidity, side.bc.m_relativeHumidity, side.humidity, "%");
     }
-    // the calculation uses the resistances of the condensation period in both periods
-    outside(IQ_SurfaceResistance, m_condensationInsideCond.m_surfaceResistance,
-            QT_TRANSLATE_NOOP("AssessmentConditions", "Inside surface resistance: %1 must be %2."), resistance);
-    outside(IQ_SurfaceResistance, m_condensationOutsideCond.m_surfaceResistance,
-            QT_TRANSLATE_NOOP("AssessmentConditions", "Outside surface resistance: %1 must be %2."), resistance);
+    // the calculation uses the resistances of the condensation period in both periods;
+    // a heat transfer coefficient of 0 in a file, also "-0", gives no resistance of any sign
+    const auto resistanceFault = [&](double value, const char* text) {
+        if (std::isinf(value))
+            faults << tr(text).arg(tr("infinite (heat transfer coefficient 0)"), inputRange(IQ_SurfaceResistance).text(resistance));
+        else
+            outside(IQ_SurfaceResistance, value, text, resistance);
+    };
+    resistanceFault(m_condensationInsideCond.m_surfaceResistance,
+                    QT_TRANSLATE_NOOP("AssessmentConditions", "Inside surface resistance: %1 must be %2."));
+    resistanceFault(m_condensationOutsideCond.m_surfaceResistance,
+                    QT_TRANSLATE_NOOP("AssessmentConditions", "Outside surface resistance: %1 must be %2."));
     if (!std::isfinite(m_evaporationInsideCond.m_surfaceResistance) || !std::isfinite(m_evaporationOutsideCond.m_surfaceResistance))
         faults << QCoreApplication::translate("AssessmentConditions", "A surface resistance of the evaporation period is not finite.");
     outside(IQ_PeriodLength, m_condensationTime,
@@ -313,7 +331,23 @@ bool AssessmentConditions::isEqual(const AssessmentConditions& other) const
         && climateValuesEqual(m_evaporationOutsideCond, other.m_evaporationOutsideCond)
         && climateValuesMatch(m_condensationOutsideCond.m_surfaceResistance, other.m_condensationOutsideCond.m_surfaceResistance)
         && climateValuesMatch(m_condensationTime, other.m_condensationTime)
-        && climateValuesMatch(m_evaporationTime, other.m_evaporationTime);
+        && climateValuesMatch(m_evaporationTime, other.m_evaporationTime)
+        && m_missingParts == other.m_missingParts;
+}
+
+QStringList AssessmentConditions::missingPartFaults() const
+{
+    QStringList faults;
+    if (m_missingParts & P_Inside)
+        faults << tr("The project file has no inside climate (element 'Interior'): the inside values shown are "
+                     "defaults. Set the inside climate in the climate panel.");
+    if (m_missingParts & P_Outside)
+        faults << tr("The project file has no outside climate (element 'Exterior'): the outside values shown are "
+                     "defaults. Set the outside climate in the climate panel.");
+    if (m_missingParts & P_Periods)
+        faults << tr("The project file has no period lengths (element 'Options'): the lengths shown are defaults. "
+                     "Set them with the assessment standard or as custom conditions.");
+    return faults;
 }
 
 void AssessmentConditions::writeXML(QXmlStreamWriter& writer) const
@@ -332,12 +366,17 @@ bool AssessmentConditions::readXMLClimate(QXmlStreamReader& reader)
 {
     bool valid = true;
     while (reader.readNextStartElement()) {
-        if (reader.name() == QLatin1String("Interior"))
+        if (reader.name() == QLatin1String("Interior")) {
             valid = readXMLSide(reader, "i", m_condensationInsideCond, m_evaporationInsideCond) && valid;
-        else if (reader.name() == QLatin1String("Exterior"))
+            m_missingParts &= ~P_Inside;
+        }
+        else if (reader.name() == QLatin1String("Exterior")) {
             valid = readXMLSide(reader, "e", m_condensationOutsideCond, m_evaporationOutsideCond) && valid;
-        else
+            m_missingParts &= ~P_Outside;
+        }
+        else {
             readUnknownElement(reader);
+        }
     }
     m_type = detectType();
     return valid;
@@ -348,6 +387,7 @@ bool AssessmentConditions::readXMLOptions(QXmlStreamReader& reader)
     readDoubleAttribute(reader, "tT", m_condensationTime);
     readDoubleAttribute(reader, "tT_summer", m_evaporationTime);
     readUntilEndElement(reader);
+    m_missingParts &= ~P_Periods;
     m_type = detectType();
     return inputRange(IQ_PeriodLength).contains(m_condensationTime)
         && inputRange(IQ_PeriodLength).contains(m_evaporationTime);

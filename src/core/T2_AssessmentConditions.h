@@ -29,6 +29,14 @@ public:
         ST_DIN4108_2024 = 2     ///< DIN 4108-3 from 2014, 2018 and 2024
     };
 
+    /*! The parts of the climate that have an element of their own in the project file. */
+    enum Part {
+        P_Inside = 1,       ///< element "Interior": both periods' inside values
+        P_Outside = 2,      ///< element "Exterior": both periods' outside values
+        P_Periods = 4,      ///< element "Options": the period lengths
+        P_All = 7
+    };
+
     explicit AssessmentConditions(StandardType type);
 
     /*! Translated name of a standard. */
@@ -75,12 +83,21 @@ public:
     */
     void setSingleValue(ValueType valueType, PeriodType period, bool inside, double value);
 
+    /*! The parts (Part flags) that a project file left out: their values are defaults
+        that nobody chose. Every setter counts the part it writes as set; setType()
+        writes both sides, and the periods too for a DIN standard. */
+    int missingParts() const { return m_missingParts; }
+    void setMissingParts(int parts) { m_missingParts = parts; }
+    /*! A translated line for each missing part, naming its element and how to set it. */
+    QStringList missingPartFaults() const;
+
     /*! True when there are no faults. */
     bool check() const;
     /*! A translated line for each value outside its range (InputLimits), naming value and range. */
     QStringList faults() const;
-    /*! Comparison of the values with the climate tolerance; the evaporation
-        surface resistances, the vapour pressures and the type are not compared.
+    /*! Comparison of the values with the climate tolerance and of the missing parts;
+        the evaporation surface resistances, the vapour pressures and the type are not
+        compared.
     */
     bool isEqual(const AssessmentConditions& other) const;
 
@@ -88,10 +105,11 @@ public:
     void writeXML(QXmlStreamWriter& writer) const;
     /*! Reads the element "Climate" the reader stands on and re-detects the
         standard; false when a value is out of range (the values are kept).
+        "Interior" and "Exterior" count as set parts.
     */
     bool readXMLClimate(QXmlStreamReader& reader);
     /*! Reads the element "Options" the reader stands on and re-detects the
-        standard; false when a period length is not above 0.
+        standard; false when a period length is not above 0. The periods count as set.
     */
     bool readXMLOptions(QXmlStreamReader& reader);
 
@@ -117,6 +135,7 @@ private:
     double              m_evaporationVaporPressureOutside = 1200;   ///< Pa
     double              m_evaporationVaporPressureKPlane = 1700;    ///< Pa
     StandardType        m_type = ST_Custom;
+    int                 m_missingParts = 0;
 };
 
 #endif // T2_AssessmentConditionsH

@@ -468,6 +468,9 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
         m_results.m_resultCode = Results::RC_NoLayers;
         return Results::RC_NoLayers;
     }
+    const QString direction = heatFlowFault(heatFlow);
+    if (!direction.isEmpty())
+        return invalidInput(input, direction);
     if (input.m_status == InputData::S_InvalidWidth)
         return invalidInput(input);
 
@@ -476,7 +479,7 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
         return fail(Results::RC_InvalidInput);
     if (input.checkThermal())
         calculateDryThermalField(input, heatFlow);
-    if (input.m_status == InputData::S_InvalidMaterial || input.m_status == InputData::S_InvalidClimate)
+    if (input.m_status != InputData::S_Valid)
         return invalidInput(input);
 
     const int glaserCode = calculateGlaser(input, heatFlow);
@@ -500,10 +503,21 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
 }
 
 
-int Calculation::invalidInput(const InputData& input) {
-    // the window shows the messages as rich text
-    m_messages << InputData::richText(input.faults());
+int Calculation::invalidInput(const InputData& input, const QString& directionFault) {
+    // in the order of the opening message, the file's faults first; the window shows rich text
+    QStringList faults = input.fileFaults();
+    if (!directionFault.isEmpty())
+        faults << directionFault;
+    m_messages << InputData::richText(faults + input.faults());
     return fail(Results::RC_InvalidInput);
+}
+
+
+QString Calculation::heatFlowFault(int direction) {
+    if (direction >= HeatFlowUpwards && direction <= HeatFlowHorizontal)
+        return QString();
+    return tr("The project file gives no valid heat-flow direction: choose upwards, downwards or horizontal "
+              "in the toolbar.");
 }
 
 

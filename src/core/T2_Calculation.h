@@ -62,6 +62,10 @@ public:
         or the Glaser code when the Glaser method fails.
     */
     int calculate(const InputData& input, HeatFlowDirection heatFlow);
+    /*! The translated fault of a heat-flow direction that is none of the three (as a
+        damaged project file may give); empty for those three.
+    */
+    static QString heatFlowFault(int direction);
 
     /*! Why a figure of the results is unfit for a verdict (a profile, a condensate mass, a drying time or
         an evaporable mass that is no finite number); empty when all are finite. */
@@ -160,8 +164,8 @@ private:
     void scaleZones(const MoistureModel& model, double f);
     /*! Ends the run with a failure: the messages go into the results. */
     int fail(int code);
-    /*! Fails with the faults that the input check found. */
-    int invalidInput(const InputData& input);
+    /*! Fails with the faults that the input check found, and that of the heat-flow direction. */
+    int invalidInput(const InputData& input, const QString& directionFault = QString());
     /*! False, with the reason in the messages, when a figure a verdict rests on is not finite. */
     bool figuresFinite();
     /*! The plane search failed: the message naming its cause and the layers concerned. */

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "T2_DatabaseFile.h"
+#include "T2_FileAccess.h"
 #include "T2_Globals.h"
 #include "T2_MaterialList.h"
 #include "T2_MessageStream.h"
@@ -84,23 +85,25 @@ bool ConstructionList::read() {
 
 bool ConstructionList::read(const QString& fileName) {
     const QString path = m_dir.absoluteFilePath(fileName);
-    bool damaged = false;
-    const bool ok = readFile(path, m_constructions, damaged);
+    QString problem;
+    const bool ok = readFile(path, m_constructions, m_readDamaged, problem);
     m_stored = m_constructions;
     m_fileRead = true;
     // the file is rewritten at exit: keep the original of a damaged or newer file
-    if (damaged && QFileInfo(path) == QFileInfo(filePath()))
-        m_protectFile = DatabaseFile::setAsideDamaged(path, "ConstructionList::read2", "construction file",
+    if (m_readDamaged && QFileInfo(path) == QFileInfo(filePath()))
+        m_protectFile = DatabaseFile::setAsideDamaged(path, problem, "ConstructionList::read2", "construction file",
                                                       m_constructions.size(), "constructions");
     return ok;
 }
 
 
-bool ConstructionList::readFile(const QString& path, std::vector<Construction>& constructions, bool& damaged) {
-    QFile file(path);
+bool ConstructionList::readFile(const QString& path, std::vector<Construction>& constructions, bool& damaged,
+                                QString& problem) {
+    problem = FileAccess::readProblem(path);
     // a file that is there but cannot be read must not be replaced at exit
-    damaged = file.exists();
-    if (DatabaseFile::isNotRegularFile(path) || !file.open(QIODevice::ReadOnly))
+    damaged = !FileAccess::isMissing(path);
+    QFile file(path);
+    if (!problem.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
     QDataStream s(&file);
     s.setVersion(QDataStream::Qt_5_12);
@@ -195,11 +198,15 @@ void ConstructionList::createExampleList() {
 }
 
 
-std::vector<Construction> ConstructionList::readConstructions(const QString& fileName, const QString& /*languageId*/) {
+std::vector<Construction> ConstructionList::readConstructions(const QString& fileName, const QString& /*languageId*/,
+                                                              QString* problem) {
     // a plain list, never a database object, so that nothing is written back
     std::vector<Construction> constructions;
     bool damaged = false;
-    if (!readFile(fileName, constructions, damaged))
+    QString readProblem;
+    if (!readFile(fileName, constructions, damaged, readProblem))
         constructions.clear();
+    if (problem != nullptr)
+        *problem = readProblem;
     return constructions;
 }

@@ -56,8 +56,13 @@ public:
     /*! Appends the example construction when the material database has its materials. */
     void createExampleList();
 
-    /*! The constructions of another file, for an import; reads only. */
-    static std::vector<Construction> readConstructions(const QString& fileName, const QString& languageId);
+    /*! True when the last read() met a file that is there but damaged, newer or unreadable. */
+    bool readDamaged() const { return m_readDamaged; }
+
+    /*! The constructions of another file, for an import; reads only. problem, when given,
+        is set to the translated reason when the file cannot be read at all (else empty). */
+    static std::vector<Construction> readConstructions(const QString& fileName, const QString& languageId,
+                                                       QString* problem = nullptr);
 
     /*! Path of the construction file. */
     QString filePath() const;
@@ -68,8 +73,10 @@ signals:
 
 private:
     /*! Reads a construction file into constructions; false as read(fileName).
-        damaged is set for a damaged or truncated file or one of an unknown version. */
-    static bool readFile(const QString& path, std::vector<Construction>& constructions, bool& damaged);
+        damaged is set for a damaged or truncated file, one of an unknown version or one
+        that is there but cannot be read, which problem names (FileAccess::readProblem()). */
+    static bool readFile(const QString& path, std::vector<Construction>& constructions, bool& damaged,
+                         QString& problem);
     /*! Writes the constructions to path, or moves path aside when there are none. */
     bool writeFile(const QString& path, bool isProtected) const;
 
@@ -82,6 +89,7 @@ private:
     /*! Set when a damaged file could not be copied aside: it is then never overwritten. */
     bool                        m_protectFile = false;
     bool                        m_fileRead = false;
+    bool                        m_readDamaged = false;
     bool                        m_changed = false;
 };
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "T2_FileAccess.h"
 #include "T2_MessageStream.h"
 
 namespace {
@@ -19,16 +20,13 @@ QStringList& pendingNotices() {
 } // namespace
 
 
-bool DatabaseFile::isNotRegularFile(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() && !info.isFile();
-}
-
-
 bool DatabaseFile::writeAtomically(const QString& path, const std::function<void(QDataStream&)>& writer) {
+    if (FileAccess::isNotRegularFile(path))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    FileAccess::keepOwnership(file, path);
     QDataStream s(&file);
     s.setVersion(QDataStream::Qt_5_12);
     writer(s);
@@ -52,7 +50,8 @@ bool DatabaseFile::moveToBackup(const QString& path) {
 
 
 QString DatabaseFile::keepDamagedCopy(const QString& path) {
-    if (isNotRegularFile(path))
+    // also a file beyond the size limit: a copy of it would only fill the disk
+    if (!FileAccess::readProblem(path).isEmpty())
         return QString();
     QString copy = path + ".damaged";
     for (int i = 2; QFile::exists(copy); ++i)
@@ -72,31 +71,40 @@ bool DatabaseFile::countFits(const QDataStream& s, qint64 count, qint64 minRecor
 }
 
 
-bool DatabaseFile::setAsideDamaged(const QString& path, const char* functionName, const char* fileKind,
-                                   std::size_t recordsRead, const char* recordKind) {
-    const QString copy = keepDamagedCopy(path);
+bool DatabaseFile::setAsideDamaged(const QString& path, const QString& readProblem, const char* functionName,
+                                   const char* fileKind, std::size_t recordsRead, const char* recordKind) {
     QString kind = QString::fromUtf8(fileKind);
     kind[0] = kind[0].toUpper();
     MessageStream msg(functionName, ZEB::MSG_WARNING, ZEB::VL_ALWAYS);
+    const QString file = QDir::toNativeSeparators(path);
+    if (!readProblem.isEmpty()) {
+        msg << kind << " '" << path << "' was not read: " << readProblem << " It will not be overwritten."
+            << MessageStream::end;
+        addNotice(tr("The database file '%1' was not read. %2 It will not be overwritten.").arg(file, readProblem));
+        return true;
+    }
+    const QString copy = keepDamagedCopy(path);
     msg << kind << " '" << path << "' is damaged or from a newer program version; "
         << recordsRead << " " << recordKind << " could be read. ";
     if (copy.isEmpty())
         msg << "The file could not be copied aside and will not be overwritten." << MessageStream::end;
     else
         msg << "The original file was kept as '" << copy << "'." << MessageStream::end;
-    const QString file = QDir::toNativeSeparators(path);
-    if (isNotRegularFile(path))
-        pendingNotices() << tr("The database file '%1' is a folder, a pipe or a device, not a regular file. "
-                               "It was not read and will not be overwritten.").arg(file);
-    else if (copy.isEmpty())
-        pendingNotices() << tr("The database file '%1' is damaged or was written by a newer version of the program; "
-                               "%L2 entries could be read. It could not be copied aside and will not be "
-                               "overwritten.").arg(file).arg(recordsRead);
+    if (copy.isEmpty())
+        addNotice(tr("The database file '%1' is damaged or was written by a newer version of the program; "
+                     "%L2 entries could be read. It could not be copied aside and will not be "
+                     "overwritten.").arg(file).arg(recordsRead));
     else
-        pendingNotices() << tr("The database file '%1' is damaged or was written by a newer version of the program; "
-                               "%L2 entries could be read. The original file was kept as '%3'.")
-                                .arg(file).arg(recordsRead).arg(QDir::toNativeSeparators(copy));
+        addNotice(tr("The database file '%1' is damaged or was written by a newer version of the program; "
+                     "%L2 entries could be read. The original file was kept as '%3'.")
+                      .arg(file).arg(recordsRead).arg(QDir::toNativeSeparators(copy)));
     return copy.isEmpty();
+}
+
+
+void DatabaseFile::addNotice(const QString& notice) {
+    pendingNotices() << notice;
+    emit DatabaseNotifier::instance().noticeAdded();
 }
 
 
@@ -122,4 +130,10 @@ bool DatabaseFile::save(const QString& path, bool isProtected, bool empty,
         msg << "Cannot save the " << fileKind << " '" << path << "'; the previous file was left unchanged."
             << MessageStream::end;
     return ok;
+}
+
+
+DatabaseNotifier& DatabaseNotifier::instance() {
+    static DatabaseNotifier notifier;
+    return notifier;
 }

@@ -2,6 +2,7 @@
 #define T2_DatabaseFileH
 
 #include <QCoreApplication>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -17,17 +18,15 @@ class QDataStream;
 class DatabaseFile {
     Q_DECLARE_TR_FUNCTIONS(DatabaseFile)
 public:
-    /*! True for a path that exists but is a folder, a pipe or a device: reading
-        such a file could wait for data that never comes, so it is never opened. */
-    static bool isNotRegularFile(const QString& path);
     /*! Writes a new file through writer (Qt 5.12 data stream) and replaces path with
-        it only when every write succeeded; otherwise path stays as it was. */
+        it only when every write succeeded; otherwise path stays as it was. A path that
+        is no regular file is never written; a replaced file keeps its group and mode. */
     static bool writeAtomically(const QString& path, const std::function<void(QDataStream&)>& writer);
     /*! Renames path to path + ".backup", replacing an older backup. True when there
         was nothing to move or the move succeeded. */
     static bool moveToBackup(const QString& path);
     /*! Copies path to the first free name path + ".damaged", ".damaged-2", ...;
-        the name of the copy, or an empty text when copying failed or path is no regular file. */
+        the name of the copy, or an empty text when copying failed or path cannot be read. */
     static QString keepDamagedCopy(const QString& path);
     /*! Bytes left in the stream's device; 0 without a device. */
     static qint64 bytesLeft(const QDataStream& s);
@@ -37,10 +36,14 @@ public:
     /*! A database file that was read damaged (or from a newer program) is rewritten at
         exit: keeps a copy of the original first and logs a warning for functionName,
         naming fileKind (such as "construction file") and the records read, and adds a
-        notice for the user (takeNotices()). A path that is no regular file is not copied.
-        True when no copy could be made: the file must then never be overwritten. */
-    static bool setAsideDamaged(const QString& path, const char* functionName, const char* fileKind,
-                                std::size_t recordsRead, const char* recordKind);
+        notice for the user. A file that could not be read at all (readProblem, the
+        translated reason from FileAccess::readProblem()) is not copied but named with
+        that reason. True when no copy was made: the file must then never be overwritten. */
+    static bool setAsideDamaged(const QString& path, const QString& readProblem, const char* functionName,
+                                const char* fileKind, std::size_t recordsRead, const char* recordKind);
+    /*! Keeps a translated notice for the user about a database file and announces it
+        (DatabaseNotifier). */
+    static void addNotice(const QString& notice);
     /*! The notices of damaged database files since the last call, for the user. */
     static QStringList takeNotices();
     /*! Saves a database file: a protected file is left alone, an empty database moves its
@@ -49,6 +52,22 @@ public:
     static bool save(const QString& path, bool isProtected, bool empty,
                      const std::function<void(QDataStream&)>& writer,
                      const char* functionName, const char* fileKind);
+};
+
+/*! Announces notices for the user about database files, whatever read them: a window
+    connects to it (queued, so that a reading in progress is not interrupted) and shows
+    DatabaseFile::takeNotices().
+*/
+class DatabaseNotifier : public QObject {
+    Q_OBJECT
+public:
+    static DatabaseNotifier& instance();
+
+signals:
+    void noticeAdded();
+
+private:
+    DatabaseNotifier() = default;
 };
 
 #endif // T2_DatabaseFileH

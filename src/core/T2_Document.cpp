@@ -142,22 +142,29 @@ bool Document::readXML(QXmlStreamReader& reader)
         return false;
     }
     while (reader.readNextStartElement()) {
-        if (reader.name() == QLatin1String("InputData")) {
+        if (reader.name() == QLatin1String("InputData"))
             m_inputData.readXML(reader);
-            // no verdict for invalid input until the next calculation
-            if (m_inputData.m_status != InputData::S_Valid)
-                m_calculation.m_results.m_resultCode = Results::RC_InvalidInput;
-        }
-        else if (reader.name() == QLatin1String("ProjectInformation")) {
+        else if (reader.name() == QLatin1String("ProjectInformation"))
             m_projectInformation.readXML(reader);
-        }
-        else {
+        else
             readUnknownElement(reader);
-        }
     }
+    // no verdict for invalid input until the next calculation
+    if (m_inputData.m_status != InputData::S_Valid || !fileFaults().isEmpty())
+        m_calculation.m_results.m_resultCode = Results::RC_InvalidInput;
     while (!reader.atEnd())
         reader.readNext();
     return !reader.hasError();
+}
+
+
+QStringList Document::fileFaults() const
+{
+    QStringList faults = m_inputData.fileFaults();
+    const QString direction = Calculation::heatFlowFault(m_projectInformation.m_heatFlowDirection);
+    if (!direction.isEmpty())
+        faults << direction;
+    return faults;
 }
 
 
@@ -167,10 +174,14 @@ bool Document::readOld(const QString& fileName, QString& errorText)
     std::ifstream in(QFile::encodeName(fileName).constData(), std::ios::binary);
     ZEB::EOLStreamBuffer lineEnds(in);
     std::string keyword, version;
-    in >> keyword >> version;
-    normaliseKeyword(keyword);
-    if (!in || keyword.find("FileVersion") == std::string::npos) {
-        errorText = tr("Keyword 'FileVersion' missing!");
+    try {
+        if (!readWord(in, keyword) || !readWord(in, version) || normaliseKeyword(keyword).find("FileVersion") == std::string::npos) {
+            errorText = tr("Keyword 'FileVersion' missing!");
+            return false;
+        }
+    }
+    catch (const std::exception& e) {
+        errorText = QString::fromStdString(readerErrorText(e));
         return false;
     }
     QString streamError;
@@ -201,7 +212,7 @@ bool Document::readOld(std::istream& in, const std::string& version, QString& er
         }
     }
     catch (const std::exception& e) {
-        errorText = tr("Error reading project file.\n") + QString::fromStdString(e.what());
+        errorText = tr("Error reading project file.\n") + QString::fromStdString(readerErrorText(e));
         return false;
     }
     return true;

@@ -35,6 +35,12 @@ public:
     /*! Reads the keywords and blocks of a first-edition file behind its version line. */
     bool readOld(std::istream& in, const std::string& version, QString& errorText);
 
+    /*! A translated line for each part the project file left out, uncertain or invalid
+        beyond a value's range (InputData::fileFaults(), the heat-flow direction); no
+        verdict is given while one stands.
+    */
+    QStringList fileFaults() const;
+
     InputData           m_inputData;
     Calculation         m_calculation;
     ProjectInformation  m_projectInformation;

@@ -64,7 +64,8 @@ bool Material::readOld(std::istream& in, const std::string& version, std::string
         }
     }
     catch (const std::exception& e) {
-        errorText = translatedUtf8(MATERIAL_CONTEXT, QT_TRANSLATE_NOOP("Material", "Error reading material data!")) + "\n" + e.what();
+        errorText = translatedUtf8(MATERIAL_CONTEXT, QT_TRANSLATE_NOOP("Material", "Error reading material data!")) + "\n"
+                    + readerErrorText(e);
         return false;
     }
     return true;
@@ -124,7 +125,8 @@ int MaterialLayer::readOld(std::istream& in, const std::string& version, std::st
         }
     }
     catch (const std::exception& e) {
-        errorText = translatedUtf8(LAYER_CONTEXT, QT_TRANSLATE_NOOP("MaterialLayer", "Error reading layer data!")) + "\n" + e.what();
+        errorText = translatedUtf8(LAYER_CONTEXT, QT_TRANSLATE_NOOP("MaterialLayer", "Error reading layer data!")) + "\n"
+                    + readerErrorText(e);
         return 1;
     }
     return 0;

@@ -37,7 +37,8 @@ MaterialList* Globals::materialList() {
 ConstructionList* Globals::constructionList() {
 	if (!m_constructionList) {
 		m_constructionList.reset(new ConstructionList(localeString()));
-		if (!m_constructionList->read())
+		// the entries of a damaged file are the user's own: the example is not one of them
+		if (!m_constructionList->read() && !m_constructionList->readDamaged())
 			m_constructionList->createExampleList();
 	}
 	return m_constructionList.get();

@@ -47,7 +47,9 @@ public:
 
 	/*! The material database, created and read at the first call. */
 	MaterialList* materialList();
-	/*! The construction database, created and read at the first call. */
+	/*! The construction database, created and read at the first call; without
+		constructions of the user it holds the example construction, but never
+		beside the entries of a damaged file. */
 	ConstructionList* constructionList();
 
 	QString	m_languageID;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <exception>
 #include <istream>
-#include <map>
 
 #include <QCoreApplication>
 #include <QXmlStreamReader>
@@ -22,11 +21,24 @@ double widthInMetres(const MaterialLayer& layer)
     return layer.width(LengthUnit::Metre);
 }
 
-// Layers in file order by index, equal indices by material name; the
-// first of two layers with the same index and name wins.
-using OrderedLayers = std::map<std::pair<int, QString>, MaterialLayer>;
-
 const char* const CONTEXT = "InputData";
+
+QString tooManyLayers()
+{
+    return QCoreApplication::translate("InputData", "The construction has more than %L1 layers, more than any "
+                                       "construction has: the file is damaged.").arg(qulonglong(InputData::MAX_LAYERS));
+}
+
+// The line for layers first to last (counted from 1) that have the same index in the file.
+QString sameIndexFault(size_t first, size_t last, int index)
+{
+    const char* const text = last == first + 1
+        ? QT_TRANSLATE_NOOP("InputData", "Layers %1 and %2 have the same index %3 in the project file, so their order "
+                            "is uncertain: check it, then move or change a layer to confirm it.")
+        : QT_TRANSLATE_NOOP("InputData", "Layers %1 to %2 have the same index %3 in the project file, so their order "
+                            "is uncertain: check it, then move or change a layer to confirm it.");
+    return QCoreApplication::translate("InputData", text).arg(first).arg(last).arg(index);
+}
 
 // The four conditions of a first-edition climate block, in file order.
 typedef const BoundaryCondition& (AssessmentConditions::*ConditionGetter)() const;
@@ -92,6 +104,10 @@ InputData::InputData() :
 
 int InputData::check()
 {
+    if (m_layers != m_layersAsRead) {
+        m_constructionFaults.clear();
+        m_layersAsRead.clear();
+    }
     m_status = m_assessmentConditions.check() ? S_Valid : S_InvalidClimate;
     for (const MaterialLayer& layer : m_layers) {
         if (!MaterialLayer::isValidWidth(widthInMetres(layer))) {
@@ -103,7 +119,14 @@ int InputData::check()
             break;
         }
     }
+    if (m_status == S_Valid && !fileFaults().isEmpty())
+        m_status = S_IncompleteFile;
     return m_status;
+}
+
+QStringList InputData::fileFaults() const
+{
+    return m_constructionFaults + m_assessmentConditions.missingPartFaults();
 }
 
 QStringList InputData::faults() const
@@ -199,8 +222,12 @@ void InputData::writeXML(QXmlStreamWriter& writer) const
 
 void InputData::readXML(QXmlStreamReader& reader)
 {
+    // an attribute older files lack keeps its default; a whole element missing is named
+    m_assessmentConditions.setMissingParts(AssessmentConditions::P_All);
+    int constructions = 0;
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("Construction")) {
+            ++constructions;
             readConstructionData(reader);
         }
         else if (reader.name() == QLatin1String("Climate")) {
@@ -215,16 +242,29 @@ void InputData::readXML(QXmlStreamReader& reader)
             readUnknownElement(reader);
         }
     }
+    if (constructions > 1)
+        m_constructionFaults << QCoreApplication::translate("InputData", "The project file holds %L1 constructions; "
+                                                            "only the last one is shown: check its layers, then move "
+                                                            "or change a layer to confirm them.").arg(constructions);
+    if (!m_constructionFaults.isEmpty())
+        m_layersAsRead = m_layers;
+    if (m_status == S_Valid && !fileFaults().isEmpty())
+        m_status = S_IncompleteFile;
 }
 
 void InputData::readConstructionData(QXmlStreamReader& reader)
 {
-    OrderedLayers layers;
-    int position = 0;
+    // (index, layer) in file order
+    std::vector<std::pair<int, MaterialLayer>> layers;
     while (reader.readNextStartElement()) {
         if (reader.name() != QLatin1String("Layer")) {
             readUnknownElement(reader);
             continue;
+        }
+        // read no further: a file of very many layers would take minutes to show
+        if (layers.size() == MAX_LAYERS) {
+            reader.raiseError(tooManyLayers());
+            return;
         }
         MaterialLayer layer;
         // taken as written, also for a material with an sd value
@@ -232,7 +272,7 @@ void InputData::readConstructionData(QXmlStreamReader& reader)
         if (!(layer.m_width > 0))
             m_status = S_InvalidWidth;
         // a layer without an index keeps its place in the file
-        int index = position++;
+        int index = int(layers.size());
         readIntAttribute(reader, "index", index);
         while (reader.readNextStartElement()) {
             if (reader.name() != QLatin1String("Material"))
@@ -240,11 +280,23 @@ void InputData::readConstructionData(QXmlStreamReader& reader)
             else if (!layer.material.readXML(reader))
                 m_status = S_InvalidMaterial;
         }
-        layers.emplace(std::make_pair(index, layer.material.name), layer);
+        layers.emplace_back(index, layer);
     }
+    std::stable_sort(layers.begin(), layers.end(), [](const std::pair<int, MaterialLayer>& a,
+                                                      const std::pair<int, MaterialLayer>& b) { return a.first < b.first; });
     m_layers.clear();
     for (const auto& entry : layers)
         m_layers.push_back(entry.second);
+    // layers with equal indices now stand side by side
+    m_constructionFaults.clear();
+    for (size_t first = 0; first < layers.size(); ) {
+        size_t end = first + 1;
+        while (end < layers.size() && layers[end].first == layers[first].first)
+            ++end;
+        if (end - first > 1)
+            m_constructionFaults << sameIndexFault(first + 1, end, layers[first].first);
+        first = end;
+    }
 }
 
 bool InputData::readClimateOld(std::istream& in, std::string& errorText)
@@ -285,7 +337,8 @@ bool InputData::readClimateOld(std::istream& in, std::string& errorText)
             return fail(fileEndsInside("CLIMATE_LIST", startLine));
     }
     catch (const std::exception& e) {
-        return fail(translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "Error reading climate condition!")) + "\n" + e.what());
+        return fail(translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "Error reading climate condition!")) + "\n"
+                    + readerErrorText(e));
     }
     if (count != 4)
         return fail(translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "Four climate conditions are required!")));
@@ -303,6 +356,11 @@ bool InputData::readConstructionOld(std::istream& in, const std::string& version
             continue;
         if (firstWord(line.rest) != "{") {
             errorText = translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("InputData", "Block start '{' missing!"));
+            m_status = S_InvalidWidth;
+            return false;
+        }
+        if (m_layers.size() == MAX_LAYERS) {
+            errorText = tooManyLayers().toStdString();
             m_status = S_InvalidWidth;
             return false;
         }

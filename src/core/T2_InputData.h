@@ -1,6 +1,7 @@
 #ifndef T2_InputDataH
 #define T2_InputDataH
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <utility>
@@ -25,19 +26,30 @@ public:
         S_Valid = 0,
         S_InvalidWidth = 1,
         S_InvalidMaterial = 2,
-        S_InvalidClimate = 3
+        S_InvalidClimate = 3,
+        S_IncompleteFile = 4    ///< the project file left a part out or the layer order open (fileFaults())
     };
+
+    /*! No construction has more layers; a file with more is damaged. */
+    static constexpr std::size_t MAX_LAYERS = 100;
 
     InputData();
 
     /*! Recomputes and stores the status: the first faulty layer decides
-        (width before material) and wins over a climate fault.
+        (width before material) and wins over a climate fault, which wins over
+        a fault of the file. The first change of a construction whose layers the
+        file left uncertain takes them as checked.
     */
     int check();
     /*! A translated line for each value that check() refuses: the layer or
         climate value, what it is and the range it must lie in.
     */
     QStringList faults() const;
+    /*! A translated line for each part the project file left out or uncertain (a
+        missing climate element, layers with the same index, several constructions);
+        each stands until the user sets that part.
+    */
+    QStringList fileFaults() const;
     /*! The lines as rich text, as the calculation's messages are: a name like "Wool <035>" shows as typed. */
     static QStringList richText(QStringList lines);
     /*! True when every layer is wider than 0 and every layer but air conducts heat. */
@@ -59,11 +71,13 @@ public:
     /*! Writes the project file element "InputData": layers, climate and period lengths. */
     void writeXML(QXmlStreamWriter& writer) const;
     /*! Reads the children of the element "InputData" the reader stands on, in
-        any order; out-of-range values are kept and set the status.
+        any order; out-of-range values are kept and set the status, missing or
+        uncertain parts are kept as fileFaults().
     */
     void readXML(QXmlStreamReader& reader);
     /*! Reads the children of the element "Construction" the reader stands on
-        and replaces the layers, ordered by their index.
+        and replaces the layers, ordered by their index (equal ones in file order,
+        which is uncertain). More than MAX_LAYERS layers are a reader error.
     */
     void readConstructionData(QXmlStreamReader& reader);
 
@@ -72,7 +86,8 @@ public:
     */
     bool readClimateOld(std::istream& in, std::string& errorText);
     /*! Appends the layers of a first-edition construction block up to the block's
-        end; false with a translated UTF-8 error text and status 1 or 2.
+        end; false with a translated UTF-8 error text and status 1 or 2, also when
+        there are more than MAX_LAYERS layers.
     */
     bool readConstructionOld(std::istream& in, const std::string& version, std::string& errorText);
 
@@ -83,6 +98,11 @@ public:
 private:
     /*! The faults of one layer, each line naming the layer. */
     QStringList layerFaults(size_t index) const;
+
+    /*! What the project file left uncertain about the layers, and the layers as read:
+        the faults stand until the construction is changed. */
+    QStringList                 m_constructionFaults;
+    std::vector<MaterialLayer>  m_layersAsRead;
 };
 
 #endif // T2_InputDataH

@@ -1,6 +1,8 @@
 #include "T2_KeywordLines.h"
 
+#include <cctype>
 #include <istream>
+#include <new>
 #include <sstream>
 
 #include <QCoreApplication>
@@ -20,6 +22,16 @@ int lineCountSlot()
 {
     static const int slot = std::ios_base::xalloc();
     return slot;
+}
+
+const char* const CONTEXT = "KeywordLine";
+
+[[noreturn]] void throwTooLong(std::istream& in)
+{
+    throw ZEB::Exception(QCoreApplication::translate("KeywordLine", "Line %1 is longer than %L2 characters: the file is "
+                                                     "damaged or of another kind.")
+                             .arg(linesRead(in) + 1).arg(qulonglong(MAX_LINE_LENGTH)).toStdString(),
+                         "[readTextLine]");
 }
 
 ZEB::Parameter parameter(double value, const std::string& unitName)
@@ -79,10 +91,51 @@ KeywordLineResult readKeywordLine(std::istream& in, KeywordLine& line)
 
 bool readTextLine(std::istream& in, std::string& text)
 {
-    if (!std::getline(in, text))
+    // std::getline() would take a line of any length into memory
+    text.clear();
+    const std::istream::sentry ready(in, true);
+    if (!ready)
         return false;
+    std::streambuf* buffer = in.rdbuf();
+    for (int c = buffer->sbumpc(); c != '\n'; c = buffer->sbumpc()) {
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(text.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+            if (text.empty())
+                return false;
+            break;
+        }
+        if (text.size() == MAX_LINE_LENGTH)
+            throwTooLong(in);
+        text.push_back(char(c));
+    }
     ++in.iword(lineCountSlot());
     return true;
+}
+
+bool readWord(std::istream& in, std::string& word)
+{
+    word.clear();
+    if (!in.good()) {
+        in.setstate(std::ios::failbit);
+        return false;
+    }
+    std::streambuf* buffer = in.rdbuf();
+    const int eof = std::char_traits<char>::eof();
+    int c = buffer->sgetc();
+    for (; c != eof && std::isspace(c); c = buffer->snextc()) {
+        if (c == '\n')
+            ++in.iword(lineCountSlot());
+    }
+    for (; c != eof && !std::isspace(c); c = buffer->snextc()) {
+        if (word.size() == MAX_LINE_LENGTH)
+            throwTooLong(in);
+        word.push_back(char(c));
+    }
+    if (c == eof)
+        in.setstate(std::ios::eofbit);
+    if (word.empty())
+        in.setstate(std::ios::failbit);
+    return !word.empty();
 }
 
 long linesRead(std::istream& in)
@@ -126,6 +179,15 @@ double valueInBaseUnit(const std::string& text)
 double valueInUnit(const std::string& text, const char* unitName)
 {
     return readParameter(text).get_value(ZEB::Unit(unitName));
+}
+
+std::string readerErrorText(const std::exception& e)
+{
+    if (dynamic_cast<const ZEB::Exception*>(&e) != nullptr)
+        return e.what();
+    if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr)
+        return translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("KeywordLine", "There is not enough memory to read the file."));
+    return translatedUtf8(CONTEXT, QT_TRANSLATE_NOOP("KeywordLine", "The file cannot be read: it is damaged."));
 }
 
 std::string translatedUtf8(const char* context, const char* sourceText)

@@ -1,8 +1,14 @@
 #ifndef T2_KeywordLinesH
 #define T2_KeywordLinesH
 
+#include <cstddef>
+#include <exception>
 #include <iosfwd>
 #include <string>
+
+/*! The longest line (or word) of the keyword-text formats: a longer one is damage,
+    and reading it whole could take all the memory there is. */
+constexpr std::size_t MAX_LINE_LENGTH = 64 * 1024;
 
 /*! One line of a first-edition keyword block: the comment (from ';') is cut and
     blanks, tabs and carriage returns are trimmed.
@@ -22,8 +28,14 @@ enum KeywordLineResult {
 /*! Reads up to the next line that is not empty after cutting the comment. */
 KeywordLineResult readKeywordLine(std::istream& in, KeywordLine& line);
 
-/*! std::getline() that counts the lines read from the stream, for linesRead(). */
+/*! std::getline() that counts the lines read from the stream, for linesRead(). Throws
+    ZEB::Exception, with the line, for a line longer than MAX_LINE_LENGTH. */
 bool readTextLine(std::istream& in, std::string& text);
+
+/*! The next word of white-space separated text, across line ends, which count for
+    linesRead(); false at the end of the input. Throws ZEB::Exception, with the line,
+    for a word longer than MAX_LINE_LENGTH. */
+bool readWord(std::istream& in, std::string& word);
 
 /*! The number of lines readTextLine() has read from the stream so far. */
 long linesRead(std::istream& in);
@@ -61,6 +73,11 @@ double valueInBaseUnit(const std::string& text);
     as valueInBaseUnit() and when the units cannot be converted.
 */
 double valueInUnit(const std::string& text, const char* unitName);
+
+/*! What a reader tells the user about an exception it caught: the message of the
+    program's own exceptions, a translated text for any other, never a library's
+    internal name (UTF-8). */
+std::string readerErrorText(const std::exception& e);
 
 /*! A translated message as UTF-8 text, for the readers that report in 8-bit text. */
 std::string translatedUtf8(const char* context, const char* sourceText);

@@ -18,6 +18,7 @@
 #include "T2_DatabaseFile.h"
 #include "T2_Directories.h"
 #include "T2_EditionIdentifier.h"
+#include "T2_FileAccess.h"
 #include "T2_Globals.h"
 #include "T2_MessageStream.h"
 #include "T2_OldMaterialBlock.h"
@@ -118,9 +119,27 @@ unsigned int nextUserId() {
     return static_cast<unsigned int>(Globals::instance().m_nextUserMaterialId++);
 }
 
-bool warn(MessageStream& msg, const char* text) {
-    msg.setMessageType(ZEB::MSG_WARNING);
-    msg << text << MessageStream::end;
+/*! Tells the user that a built-in file adds no materials, and why (translated). */
+void noticeUnusableBuiltinFile(const QString& fileName, const QString& reason) {
+    DatabaseFile::addNotice(MaterialList::tr("The built-in material file '%1' cannot be used: %2 "
+                                             "Its materials are missing from the material database.")
+                                .arg(QDir::toNativeSeparators(fileName), reason));
+}
+
+/*! Why a built-in file is refused, in the user's words. */
+enum BuiltinFault { BF_Version, BF_Edition, BF_Damaged };
+
+/*! Logs logText as a message of the given type and tells the user the fault; false. */
+bool refuse(MessageStream& msg, const QString& fileName, BuiltinFault fault, const char* logText,
+            ZEB::msg_type_t type = ZEB::MSG_WARNING) {
+    msg.setMessageType(type);
+    msg << logText << MessageStream::end;
+    const QString reasons[] = {
+        MaterialList::tr("Its file version is not one this program reads."),
+        MaterialList::tr("It belongs to another edition of the program."),
+        MaterialList::tr("The file is damaged.")
+    };
+    noticeUnusableBuiltinFile(fileName, reasons[fault]);
     return false;
 }
 
@@ -160,9 +179,11 @@ bool MaterialList::read(QString fileName) {
     MessageStream msg("MaterialList::read", ZEB::MSG_PROGRESS, ZEB::VL_ALWAYS);
     msg << "Read file: " << fileName;
     QFile file(fileName);
-    if (DatabaseFile::isNotRegularFile(fileName) || !file.open(QIODevice::ReadOnly)) {
+    const QString problem = FileAccess::readProblem(fileName);
+    if (!problem.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         msg.setMessageType(ZEB::MSG_WARNING);
         msg << "Cannot open file!";     // sent without a line end when msg goes
+        noticeUnusableBuiltinFile(fileName, problem);
         return false;
     }
     QDataStream in(&file);
@@ -174,11 +195,11 @@ bool MaterialList::read(QString fileName) {
     const qint64 version = qint64(versionCode) - FILE_VERSION_OFFSET;
     msg << " with version: " << version << MessageStream::end;
     if (version < 0 || version > NEWEST_BUILTIN_VERSION)
-        return warn(msg, "Material file version not valid.");
+        return refuse(msg, fileName, BF_Version, "Material file version not valid.");
     if (version < OLDEST_BUILTIN_VERSION)
-        return warn(msg, "Material file version too old.");
+        return refuse(msg, fileName, BF_Version, "Material file version too old.");
     if (languageCount < 1 || !DatabaseFile::countFits(in, languageCount, MIN_STRING_SIZE))
-        return warn(msg, "Material file header damaged.");
+        return refuse(msg, fileName, BF_Damaged, "Material file header damaged.");
 
     QStringList codes;
     for (int i = 0; i < languageCount; ++i) {
@@ -193,39 +214,36 @@ bool MaterialList::read(QString fileName) {
     QString headerIdentifier;
     in >> headerIdentifier;
     if (in.status() != QDataStream::Ok)
-        return warn(msg, "Material file header damaged.");
+        return refuse(msg, fileName, BF_Damaged, "Material file header damaged.");
     if (headerIdentifier != identifier)
-        return warn(msg, "Material file not valid for this software.");
+        return refuse(msg, fileName, BF_Edition, "Material file not valid for this software.");
 
     qint32 payloadLength = 0;
     in >> payloadLength;
     std::vector<unsigned char> plain;
     if (payloadLength <= 0 || payloadLength % 8 != 0 || payloadLength > DatabaseFile::bytesLeft(in))
-        return warn(msg, "Material data not valid (ECR 1)");
+        return refuse(msg, fileName, BF_Damaged, "Material data not valid (ECR 1)");
     std::vector<unsigned char> enciphered(static_cast<std::size_t>(payloadLength));
     in.readRawData(reinterpret_cast<char*>(enciphered.data()), payloadLength);
     const QByteArray key = identifier.toLatin1();
     if (in.status() != QDataStream::Ok
         || !ZEB::blowfish_decode(std::vector<unsigned char>(key.begin(), key.end()), enciphered, plain))
-        return warn(msg, "Material data not valid (ECR 1)");
+        return refuse(msg, fileName, BF_Damaged, "Material data not valid (ECR 1)");
 
     const QByteArray payload(reinterpret_cast<const char*>(plain.data()), static_cast<int>(plain.size()));
     QDataStream data(payload);
     data.setVersion(QDataStream::Qt_4_8);     // stream version 12
     QString payloadIdentifier;
     data >> payloadIdentifier;
-    if (payloadIdentifier != headerIdentifier) {
-        msg.setMessageType(ZEB::MSG_ERROR);
-        msg << "Key mismatch in material file" << MessageStream::end;
-        return false;
-    }
+    if (payloadIdentifier != headerIdentifier)
+        return refuse(msg, fileName, BF_Damaged, "Key mismatch in material file", ZEB::MSG_ERROR);
 
     // all records of the file or none: a damaged file adds nothing
     Materials materials;
     while (!data.atEnd() && DatabaseFile::bytesLeft(data) > 8) {
         BuiltinRecord r;
         if (!readBuiltinRecord(data, languageCount, static_cast<int>(version), r))
-            return warn(msg, "Material file damaged: a record is incomplete.");
+            return refuse(msg, fileName, BF_Damaged, "Material file damaged: a record is incomplete.");
         if (!r.kept())
             continue;
         const QStringList& texts = r.texts[languageIndex];
@@ -258,13 +276,14 @@ QString MaterialList::userDataFile() const {
 }
 
 
-MaterialList::Materials MaterialList::readUserFile(const QString& fileName, bool& complete) {
+MaterialList::Materials MaterialList::readUserFile(const QString& fileName, bool& complete, QString& problem) {
     complete = true;
     Materials result;
+    problem = FileAccess::readProblem(fileName);
     QFile file(fileName);
-    if (DatabaseFile::isNotRegularFile(fileName) || !file.open(QIODevice::ReadOnly)) {
+    if (!problem.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         // a file that is there but cannot be read must not be replaced at exit
-        complete = !file.exists();
+        complete = FileAccess::isMissing(fileName);
         return result;
     }
     QDataStream s(&file);
@@ -295,11 +314,14 @@ MaterialList::Materials MaterialList::readUserFile(const QString& fileName, bool
 }
 
 
-MaterialList::Materials MaterialList::readUserMaterials(const QString& fileName, bool* complete) {
+MaterialList::Materials MaterialList::readUserMaterials(const QString& fileName, bool* complete, QString* problem) {
     bool readToEnd = true;
-    Materials materials = readUserFile(fileName, readToEnd);
+    QString readProblem;
+    Materials materials = readUserFile(fileName, readToEnd, readProblem);
     if (complete)
         *complete = readToEnd;
+    if (problem)
+        *problem = readProblem;
     return materials;
 }
 
@@ -307,10 +329,11 @@ MaterialList::Materials MaterialList::readUserMaterials(const QString& fileName,
 bool MaterialList::readUserMaterials() {
     const QString path = userDataFile();
     bool complete = true;
-    Materials materials = readUserFile(path, complete);
+    QString problem;
+    Materials materials = readUserFile(path, complete, problem);
     m_userFileRead = true;
     if (!complete)
-        m_protectUserFile = DatabaseFile::setAsideDamaged(path, "MaterialList::readUserMaterials",
+        m_protectUserFile = DatabaseFile::setAsideDamaged(path, problem, "MaterialList::readUserMaterials",
                                                           "user material file", materials.size(), "materials");
     if (materials.empty())
         return false;
@@ -470,40 +493,51 @@ namespace {
 
 const char* const READ_1_9_MATERIAL = "[T2_MaterialList read_1_9_material]";
 const char* const READ_1_9_LIST = "[T2_MaterialList read_1_9_list]";
+const char* const CONTEXT = "MaterialList";
 
 // Messages of a version 1.9 material block, by OldMaterialBlock::Result.
 const char* const READ_1_9_ERRORS[] = {
     "",
-    "Error reading material name!",
-    "Invalid keyword!",
-    "Error reading material parameter 'rho'!",
-    "Error reading material parameter 'lambda'!",
-    "Error reading material parameter 'mew'!",
-    "Error reading material parameter 'w_hyg'!",
-    "Error reading material parameter 'w_h80'!",
-    "Error reading material parameter 'w_sat'!",
-    "Error reading material parameter 'Aw'!",
+    QT_TRANSLATE_NOOP("MaterialList", "Error reading material name!"),
+    QT_TRANSLATE_NOOP("MaterialList", "Invalid keyword!"),
+    QT_TRANSLATE_NOOP("MaterialList", "Error reading material parameter 'rho'!"),
+    QT_TRANSLATE_NOOP("MaterialList", "Error reading material parameter 'lambda'!"),
+    QT_TRANSLATE_NOOP("MaterialList", "Error reading material parameter 'mew'!"),
+    QT_TRANSLATE_NOOP("MaterialList", "Error reading material parameter 'w_hyg'!"),
+    QT_TRANSLATE_NOOP("MaterialList", "Error reading material parameter 'w_h80'!"),
+    QT_TRANSLATE_NOOP("MaterialList", "Error reading material parameter 'w_sat'!"),
+    QT_TRANSLATE_NOOP("MaterialList", "Error reading material parameter 'Aw'!"),
 };
 
 const OldMaterialBlock::Dialect VERSION_1_9 = {true, true};
 
-/*! Reads one material block, from the line after its MATERIAL_DEFINITION line up to and
-    including its closing line; the material takes the next user id. */
-std::unique_ptr<Material> read_1_9_material(std::istream& in, const std::string& version) {
+/*! An exception of the list reader with a translated message. */
+ZEB::Exception listError(const char* sourceText) {
+    return ZEB::Exception(translatedUtf8(CONTEXT, sourceText), READ_1_9_LIST);
+}
+
+/*! Reads one material block, from the line after its MATERIAL_DEFINITION line (line
+    startLine) up to and including its closing line; the material takes the next user id.
+    The end of the file inside the block is an error: the list is cut short. */
+std::unique_ptr<Material> read_1_9_material(std::istream& in, const std::string& version, long startLine) {
     Material values;
     values.cat = MaterialCategory(MaterialCategory::Miscellaneous);
+    KeywordLineResult lineResult = KLR_End;
     try {
         KeywordLine line;
-        while (OldMaterialBlock::readLine(in, line) == KLR_Keyword) {
+        while ((lineResult = OldMaterialBlock::readLine(in, line)) == KLR_Keyword) {
             const OldMaterialBlock::Result result = OldMaterialBlock::apply(VERSION_1_9, line, version, values);
             if (result != OldMaterialBlock::Ok)
-                throw ZEB::Exception(READ_1_9_ERRORS[result], READ_1_9_MATERIAL);
+                throw ZEB::Exception(translatedUtf8(CONTEXT, READ_1_9_ERRORS[result]), READ_1_9_MATERIAL);
         }
     }
     catch (std::exception& ex) {
-        throw ZEB::Exception(ZEB::FormatString("Error reading material data because '%1'!").arg(ex.what()),
+        throw ZEB::Exception(QCoreApplication::translate("MaterialList", "Error reading material data because '%1'!")
+                                 .arg(QString::fromStdString(readerErrorText(ex))).toStdString(),
                              READ_1_9_MATERIAL);
     }
+    if (lineResult == KLR_End)
+        throw ZEB::Exception(fileEndsInside("MATERIAL_DEFINITION", startLine), READ_1_9_MATERIAL);
     const unsigned int id = nextUserId();
     auto m = std::make_unique<Material>(values.name, values.cat, values.notes, values.productName, values.producer,
                                         values.dataSource, values.rho, values.m_lambda,
@@ -512,14 +546,15 @@ std::unique_ptr<Material> read_1_9_material(std::istream& in, const std::string&
     return m;
 }
 
-/*! The list body behind the line of MATERIAL_LIST, up to its closing line or the end of the file. */
-MaterialList::Materials read_1_9_blocks(std::istream& in, const std::string& version) {
+/*! The list body behind the line of MATERIAL_LIST (line startLine), up to its closing line.
+    A file that ends before it is cut short: an error, as a cut block is. */
+MaterialList::Materials read_1_9_blocks(std::istream& in, const std::string& version, long startLine) {
     MaterialList::Materials materials;
     std::string line;
-    while (std::getline(in, line)) {
+    while (readTextLine(in, line)) {
         ZEB::remove_comment(line);
         if (ZEB::trim_copy(line) == "}")
-            break;
+            return materials;
         if (line.empty())
             continue;
         std::istringstream words(line);
@@ -527,42 +562,39 @@ MaterialList::Materials read_1_9_blocks(std::istream& in, const std::string& ver
         std::string blockStart;
         words >> keyword >> blockStart;
         if (normaliseKeyword(keyword) != "MATERIAL_DEFINITION")
-            throw ZEB::Exception("Invalid keyword!", READ_1_9_LIST);
+            throw listError(QT_TRANSLATE_NOOP("MaterialList", "Invalid keyword!"));
         if (blockStart != "{")
-            throw ZEB::Exception("Block start '{' of material definition missing!", READ_1_9_LIST);
-        materials.push_back(read_1_9_material(in, version));
+            throw listError(QT_TRANSLATE_NOOP("MaterialList", "Block start '{' of material definition missing!"));
+        materials.push_back(read_1_9_material(in, version, linesRead(in)));
     }
-    return materials;
+    throw ZEB::Exception(fileEndsInside("MATERIAL_LIST", startLine), READ_1_9_LIST);
 }
 
 } // namespace
 
 
 MaterialList::Materials MaterialList::read_1_9_list(const std::string& fileName) {
-    if (DatabaseFile::isNotRegularFile(QString::fromStdString(fileName)))
-        throw ZEB::Exception(DatabaseFile::tr("It is a folder, a pipe or a device, not a regular file.").toStdString(),
-                             READ_1_9_LIST);
+    const QString problem = FileAccess::readProblem(QString::fromStdString(fileName));
+    if (!problem.isEmpty())
+        throw ZEB::Exception(problem.toStdString(), READ_1_9_LIST);
     std::ifstream in(fileName);
-    if (!in)
-        return Materials();
     std::string keyword;
     std::string version;
-    in >> keyword >> version;
-    if (!in || normaliseKeyword(keyword).find("FileVersion") == std::string::npos)
-        throw ZEB::Exception("Keyword 'FileVersion' missing!", READ_1_9_LIST);
+    if (!readWord(in, keyword) || !readWord(in, version) || normaliseKeyword(keyword).find("FileVersion") == std::string::npos)
+        throw listError(QT_TRANSLATE_NOOP("MaterialList", "Keyword 'FileVersion' missing!"));
     std::string listKeyword;
-    in >> listKeyword;
-    if (listKeyword != "MATERIAL_LIST")
-        throw ZEB::Exception("Keyword 'MATERIAL_LIST' missing!", READ_1_9_LIST);
+    if (!readWord(in, listKeyword) || listKeyword != "MATERIAL_LIST")
+        throw listError(QT_TRANSLATE_NOOP("MaterialList", "Keyword 'MATERIAL_LIST' missing!"));
     try {
         std::string rest;
-        std::getline(in, rest);
+        readTextLine(in, rest);
         if (ZEB::remove_comment(rest).find('{') == std::string::npos)
-            throw ZEB::Exception("Missing block start!", READ_1_9_LIST);
-        return read_1_9_blocks(in, version);
+            throw listError(QT_TRANSLATE_NOOP("MaterialList", "Missing block start!"));
+        return read_1_9_blocks(in, version, linesRead(in));
     }
     catch (std::exception& ex) {
-        throw ZEB::Exception(ZEB::FormatString("Error reading material list from file '%1'!\n%2")
-                             .arg(fileName).arg(ex.what()), READ_1_9_LIST);
+        throw ZEB::Exception(QCoreApplication::translate("MaterialList", "Error reading material list from file '%1'!\n%2")
+                                 .arg(QString::fromStdString(fileName), QString::fromStdString(readerErrorText(ex)))
+                                 .toStdString(), READ_1_9_LIST);
     }
 }

@@ -36,8 +36,10 @@ public:
     /*! Replaces the user materials by those of the user file when it holds any. */
     bool readUserMaterials();
     /*! The materials of any user material file (also for imports); each takes a new user id.
-        complete, when given, is set false for a damaged, truncated or newer file. */
-    static Materials readUserMaterials(const QString& fileName, bool* complete = nullptr);
+        complete, when given, is set false for a damaged, truncated or newer file and for one
+        that is there but cannot be read; problem, when given, to the translated reason why a
+        file cannot be read at all (FileAccess::readProblem()), else empty. */
+    static Materials readUserMaterials(const QString& fileName, bool* complete = nullptr, QString* problem = nullptr);
     /*! The materials of a version 1.9 material database text file (for imports), each with
         the next user id. Empty when the file cannot be opened; throws ZEB::Exception for a
         damaged file, and then delivers nothing (the ids taken stay taken). */
@@ -81,8 +83,9 @@ signals:
     void materialRemoved();
 
 private:
-    /*! Reads a user material file; complete is false when it was damaged, truncated or newer. */
-    static Materials readUserFile(const QString& fileName, bool& complete);
+    /*! Reads a user material file; complete is false when it was damaged, truncated or newer,
+        or when it is there but cannot be read, which problem then names. */
+    static Materials readUserFile(const QString& fileName, bool& complete, QString& problem);
     /*! Writes the user materials to path, or moves path aside when there are none. */
     bool writeUserFile(const QString& path, bool isProtected) const;
 

@@ -4,10 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include "T2_DatabaseFile.h"
+#include "T2_FileAccess.h"
 #include "T2_Settings.h"
 
 Project& Project::instance()
@@ -69,16 +70,11 @@ void Project::setModified(modification_t kind)
 
 bool Project::read(const QString& fileName, QString& errorText)
 {
-    if (DatabaseFile::isNotRegularFile(fileName)) {
-        errorText = DatabaseFile::tr("It is a folder, a pipe or a device, not a regular file.");
-        return false;
-    }
+    // a pipe or a device could wait for good, a file of gigabytes take minutes and all memory
+    errorText = FileAccess::readProblem(fileName);
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        errorText = QFileInfo::exists(fileName) ? tr("The file cannot be opened; you may have no permission to read it.")
-                                                : tr("The file does not exist.");
+    if (!errorText.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    }
     forgetUndoHistory();
     if (!m_document)
         m_document.reset(new Document);
@@ -126,18 +122,23 @@ bool Project::write(const QString& fileName, QString* errorText)
     QByteArray xml;
     QXmlStreamWriter writer(&xml);
     m_document->writeXML(writer);
-    const QFileInfo target(fileName);
-    QString reason;
-    if (!target.absoluteDir().exists())
-        reason = tr("The folder '%1' does not exist.").arg(QDir::toNativeSeparators(target.absolutePath()));
-    else if (target.exists() && !target.isFile() && !target.isDir())
-        // a device or a pipe is written into, never replaced by a new file
-        reason = writeDirectly(fileName, xml);
-    else
+    QString reason = targetProblem(fileName);
+    if (reason.isEmpty())
         reason = writeSafely(fileName, xml);
     if (errorText != nullptr)
         *errorText = reason;
     return reason.isEmpty();
+}
+
+QString Project::targetProblem(const QString& fileName)
+{
+    const QFileInfo target(fileName);
+    if (!target.absoluteDir().exists())
+        return tr("The folder '%1' does not exist.").arg(QDir::toNativeSeparators(target.absolutePath()));
+    if (target.isDir())
+        return tr("'%1' is a folder.").arg(QDir::toNativeSeparators(target.absoluteFilePath()));
+    // a pipe would block the save for good; a write-protected file is no matter of its folder
+    return FileAccess::writeProblem(fileName);
 }
 
 QString Project::writeSafely(const QString& fileName, const QByteArray& xml)
@@ -147,37 +148,28 @@ QString Project::writeSafely(const QString& fileName, const QByteArray& xml)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return openFailure(fileName);
+    FileAccess::keepOwnership(file, fileName);
     // commit() would replace the old file even after a failed final flush
     if (file.write(xml) != xml.size() || !file.flush()) {
-        const QString reason = writeFailure(file);
+        const QString reason = writeFailure(file, xml.size());
         file.cancelWriting();
         return reason;
     }
-    return file.commit() ? QString() : writeFailure(file);
-}
-
-QString Project::writeDirectly(const QString& fileName, const QByteArray& xml)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return openFailure(fileName);
-    if (file.write(xml) != xml.size() || !file.flush())
-        return writeFailure(file);
-    return QString();
+    return file.commit() ? QString() : writeFailure(file, xml.size());
 }
 
 QString Project::openFailure(const QString& fileName)
 {
     const QFileInfo target(fileName);
-    if (target.isDir())
-        return tr("'%1' is a folder.").arg(QDir::toNativeSeparators(target.absoluteFilePath()));
     return tr("You have no permission to write into the folder '%1', or it is write-protected.")
         .arg(QDir::toNativeSeparators(target.absolutePath()));
 }
 
-QString Project::writeFailure(const QFileDevice& file)
+QString Project::writeFailure(const QFileDevice& file, qint64 size)
 {
-    if (file.error() == QFileDevice::ResourceError)
+    // the file's error names a full disk only when it was full before the first byte
+    if (file.error() == QFileDevice::ResourceError
+        || QStorageInfo(QFileInfo(file.fileName()).absolutePath()).bytesAvailable() < size)
         return tr("There is not enough free space on the disk.");
     return tr("The file could not be written completely (%1).").arg(file.errorString());
 }

@@ -46,12 +46,14 @@ public:
 
     /*! Reads a project file into the current document by its extension: "tpj" as
         first-edition file, "t2p" as XML, others as XML and then as first-edition
-        file. A project without layers is refused. False with a translated error text.
+        file. A project without layers is refused, and so is a file that is no regular
+        file or beyond FileAccess::MAX_FILE_SIZE. False with a translated error text.
     */
     bool read(const QString& fileName, QString& errorText);
     /*! Writes the current document as XML project file. The previous file is
-        replaced only when everything was written; false on any error, with the
-        translated reason in errorText when given.
+        replaced only when everything was written, and its replacement keeps its
+        group and mode; a path that is no regular file is never written. False on
+        any error, with the translated reason in errorText when given.
     */
     bool write(const QString& fileName, QString* errorText = nullptr);
 
@@ -65,10 +67,11 @@ private:
     ~Project() override;
 
     /*! Write steps of write(); each returns the translated reason of a failure, empty on success. */
+    static QString targetProblem(const QString& fileName);
     static QString writeSafely(const QString& fileName, const QByteArray& xml);
-    static QString writeDirectly(const QString& fileName, const QByteArray& xml);
     static QString openFailure(const QString& fileName);
-    static QString writeFailure(const QFileDevice& file);
+    /*! Why size bytes could not be written into file. */
+    static QString writeFailure(const QFileDevice& file, qint64 size);
 
     /*! The first-edition reader with the error text of Project::read. */
     bool readFirstEdition(const QString& fileName, QString& errorText);

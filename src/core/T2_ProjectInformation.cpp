@@ -72,9 +72,11 @@ void ProjectInformation::readXML(QXmlStreamReader& reader) {
 		if (known)
 			continue;
 		if (name == QLatin1String(DIRECTION_KEY)) {
-			// a value outside 0..2 would later index past the air-layer tables
-			const int direction = readTextElement(reader).toInt();
-			m_heatFlowDirection = direction >= 0 && direction <= 2 ? direction : 0;
+			// kept as read, also outside 0..2 (a text that is no number as -1): the calculation
+			// refuses such a direction until the user chooses one
+			bool number = false;
+			const int direction = readTextElement(reader).toInt(&number);
+			m_heatFlowDirection = number ? direction : -1;
 		}
 		else {
 			readUnknownElement(reader);

@@ -27,7 +27,7 @@ public:
 	QString	m_company;
 	QString	m_description;
 	QString	m_disclaimerText;
-	int		m_heatFlowDirection = 2;	///< HeatFlowDirection: 0 upwards, 1 downwards, 2 horizontal
+	int		m_heatFlowDirection = 2;	///< HeatFlowDirection: 0 upwards, 1 downwards, 2 horizontal; another value from a damaged file
 };
 
 #endif // T2_ProjectInformationH

@@ -180,8 +180,8 @@ inline void expectUnreadableFileKept(const QString& file, const std::function<vo
         EXPECT_NE(log.messages.back().text.find("was left unchanged"), std::string::npos);
         // the user is told, not only the log
         EXPECT_EQ(DatabaseFile::takeNotices(),
-                  QStringList{QString("The database file '%1' is a folder, a pipe or a device, not a regular file. "
-                                      "It was not read and will not be overwritten.").arg(file)});
+                  QStringList{QString("The database file '%1' was not read. It is a folder, a pipe or a device, "
+                                      "not a regular file. It will not be overwritten.").arg(file)});
         watchdog.reset();
         if (pipe)
             QFile::remove(file);

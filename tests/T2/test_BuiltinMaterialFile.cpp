@@ -24,42 +24,48 @@ struct OutcomeCase {
     long long                       versionLogged;
     CapturedMessage                 last;       // the message after "Read file: ... with version: ..."
     int                             materials;
+    const char*                     told;       // the reason the user is told, none for a file read
 };
+
+const char* const VERSION = "Its file version is not one this program reads.";
+const char* const EDITION = "It belongs to another edition of the program.";
+const char* const DAMAGED = "The file is damaged.";
 
 } // namespace
 
 
-// Each outcome of reading one file, with the exact log lines; a failing file adds nothing.
+// Each outcome of reading one file, with the exact log lines; a failing file adds nothing,
+// and the user is told why its materials are missing, not only the log.
 TEST(BuiltinMaterialFile, OutcomesAndLogLines) {
     const std::vector<OutcomeCase> cases = {
-        { "version 6", [](T2mFile&) {}, true, 6, progress(" finished. 2 materials read.\n"), 2 },
-        { "version 5", [](T2mFile& f) { f.versionCode = 37; }, true, 5, progress(" finished. 2 materials read.\n"), 2 },
-        { "version 4", [](T2mFile& f) { f.versionCode = 36; }, false, 4, warning("Material file version too old.\n"), 0 },
-        { "version 0", [](T2mFile& f) { f.versionCode = 32; }, false, 0, warning("Material file version too old.\n"), 0 },
-        { "version 7", [](T2mFile& f) { f.versionCode = 39; }, false, 7, warning("Material file version not valid.\n"), 0 },
-        { "version -1", [](T2mFile& f) { f.versionCode = 31; }, false, -1, warning("Material file version not valid.\n"), 0 },
+        { "version 6", [](T2mFile&) {}, true, 6, progress(" finished. 2 materials read.\n"), 2, nullptr },
+        { "version 5", [](T2mFile& f) { f.versionCode = 37; }, true, 5, progress(" finished. 2 materials read.\n"), 2, nullptr },
+        { "version 4", [](T2mFile& f) { f.versionCode = 36; }, false, 4, warning("Material file version too old.\n"), 0, VERSION },
+        { "version 0", [](T2mFile& f) { f.versionCode = 32; }, false, 0, warning("Material file version too old.\n"), 0, VERSION },
+        { "version 7", [](T2mFile& f) { f.versionCode = 39; }, false, 7, warning("Material file version not valid.\n"), 0, VERSION },
+        { "version -1", [](T2mFile& f) { f.versionCode = 31; }, false, -1, warning("Material file version not valid.\n"), 0, VERSION },
         { "lowest version code", [](T2mFile& f) { f.versionCode = std::numeric_limits<qint32>::min(); }, false,
-          -2147483680LL, warning("Material file version not valid.\n"), 0 },
+          -2147483680LL, warning("Material file version not valid.\n"), 0, VERSION },
         { "other edition", [](T2mFile& f) { f.headerId = "ABCDEFGHIJK"; }, false, 6,
-          warning("Material file not valid for this software.\n"), 0 },
+          warning("Material file not valid for this software.\n"), 0, EDITION },
         { "payload of another edition", [](T2mFile& f) { f.payloadId = "ABCDEFGHIJK"; }, false, 6,
-          { "Key mismatch in material file\n", ZEB::MSG_ERROR, READ_FN, -1 }, 0 },
+          { "Key mismatch in material file\n", ZEB::MSG_ERROR, READ_FN, -1 }, 0, DAMAGED },
         { "payload enciphered with another key", [](T2mFile& f) { f.key = "ABCDEFGHIJK"; }, false, 6,
-          { "Key mismatch in material file\n", ZEB::MSG_ERROR, READ_FN, -1 }, 0 },
+          { "Key mismatch in material file\n", ZEB::MSG_ERROR, READ_FN, -1 }, 0, DAMAGED },
         { "length not a multiple of 8", [](T2mFile& f) { f.lengthField = 8 * 20 + 3; }, false, 6,
-          warning("Material data not valid (ECR 1)\n"), 0 },
+          warning("Material data not valid (ECR 1)\n"), 0, DAMAGED },
         { "negative length", [](T2mFile& f) { f.lengthField = -16; }, false, 6,
-          warning("Material data not valid (ECR 1)\n"), 0 },
+          warning("Material data not valid (ECR 1)\n"), 0, DAMAGED },
         { "length beyond the file", [](T2mFile& f) { f.payloadCut = 16; }, false, 6,
-          warning("Material data not valid (ECR 1)\n"), 0 },
+          warning("Material data not valid (ECR 1)\n"), 0, DAMAGED },
         { "no language", [](T2mFile& f) { f.languageCountField = 0; }, false, 6,
-          warning("Material file header damaged.\n"), 0 },
+          warning("Material file header damaged.\n"), 0, DAMAGED },
         { "language count beyond the file", [](T2mFile& f) { f.languageCountField = 0x7fffffff; }, false, 6,
-          warning("Material file header damaged.\n"), 0 },
+          warning("Material file header damaged.\n"), 0, DAMAGED },
         { "type count beyond the data", [](T2mFile& f) { f.records[1].typeCountField = 1000; }, false, 6,
-          warning("Material file damaged: a record is incomplete.\n"), 0 },
+          warning("Material file damaged: a record is incomplete.\n"), 0, DAMAGED },
         { "negative type count", [](T2mFile& f) { f.records[0].typeCountField = -1; }, false, 6,
-          warning("Material file damaged: a record is incomplete.\n"), 0 },
+          warning("Material file damaged: a record is incomplete.\n"), 0, DAMAGED },
     };
     for (const OutcomeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -75,6 +81,12 @@ TEST(BuiltinMaterialFile, OutcomesAndLogLines) {
         ASSERT_EQ(log.messages.size(), 2u);
         EXPECT_EQ(log.messages[0], progress(QString("Read file: %1 with version: %2\n").arg(path).arg(c.versionLogged).toStdString()));
         EXPECT_EQ(log.messages[1], c.last);
+        const QStringList notices = DatabaseFile::takeNotices();
+        if (c.told == nullptr)
+            EXPECT_TRUE(notices.isEmpty());
+        else
+            EXPECT_EQ(notices, QStringList(QString("The built-in material file '%1' cannot be used: %2 Its materials are "
+                                                   "missing from the material database.").arg(path, c.told)));
     }
 }
 

@@ -121,8 +121,9 @@ TEST(GlobalsDatabases, ExampleConstructionFromTheShippedMaterials) {
 }
 
 
-// A damaged construction file: the constructions before the damage, then the example.
-TEST(GlobalsDatabases, ExampleFollowsADamagedFile) {
+// A damaged construction file: the constructions before the damage and no example among
+// the user's own entries; the user hears of the damage and of the kept copy.
+TEST(GlobalsDatabases, NoExampleBesideADamagedFile) {
     QTemporaryDir dir;
     {
         QFile file(dir.filePath("ConstructionData.constr"));
@@ -133,14 +134,20 @@ TEST(GlobalsDatabases, ExampleFollowsADamagedFile) {
     }
     expectInFreshProcess(dir, [] {
         Settings::instance().setUserMaterialsDir(sharedDir());
+        DatabaseFile::takeNotices();
         ConstructionList* constructions = Globals::instance().constructionList();
-        CHILD_CHECK(constructions->count() == 2);
+        CHILD_CHECK(constructions->count() == 1);
         CHILD_CHECK(constructions->construction(0).name() == "kept");
-        CHILD_CHECK(constructions->construction(1).name() == "example construction");
+        const QStringList notices = DatabaseFile::takeNotices();
+        CHILD_CHECK(notices.size() == 1);
+        CHILD_CHECK(notices[0].contains("ConstructionData.constr.damaged"));
         return std::string();
     });
     EXPECT_TRUE(QFile::exists(dir.filePath("ConstructionData.constr.damaged")));
-    EXPECT_EQ(ConstructionList::readConstructions(dir.filePath("ConstructionData.constr"), "de").size(), 2u);
+    const std::vector<Construction> saved =
+        ConstructionList::readConstructions(dir.filePath("ConstructionData.constr"), "de");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].name(), "kept");
 }
 
 

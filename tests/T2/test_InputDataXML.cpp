@@ -145,7 +145,7 @@ TEST(InputDataXML, ClimateRangesSetStatus)
         {"", "tT_summer=\"-5\"", 3},
     };
     for (const Case& c : cases) {
-        InputData in = readInput(QString("<InputData><Climate><Interior %1/></Climate><Options %2/></InputData>")
+        InputData in = readInput(QString("<InputData><Climate><Interior %1/><Exterior/></Climate><Options %2/></InputData>")
                                  .arg(c.interior, c.options));
         EXPECT_EQ(in.m_status, c.status) << c.interior << c.options;
         EXPECT_EQ(in.check(), c.status) << "after re-check: " << c.interior << c.options;
@@ -154,15 +154,15 @@ TEST(InputDataXML, ClimateRangesSetStatus)
     EXPECT_DOUBLE_EQ(hot.m_assessmentConditions.condensationInsideCond().m_temperature, 85);
 }
 
-// Tolerated variations: children in any order and repeated (the last wins),
-// unknown elements anywhere, indices out of order, with gaps or negative.
+// Tolerated variations: children in any order, climate elements repeated (the last
+// wins), unknown elements anywhere, indices out of order, with gaps or negative.
 TEST(InputDataXML, ToleratedVariations)
 {
     const InputData in = readInput(
         "<InputData>"
         "<Options tT=\"10\" tT_summer=\"20\"/>"
         "<Future><Construction>" + layerXml(0, 1, "nested") + "</Construction></Future>"
-        "<Construction>" + layerXml(0, 0.1, "old") + "</Construction>"
+        "<Climate><Interior/></Climate>"
         "<Construction><Note/>" + layerXml(7, 0.1, "C") + layerXml(-3, 0.1, "A") +
         "<Layer index=\"2\" d=\"0.1\"><Extra a=\"1\"><Material name=\"X\"/></Extra>"
         "<Material name=\"B\" cat=\"5\" rho=\"50\" lambda=\"0.04\" mu=\"1\" w_80=\"0.001\" w_sat=\"0.9\" color=\"1 2 3\"/>"
@@ -177,15 +177,20 @@ TEST(InputDataXML, ToleratedVariations)
     EXPECT_EQ(in.m_status, 0);
 }
 
-// Equal indices are ordered by material name in character-code order;
-// the same index and the same name keep only the first layer.
-TEST(InputDataXML, EqualIndicesOrderedByName)
+// Equal indices keep every layer, in file order, and name the layers whose order the file
+// leaves uncertain (the same index and name kept only the first, others went by name).
+TEST(InputDataXML, EqualIndicesKeepEveryLayerAndAreNamed)
 {
-    const InputData in = readInput("<InputData><Construction>" + layerXml(1, 0.3, "b") + layerXml(1, 0.1, "B") +
-                                   layerXml(1, 0.2, "B") + layerXml(0, 0.4, "z") + "</Construction></InputData>");
-    EXPECT_EQ(layerNames(in), QStringList({"z", "B", "b"}));
-    ASSERT_EQ(in.m_layers.size(), 3u);
-    EXPECT_DOUBLE_EQ(in.m_layers[1].m_width, 0.1);
+    InputData in = readInput("<InputData><Construction>" + layerXml(1, 0.3, "b") + layerXml(1, 0.1, "B") +
+                             layerXml(1, 0.2, "B") + layerXml(0, 0.4, "z") + "</Construction>"
+                             "<Climate><Interior/><Exterior/></Climate><Options/></InputData>");
+    EXPECT_EQ(layerNames(in), QStringList({"z", "b", "B", "B"}));
+    ASSERT_EQ(in.m_layers.size(), 4u);
+    EXPECT_DOUBLE_EQ(in.m_layers[3].m_width, 0.2);
+    EXPECT_EQ(in.fileFaults(), QStringList("Layers 2 to 4 have the same index 1 in the project file, so their order is "
+                                           "uncertain: check it, then move or change a layer to confirm it."));
+    EXPECT_EQ(in.m_status, InputData::S_IncompleteFile);
+    EXPECT_EQ(in.check(), InputData::S_IncompleteFile);
 }
 
 TEST(InputDataXML, LayerFaultsSetStatus)

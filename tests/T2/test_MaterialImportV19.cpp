@@ -218,25 +218,35 @@ TEST_F(MaterialImportV19, FailureDeliversNothingButKeepsTakenIds)
     EXPECT_THROW(MaterialList::read_1_9_list(path), ZEB::Exception);
     EXPECT_EQ(Globals::instance().m_nextUserMaterialId, 32770);
 
-    // A file that cannot be opened is no failure.
-    MaterialList::Materials none;
-    EXPECT_NO_THROW(none = MaterialList::read_1_9_list(m_dir.filePath("missing.txt").toStdString()));
-    EXPECT_TRUE(none.empty());
+    // A file that cannot be opened is refused with the reason, and takes no id.
+    const ZEB::Exception missing = importError(m_dir.filePath("missing.txt").toStdString());
+    EXPECT_EQ(missing.what(), std::string("The file does not exist."));
+    EXPECT_EQ(missing.location(), LIST_LOCATION);
     EXPECT_EQ(Globals::instance().m_nextUserMaterialId, 32770);
 }
 
 
 TEST_F(MaterialImportV19, IncompleteFilesAndEmptyBlocks)
 {
-    EXPECT_TRUE(read("").empty());
     EXPECT_TRUE(read("}\nMATERIAL_DEFINITION {\nName A\n}\n").empty());
     EXPECT_TRUE(read("; only comments\n\n}\n").empty());
 
-    // A file ending inside a block, or without the list's end, gives every block read.
-    const MaterialList::Materials cut = read("MATERIAL_DEFINITION {\nName A\n}\nMATERIAL_DEFINITION {\nName B\nRho 5 kg/m3");
-    ASSERT_EQ(cut.size(), 2u);
-    EXPECT_EQ(cut[1]->name, QString("B"));
-    EXPECT_DOUBLE_EQ(cut[1]->rho, 5);
+    // A file ending inside a block, or without the list's end, is cut short: nothing is
+    // delivered, and the message names the block the file ends in.
+    const struct { const char* body; const char* block; int line; } cuts[] = {
+        {"", "MATERIAL_LIST", 1},
+        {"MATERIAL_DEFINITION {\nName A\n}\n", "MATERIAL_LIST", 1},
+        {"MATERIAL_DEFINITION {\nName A\n}\nMATERIAL_DEFINITION {\nName B\nRho 5 kg/m3", "MATERIAL_DEFINITION", 5},
+        {"MATERIAL_DEFINITION {\n", "MATERIAL_DEFINITION", 2},
+    };
+    for (const auto& c : cuts) {
+        const std::string path = file(HEADER + c.body);
+        const ZEB::Exception ex = importError(path);
+        EXPECT_EQ(ex.what(), listError(path, "The file ends inside the block '" + std::string(c.block)
+                                           + "' that begins in line " + std::to_string(c.line)
+                                           + ": it is cut short or damaged.")) << c.body;
+        EXPECT_EQ(ex.location(), LIST_LOCATION) << c.body;
+    }
 
     Globals::instance().m_nextUserMaterialId = 32768;
     const MaterialList::Materials empty = read("MATERIAL_DEFINITION {\n}\n}\n");

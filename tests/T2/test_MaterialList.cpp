@@ -287,9 +287,15 @@ TEST(MaterialList, ImportOfAPipeIsRefusedAtOnce) {
           } },
         { "user.vmat", [](const QString& path) {
               bool complete = true;
-              return MaterialList::readUserMaterials(path, &complete).empty() && !complete;
+              QString problem;
+              return MaterialList::readUserMaterials(path, &complete, &problem).empty() && !complete
+                  && problem == "It is a folder, a pipe or a device, not a regular file.";
           } },
-        { "walls.constr", [](const QString& path) { return ConstructionList::readConstructions(path, "de").empty(); } },
+        { "walls.constr", [](const QString& path) {
+              QString problem;
+              return ConstructionList::readConstructions(path, "de", &problem).empty()
+                  && problem == "It is a folder, a pipe or a device, not a regular file.";
+          } },
         { "built-in.t2m", [](const QString& path) { return !MaterialList("de").read(path); } },
     };
     for (const Case& c : cases) {
@@ -299,7 +305,11 @@ TEST(MaterialList, ImportOfAPipeIsRefusedAtOnce) {
         EXPECT_TRUE(c.importsNothing(dir.filePath(c.name)));
         EXPECT_FALSE(pipe.fired()) << "the pipe was opened for reading";
     }
-    EXPECT_TRUE(DatabaseFile::takeNotices().isEmpty());
+    // a built-in file is part of the database: the user is told why its materials are missing
+    EXPECT_EQ(DatabaseFile::takeNotices(),
+              QStringList(QString("The built-in material file '%1' cannot be used: It is a folder, a pipe or a device, "
+                                  "not a regular file. Its materials are missing from the material database.")
+                              .arg(dir.filePath("built-in.t2m"))));
 }
 
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -7,11 +8,17 @@
 #include <QXmlStreamReader>
 
 #include <csignal>
+#include <cstdio>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
+#include "T2_DatabaseFile.h"
 #include "T2_Project.h"
 #include "T2MaterialFixtures.h"
 #include "FileFailures.h"
+#include "PipeWatchdog.h"
 #include "TestHelpers.h"
 
 namespace {
@@ -288,8 +295,8 @@ TEST_F(ProjectTest, FailedSaveKeepsPreviousFile)
     EXPECT_EQ(readFile(fileName), previous);
 }
 
-// A failed save says why, in words a user can act on; a device is written into, never
-// replaced by a file.
+// A failed save says why, in words a user can act on; a device is never written into
+// (nor replaced by a file): it could block the save for good, as a pipe does.
 TEST_F(ProjectTest, FailedSaveGivesTheReason)
 {
     Project& p = Project::instance();
@@ -316,10 +323,111 @@ TEST_F(ProjectTest, FailedSaveGivesTheReason)
     const QString clone = m_dir.filePath("full");
     const QString device = T2Test::makeFullDevice(clone) ? clone : QString("/dev/full");
     EXPECT_FALSE(p.write(device, &reason));
-    EXPECT_EQ(reason, "There is not enough free space on the disk.");
+    EXPECT_EQ(reason, "It is a folder, a pipe or a device, not a regular file.");
     EXPECT_TRUE(T2Test::isCharacterDevice(device));
+
+    // a write-protected file is the file's matter, not its folder's
+    const QString open = m_dir.filePath("open");
+    ASSERT_TRUE(QDir().mkpath(open));
+    QFile::setPermissions(m_dir.path(), QFile::permissions(m_dir.path()) | QFile::ExeOther);
+    QFile::setPermissions(open, QFile::Permissions(0x7777));
+    const QString readOnly = open + "/read-only.t2p";
+    ASSERT_TRUE(p.write(readOnly));
+    const QByteArray saved = readFile(readOnly);
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    {
+        const T2Test::MemberOfUsers otherUser;     // root writes any file: as nobody
+        EXPECT_FALSE(p.write(readOnly, &reason));
+    }
+    EXPECT_EQ(reason, "The file is write-protected: you have no permission to change it.");
+    EXPECT_EQ(readFile(readOnly), saved);
     EXPECT_TRUE(p.write(m_dir.filePath("wall.t2p"), &reason));
     EXPECT_TRUE(reason.isEmpty());
+}
+
+// A pipe in place of the project file is refused at once: opened for writing, it would
+// wait for a reader for good.
+TEST_F(ProjectTest, SaveOntoAPipeIsRefusedAtOnce)
+{
+    Project& p = Project::instance();
+    p.setDocument(wallDocument());
+    const QString pipe = m_dir.filePath("wall.t2p");
+    const PipeWatchdog watchdog(pipe);
+    ASSERT_TRUE(watchdog.made());
+    QString reason;
+    EXPECT_FALSE(p.write(pipe, &reason));
+    EXPECT_EQ(reason, "It is a folder, a pipe or a device, not a regular file.");
+    EXPECT_FALSE(watchdog.fired()) << "the pipe was opened for writing";
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
+}
+
+// A full disk is named as such. The test mounts a small file system of its own, in a
+// mount namespace of a child process that nothing else sees, where this process may.
+TEST_F(ProjectTest, FullDiskIsNamed)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root may mount a small file system: the full disk is not tested";
+    Project& p = Project::instance();
+    p.setDocument(wallDocument());
+    p.document()->m_projectInformation.m_description = QString(200000, 'd');
+    const QByteArray folder = QFile::encodeName(m_dir.path());
+    const pid_t child = fork();
+    if (child == 0) {
+        if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || mount("tmpfs", folder.constData(), "tmpfs", 0, "size=64k") != 0)
+            _exit(3);
+        QString reason;
+        const bool refused = !p.write(m_dir.filePath("wall.t2p"), &reason)
+                             && reason == "There is not enough free space on the disk.";
+        if (!refused)
+            std::fprintf(stderr, "saved or refused otherwise: '%s'\n", qPrintable(reason));
+        _exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 3)
+        GTEST_SKIP() << "this system lets no process mount a file system: the full disk is not tested";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save onto a full disk was not refused as a full disk";
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("wall.t2p")));
+}
+
+// Saving over a file shared through its group keeps the group and the mode: a member of
+// the group saves it as the owner left it. Only root can act as such a member here.
+TEST_F(ProjectTest, SavingKeepsTheGroupAndTheMode)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can save as another user who is a member of a group: not tested";
+    const QString shared = m_dir.filePath("shared");
+    ASSERT_TRUE(QDir().mkpath(shared));
+    QFile::setPermissions(m_dir.path(), QFile::permissions(m_dir.path()) | QFile::ExeOther);
+    QFile::setPermissions(shared, QFile::Permissions(0x7777));
+    Project& p = Project::instance();
+    p.setDocument(wallDocument());
+    const QString project = shared + "/wall.t2p";
+    const QString database = shared + "/UserData.vmat";
+    for (const QString& file : {project, database}) {
+        ASSERT_TRUE(p.write(file));
+        ASSERT_EQ(chown(QFile::encodeName(file).constData(), T2Test::MemberOfUsers::NOBODY,
+                        T2Test::MemberOfUsers::USERS), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(file).constData(), 0664), 0);
+    }
+    {
+        const T2Test::MemberOfUsers member;
+        ASSERT_TRUE(member.active());
+        p.document()->m_projectInformation.m_projectName = "saved by a member";
+        EXPECT_TRUE(p.write(project));
+        EXPECT_TRUE(DatabaseFile::writeAtomically(database, [](QDataStream& s) { s << qint32(-4) << qint32(0); }));
+    }
+    for (const QString& file : {project, database}) {
+        SCOPED_TRACE(file.toStdString());
+        struct stat info;
+        ASSERT_EQ(stat(QFile::encodeName(file).constData(), &info), 0);
+        EXPECT_EQ(info.st_gid, T2Test::MemberOfUsers::USERS);
+        EXPECT_EQ(info.st_mode & 07777, 0664u);
+        EXPECT_EQ(info.st_uid, T2Test::MemberOfUsers::NOBODY);
+    }
+    EXPECT_TRUE(readFile(project).contains("saved by a member"));
 }
 
 // Characters that XML cannot hold (control characters, as a damaged import may

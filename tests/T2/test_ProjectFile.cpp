@@ -11,7 +11,8 @@ namespace {
 
 const char* const INPUT_DATA =
     "<InputData><Construction><Layer index=\"0\" d=\"0.1\"><Material name=\"Brick\" cat=\"2\" rho=\"1800\" "
-    "lambda=\"0.8\" mu=\"10\" w_80=\"0.01\" w_sat=\"0.25\" color=\"1 2 3\"/></Layer></Construction></InputData>";
+    "lambda=\"0.8\" mu=\"10\" w_80=\"0.01\" w_sat=\"0.25\" color=\"1 2 3\"/></Layer></Construction>"
+    "<Climate><Interior/><Exterior/></Climate><Options/></InputData>";
 
 bool readDocument(const QString& xml, Document& d, QString& error)
 {

@@ -42,12 +42,14 @@ TEST(ProjectInformation, XmlRoundTrip) {
 	EXPECT_EQ(back, info);
 }
 
+// A direction outside 0..2 is kept as read (a text as -1), so that it cannot pass for
+// upwards: the calculation refuses it until the user chooses one.
 TEST(ProjectInformation, XmlReadingRules) {
 	struct Case { const char* xml; int direction; const char* name; };
 	const Case cases[] = {
 		{"<ProjectInformation><HeatFlowDirection>1</HeatFlowDirection></ProjectInformation>", 1, ""},
-		{"<ProjectInformation><HeatFlowDirection>x</HeatFlowDirection></ProjectInformation>", 0, ""},
-		{"<ProjectInformation><HeatFlowDirection>7</HeatFlowDirection></ProjectInformation>", 0, ""},
+		{"<ProjectInformation><HeatFlowDirection>x</HeatFlowDirection></ProjectInformation>", -1, ""},
+		{"<ProjectInformation><HeatFlowDirection>7</HeatFlowDirection></ProjectInformation>", 7, ""},
 		{"<ProjectInformation><ProjectName>P</ProjectName></ProjectInformation>", 2, "P"},
 		{"<ProjectInformation><Newer a=\"1\"><Deep>t</Deep></Newer><ProjectName>Q</ProjectName></ProjectInformation>", 2, "Q"},
 	};

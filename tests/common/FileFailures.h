@@ -4,12 +4,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace T2Test {
 
@@ -39,6 +46,65 @@ private:
 	QTemporaryDir	m_parent;
 	QString			m_path;
 	bool			m_wasRoot = false;
+};
+
+/*! Files this process may not read, in folders it may enter: for the scope the files lose
+	their permissions, their folders are opened to others, and root, who may read anything,
+	runs the scope as the user nobody.
+*/
+class UnreadableFiles {
+public:
+	explicit UnreadableFiles(const QStringList& paths) {
+		for (const QString& path : paths) {
+			const QString folder = QFileInfo(path).absolutePath();
+			m_permissions.append({path, QFile::permissions(path)});
+			m_permissions.append({folder, QFile::permissions(folder)});
+			QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther);
+			QFile::setPermissions(path, QFile::Permissions());
+		}
+		m_wasRoot = geteuid() == 0 && setegid(65534) == 0 && seteuid(65534) == 0;
+	}
+	~UnreadableFiles() {
+		if (m_wasRoot && (seteuid(0) != 0 || setegid(0) != 0))
+			return;
+		// the folders were saved after their files: restored in reverse, each gets its own back
+		for (auto it = m_permissions.crbegin(); it != m_permissions.crend(); ++it)
+			QFile::setPermissions(it->first, it->second);
+	}
+
+private:
+	QList<QPair<QString, QFile::Permissions>>	m_permissions;
+	bool										m_wasRoot = false;
+};
+
+/*! Runs the scope as the user nobody (65534) with its group nogroup (65534), and as a
+	member of the group users (100) besides. Only root may do so: active() is false for
+	anyone else, and then nothing changes.
+*/
+class MemberOfUsers {
+public:
+	static constexpr gid_t USERS = 100;
+	static constexpr uid_t NOBODY = 65534;
+	static constexpr gid_t NOGROUP = 65534;
+
+	MemberOfUsers() {
+		if (geteuid() != 0)
+			return;
+		m_groups.resize(std::size_t(std::max(getgroups(0, nullptr), 0)));
+		if (getgroups(int(m_groups.size()), m_groups.data()) < 0)
+			return;
+		const gid_t users = USERS;
+		m_active = setgroups(1, &users) == 0 && setegid(NOGROUP) == 0 && seteuid(NOBODY) == 0;
+	}
+	~MemberOfUsers() {
+		if (m_active && seteuid(0) == 0 && setegid(0) == 0)
+			setgroups(m_groups.size(), m_groups.data());
+	}
+	bool active() const { return m_active; }
+
+private:
+	std::vector<gid_t>	m_groups;
+	bool				m_active = false;
 };
 
 /*! A device like /dev/full (every write fails: no space left) at path; false when

@@ -13,9 +13,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-/*! Makes a named pipe at path. A reader that opens it waits for a writer, so a
-	program that reads it would hang the test: after a few seconds the watchdog
-	opens and closes the writing end, which ends such a read, and fired() tells.
+/*! Makes a named pipe at path. A reader that opens it waits for a writer, and a
+	writer for a reader, so a program that reads or writes it would hang the test:
+	after a few seconds the watchdog opens the other end, which ends such a wait
+	(a writer's data is read to its end), and fired() tells.
 */
 class PipeWatchdog {
 public:
@@ -51,8 +52,34 @@ private:
 				::close(fd);
 				m_fired = true;
 			}
+			if (releaseWriter())
+				m_fired = true;
 			m_wake.wait_for(lock, std::chrono::milliseconds(50), [this] { return m_stop; });
 		}
+	}
+
+	// Opens the reading end, which lets a waiting writer go on, and reads what it writes
+	// until it closes (closed early, the writer would die of SIGPIPE); true when one wrote.
+	bool releaseWriter() {
+		const int fd = ::open(m_path.c_str(), O_RDONLY | O_NONBLOCK);
+		if (fd < 0)
+			return false;
+		bool wrote = false;
+		for (int quiet = 0; quiet < 10; ) {
+			char buffer[4096];
+			const ssize_t n = ::read(fd, buffer, sizeof(buffer));
+			if (n > 0) {
+				wrote = true;
+				quiet = 0;
+				continue;
+			}
+			if (n == 0 && wrote)
+				break;
+			++quiet;
+			std::this_thread::sleep_for(std::chrono::milliseconds(10));
+		}
+		::close(fd);
+		return wrote;
 	}
 
 	std::string					m_path;

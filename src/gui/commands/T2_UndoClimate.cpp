@@ -40,11 +40,15 @@ T2_UndoClimate::T2_UndoClimate(Loom::ValidatingLineEdit* lineEdit, ConstructionT
 	m_condensationPeriod(climateWidget->isCondensationPeriod())
 {
 	// the field may show a rounded value: leaving it unchanged must not replace
-	// the stored value by the rounded one, nor refuse a stored value outside
-	// the field's range; any other number typed is an edit
+	// the stored value by the rounded one, nor refuse a stored value outside the
+	// field's range; any other number typed is an edit, and a side the project
+	// file left out is set even so
+	const int missing = theDocument()->m_inputData.m_assessmentConditions.missingParts();
+	m_missingParts = missing & ~(inside ? AssessmentConditions::P_Inside : AssessmentConditions::P_Outside);
 	double typed = 0;
 	if (m_lineEdit->isValidNumber(typed) && m_lineEdit->isShownAs(typed, currentValue())) {
-		m_valid = false;
+		m_value = currentValue();
+		m_valid = m_missingParts != missing;
 		return;
 	}
 	// a refused entry is red: the field keeps the focus, so the next key goes where the user sees it
@@ -73,10 +77,15 @@ void T2_UndoClimate::redo() {
 	AssessmentConditions& climate = theDocument()->m_inputData.m_assessmentConditions;
 	// custom conditions stay custom, even where the values come to equal a standard's
 	const bool custom = climate.type() == AssessmentConditions::ST_Custom;
+	const int missingBefore = climate.missingParts();
 	climate.setSingleValue(quantity(m_type), period(m_type), m_inside, value);
 	if (custom)
 		climate.setStoredType(AssessmentConditions::ST_Custom);
-	if (m_value != value) {
+	// undo brings back a side the file left out
+	climate.setMissingParts(m_missingParts);
+	const bool missingChanged = m_missingParts != missingBefore;
+	m_missingParts = missingBefore;
+	if (m_value != value || missingChanged) {
 		m_climateWidget->updateComboIndex();
 		theProject()->setModified(Project::MT_Data);
 	}

@@ -21,7 +21,7 @@ public:
 
 	/*! Takes the value from the field; invalid (and the field refocused) when the
 		field holds no acceptable entry, invalid when the field shows the
-		document's value unchanged.
+		document's value unchanged, unless the project file left the side out.
 	*/
 	T2_UndoClimate(Loom::ValidatingLineEdit* lineEdit, ConstructionTableWidget* table,
 				   ClimateEditWidget* climateWidget, const QString& text, ClimateType type, bool inside);
@@ -40,6 +40,8 @@ private:
 	bool						m_inside;
 	bool						m_condensationPeriod;
 	double						m_value = 0;
+	/*! The missing parts of the climate (AssessmentConditions::Part) to exchange. */
+	int							m_missingParts = 0;
 };
 
 #endif // T2_UndoClimateH

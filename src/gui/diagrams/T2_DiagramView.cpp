@@ -16,6 +16,7 @@
 #include <QSvgGenerator>
 
 #include "T2_DiagramScene.h"
+#include "T2_FileAccess.h"
 
 namespace {
 
@@ -181,7 +182,9 @@ void DiagramView::saveSvg(QPoint) {
 	if (fileName.isEmpty())
 		return;
 	settings.m_lastExportFile = fileName;
-	if (!saveSvgFile(fileName))
-		QMessageBox::critical(this, tr("Export failed"),
-							  tr("The drawing could not be written to '%1'.").arg(QDir::toNativeSeparators(fileName)));
+	// a pipe in place of the file would block the program for good
+	const QString problem = FileAccess::writeProblem(fileName);
+	if (!problem.isEmpty() || !saveSvgFile(fileName))
+		QMessageBox::critical(this, tr("Export failed"), FileAccess::withReason(
+			tr("The drawing could not be written to '%1'.").arg(QDir::toNativeSeparators(fileName)), problem));
 }

@@ -8,6 +8,7 @@
 #include "T2_ConstructionDatabaseTableModel.h"
 #include "T2_ConstructionList.h"
 #include "T2_ConstructionNameInputDialog.h"
+#include "T2_FileAccess.h"
 #include "T2_Settings.h"
 
 ConstructionDatabaseWidget::ConstructionDatabaseWidget(QWidget* parent) :
@@ -171,12 +172,15 @@ void ConstructionDatabaseWidget::on_toolButtonImport_clicked() {
 														  tr("Construction database (*.constr)"));
 	if (fileName.isEmpty())
 		return;
+	QString problem;
 	const std::vector<Construction> constructions =
-		ConstructionList::readConstructions(fileName, Settings::instance().m_languageID);
+		ConstructionList::readConstructions(fileName, Settings::instance().m_languageID, &problem);
 	if (constructions.empty()) {
-		QMessageBox::warning(nullptr, tr("Construction read error."),
-							 tr("No constructions could be read from file '%1'.\n"
-								"The file is empty, damaged or not a construction database.").arg(fileName));
+		// the true reason when the file cannot be read at all
+		QMessageBox::warning(nullptr, tr("Construction read error."), problem.isEmpty()
+			? tr("No constructions could be read from file '%1'.\n"
+				 "The file is empty, damaged or not a construction database.").arg(fileName)
+			: FileAccess::withReason(tr("No constructions could be read from file '%1'.").arg(fileName), problem));
 		return;
 	}
 	m_model->addConstructions(constructions);

@@ -50,7 +50,7 @@ int MaterialDatabaseDialog::selectedMaterialOrConstruction() {
 			this, &MaterialDatabaseDialog::doubleClick, Qt::UniqueConnection);
 	m_selectedConstruction = nullptr;
 	m_selectedMaterial = nullptr;
-	showDatabaseNotices();
+	showDatabaseNotices(parentWidget());
 	if (exec() != QDialog::Accepted)
 		return 2;
 	return takeSelection();
@@ -80,14 +80,14 @@ int MaterialDatabaseDialog::takeSelection() {
 
 void MaterialDatabaseDialog::editDatabase() {
 	m_ui->buttonBox->setStandardButtons(QDialogButtonBox::Close);
-	showDatabaseNotices();
+	showDatabaseNotices(parentWidget());
 	exec();
 }
 
-void MaterialDatabaseDialog::showDatabaseNotices() {
+void MaterialDatabaseDialog::showDatabaseNotices(QWidget* parent) {
 	// the databases are read when first used; a damaged one is told before they are shown
 	for (const QString& notice : DatabaseFile::takeNotices())
-		QMessageBox::warning(parentWidget(), tr("Damaged database file"), notice);
+		QMessageBox::warning(parent, tr("Problem with a database file"), notice);
 }
 
 void MaterialDatabaseDialog::on_buttonBox_accepted() {

@@ -29,6 +29,9 @@ public:
 
 	/*! Place and size of the dialog when it opens on a screen of the given size. */
 	static QRect openingGeometry(const QSize& screen);
+	/*! Warns of each database file found damaged or unreadable since the last call,
+		whatever read it, one message box each. */
+	static void showDatabaseNotices(QWidget* parent);
 
 	/*! Chosen in the last selection run; both point into the databases. */
 	Construction*	m_selectedConstruction = nullptr;
@@ -47,8 +50,6 @@ protected:
 private:
 	/*! The material or construction chosen on the current tab; 0, 1 or 2 as above. */
 	int takeSelection();
-	/*! Warns of each database file found damaged since the last run. */
-	void showDatabaseNotices();
 
 	Ui::MaterialDatabaseDialog*	m_ui;
 	QShortcut*					m_helpShortcut;

@@ -178,19 +178,27 @@ void MaterialDatabaseWidget::on_toolButtonImport_clicked() {
 		return;
 
 	const QString extension = QFileInfo(fileName).suffix().toLower();
+	const auto cannotImport = [&fileName](const QString& reason) {
+		showReadError(tr("Cannot import the material database '%1'.\n%2").arg(fileName, reason));
+	};
 	MaterialList::Materials materials;
 	if (extension == "txt") {
 		try {
 			materials = MaterialList::read_1_9_list(fileName.toStdString());
 		}
 		catch (const ZEB::Exception& ex) {
-			showReadError(tr("Cannot import the material database '%1'.\n%2").arg(fileName, QString::fromStdString(ex.what())));
+			cannotImport(QString::fromStdString(ex.what()));
 			return;
 		}
 	}
 	else if (extension == "vmat") {
 		bool complete = true;
-		materials = MaterialList::readUserMaterials(fileName, &complete);
+		QString problem;
+		materials = MaterialList::readUserMaterials(fileName, &complete, &problem);
+		if (!problem.isEmpty()) {
+			cannotImport(problem);
+			return;
+		}
 		if (!complete) {
 			showReadError(tr("The file '%1' is damaged or is not a material database.\n"
 							 "No material was added.").arg(fileName));
@@ -211,5 +219,5 @@ void MaterialDatabaseWidget::on_toolButtonImport_clicked() {
 		list->add(*material);
 	init();
 	QMessageBox::information(nullptr, tr("Materials added."),
-							 tr("%1 materials found in file '%2'").arg(materials.size()).arg(fileName));
+							 tr("%L1 materials found in file '%2'").arg(materials.size()).arg(fileName));
 }

@@ -36,7 +36,9 @@
 #include "T2_ConstructionList.h"
 #include "T2_ConstructionNameInputDialog.h"
 #include "T2_Constants.h"
+#include "T2_DatabaseFile.h"
 #include "T2_Directories.h"
+#include "T2_FileAccess.h"
 #include "T2_Globals.h"
 #include "T2_HatchedItemDelegate.h"
 #include "T2_MaterialDatabaseDialog.h"
@@ -106,6 +108,9 @@ MainWindow::MainWindow(QSplashScreen* splash) :
 	drawSplashTagline();
 
 	connect(&Project::instance(), &Project::modified, this, &MainWindow::updateUi);
+	// a database read damaged is told whatever read it, once that action is done
+	connect(&DatabaseNotifier::instance(), &DatabaseNotifier::noticeAdded, this,
+			[this] { MaterialDatabaseDialog::showDatabaseNotices(this); }, Qt::QueuedConnection);
 
 	m_ui->actionHeatFlowDown->setData(HeatFlowDownwards);
 	m_ui->actionHorizontalHeatFlow->setData(HeatFlowHorizontal);
@@ -419,7 +424,14 @@ void MainWindow::setDirectionButtonsVisible(bool visible) {
 		case HeatFlowUpwards:		m_ui->actionHeatFlowUp->setChecked(true); break;
 		case HeatFlowDownwards:		m_ui->actionHeatFlowDown->setChecked(true); break;
 		case HeatFlowHorizontal:	m_ui->actionHorizontalHeatFlow->setChecked(true); break;
-		default: break;
+		default:
+			// a direction the file left invalid: no button may look chosen
+			if (QAction* checked = m_heatFlowDirectionGroup.checkedAction()) {
+				m_heatFlowDirectionGroup.setExclusive(false);
+				checked->setChecked(false);
+				m_heatFlowDirectionGroup.setExclusive(true);
+			}
+			break;
 	}
 }
 
@@ -580,7 +592,8 @@ void MainWindow::loadProject(const QString& name) {
 
 
 void MainWindow::reportInputFaults() {
-	const QStringList faults = Project::instance().document()->m_inputData.faults();
+	const Document* document = Project::instance().document();
+	const QStringList faults = document->fileFaults() + document->m_inputData.faults();
 	if (faults.isEmpty())
 		return;
 	QMessageBox::warning(this, tr("Values outside the limits"),
@@ -610,7 +623,8 @@ void MainWindow::on_actionOpen_triggered() {
 		projectDialogLocation(), filters);
 	if (fileName.isEmpty())
 		return;
-	if (!QFileInfo::exists(fileName)) {
+	// a link that leads in a circle is there: opening it tells why it cannot be read
+	if (FileAccess::isMissing(fileName)) {
 		QMessageBox::critical(this, tr("Error #4: File not found"),
 			tr("The file '%1' cannot be found or does not exist.").arg(fileName));
 		return;
@@ -624,7 +638,7 @@ void MainWindow::actionOpenRecentFile() {
 	if (action == nullptr)
 		return;
 	const QString fileName = action->data().toString();
-	if (QFileInfo::exists(fileName)) {
+	if (!FileAccess::isMissing(fileName)) {
 		openProject(fileName);
 		return;
 	}
@@ -797,6 +811,14 @@ void MainWindow::addLayerOrConstruction(bool left) {
 	const int column = currentLayerColumn();
 	if (result == 2 || column < 1)
 		return;
+	// a project of more layers could not be opened again
+	const std::size_t added = result == 1 && dialog->m_selectedConstruction != nullptr
+		? dialog->m_selectedConstruction->layers.size() : 1;
+	if (Project::instance().document()->m_inputData.m_layers.size() + added > InputData::MAX_LAYERS) {
+		QMessageBox::warning(this, tr("Too many layers"),
+			tr("A construction can have at most %L1 layers.").arg(qulonglong(InputData::MAX_LAYERS)));
+		return;
+	}
 	ConstructionTableWidget* table = m_ui->tableWidgetConstruction;
 	const unsigned int index = static_cast<unsigned int>(column - 1);
 	if (result == 1 && dialog->m_selectedConstruction != nullptr) {
@@ -962,8 +984,11 @@ void MainWindow::exportImage(ImageSource source) {
 	ZEB::Path path = ZEB::Path(fileName.toStdString()).withoutExtension();
 	path.addExtension(filterExtension(filter).toStdString());
 	fileName = QString::fromStdString(path.str());
-	if (!writeImage(source, filter, fileName)) {
-		QMessageBox::critical(this, tr("Export failed"), tr("The file '%1' could not be written.").arg(fileName));
+	// a pipe in place of the file would block the program for good
+	const QString problem = FileAccess::writeProblem(fileName);
+	if (!problem.isEmpty() || !writeImage(source, filter, fileName)) {
+		QMessageBox::critical(this, tr("Export failed"),
+			FileAccess::withReason(tr("The file '%1' could not be written.").arg(fileName), problem));
 		return;
 	}
 	Settings::instance().m_lastExportFile = fileName;

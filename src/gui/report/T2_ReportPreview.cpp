@@ -28,6 +28,7 @@
 #include <ZEB_Path.h>
 
 #include "T2_Constants.h"
+#include "T2_FileAccess.h"
 #include "T2_Globals.h"
 #include "T2_MessageStream.h"
 #include "T2_MinHeatResCombos.h"
@@ -557,6 +558,12 @@ bool ReportPreview::exportPage(const QString& fileName, const ExportFormat& form
 }
 
 bool ReportPreview::confirmWrite(const QString& fileName) {
+	// a pipe in place of the file would block the program for good
+	const QString problem = FileAccess::writeProblem(fileName);
+	if (!problem.isEmpty()) {
+		reportWriteError(fileName, problem);
+		return false;
+	}
 	const bool existed = QFileInfo::exists(fileName);
 	if (existed && QMessageBox::question(this, tr("Replace file"),
 			tr("The file '%1' already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(fileName)),
@@ -574,9 +581,9 @@ bool ReportPreview::confirmWrite(const QString& fileName) {
 	return true;
 }
 
-void ReportPreview::reportWriteError(const QString& fileName) {
-	QMessageBox::critical(this, tr("Export failed"),
-						  tr("The file '%1' cannot be written.").arg(QDir::toNativeSeparators(fileName)));
+void ReportPreview::reportWriteError(const QString& fileName, const QString& reason) {
+	QMessageBox::critical(this, tr("Export failed"), FileAccess::withReason(
+		tr("The file '%1' cannot be written.").arg(QDir::toNativeSeparators(fileName)), reason));
 }
 
 void ReportPreview::fileDialogFilterSelected(const QString& filter) {

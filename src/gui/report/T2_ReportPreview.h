@@ -104,8 +104,8 @@ private:
 	/*! Asks before an existing file is replaced and refuses a file that
 		cannot be written, telling the user; true when writing may go on. */
 	bool confirmWrite(const QString& fileName);
-	/*! Tells the user that the file could not be written. */
-	void reportWriteError(const QString& fileName);
+	/*! Tells the user that the file could not be written, and why when reason is known. */
+	void reportWriteError(const QString& fileName, const QString& reason = QString());
 
 	Ui::ReportPreview*				m_ui;
 	QPrintPreviewWidget*			m_previewWidget = nullptr;

@@ -196,10 +196,10 @@ TEST_F(DatabaseDialogTest, DamagedUserDatabasesAreToldWhenTheDialogOpens) {
 	makeDialog();
 	m_dialog->editDatabase();
 	script.verify();
-	EXPECT_EQ(titles, QStringList({"Damaged database file", "Damaged database file"}));
+	EXPECT_EQ(titles, QStringList({"Problem with a database file", "Problem with a database file"}));
 	const QStringList expected = {
-		QString("The database file '%1' is a folder, a pipe or a device, not a regular file. "
-				"It was not read and will not be overwritten.").arg(materialFile),
+		QString("The database file '%1' was not read. It is a folder, a pipe or a device, not a regular file. "
+				"It will not be overwritten.").arg(materialFile),
 		QString("The database file '%1' is damaged or was written by a newer version of the program; "
 				"0 entries could be read. The original file was kept as '%1.damaged'.").arg(constructionFile),
 	};

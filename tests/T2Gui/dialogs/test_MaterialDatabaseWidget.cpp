@@ -12,9 +12,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <memory>
+
 #include <Loom_MaterialDatabaseSelectionWidget.h>
 
 #include "DatabaseDialogFixtures.h"
+#include "FileFailures.h"
 #include "T2_MaterialDatabaseWidget.h"
 #include "T2_MaterialEditDialog.h"
 #include "T2_Project.h"
@@ -394,6 +397,7 @@ struct ImportCase {
 	const char*	title;
 	const char*	text;		// %1 is the file name
 	int			added;
+	bool		unreadable = false;
 };
 
 } // namespace
@@ -425,6 +429,17 @@ TEST_F(MaterialWidgetTest, ImportReadsTheThreeFormatsAndRefusesAnythingElse) {
 		{ "empty user database", "empty.vmat", userFileBytes({}), READ_ERROR, "No materials found in file '%1'", 0 },
 		{ "empty text file", "empty.txt", QByteArray(), READ_ERROR,
 		  "Cannot import the material database '%1'.\nKeyword 'FileVersion' missing!", 0 },
+		// cut in the second material: it was added with µ, w80, w_sat and Aw 0
+		{ "cut version 1.9 text", "cut.txt", v19.left(641), READ_ERROR,
+		  "Cannot import the material database '%1'.\nError reading material list from file '%1'!\n"
+		  "The file ends inside the block 'MATERIAL_DEFINITION' that begins in line 19: it is cut short or damaged.", 0 },
+		{ "version 1.9 text cut between materials", "between.txt", v19.left(v19.indexOf("MATERIAL_DEFINITION", 100)),
+		  READ_ERROR, "Cannot import the material database '%1'.\nError reading material list from file '%1'!\n"
+		  "The file ends inside the block 'MATERIAL_LIST' that begins in line 1: it is cut short or damaged.", 0 },
+		{ "unreadable version 1.9 text", "locked.txt", v19, READ_ERROR,
+		  "Cannot import the material database '%1'.\nYou have no permission to read the file.", 0, true },
+		{ "unreadable user database", "locked.vmat", user, READ_ERROR,
+		  "Cannot import the material database '%1'.\nYou have no permission to read the file.", 0, true },
 	};
 	for (const ImportCase& c : cases) {
 		const QString path = m_sandbox.file(c.fileName);
@@ -434,7 +449,12 @@ TEST_F(MaterialWidgetTest, ImportReadsTheThreeFormatsAndRefusesAnythingElse) {
 		DialogScript script;
 		script.fileDialog("Select file with user material database.", path)
 			  .messageBox(c.title, QString(c.text).arg(path), QMessageBox::Ok);
-		button("toolButtonImport")->click();
+		{
+			std::unique_ptr<T2Test::UnreadableFiles> locked;
+			if (c.unreadable)
+				locked.reset(new T2Test::UnreadableFiles({path}));
+			button("toolButtonImport")->click();
+		}
 		EXPECT_TRUE(script.problems().isEmpty()) << c.what << ": " << script.problems().join('\n').toStdString();
 		const std::vector<unsigned int> after = DatabaseSandbox::userIds();
 		ASSERT_EQ(after.size(), before.size() + size_t(c.added)) << c.what;

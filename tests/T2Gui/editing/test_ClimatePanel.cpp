@@ -439,6 +439,44 @@ TEST_F(ClimatePanelTest, PeriodLengthKeepsTheCustomClimate) {
 	EXPECT_EQ(climate().condensationTime(true), 90);
 }
 
+// The parts a project file left out are set by the user's entries, also of the value they
+// show (kept as stored); undo leaves them out again, with no verdict.
+TEST_F(ClimatePanelTest, PartsTheFileLeftOutAreSetByAnEntryAndUndoLeavesThemOut) {
+	useStandard(AssessmentConditions::ST_Custom);
+	climate().setSingleValue(VT_Temperature, PT_Condensation, true, 22);
+	climate().setMissingParts(AssessmentConditions::P_All);		// as a file without climate and periods
+	const auto resultCode = [] { return document()->m_calculation.m_results.m_resultCode; };
+	Project::instance().setModified(Project::MT_Data);
+	ASSERT_EQ(resultCode(), Results::RC_InvalidInput);
+	const double outside = climate().condensationOutsideCond().m_temperature;
+
+	showSide(false);
+	field("lineEditClimateT")->setFocus();
+	QTest::keyClick(field("lineEditClimateT"), Qt::Key_Return);		// the value shown, confirmed
+	ASSERT_EQ(stack().count(), 1);
+	EXPECT_EQ(climate().missingParts(), AssessmentConditions::P_Inside | AssessmentConditions::P_Periods);
+	EXPECT_EQ(climate().condensationOutsideCond().m_temperature, outside);
+	showSide(true);
+	enter(field("lineEditClimateT"), "21");
+	enter(field("lineEditCondensationTime"), "90");
+	ASSERT_EQ(stack().count(), 3);
+	EXPECT_EQ(climate().missingParts(), 0);
+	EXPECT_NE(resultCode(), Results::RC_InvalidInput);
+
+	const int missing[] = {AssessmentConditions::P_Periods, AssessmentConditions::P_Inside | AssessmentConditions::P_Periods,
+						   AssessmentConditions::P_All};
+	for (int parts : missing) {
+		stack().undo();
+		EXPECT_EQ(climate().missingParts(), parts);
+		EXPECT_EQ(resultCode(), Results::RC_InvalidInput);
+	}
+	EXPECT_EQ(climate().condensationOutsideCond().m_temperature, outside);
+	for (int i = 0; i < 3; ++i)
+		stack().redo();
+	EXPECT_EQ(climate().missingParts(), 0);
+	EXPECT_NE(resultCode(), Results::RC_InvalidInput);
+}
+
 TEST_F(ClimatePanelTest, LengthOutsideTheFieldLimitsIsKeptWhenTheOtherLengthChanges) {
 	useStandard(AssessmentConditions::ST_Custom);
 	climate().setCondensationTime(400);		// from a file: refused by the field and the project check

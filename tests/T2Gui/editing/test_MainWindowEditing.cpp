@@ -1,17 +1,23 @@
 #include "MainWindowTestFixture.h"
 
+#include <QDataStream>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QToolBar>
+
+#include <Loom_MaterialDatabaseSelectionWidget.h>
 
 #include "DatabaseDialogFixtures.h"
 #include "T2_ConstructionList.h"
 #include "T2_ConstructionTableWidget.h"
 #include "T2_Globals.h"
+#include "T2_MaterialConstructionTabWidget.h"
+#include "T2_MaterialDatabaseWidget.h"
 #include "T2_MaterialList.h"
 #include "WindowTestHarness.h"
 
@@ -231,6 +237,63 @@ TEST_F(MainWindowEditing, ConstructionGoesToTheConstructionDatabase) {
 	ASSERT_EQ(added.layers.size(), 3u);
 	EXPECT_EQ(added.layers[1].material.name, "Mineral wool");
 	EXPECT_DOUBLE_EQ(added.layers[1].m_width, 0.16);
+	EXPECT_FALSE(Settings::instance().m_undoStack.canUndo());
+}
+
+// A damaged construction database that this action reads first is told at once, with the
+// copy kept of it; the entries read stay the user's own, without the example construction.
+TEST_F(MainWindowEditing, ADamagedDatabaseIsToldByTheActionThatReadsIt) {
+	DatabaseSandbox sandbox(DatabaseSandbox::ShippedDatabase);
+	ASSERT_EQ(DatabaseSandbox::constructionNames(), std::vector<QString>{"example construction"});
+	Globals::instance().m_constructionList.reset();
+	const QString file = sandbox.userDir() + "/ConstructionData.constr";
+	{
+		QFile damaged(file);
+		ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+		QDataStream s(&damaged);
+		s << qint32(1) << quint32(3);
+		Construction("kept").write(s);
+	}
+	openProject();
+	QString notice;
+	DialogScript script;
+	script.dialog("ConstructionNameInputDialog", pressButton(QDialogButtonBox::Ok, [](QWidget* dialog) {
+		dialog->findChild<QLineEdit*>("lineEditName")->setText("Timber frame wall");
+	}))
+		  .dialog("QMessageBox", [&notice](QWidget* dialog) {
+		QMessageBox* box = static_cast<QMessageBox*>(dialog);
+		EXPECT_EQ(box->windowTitle(), "Problem with a database file");
+		notice = box->text();
+		box->button(QMessageBox::Ok)->click();
+	});
+	action("actionAddToConstructionDatabase")->trigger();
+	EXPECT_TRUE(script.waitUntilDone());
+	script.verify();
+	EXPECT_EQ(notice, QString("The database file '%1' is damaged or was written by a newer version of the program; "
+							  "1 entries could be read. The original file was kept as '%1.damaged'.").arg(file));
+	EXPECT_EQ(DatabaseSandbox::constructionNames(), (std::vector<QString>{"kept", "Timber frame wall"}));
+}
+
+// A construction has at most a hundred layers, as a project file may hold: adding one more is
+// refused with the number, and the construction stays as it was.
+TEST_F(MainWindowEditing, NoLayerBeyondTheLimit) {
+	DatabaseSandbox sandbox;
+	openProject(std::vector<MaterialLayer>(InputData::MAX_LAYERS, MaterialLayer(windowTestWool(), 0.01)));
+	table()->setCurrentCell(0, 1);
+	DialogScript script;
+	script.dialog("MaterialDatabaseDialog", [](QWidget* dialog) {
+		MaterialConstructionTabWidget* tabs = dialog->findChild<MaterialConstructionTabWidget*>();
+		tabs->findChild<QTabWidget*>("tabWidget")->setCurrentIndex(0);
+		// the air material, the only built-in one here
+		tabs->widgetMaterials()->findChild<Loom::MaterialDatabaseSelectionWidget*>()->selectMaterial(0);
+		QTimer::singleShot(0, dialog, [dialog]() {
+			dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+		});
+	})
+		  .messageBox("Too many layers", "A construction can have at most 100 layers.", QMessageBox::Ok);
+	action("actionAddLeft")->trigger();
+	script.verify();
+	EXPECT_EQ(Project::instance().document()->m_inputData.m_layers.size(), InputData::MAX_LAYERS);
 	EXPECT_FALSE(Settings::instance().m_undoStack.canUndo());
 }
 

@@ -17,6 +17,7 @@
 #include "T2_ConfigDialog.h"
 #include "T2_Globals.h"
 #include "T2_MaterialDatabaseDialog.h"
+#include "PipeWatchdog.h"
 #include "WindowTestHarness.h"
 
 using T2Test::DialogScript;
@@ -106,21 +107,33 @@ TEST_F(MainWindowExports, SketchAndChartExportToEveryFormat) {
 	}
 }
 
-// A file that cannot be written is reported and not recorded; a cancelled dialog writes nothing.
+// A file that cannot be written is reported with the reason and not recorded; a pipe is
+// refused at once, never opened (the program would wait for a reader for good); a
+// cancelled dialog writes nothing.
 TEST_F(MainWindowExports, FailedOrCancelledExportKeepsTheLastExportFile) {
 	Settings::instance().m_lastExportFile = "earlier.svg";
 	for (const ExportCase& c : EXPORT_CASES) {
 		SCOPED_TRACE(c.extension);
 		// a folder of the name the export writes cannot be replaced by a file
-		const QString target = path(QString("blocked.%1").arg(c.extension));
-		ASSERT_TRUE(QDir().mkpath(target));
-		DialogScript script;
-		script.dialog("QFileDialog", exportAnswer(c.filter, path("blocked.txt")))
-			  .messageBox("Export failed", QString("The file '%1' could not be written.").arg(target), QMessageBox::Ok);
-		action("actionExportChart")->trigger();
-		script.verify();
-		EXPECT_TRUE(QFileInfo(target).isDir());
-		EXPECT_EQ(Settings::instance().m_lastExportFile, "earlier.svg");
+		const QString folder = path(QString("blocked.%1").arg(c.extension));
+		ASSERT_TRUE(QDir().mkpath(folder));
+		const QString pipe = path(QString("pipe.%1").arg(c.extension));
+		const PipeWatchdog watchdog(pipe);
+		ASSERT_TRUE(watchdog.made());
+		for (const QString& target : {folder, pipe}) {
+			DialogScript script;
+			script.dialog("QFileDialog", exportAnswer(c.filter, QFileInfo(target).path() + "/"
+														+ QFileInfo(target).completeBaseName() + ".txt"))
+				  .messageBox("Export failed", QString("The file '%1' could not be written.\n\n"
+													   "It is a folder, a pipe or a device, not a regular file.").arg(target),
+							  QMessageBox::Ok);
+			action("actionExportChart")->trigger();
+			script.verify();
+			EXPECT_FALSE(QFileInfo(target).isFile());
+			EXPECT_EQ(Settings::instance().m_lastExportFile, "earlier.svg");
+		}
+		EXPECT_FALSE(watchdog.fired()) << "the pipe was opened";
+		QFile::remove(pipe);
 	}
 	DialogScript cancel;
 	cancel.fileDialog("Export file", QString());

@@ -21,6 +21,7 @@
 
 #include "FileFailures.h"
 #include "LanguageScope.h"
+#include "PipeWatchdog.h"
 #include "T2_DiagramView.h"
 #include "WindowTestHarness.h"
 
@@ -162,13 +163,43 @@ TEST_F(MainWindowFileFlows, FailedSaveSaysWhy) {
 			QString("You have no permission to write into the folder '%1', or it is write-protected.").arg(locked.path()));
 	}
 	{
-		SCOPED_TRACE("disk full");
+		SCOPED_TRACE("read-only file");
+		const QString readOnly = path("read-only.t2p");
+		QFile::setPermissions(m_dir.path(), QFile::permissions(m_dir.path()) | QFile::ExeOther | QFile::WriteOther);
+		ASSERT_TRUE(Project::instance().write(readOnly));
+		QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+		const T2Test::MemberOfUsers otherUser;	// root may write any file: as nobody
+		expectFailure(readOnly, "The file is write-protected: you have no permission to change it.");
+	}
+	{
+		// a device (like a pipe) is never written into: it could block the save for good
+		SCOPED_TRACE("device");
 		const QString device = path("full.t2p");
 		if (!T2Test::makeFullDevice(device))
-			GTEST_SKIP() << "this process may not make a device file: the full disk is not tested";
-		expectFailure(device, "There is not enough free space on the disk.");
+			GTEST_SKIP() << "this process may not make a device file: saving onto a device is not tested";
+		expectFailure(device, "It is a folder, a pipe or a device, not a regular file.");
 		EXPECT_TRUE(T2Test::isCharacterDevice(device)) << "the device was replaced by a file";
 	}
+}
+
+// Save as onto a pipe, answering Yes to the question whether to replace it: the save is
+// refused at once with the reason; the pipe is never opened.
+TEST_F(MainWindowFileFlows, SaveAsOntoAPipeIsRefusedAtOnce) {
+	const QString pipe = path("pipe.t2p");
+	const PipeWatchdog watchdog(pipe);
+	ASSERT_TRUE(watchdog.made());
+	openProject();
+	DialogScript script;
+	script.fileDialog(SAVE_DIALOG, pipe)
+		  .messageBoxContaining(SAVE_DIALOG, "pipe.t2p already exists", QMessageBox::Yes)
+		  .messageBox("Error #3: Saving failed", QString("The project could not be saved as '%1'.\n\n"
+														 "It is a folder, a pipe or a device, not a regular file.").arg(pipe),
+					  QMessageBox::Ok);
+	action("actionSaveAs")->trigger();
+	script.verify();
+	EXPECT_FALSE(watchdog.fired()) << "the pipe was opened for writing";
+	EXPECT_TRUE(Project::instance().isModified());
+	EXPECT_TRUE(Project::instance().m_projectFile.isEmpty());
 }
 
 // The close question comes before the settings are written: a name chosen in its save
@@ -652,4 +683,67 @@ TEST_F(MainWindowFileFlows, FileValuesBeyondTheFieldLimitsAreNamedWhenOpening) {
 		T2Test::grabToPng(m_window.get(), QString("main_window_opened_with_%1").arg(c.name).replace(' ', '_'));
 		resetProject();
 	}
+}
+
+// Parts a damaged project file left out or gave invalid are named in the opening message,
+// before the values outside their limits; no heat-flow button looks chosen, and there is no
+// verdict until the user has set them. Undo brings the part back unset.
+TEST_F(MainWindowFileFlows, PartsTheFileLeftOutAreNamedWhenOpening) {
+	QByteArray file = fileContent(writeProjectFile("parts.t2p"));
+	QList<QByteArray> lines = file.split('\n');
+	for (int i = 0; i < lines.size(); ++i)
+		if (lines[i].contains("<Exterior "))
+			lines.removeAt(i--);
+	file = lines.join('\n').replace("<HeatFlowDirection>2<", "<HeatFlowDirection>99<");
+	{
+		QFile damaged(path("parts.t2p"));
+		ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+		damaged.write(file);
+	}
+	const QString intro = "The project was opened, but it cannot be calculated until these values are "
+						  "corrected in the layer and climate panels:\n\n";
+	DialogScript script;
+	script.dialog("QMessageBox", [&](QWidget* dialog) {
+		QMessageBox* box = static_cast<QMessageBox*>(dialog);
+		EXPECT_EQ(box->windowTitle(), "Values outside the limits");
+		EXPECT_EQ(box->text(), intro + "The project file has no outside climate (element 'Exterior'): the outside "
+							   "values shown are defaults. Set the outside climate in the climate panel.\n"
+							   "The project file gives no valid heat-flow direction: choose upwards, downwards or "
+							   "horizontal in the toolbar.");
+		T2Test::grabToPng(box, "project_parts_missing_message");
+		box->button(QMessageBox::Ok)->click();
+	});
+	m_window->loadProject(path("parts.t2p"));
+	script.verify();
+	const Document& document = *Project::instance().document();
+	EXPECT_EQ(document.m_calculation.m_results.m_resultCode, Results::RC_InvalidInput);
+	for (const char* name : {"actionHeatFlowUp", "actionHeatFlowDown", "actionHorizontalHeatFlow"})
+		EXPECT_FALSE(action(name)->isChecked()) << name;
+	T2Test::grabToPng(m_window.get(), "main_window_opened_with_parts_missing");
+
+	action("actionHorizontalHeatFlow")->trigger();
+	EXPECT_EQ(document.m_projectInformation.m_heatFlowDirection, int(HeatFlowHorizontal));
+	EXPECT_EQ(document.fileFaults().size(), 1);		// the outside climate stays unset
+	EXPECT_EQ(document.m_calculation.m_results.m_resultCode, Results::RC_InvalidInput);
+	Settings::instance().m_undoStack.undo();
+	EXPECT_EQ(document.m_projectInformation.m_heatFlowDirection, 99);
+	EXPECT_FALSE(action("actionHorizontalHeatFlow")->isChecked());
+	EXPECT_EQ(document.fileFaults().size(), 2);
+}
+
+// A link that leads back to itself is there, though nothing can be read through it: a
+// recent project of that name tells so, not that the file does not exist.
+TEST_F(MainWindowFileFlows, ALinkLoopIsToldAsSuch) {
+	const QString loop = path("loop.t2p");
+	ASSERT_TRUE(QFile::link(path("back.t2p"), loop));
+	ASSERT_TRUE(QFile::link(loop, path("back.t2p")));
+	Settings::instance().m_recentProjects = QStringList{loop};
+	m_window->updateRecentProjects();
+	DialogScript script;
+	script.messageBox("Error loading project file", QString("The project file '%1' could not be read.\n\n"
+															"The file name is a symbolic link that leads back to itself.")
+															.arg(loop), QMessageBox::Ok);
+	recentAction(loop)->trigger();
+	script.verify();
+	EXPECT_FALSE(Project::instance().isValid());
 }

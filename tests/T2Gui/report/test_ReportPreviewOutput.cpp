@@ -1,4 +1,5 @@
 #include "ReportPreviewFixture.h"
+#include "PipeWatchdog.h"
 
 #include <functional>
 
@@ -196,6 +197,28 @@ TEST_F(ReportPreviewOutputTest, AFileThatCannotBeWrittenIsReported) {
 	script.verify();
 	EXPECT_FALSE(QFileInfo::exists(dir));
 	EXPECT_EQ(Settings::instance().m_lastExportFile, "earlier.png");
+}
+
+// A pipe in place of the file is refused at once, with the reason: opened for writing, it
+// would wait for a reader for good.
+TEST_F(ReportPreviewOutputTest, APipeIsRefusedAtOnce) {
+	const QString dir = outputDir("pipes");
+	const PipeWatchdog pdf(dir + "/report.pdf");
+	const PipeWatchdog png(dir + "/page.png");
+	ASSERT_TRUE(pdf.made() && png.made());
+	shown();
+	const QString refused = "The file '%1' cannot be written.\n\nIt is a folder, a pipe or a device, not a regular file.";
+	T2Test::DialogScript script;
+	script.dialog("QFileDialog", fileAnswer(dir + "/report.pdf"))
+		.messageBox("Export failed", refused.arg(dir + "/report.pdf"), QMessageBox::Ok)
+		.dialog("QFileDialog", exportAnswer("Png file (*.png)", dir + "/page.png"))
+		.messageBox("Export failed", refused.arg(dir + "/page.png"), QMessageBox::Ok);
+	clickWritePdf();
+	clickExport();
+	script.verify();
+	EXPECT_FALSE(pdf.fired() || png.fired()) << "a pipe was opened";
+	QFile::remove(dir + "/report.pdf");
+	QFile::remove(dir + "/page.png");
 }
 
 // Each format gets its extension in place of the typed one; pictures have the printable

@@ -1,0 +1,97 @@
+#include "T2_FileAccess.h"
+
+#include <QFile>
+#include <QFileDevice>
+#include <QFileInfo>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The reason an open or a status query failed with, in the user's words.
+QString openFailure(int error) {
+	switch (error) {
+	case ENOENT:
+	case ENOTDIR:
+		return FileAccess::tr("The file does not exist.");
+	case EACCES:
+	case EPERM:
+		return FileAccess::tr("You have no permission to read the file.");
+	case ELOOP:
+		return FileAccess::tr("The file name is a symbolic link that leads back to itself.");
+	default:
+		return FileAccess::tr("The file cannot be opened (system error %1).").arg(error);
+	}
+}
+
+} // namespace
+
+
+bool FileAccess::isMissing(const QString& path) {
+	struct stat info;
+	return ::stat(QFile::encodeName(path).constData(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+
+bool FileAccess::isNotRegularFile(const QString& path) {
+	const QFileInfo info(path);
+	return info.exists() && !info.isFile();
+}
+
+
+QString FileAccess::notRegularFileText() {
+	return tr("It is a folder, a pipe or a device, not a regular file.");
+}
+
+
+QString FileAccess::readProblem(const QString& path) {
+	const QByteArray name = QFile::encodeName(path);
+	struct stat info;
+	if (::stat(name.constData(), &info) != 0)
+		return openFailure(errno);
+	if (!S_ISREG(info.st_mode))
+		return notRegularFileText();
+	if (info.st_size > MAX_FILE_SIZE)
+		return tr("The file is larger than %L1 MB, more than any project, material list or database holds: "
+				  "it is damaged or of another kind, and is not read.").arg(MAX_FILE_SIZE / (1024 * 1024));
+	const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+	if (fd < 0)
+		return openFailure(errno);
+	::close(fd);
+	return QString();
+}
+
+
+QString FileAccess::writeProblem(const QString& path) {
+	const QFileInfo info(path);
+	if (!info.exists())
+		return QString();
+	if (!info.isFile())
+		return notRegularFileText();
+	// with the effective user, the one that will write
+	if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0)
+		return tr("The file is write-protected: you have no permission to change it.");
+	return QString();
+}
+
+
+QString FileAccess::withReason(const QString& message, const QString& reason) {
+	return reason.isEmpty() ? message : message + "\n\n" + reason;
+}
+
+
+void FileAccess::keepOwnership(const QFileDevice& newFile, const QString& path) {
+	struct stat info;
+	const int fd = newFile.handle();
+	if (fd < 0 || ::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+		return;
+	// only root may give the owner back; any member of the group may give the group back
+	const bool groupKept = ::fchown(fd, info.st_uid, info.st_gid) == 0 || ::fchown(fd, uid_t(-1), info.st_gid) == 0;
+	// a new owner or group clears the set-id bits: the mode comes after them
+	if (groupKept)
+		::fchmod(fd, info.st_mode & 07777);
+}
