@@ -209,12 +209,12 @@
         <translation>Verdunstungsperiode in d</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+89"/>
+        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+90"/>
         <source>change of the assessment type</source>
         <translation>Änderung des Nachweisverfahrens</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>change of the condensation period</source>
         <translation>Änderung der Dauer der Tauperiode</translation>
     </message>
@@ -401,7 +401,7 @@
         <translation>Wärmeübergangswiderstand in [m²K/W]:</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+165"/>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+182"/>
         <source>change of the winter temperature on the %1</source>
         <translation>Änderung der Wintertemperatur auf der %1</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>Änderung des Klimadatensatzes auf der %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+37"/>
         <source>The relative humidity must be %1.</source>
         <translation>Die relative Luftfeuchte muss %1 sein.</translation>
     </message>
@@ -2148,7 +2148,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Wiederholen: %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>A software for hygrothermal evaluation of building envelope systems</source>
         <translation>Eine Software zur hygrothermischen Bewertung von Bauteilen der Gebäudehülle</translation>
     </message>
@@ -2158,7 +2158,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>unbenannt.%1</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+127"/>
         <source>Save project before closing</source>
         <translation>Projekt vor dem Schließen speichern</translation>
     </message>
@@ -2509,7 +2509,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-533"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-547"/>
         <source>About %1 ...</source>
         <translation>Über %1 ...</translation>
     </message>
@@ -2854,7 +2854,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+265"/>
         <source>Invalid encoding &apos;%1&apos; of material colour.</source>
         <comment>Material</comment>
         <translation>Ungültige Kodierung „%1“ der Materialfarbe.</translation>
@@ -3373,7 +3373,7 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+59"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+62"/>
         <source>The name of the material of the selected layer.</source>
         <translation>Der Name des Materials der gewählten Schicht.</translation>
     </message>
@@ -3413,7 +3413,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>sd-Wert [m]</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="-51"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="-54"/>
         <source>Moisture content at 80% RH [m%1/m%1]:</source>
         <translation>Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. [m%1/m%1]:</translation>
     </message>
@@ -3428,7 +3428,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Der sd-Wert muss &gt; 0 sein.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>kg/m%1s%2</source>
         <translation>kg/m%1s%2</translation>
     </message>
@@ -3465,7 +3465,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>cm</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-12"/>
         <source>The layer width must be %1.</source>
         <translation>Die Schichtdicke muss %1 sein.</translation>
     </message>
@@ -3485,7 +3485,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Die Wasserdampf-Diffusionswiderstandszahl muss %1 sein.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>The water absorption coefficient must be %1.</source>
         <translation>Der Wasseraufnahmekoeffizient muss %1 sein.</translation>
     </message>
@@ -3918,34 +3918,24 @@ Es wurde kein Material hinzugefügt.</translation>
 <context>
     <name>MoistStorageValidator</name>
     <message>
-        <location filename="../../src/gui/widgets/T2_MoistStorageValidator.cpp" line="+41"/>
-        <source>Moisture content at 80%RH less or equal 0</source>
-        <translation>Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. kleiner oder gleich 0</translation>
+        <location filename="../../src/gui/widgets/T2_MoistStorageValidator.cpp" line="+56"/>
+        <source>The moisture content at 80% RH must be below %1 %3: extrapolated to 95% RH it must stay below the moisture content at saturation, %2 %3.</source>
+        <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. muss unter %1 %3 liegen: auf 95&#xa0;%&#xa0;r.&#xa0;F. extrapoliert muss er unter dem Feuchtegehalt bei Sättigung von %2 %3 bleiben.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Saturation moisture content less or equal 0</source>
-        <translation>Sättigungsfeuchtegehalt kleiner oder gleich 0</translation>
+        <location line="+4"/>
+        <source>The moisture content at saturation must be above %1 %3, the moisture content at 80% RH of %2 %3 extrapolated to 95% RH.</source>
+        <translation>Der Feuchtegehalt bei Sättigung muss über %1 %3 liegen, dem auf 95&#xa0;%&#xa0;r.&#xa0;F. extrapolierten Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. von %2 %3.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Moisture content at 80%RH greater or equal saturation moisture content</source>
-        <translation>Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. größer oder gleich dem Sättigungsfeuchtegehalt</translation>
+        <location line="+6"/>
+        <source>The moisture content at 80% RH must be %1.</source>
+        <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. muss %1 sein.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Moisture content at 80%RH leads to a moisture content at 95%RH greater or equal saturation moisture content</source>
-        <translation>Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. führt zu einem Feuchtegehalt bei 95&#xa0;%&#xa0;r.&#xa0;F. größer oder gleich dem Sättigungsfeuchtegehalt</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Moisture content at 80%RH greater or equal to 1.0</source>
-        <translation>Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. größer oder gleich 1,0</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Moisture content at saturation greater than 1.0</source>
-        <translation>Feuchtegehalt bei Sättigung größer als 1,0</translation>
+        <location line="+0"/>
+        <source>The moisture content at saturation must be %1.</source>
+        <translation>Der Feuchtegehalt bei Sättigung muss %1 sein.</translation>
     </message>
 </context>
 <context>
@@ -4274,7 +4264,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>QTableWidget</name>
     <message>
-        <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+108"/>
+        <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+137"/>
         <source>Construction Sketch</source>
         <translation>Bauteilskizze</translation>
     </message>
@@ -5314,17 +5304,22 @@ Wählen Sie einen anderen Ordner für die Benutzerdatenbanken, kehren Sie zum Pr
 <context>
     <name>WinterTemperatureValidator</name>
     <message>
-        <location filename="../../src/gui/widgets/T2_WinterTemperatureValidator.cpp" line="+52"/>
+        <location filename="../../src/gui/widgets/T2_WinterTemperatureValidator.cpp" line="+51"/>
         <source>Cannot retrieve input data.</source>
         <translation>Eingabedaten nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Temperature at warm side must be bigger than tempareature at cold side</source>
-        <translation>Die Temperatur der warmen Seite muss höher sein als die Temperatur der kalten Seite</translation>
+        <source>In winter the temperature on the warm side must not be below the one on the cold side, %1 %2; the same temperature is accepted.</source>
+        <translation>Im Winter darf die Temperatur auf der warmen Seite nicht unter der auf der kalten Seite liegen, %1 %2; die gleiche Temperatur ist zulässig.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
+        <source>In winter the temperature on the cold side must not be above the one on the warm side, %1 %2; the same temperature is accepted.</source>
+        <translation>Im Winter darf die Temperatur auf der kalten Seite nicht über der auf der warmen Seite liegen, %1 %2; die gleiche Temperatur ist zulässig.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The temperature must be %1.</source>
         <translation>Die Temperatur muss %1 sein.</translation>
     </message>

@@ -209,12 +209,12 @@
         <translation>Okres odparowania w d</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+89"/>
+        <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+90"/>
         <source>change of the assessment type</source>
         <translation>zmianę metody oceny</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>change of the condensation period</source>
         <translation>zmianę długości okresu kondensacji</translation>
     </message>
@@ -401,7 +401,7 @@
         <translation>Opór przejmowania ciepła w [m²K/W]:</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+165"/>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+182"/>
         <source>change of the winter temperature on the %1</source>
         <translation>zmianę temperatury zimowej po %1</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>zmianę zestawu danych klimatycznych po %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+37"/>
         <source>The relative humidity must be %1.</source>
         <translation>Wilgotność względna musi wynosić %1.</translation>
     </message>
@@ -2148,7 +2148,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Ponów %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>A software for hygrothermal evaluation of building envelope systems</source>
         <translation>Oprogramowanie do oceny cieplno-wilgotnościowej przegród obudowy budynku</translation>
     </message>
@@ -2158,7 +2158,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>bez_nazwy.%1</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+127"/>
         <source>Save project before closing</source>
         <translation>Zapisz projekt przed zamknięciem</translation>
     </message>
@@ -2509,7 +2509,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-533"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-547"/>
         <source>About %1 ...</source>
         <translation>O programie %1 ...</translation>
     </message>
@@ -2854,7 +2854,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+265"/>
         <source>Invalid encoding &apos;%1&apos; of material colour.</source>
         <comment>Material</comment>
         <translation>Nieprawidłowy zapis „%1” koloru materiału.</translation>
@@ -3373,7 +3373,7 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+59"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+62"/>
         <source>The name of the material of the selected layer.</source>
         <translation>Nazwa materiału wybranej warstwy.</translation>
     </message>
@@ -3413,7 +3413,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Wartość sd [m]</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="-51"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="-54"/>
         <source>Moisture content at 80% RH [m%1/m%1]:</source>
         <translation>Zawartość wilgoci przy 80%&#xa0;wilg.&#xa0;wzgl. [m%1/m%1]:</translation>
     </message>
@@ -3428,7 +3428,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Wartość sd musi być &gt; 0.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>kg/m%1s%2</source>
         <translation>kg/m%1s%2</translation>
     </message>
@@ -3465,7 +3465,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>cm</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-12"/>
         <source>The layer width must be %1.</source>
         <translation>Grubość warstwy musi wynosić %1.</translation>
     </message>
@@ -3485,7 +3485,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Współczynnik oporu dyfuzyjnego musi wynosić %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>The water absorption coefficient must be %1.</source>
         <translation>Współczynnik absorpcji wody musi wynosić %1.</translation>
     </message>
@@ -3918,34 +3918,24 @@ Nie dodano żadnego materiału.</translation>
 <context>
     <name>MoistStorageValidator</name>
     <message>
-        <location filename="../../src/gui/widgets/T2_MoistStorageValidator.cpp" line="+41"/>
-        <source>Moisture content at 80%RH less or equal 0</source>
-        <translation>Zawartość wilgoci przy 80%&#xa0;wilg.&#xa0;wzgl. mniejsza lub równa 0</translation>
+        <location filename="../../src/gui/widgets/T2_MoistStorageValidator.cpp" line="+56"/>
+        <source>The moisture content at 80% RH must be below %1 %3: extrapolated to 95% RH it must stay below the moisture content at saturation, %2 %3.</source>
+        <translation>Zawartość wilgoci przy 80%&#xa0;wilg.&#xa0;wzgl. musi być mniejsza niż %1 %3: ekstrapolowana do 95%&#xa0;wilg.&#xa0;wzgl. musi pozostać mniejsza niż zawartość wilgoci w stanie nasycenia, %2 %3.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Saturation moisture content less or equal 0</source>
-        <translation>Zawartość wilgoci w stanie nasycenia mniejsza lub równa 0</translation>
+        <location line="+4"/>
+        <source>The moisture content at saturation must be above %1 %3, the moisture content at 80% RH of %2 %3 extrapolated to 95% RH.</source>
+        <translation>Zawartość wilgoci w stanie nasycenia musi być większa niż %1 %3, czyli zawartość wilgoci przy 80%&#xa0;wilg.&#xa0;wzgl. równa %2 %3 ekstrapolowana do 95%&#xa0;wilg.&#xa0;wzgl.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Moisture content at 80%RH greater or equal saturation moisture content</source>
-        <translation>Zawartość wilgoci przy 80%&#xa0;wilg.&#xa0;wzgl. większa lub równa zawartości wilgoci w stanie nasycenia</translation>
+        <location line="+6"/>
+        <source>The moisture content at 80% RH must be %1.</source>
+        <translation>Zawartość wilgoci przy 80%&#xa0;wilg.&#xa0;wzgl. musi wynosić %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Moisture content at 80%RH leads to a moisture content at 95%RH greater or equal saturation moisture content</source>
-        <translation>Zawartość wilgoci przy 80%&#xa0;wilg.&#xa0;wzgl. prowadzi do zawartości wilgoci przy 95%&#xa0;wilgotności względnej, większej lub równej zawartości w stanie nasycenia</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Moisture content at 80%RH greater or equal to 1.0</source>
-        <translation>Zawartość wilgoci przy 80%&#xa0;wilg.&#xa0;wzgl. większa lub równa 1,0</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Moisture content at saturation greater than 1.0</source>
-        <translation>Zawartość wilgoci przy nasyceniu większa niż 1,0</translation>
+        <location line="+0"/>
+        <source>The moisture content at saturation must be %1.</source>
+        <translation>Zawartość wilgoci w stanie nasycenia musi wynosić %1.</translation>
     </message>
 </context>
 <context>
@@ -4274,7 +4264,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>QTableWidget</name>
     <message>
-        <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+108"/>
+        <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+137"/>
         <source>Construction Sketch</source>
         <translation>Szkic przegrody</translation>
     </message>
@@ -5314,17 +5304,22 @@ Wybierz inny folder dla baz użytkownika, wróć do programu albo zakończ i utr
 <context>
     <name>WinterTemperatureValidator</name>
     <message>
-        <location filename="../../src/gui/widgets/T2_WinterTemperatureValidator.cpp" line="+52"/>
+        <location filename="../../src/gui/widgets/T2_WinterTemperatureValidator.cpp" line="+51"/>
         <source>Cannot retrieve input data.</source>
         <translation>Nie można pobrać danych wejściowych.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Temperature at warm side must be bigger than tempareature at cold side</source>
-        <translation>Temperatura po stronie ciepłej musi być wyższa niż po stronie zimnej</translation>
+        <source>In winter the temperature on the warm side must not be below the one on the cold side, %1 %2; the same temperature is accepted.</source>
+        <translation>Zimą temperatura po stronie ciepłej nie może być niższa niż po stronie zimnej, %1 %2; ta sama temperatura jest dopuszczalna.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
+        <source>In winter the temperature on the cold side must not be above the one on the warm side, %1 %2; the same temperature is accepted.</source>
+        <translation>Zimą temperatura po stronie zimnej nie może być wyższa niż po stronie ciepłej, %1 %2; ta sama temperatura jest dopuszczalna.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The temperature must be %1.</source>
         <translation>Temperatura musi wynosić %1.</translation>
     </message>

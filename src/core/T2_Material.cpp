@@ -209,6 +209,19 @@ int Material::checkMoistStorage(double w80, double wsat) {
 }
 
 
+int Material::checkMoistureEntry(bool isW80, double value, double partner) {
+    const ValueRange& own = inputRange(isW80 ? IQ_W80 : IQ_Wsat);
+    if (!own.contains(value)) {
+        if (!(value > own.min))
+            return isW80 ? 1 : 2;
+        return isW80 ? 5 : 6;
+    }
+    if (!inputRange(isW80 ? IQ_Wsat : IQ_W80).contains(partner))
+        return 0;
+    return isW80 ? checkMoistStorage(value, partner) : checkMoistStorage(partner, value);
+}
+
+
 double Material::k() const {
     if (w_sat == w_80)
         return 0;

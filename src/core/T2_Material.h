@@ -90,6 +90,11 @@ public:
         for the fields, the commands, the file check and the calculation.
     */
     static int checkMoistStorage(double w80, double wsat);
+    /*! Code of one value of the pair as a field judges it: the value within its own
+        range (1, 2, 5 above 1 for w_80, 6), then checkMoistStorage against the other
+        value only when that lies within its range: a wrong partner is corrected on its own.
+    */
+    static int checkMoistureEntry(bool isW80, double value, double partner);
     /*! True for a code of checkMoistStorage that a project may hold. */
     static bool storageValid(int code);
     /*! Liquid transport coefficient from Aw, w_sat and w_80; 0 when w_sat == w_80. */

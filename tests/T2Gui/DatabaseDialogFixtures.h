@@ -99,24 +99,23 @@ private:
 	QString			m_previousProject;
 };
 
-// The answer to the material database dialog that picks the material of the id on the
-// materials tab and presses OK, as a DialogScript step.
-inline std::function<void(QWidget*)> pickMaterial(unsigned int id) {
-	return [id](QWidget* dialog) {
+/*! Answers the material database dialog by choosing the material with the id on its material page. */
+inline void chooseMaterialInDialog(T2Test::DialogScript& script, unsigned int id) {
+	script.dialog("MaterialDatabaseDialog", [id](QWidget* dialog) {
 		MaterialConstructionTabWidget* tabs = dialog->findChild<MaterialConstructionTabWidget*>();
 		tabs->findChild<QTabWidget*>("tabWidget")->setCurrentIndex(0);
 		tabs->widgetMaterials()->findChild<Loom::MaterialDatabaseSelectionWidget*>()->selectMaterial(int(id));
 		QTimer::singleShot(0, dialog, [dialog]() {
 			dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
 		});
-	};
+	});
 }
 
 // Replaces the material of the window's current layer by the database material of the id,
 // as a user does: the toolbar's Select Material, the material picked in the dialog, OK.
 inline void chooseMaterialForCurrentLayer(QMainWindow* window, unsigned int id) {
 	T2Test::DialogScript script;
-	script.dialog("MaterialDatabaseDialog", pickMaterial(id));
+	chooseMaterialInDialog(script, id);
 	QToolBar* toolbar = window->findChild<QToolBar*>("toolBarMain");
 	QTest::mouseClick(toolbar->widgetForAction(window->findChild<QAction*>("actionSelectMaterial")), Qt::LeftButton);
 	script.verify();

@@ -12,8 +12,10 @@
 
 #include <Loom_ValidatingLineEdit.h>
 
+#include "DatabaseDialogFixtures.h"
 #include "MainWindowTestFixture.h"
 #include "T2_ConstructionTableWidget.h"
+#include "WindowTestHarness.h"
 
 // A particle board, a vapour retarder given by sd 2 m (0.2 mm), glass wool.
 inline Material particleBoard() { return windowTestMaterial("Particle board", 0.13, 50, 0.07, 0.55, 0.001); }
@@ -22,6 +24,18 @@ inline Material retarderFoil() {
 	Material m = windowTestMaterial("Vapour retarder", 0.4, 10000, 0.0001, 0.001, 0);
 	m.sd_value = 2;
 	return m;
+}
+
+inline Material airLayerMaterial() {
+	Material air = windowTestMaterial("Air layer", 0.025, 1, 0.0001, 0.001, 0);
+	air.setFlags(true, false, false, false);
+	return air;
+}
+
+// The roof between rafters: gypsum board 12.5 mm, air 30 mm, retarder, mineral wool 200 mm, plywood 15 mm.
+inline std::vector<MaterialLayer> roofBetweenRafters() {
+	return {{windowTestGypsum(), 0.0125}, {airLayerMaterial(), 0.03}, {retarderFoil(), 0.0002},
+			{windowTestWool(), 0.2}, {windowTestMaterial("Plywood", 0.13, 100, 0.08, 0.5, 0.001), 0.015}};
 }
 
 // The timber-frame wall: particle board 19 mm, retarder 0.2 mm, glass wool 160 mm, particle board 19 mm.
@@ -117,8 +131,21 @@ public:
 
 	/*! Clicks the middle of a column of the layer table. */
 	void clickColumn(int column) {
-		const QRect cell = table()->visualRect(table()->model()->index(0, column));
-		QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+		QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, columnCentre(column));
+	}
+	/*! Double-clicks a point of the layer table as the window system reports it:
+		press, release, double click, release.
+	*/
+	void doubleClickTable(const QPoint& pos) {
+		QWidget* viewport = table()->viewport();
+		QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, pos);
+		QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, pos);
+		QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, pos);
+		QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, pos);
+	}
+	/*! The middle of a column of the layer table as it is laid out now. */
+	QPoint columnCentre(int column) const {
+		return table()->visualRect(table()->model()->index(0, column)).center();
 	}
 	/*! Clicks into a field as a user does: the click gives it the focus. */
 	static void clickInto(QWidget* field) {
@@ -140,6 +167,13 @@ public:
 		return nullptr;
 	}
 	void clickToolButton(const char* actionName) { QTest::mouseClick(toolButton(action(actionName)), Qt::LeftButton); }
+	/*! Custom conditions, chosen in the standard list of a climate column, with no undo history. */
+	void chooseCustomConditions(int climateColumn) {
+		clickColumn(climateColumn);
+		QComboBox* standards = child<QComboBox>("comboBoxAssessmentType");
+		standards->setCurrentIndex(standards->findData(int(AssessmentConditions::ST_Custom)));
+		stack().clear();
+	}
 	/*! The Undo or Redo action of the toolbar. */
 	QAction* historyAction(bool undo) const {
 		for (QAction* a : m_window->findChild<QToolBar*>("toolBarMain")->actions())

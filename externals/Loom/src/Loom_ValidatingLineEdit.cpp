@@ -72,8 +72,46 @@ QString ValidatingLineEdit::formattedValue(double value) const {
 	return Locale().toString(value, m_format, m_precision);
 }
 
+QString ValidatingLineEdit::shownText(double value) {
+	QString text = formattedValue(value);
+	if (!isEnabled() || isReadOnly())
+		return text;
+	// a text rounded across a limit would be judged otherwise than the number
+	bool ok = false;
+	const double shown = Locale().toDoubleWithFallback(text, &ok);
+	if (ok && shown != value && !judgedAlike(shown, value))
+		text = Locale().toString(value, 'g', QLocale::FloatingPointShortest);
+	return text;
+}
+
+bool ValidatingLineEdit::judgedAlike(double a, double b) {
+	// only a judgement of the shown text may change the value
+	const double kept = m_value;
+	const bool validA = isValidImpl(a);
+	const QString reasonA = validatorReason();
+	const bool validB = isValidImpl(b);
+	const bool alike = validA == validB && (validA || reasonA == validatorReason());
+	m_value = kept;
+	// a validator re-colours its partner, whose validator asks back and gets
+	// the result of these numbers: this field is judged by its own text again
+	revalidate();
+	return alike;
+}
+
+QString ValidatingLineEdit::validatorReason() const {
+	return m_validator != nullptr ? m_validator->toolTip() : QString();
+}
+
+bool ValidatingLineEdit::isShownAs(double typed, double value) {
+	if (typed == value)
+		return true;
+	bool ok = false;
+	const double shown = Locale().toDoubleWithFallback(shownText(value), &ok);
+	return ok && typed == shown;
+}
+
 void ValidatingLineEdit::setValue(double value) {
-	setText(formattedValue(value));
+	setText(shownText(value));
 	// an editable field has taken its value from the shown text, if acceptable
 	if (isReadOnly() || !isEnabled())
 		m_value = value;
@@ -141,8 +179,10 @@ void ValidatingLineEdit::onTextChanged(const QString&) {
 	}
 	else if (isEnabled() && !isValid()) {
 		styleSheet = "QLineEdit { background-color: " + Style::ErrorEditFieldBackground + ";}";
-		if (m_validator != nullptr)
-			toolTip = m_validator->toolTip();
+		// the validator explains the number it judged; a text that is no number gets the field's own words
+		double number;
+		if (isValidNumber(number))
+			toolTip = validatorReason();
 		if (toolTip.isEmpty())
 			toolTip = m_toolTip;
 	}

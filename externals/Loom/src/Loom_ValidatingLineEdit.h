@@ -37,8 +37,17 @@ public:
 
 	/*! Shows the trimmed text and re-colours the field, without signals. */
 	void setText(const QString& text);
-	/*! Shows a number through the formatter or the number format, without signals. */
+	/*! Shows a number through the formatter or the number format, without signals.
+		Where the rounded text would be judged otherwise than the number, the
+		field shows every digit, so that it judges what it was given.
+	*/
 	void setValue(double value);
+	/*! The text setValue shows for the number. */
+	QString shownText(double value);
+	/*! True when typed is the value or the number its shown text reads as:
+		confirming a value as the field shows it changes nothing.
+	*/
+	bool isShownAs(double typed, double value);
 	/*! Validates and re-colours the text again, leaving text, cursor and undo history. */
 	void revalidate() { onTextChanged(QString()); }
 
@@ -67,6 +76,10 @@ private slots:
 
 private:
 	QString formattedValue(double value) const;
+	/*! True when both numbers are accepted, or both refused for the same reason. */
+	bool judgedAlike(double a, double b);
+	/*! The validator's explanation of its last judgement; empty without a validator. */
+	QString validatorReason() const;
 };
 
 /*! Cuts the connections of every line edit inside the widget to the receiver.

@@ -14,9 +14,15 @@ void selectClimateColumn(ConstructionTableWidget* table, bool inside) {
 	table->setCurrentCell(0, inside ? 0 : std::max(layerCount + 1, 2));
 }
 
+bool sameClimate(const AssessmentConditions& a, const AssessmentConditions& b) {
+	// a typed period length is an edit however close it is to the stored one
+	return a.type() == b.type() && a.isEqual(b) && a.condensationTime(true) == b.condensationTime(true)
+		&& a.evaporationTime(true) == b.evaporationTime(true);
+}
+
 bool exchangeDocumentClimate(AssessmentConditions& held) {
 	AssessmentConditions& current = Project::instance().document()->m_inputData.m_assessmentConditions;
-	if (current.type() == held.type() && current.isEqual(held))
+	if (sameClimate(current, held))
 		return false;
 	std::swap(current, held);
 	return true;

@@ -9,8 +9,11 @@ class ConstructionTableWidget;
 */
 void selectClimateColumn(ConstructionTableWidget* table, bool inside);
 
+/*! True for the same standard, climate values within 1e-4 and the same period lengths. */
+bool sameClimate(const AssessmentConditions& a, const AssessmentConditions& b);
+
 /*! Exchanges the whole climate with the current document's. False, and
-	nothing exchanged, when both are equal (values within 1e-4, same standard).
+	nothing exchanged, when both are the same climate.
 */
 bool exchangeDocumentClimate(AssessmentConditions& held);
 

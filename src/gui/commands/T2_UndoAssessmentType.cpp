@@ -34,8 +34,7 @@ T2_UndoAssessmentType::T2_UndoAssessmentType(AssessmentTypeWidget* assessmentTyp
 							  assessmentTypeWidget->times().first, assessmentTypeWidget->times().second))
 {
 	// a period field left without a change would otherwise add an empty entry
-	const AssessmentConditions& current = theDocument()->m_inputData.m_assessmentConditions;
-	m_valid = current.type() != m_conditions.type() || !current.isEqual(m_conditions);
+	m_valid = !sameClimate(theDocument()->m_inputData.m_assessmentConditions, m_conditions);
 }
 
 T2_UndoAssessmentType::~T2_UndoAssessmentType() {

@@ -39,13 +39,14 @@ T2_UndoClimate::T2_UndoClimate(Loom::ValidatingLineEdit* lineEdit, ConstructionT
 	m_inside(inside),
 	m_condensationPeriod(climateWidget->isCondensationPeriod())
 {
-	// the field shows six significant digits: leaving it unchanged must not
-	// replace the stored value by the rounded one, nor refuse a stored value
-	// outside the field's range; a side the project file left out is set even so
+	// the field may show a rounded value: leaving it unchanged must not replace
+	// the stored value by the rounded one, nor refuse a stored value outside the
+	// field's range; any other number typed is an edit, and a side the project
+	// file left out is set even so
 	const int missing = theDocument()->m_inputData.m_assessmentConditions.missingParts();
 	m_missingParts = missing & ~(inside ? AssessmentConditions::P_Inside : AssessmentConditions::P_Outside);
 	double typed = 0;
-	if (m_lineEdit->isValidNumber(typed) && climateValuesMatch(typed, currentValue())) {
+	if (m_lineEdit->isValidNumber(typed) && m_lineEdit->isShownAs(typed, currentValue())) {
 		m_value = currentValue();
 		m_valid = m_missingParts != missing;
 		return;

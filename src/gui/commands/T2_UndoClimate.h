@@ -20,8 +20,8 @@ public:
 	};
 
 	/*! Takes the value from the field; invalid (and the field refocused) when the
-		field holds no acceptable entry, invalid when the value is unchanged
-		(within the climate tolerance 1e-4) unless the project file left the side out.
+		field holds no acceptable entry, invalid when the field shows the
+		document's value unchanged, unless the project file left the side out.
 	*/
 	T2_UndoClimate(Loom::ValidatingLineEdit* lineEdit, ConstructionTableWidget* table,
 				   ClimateEditWidget* climateWidget, const QString& text, ClimateType type, bool inside);

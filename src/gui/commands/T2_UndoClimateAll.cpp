@@ -42,7 +42,7 @@ T2_UndoClimateAll::T2_UndoClimateAll(ConstructionTableWidget* table, ClimateEdit
 {
 	// the preset the side has already would add an entry that changes nothing
 	const AssessmentConditions& current = theDocument()->m_inputData.m_assessmentConditions;
-	m_valid = current.type() != m_conditions.type() || !current.isEqual(m_conditions);
+	m_valid = !sameClimate(current, m_conditions);
 }
 
 T2_UndoClimateAll::~T2_UndoClimateAll() {

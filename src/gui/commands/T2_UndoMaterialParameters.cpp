@@ -1,7 +1,5 @@
 #include "T2_UndoMaterialParameters.h"
 
-#include <Loom_FormatterBase.h>
-#include <Loom_Locale.h>
 #include <Loom_ValidatingLineEdit.h>
 
 #include "T2_ConstructionTableWidget.h"
@@ -78,8 +76,8 @@ bool T2_UndoMaterialParameters::isInRange(double value) const {
 	const Material& m = layer().material;
 	switch (m_type) {
 		case MPT_Mu:		return inputRange(IQ_Mu).contains(value);
-		case MPT_W80:		return Material::checkMoistStorage(value, m.w_sat) == 0;
-		case MPT_Wsat:		return Material::checkMoistStorage(m.w_80, value) == 0;
+		case MPT_W80:		return Material::checkMoistureEntry(true, value, m.w_sat) == 0;
+		case MPT_Wsat:		return Material::checkMoistureEntry(false, value, m.w_80) == 0;
 		case MPT_Lambda:	return inputRange(IQ_Lambda).contains(value);
 		case MPT_Aw:		return inputRange(IQ_Aw).contains(value);
 		case MPT_Width:		return MaterialLayer::isValidWidth(value);
@@ -88,16 +86,9 @@ bool T2_UndoMaterialParameters::isInRange(double value) const {
 }
 
 bool T2_UndoMaterialParameters::isUnchanged(double typed) const {
-	const double shown = displayedValue(layer(), m_type, direction());
-	if (typed == shown)
-		return true;
-	// the field shows a rounded value: confirming it must not round the document's value
-	Loom::FormatterBase* formatter = m_lineEdit->formatter();
-	const Loom::Locale locale;
-	const QString shownText = formatter != nullptr ? formatter->formatted(shown) : locale.toString(shown, 'g', 15);
-	bool ok = false;
-	const double shownNumber = locale.toDoubleWithFallback(shownText, &ok);
-	return ok && typed == shownNumber;
+	// the field shows a rounded value: confirming it must not round the document's value;
+	// a number that is the layer's value in the model's unit changes nothing either
+	return m_lineEdit->isShownAs(typed, displayedValue(layer(), m_type, direction())) || toModel(typed) == modelValue();
 }
 
 double T2_UndoMaterialParameters::modelValue() const {

@@ -17,9 +17,10 @@ const AssessmentConditions& documentClimate() {
 	return Project::instance().document()->m_inputData.m_assessmentConditions;
 }
 
-// The accepted number of a field; a field holding no acceptable entry keeps the document's value.
-double acceptedOr(const Loom::ValidatingLineEdit* field, double documentValue) {
-	return field->isValid() ? field->value() : documentValue;
+// The accepted number of a field; a field holding no acceptable entry, or showing the
+// document's value as it shows it, keeps the document's value exactly.
+double acceptedOr(Loom::ValidatingLineEdit* field, double documentValue) {
+	return field->isValid() && !field->isShownAs(field->value(), documentValue) ? field->value() : documentValue;
 }
 
 } // namespace
@@ -89,6 +90,7 @@ void AssessmentTypeWidget::on_comboBoxAssessmentType_currentIndexChanged(int ind
 	(new T2_UndoAssessmentType(this, tr("change of the assessment type")))->pushIfValid();
 	if (m_climateWidget != nullptr)
 		m_climateWidget->setAssessmentCondition(AssessmentConditions::StandardType(standard), true);
+	takeFocusFromRefusal(m_ui->comboBoxAssessmentType);
 }
 
 void AssessmentTypeWidget::doubleEditingFinished() {

@@ -3,6 +3,9 @@
 
 #include <QEvent>
 
+#include <Loom_FormatterBase.h>
+#include <Loom_Locale.h>
+
 #include "T2_ClimateGroups.h"
 #include "T2_FieldRange.h"
 #include "T2_GridColumnWidth.h"
@@ -11,6 +14,21 @@
 #include "T2_UndoClimateAll.h"
 #include "T2_UndoCommandBase.h"
 #include "T2_WinterTemperatureValidator.h"
+
+namespace {
+
+/*! A typed value exactly (80.00005), a computed one to six significant digits (70.5882). */
+class ClimateValueFormatter : public Loom::FormatterBase {
+public:
+	QString formatted(double value) override {
+		const Loom::Locale locale;
+		const QString exact = locale.toString(value, 'g', 8);
+		bool ok = false;
+		return locale.toDoubleWithFallback(exact, &ok) == value ? exact : locale.toString(value, 'g', 6);
+	}
+};
+
+} // namespace
 
 ClimateEditWidget::ClimateEditWidget(QWidget* parent) :
 	QWidget(parent),
@@ -24,9 +42,8 @@ ClimateEditWidget::ClimateEditWidget(QWidget* parent) :
 	m_ui->comboBoxClimatePresets->setMinimumContentsLength(24);
 	connect(m_ui->comboBoxClimatePresets, &QComboBox::currentTextChanged,
 			m_ui->comboBoxClimatePresets, &QComboBox::setToolTip);
-	// six significant digits: within the 1e-4 to which climate values count as equal
 	for (Loom::ValidatingLineEdit* field : { m_ui->lineEditClimateT, m_ui->lineEditClimateRH, m_ui->lineEditClimateRT })
-		field->setFormat('g', 6);
+		field->setFormatter(new ClimateValueFormatter);
 
 	connect(m_ui->lineEditClimateT, &Loom::ValidatingLineEdit::editingFinishedSuccessfully,
 			this, &ClimateEditWidget::doubleEditingFinishedTemperature);
@@ -195,6 +212,7 @@ void ClimateEditWidget::comboBoxClimatePresetsCurrentIndexChanged(int) {
 	(new T2_UndoClimateAll(m_table, this, type,
 		tr("change of the climate preset on the %1").arg(sideText()), m_inside))->pushIfValid();
 	connectPresets();
+	takeFocusFromRefusal(box);
 }
 
 bool ClimateEditWidget::editable() const {
@@ -208,6 +226,13 @@ void ClimateEditWidget::connectPresets() {
 
 void ClimateEditWidget::radioButtonPeriod_clicked() {
 	update();
+	takeFocusFromRefusal(qobject_cast<QWidget*>(sender()));
+}
+
+void takeFocusFromRefusal(QWidget* chosen) {
+	// a field that took the focus back for a refused entry shows the document's value now
+	if (chosen != nullptr && !chosen->hasFocus())
+		chosen->setFocus(Qt::MouseFocusReason);
 }
 
 void ClimateEditWidget::changeEvent(QEvent* event) {

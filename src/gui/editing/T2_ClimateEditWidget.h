@@ -78,4 +78,11 @@ private:
 	AssessmentConditions::StandardType	m_standard = AssessmentConditions::StandardType(3);
 };
 
+/*! Gives the focus to the widget with which the user just changed the climate
+	(a period button, a preset or standard list). A value field may have taken
+	the focus back for a refused entry; the change has refilled it, so it shows
+	no refusal any more. A field still red takes the focus back again.
+*/
+void takeFocusFromRefusal(QWidget* chosen);
+
 #endif // T2_ClimateEditWidgetH

@@ -51,6 +51,9 @@ ConstructionTableWidget::ConstructionTableWidget(QWidget* parent) :
 	horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 	horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 	setItemDelegate(new HatchedItemDelegate(this));
+	// A click must not give the focus before the press is handled: the focus
+	// leaving a panel field lands a typed width, and the columns move.
+	setFocusPolicy(Qt::TabFocus);
 }
 
 void ConstructionTableWidget::setConstruction(const Construction& construction) {
@@ -105,6 +108,32 @@ void ConstructionTableWidget::adjustLayers() {
 void ConstructionTableWidget::resizeEvent(QResizeEvent* event) {
 	QTableWidget::resizeEvent(event);
 	adjustLayers();
+}
+
+void ConstructionTableWidget::mousePressEvent(QMouseEvent* event) {
+	// the column the user saw under the pointer, before a typed value lands
+	m_pressedColumn = columnAt(event->pos().x());
+	setFocus(Qt::MouseFocusReason);
+	QMouseEvent moved = onColumn(*event, m_pressedColumn);
+	QTableWidget::mousePressEvent(&moved);
+	// A climate field that refused its entry took the focus back; the click
+	// is handled now, and the focus goes where the user clicked. A field that
+	// is still shown keeps its refusal in red.
+	if (!hasFocus())
+		setFocus(Qt::MouseFocusReason);
+}
+
+void ConstructionTableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+	QMouseEvent moved = onColumn(*event, m_pressedColumn);
+	QTableWidget::mouseDoubleClickEvent(&moved);
+}
+
+QMouseEvent ConstructionTableWidget::onColumn(const QMouseEvent& event, int column) const {
+	if (column < 0 || column >= columnCount() || columnAt(event.pos().x()) == column)
+		return event;
+	const QPointF shift(columnViewportPosition(column) + columnWidth(column) / 2 - event.localPos().x(), 0);
+	return QMouseEvent(event.type(), event.localPos() + shift, event.windowPos() + shift, event.screenPos() + shift,
+					   event.button(), event.buttons(), event.modifiers(), event.source());
 }
 
 QRect ConstructionTableWidget::sketchFrame(QPrinter& printer) {

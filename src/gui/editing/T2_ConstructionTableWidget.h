@@ -1,6 +1,7 @@
 #ifndef T2_ConstructionTableWidgetH
 #define T2_ConstructionTableWidgetH
 
+#include <QMouseEvent>
 #include <QTableWidget>
 
 #include <vector>
@@ -38,8 +39,16 @@ public:
 
 protected:
 	void resizeEvent(QResizeEvent* event) override;
+	/*! Takes the focus only after the column under the pointer is known. */
+	void mousePressEvent(QMouseEvent* event) override;
+	/*! Acts on the column of the press it ends. */
+	void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+	/*! The event moved onto the column, wherever the column lies now; the event
+		itself when it is on the column already or the column is gone.
+	*/
+	QMouseEvent onColumn(const QMouseEvent& event, int column) const;
 	/*! Pixel widths of the layer columns for a table width. */
 	static std::vector<int> layerColumnWidths(const std::vector<MaterialLayer>& layers, int tableWidth);
 	/*! Sets the printer to A4; the frame is the page width by 0.4 times it. */
@@ -49,6 +58,8 @@ private:
 
 	Construction	m_construction;
 	bool			m_constructionMode = false;
+	/*! The column under the pointer at the last press, as the user saw the table. */
+	int				m_pressedColumn = -1;
 };
 
 #endif // T2_ConstructionTableWidgetH

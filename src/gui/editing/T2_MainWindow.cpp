@@ -267,9 +267,14 @@ void MainWindow::finishPendingEdit() {
 	// Toolbar buttons and shortcuts leave the focus in the field: a typed value
 	// is applied to the layer or period it was typed for before the project
 	// changes. An untouched field reports no change and so makes no command.
+	// The focus goes to the table, as after a click there; a climate field that
+	// refused its entry takes it back once, and gives way at the second time.
 	QLineEdit* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-	if (field != nullptr && m_ui->stackedWidgetClimateMaterial->isAncestorOf(field))
-		field->clearFocus();
+	if (field == nullptr || !m_ui->stackedWidgetClimateMaterial->isAncestorOf(field))
+		return;
+	m_ui->tableWidgetConstruction->setFocus(Qt::OtherFocusReason);
+	if (field->hasFocus())
+		m_ui->tableWidgetConstruction->setFocus(Qt::OtherFocusReason);
 }
 
 
@@ -437,12 +442,11 @@ void MainWindow::constructionTableColumnChanged(int, int currentColumn, int, int
 	const T2_RefreshGuard guard;
 	const int columnCount = m_ui->tableWidgetConstruction->columnCount();
 	const bool layerColumn = currentColumn > 0 && currentColumn < columnCount - 1;
+	showEditorPage(layerColumn ? 0 : 1);
 	if (layerColumn) {
-		m_ui->stackedWidgetClimateMaterial->setCurrentIndex(0);
 		m_materialEditWidget->updateUi(m_ui->tableWidgetConstruction, static_cast<unsigned int>(currentColumn - 1));
 	}
 	else if (currentColumn == 0 || currentColumn == columnCount - 1) {
-		m_ui->stackedWidgetClimateMaterial->setCurrentIndex(1);
 		m_assessmentClimateWidget->updateUi(m_ui->tableWidgetConstruction, currentColumn == 0);
 	}
 	// without a current column no layer action may act on a layer
@@ -453,6 +457,16 @@ void MainWindow::constructionTableColumnChanged(int, int currentColumn, int, int
 	m_ui->actionRemoveLayer->setEnabled(layerColumn && columnCount > 3);
 	m_ui->actionMoveLeft->setEnabled(layerColumn && currentColumn > 1);
 	m_ui->actionMoveRight->setEnabled(layerColumn && currentColumn < columnCount - 2);
+}
+
+
+void MainWindow::showEditorPage(int page) {
+	// The stack would hand the focus of the page that goes to a field of the
+	// new one, where the next keys would edit a value the user did not click.
+	QStackedWidget* editors = m_ui->stackedWidgetClimateMaterial;
+	if (editors->currentIndex() != page && editors->currentWidget()->isAncestorOf(QApplication::focusWidget()))
+		m_ui->tableWidgetConstruction->setFocus(Qt::OtherFocusReason);
+	editors->setCurrentIndex(page);
 }
 
 

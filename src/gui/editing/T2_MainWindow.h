@@ -128,6 +128,10 @@ private:
 		the layer or period it was typed for before the project changes.
 	*/
 	void finishPendingEdit();
+	/*! Shows the layer (0) or climate (1) page beside the table; the focus of
+		a page that goes moves to the table.
+	*/
+	void showEditorPage(int page);
 	void initNoProjectHint();
 	void drawSplashTagline();
 	/*! The database dialog, made at the first call. */

@@ -80,6 +80,9 @@ void MaterialEditWidget::setFieldLimits() {
 	setFieldRange(m_ui->lineEditWidth, IQ_Width, tr("The layer width must be %1."), widthUnit(), P::widthUnitFactor());
 	setFieldRange(m_ui->lineEditLambda, IQ_Lambda, tr("The thermal conductivity must be %1."), tr("W/mK"));
 	setFieldRange(m_ui->lineEditMu, IQ_Mu, tr("The vapour diffusion resistance factor must be %1."));
+	// the validators judge the pair; a text that is no number is explained by the range
+	setFieldRange(m_ui->lineEditW80, IQ_W80, MoistStorageValidator::rangeSentence(true), MoistStorageValidator::unit());
+	setFieldRange(m_ui->lineEditWSat, IQ_Wsat, MoistStorageValidator::rangeSentence(false), MoistStorageValidator::unit());
 	setFieldRange(m_ui->lineEditAw, IQ_Aw, tr("The water absorption coefficient must be %1."),
 				  awUnit(), P::awFactor());
 }

@@ -2,6 +2,8 @@
 
 #include <Loom_ValidatingLineEdit.h>
 
+#include <limits>
+
 #include "T2_InputLimits.h"
 #include "T2_Material.h"
 
@@ -17,17 +19,10 @@ bool MoistStorageValidator::isValid(double value) {
 	if (!m_free)
 		return m_result == R_Valid;
 	m_free = false;
-	if (m_material != nullptr) {
-		m_result = m_isW80 ? checkMoistStorage(value, m_material->w_sat)
-						   : checkMoistStorage(m_material->w_80, value);
-	}
-	else if (m_partner != nullptr && m_partner->isValid()) {
-		const double other = m_partner->value();
-		m_result = m_isW80 ? checkMoistStorage(value, other) : checkMoistStorage(other, value);
-	}
-	else {
-		m_result = checkRange(value);
-	}
+	// a partner field without a number is no partner: the value is judged alone
+	if (!partnerValue(m_other))
+		m_other = std::numeric_limits<double>::quiet_NaN();
+	m_result = Material::checkMoistureEntry(m_isW80, value, m_other);
 	// re-colours the partner; its text, cursor and undo history stay
 	if (m_partner != nullptr)
 		m_partner->revalidate();
@@ -35,34 +30,42 @@ bool MoistStorageValidator::isValid(double value) {
 	return m_result == R_Valid;
 }
 
+bool MoistStorageValidator::partnerValue(double& other) const {
+	if (m_material != nullptr) {
+		other = m_isW80 ? m_material->w_sat : m_material->w_80;
+		return true;
+	}
+	return m_partner != nullptr && m_partner->isValidNumber(other);
+}
+
 QString MoistStorageValidator::toolTip() {
 	switch (m_result) {
 		case R_W80NotPositive:
-			return tr("Moisture content at 80%RH less or equal 0");
-		case R_WsatNotPositive:
-			return tr("Saturation moisture content less or equal 0");
-		case R_W80NotBelowWsat:
-			return tr("Moisture content at 80%RH greater or equal saturation moisture content");
-		case R_W95NotBelowWsat:
-			return tr("Moisture content at 80%RH leads to a moisture content at 95%RH greater or equal saturation moisture content");
 		case R_W80TooLarge:
-			return tr("Moisture content at 80%RH greater or equal to 1.0");
+		case R_WsatNotPositive:
 		case R_WsatTooLarge:
-			return tr("Moisture content at saturation greater than 1.0");
+			return rangeSentence(m_isW80).arg(inputRange(m_isW80 ? IQ_W80 : IQ_Wsat).text(unit()));
+		case R_W80NotBelowWsat:
+		case R_W95NotBelowWsat:
+			break;
 		default:
 			return QString();
 	}
+	// the pair rule: the moisture content extrapolated to 95 % RH stays below saturation
+	if (m_isW80) {
+		return tr("The moisture content at 80% RH must be below %1 %3: extrapolated to 95% RH it must stay "
+				  "below the moisture content at saturation, %2 %3.")
+			.arg(inputNumber(m_other / Material::w95(1.0)), inputNumber(m_other), unit());
+	}
+	return tr("The moisture content at saturation must be above %1 %3, the moisture content at 80% RH "
+			  "of %2 %3 extrapolated to 95% RH.")
+		.arg(inputNumber(Material::w95(m_other)), inputNumber(m_other), unit());
 }
 
-int MoistStorageValidator::checkMoistStorage(double w80, double wsat) const {
-	return Material::checkMoistStorage(w80, wsat);
+QString MoistStorageValidator::rangeSentence(bool isW80) {
+	return isW80 ? tr("The moisture content at 80% RH must be %1.") : tr("The moisture content at saturation must be %1.");
 }
 
-int MoistStorageValidator::checkRange(double value) const {
-	const ValueRange& range = inputRange(m_isW80 ? IQ_W80 : IQ_Wsat);
-	if (!(value > range.min))
-		return m_isW80 ? R_W80NotPositive : R_WsatNotPositive;
-	if (!range.contains(value))
-		return m_isW80 ? R_W80TooLarge : R_WsatTooLarge;
-	return R_Valid;
+QString MoistStorageValidator::unit() {
+	return QString("m%1/m%1").arg(QChar(0x00B3));
 }

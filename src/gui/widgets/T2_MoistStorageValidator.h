@@ -9,10 +9,11 @@ namespace Loom {
 	class ValidatingLineEdit;
 }
 
-/*! Checks a moisture content at 80 % RH or at saturation against its partner
-	quantity, taken from a material or from the partner field. After every
-	check the partner field is validated again; a flag keeps the two
-	validators from asking each other endlessly.
+/*! Checks a moisture content at 80 % RH or at saturation as
+	Material::checkMoistureEntry does, against its partner quantity taken from
+	a material or from the partner field, and explains a refusal with the limit.
+	After every check the partner field is validated again; a flag keeps the
+	two validators from asking each other endlessly.
 */
 class MoistStorageValidator : public Loom::ValidatorBase {
 	Q_OBJECT
@@ -36,22 +37,28 @@ public:
 	MoistStorageValidator(const Material* material, bool isW80, Loom::ValidatingLineEdit* partner);
 
 	bool isValid(double value) override;
+	/*! Why the value was refused, with the limit it broke; empty when accepted. */
 	QString toolTip() override;
 
-	/*! Code of the pair (w_80, w_sat): 0, 1 to 4 or 6 (Material::checkMoistStorage). */
-	int checkMoistStorage(double w80, double wsat) const;
 	/*! Code of the last check; 7 before the first. */
 	int result() const { return m_result; }
 
+	/*! The refusal of a value out of its own range, %1 for the range in words. */
+	static QString rangeSentence(bool isW80);
+	/*! The unit of both moisture contents, m³/m³. */
+	static QString unit();
+
 private:
-	/*! Code of the value alone, when no other quantity is known. */
-	int checkRange(double value) const;
+	/*! The other quantity of the pair; false when the partner field holds no number. */
+	bool partnerValue(double& other) const;
 
 	const Material*				m_material;
 	bool						m_isW80;
 	int							m_result = R_NotChecked;
 	Loom::ValidatingLineEdit*	m_partner;
 	bool						m_free = true;
+	/*! The partner value of the last check, for the explanation. */
+	double						m_other = 0;
 };
 
 #endif // T2_MoistStorageValidatorH

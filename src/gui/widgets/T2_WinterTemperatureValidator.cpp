@@ -25,24 +25,23 @@ bool WinterTemperatureValidator::isValid(double value) {
 	return m_result == Valid;
 }
 
-WinterTemperatureValidator::Result WinterTemperatureValidator::check(double value) const {
+WinterTemperatureValidator::Result WinterTemperatureValidator::check(double value) {
 	// replacing the field's limits must not let an unusable temperature through
 	if (!inputRange(IQ_Temperature).contains(value))
 		return OutOfRange;
-	double other;
 	if (m_inputData != nullptr) {
 		const AssessmentConditions& climate = m_inputData->m_assessmentConditions;
-		other = m_inside ? climate.condensationOutsideCond().m_temperature
-						 : climate.condensationInsideCond().m_temperature;
+		m_other = m_inside ? climate.condensationOutsideCond().m_temperature
+						   : climate.condensationInsideCond().m_temperature;
 	}
 	else if (m_partner != nullptr && m_partner->isValid()) {
-		other = m_partner->value();
+		m_other = m_partner->value();
 	}
 	else {
 		return NoData;
 	}
-	const bool ordered = m_inside ? AssessmentConditions::temperaturesOrdered(value, other)
-								  : AssessmentConditions::temperaturesOrdered(other, value);
+	const bool ordered = m_inside ? AssessmentConditions::temperaturesOrdered(value, m_other)
+								  : AssessmentConditions::temperaturesOrdered(m_other, value);
 	return ordered ? Valid : WarmSideColder;
 }
 
@@ -51,7 +50,10 @@ QString WinterTemperatureValidator::toolTip() {
 		case NoData:
 			return tr("Cannot retrieve input data.");
 		case WarmSideColder:
-			return tr("Temperature at warm side must be bigger than tempareature at cold side");
+			return (m_inside ? tr("In winter the temperature on the warm side must not be below the one on the "
+								  "cold side, %1 %2; the same temperature is accepted.")
+							 : tr("In winter the temperature on the cold side must not be above the one on the "
+								  "warm side, %1 %2; the same temperature is accepted.")).arg(inputNumber(m_other), unit());
 		case OutOfRange:
 			return rangeSentence().arg(inputRange(IQ_Temperature).text(unit()));
 		case Valid:

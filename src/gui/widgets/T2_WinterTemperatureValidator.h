@@ -37,7 +37,7 @@ public:
 	static QString unit();
 
 private:
-	Result check(double value) const;
+	Result check(double value);
 
 	const InputData*			m_inputData;
 	bool						m_inside;
@@ -45,6 +45,8 @@ private:
 	/*! False while a check runs: re-validating the partner may ask this validator again. */
 	bool						m_free = true;
 	Result						m_result = NoData;
+	/*! The other side's temperature in the last check. */
+	double						m_other = 0;
 };
 
 #endif // T2_WinterTemperatureValidatorH

@@ -59,7 +59,11 @@ TEST_F(ClimatePanelTest, FieldLimitsAndMessages) {
 TEST_F(ClimatePanelTest, CondensationTemperatureWarmSideNotBelowColdSide) {
 	useStandard(AssessmentConditions::ST_Custom);
 	// standard 2 leaves the presets: inside 20 C, outside -5 C
-	const QString colder = "Temperature at warm side must be bigger than tempareature at cold side";
+	// the rule in plain words, with the other side's temperature as the limit; equal is accepted
+	const QString colder = "In winter the temperature on the warm side must not be below the one on the cold side, "
+						   "-5 " + Degree + "C; the same temperature is accepted.";
+	const QString warmer = "In winter the temperature on the cold side must not be above the one on the warm side, "
+						   "20 " + Degree + "C; the same temperature is accepted.";
 	const QString range = "The temperature must be at least -40 " + Degree + "C and at most 80 " + Degree + "C.";
 	const struct { bool inside; const char* text; bool valid; QString message; } cases[] = {
 		{ true, "-5", true, "" },			// equal to the cold side
@@ -67,7 +71,7 @@ TEST_F(ClimatePanelTest, CondensationTemperatureWarmSideNotBelowColdSide) {
 		{ true, "80", true, "" },
 		{ true, "85", false, range },		// the warm-side rule alone would take it
 		{ false, "20", true, "" },
-		{ false, "20.1", false, colder },
+		{ false, "20.1", false, warmer },
 		{ false, "-45", false, range },
 	};
 	for (const auto& c : cases) {
@@ -76,7 +80,7 @@ TEST_F(ClimatePanelTest, CondensationTemperatureWarmSideNotBelowColdSide) {
 		Loom::ValidatingLineEdit* f = field("lineEditClimateT");
 		f->setText(c.text);
 		EXPECT_EQ(f->isValid(), c.valid);
-		EXPECT_EQ(f->toolTip(), c.message);
+		EXPECT_EQ(f->toolTip().toStdString(), c.message.toStdString());
 	}
 }
 
@@ -421,13 +425,18 @@ TEST_F(ClimatePanelTest, PeriodLengthKeepsTheCustomClimate) {
 	EXPECT_DOUBLE_EQ(climate().condensationInsideCond().m_temperature, 22);
 	EXPECT_EQ(stack().count(), 2);
 
-	// lengths within 1e-4 days of the current ones change nothing and leave no entry
+	// the length shown, confirmed, changes nothing; any other length typed is applied, however close
 	QSignalSpy modified(&Project::instance(), &Project::modified);
-	enter(field("lineEditCondensationTime"), "90.00005");
 	enter(field("lineEditDryingTime"), "90");
 	EXPECT_EQ(modified.count(), 0);
-	EXPECT_EQ(stack().count(), 2);
-	EXPECT_DOUBLE_EQ(climate().condensationTime(true), 90);
+	EXPECT_EQ(stack().index(), 0);
+	enter(field("lineEditCondensationTime"), "90.00005");
+	EXPECT_EQ(modified.count(), 1);
+	EXPECT_EQ(stack().count(), 1);
+	EXPECT_EQ(climate().condensationTime(true), 90.00005);
+	EXPECT_EQ(field("lineEditCondensationTime")->text(), "90.00005");
+	stack().undo();
+	EXPECT_EQ(climate().condensationTime(true), 90);
 }
 
 // The parts a project file left out are set by the user's entries, also of the value they

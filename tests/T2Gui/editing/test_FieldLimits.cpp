@@ -5,6 +5,7 @@
 #include <Loom_Style.h>
 
 #include "LanguageScope.h"
+#include "T2_InputLimits.h"
 #include "T2_UndoChangeMaterial.h"
 #include "WindowTestHarness.h"
 
@@ -156,10 +157,7 @@ TEST_F(FieldLimits, EachClimateFieldAcceptsExactlyWhatTheProjectAccepts) {
 	for (const Case& c : cases) {
 		SCOPED_TRACE(testing::Message() << c.field << " '" << c.text << "'");
 		openProject(timberFrameWall());
-		clickColumn(5);
-		QComboBox* standards = child<QComboBox>("comboBoxAssessmentType");
-		standards->setCurrentIndex(standards->findData(int(AssessmentConditions::ST_Custom)));
-		stack().clear();
+		chooseCustomConditions(5);
 		const std::string before = documentSnapshot().toStdString();
 		Loom::ValidatingLineEdit* field = child(c.field);
 		typeInto(field, c.text);
@@ -290,4 +288,181 @@ TEST_F(FieldLimits, DestroyingTheWindowDuringANameEditMakesNoEdit) {
 	m_window.reset();
 	EXPECT_EQ(glassWoolLayer().material.name, "Glass wool");
 	EXPECT_EQ(stack().count(), 0);
+}
+
+// A value that landed is shown as the document holds it and judged by what the
+// document holds: where the field's rounding would carry it across a limit, the
+// field shows every digit. λ 0.000001 is no "0.00000" refused as 0; w_sat
+// 0.08313 just above the w95 0.083125 of w80 0.07 is no refused "0.0831".
+TEST_F(FieldLimits, AValueThatLandedIsNeverShownRefused) {
+	struct Case { const char* field; const char* text; double stored; };
+	const Case cases[] = {
+		{"lineEditLambda", "0.000001", 1e-6},
+		{"lineEditWSat", "0.08313", 0.08313},
+		{"lineEditW80", "0.4631", 0.4631},		// just below the 0.55 · 80/95 = 0.463158 of w_sat 0.55
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(testing::Message() << c.field << " '" << c.text << "'");
+		openProject(timberFrameWall());
+		confirm(1, c.field, c.text);
+		ASSERT_EQ(stack().count(), 1) << "the value landed";
+		const Material& board = layers()[0].material;
+		EXPECT_EQ(QString(c.field) == "lineEditLambda" ? board.m_lambda
+				  : QString(c.field) == "lineEditWSat" ? board.w_sat : board.w_80, c.stored);
+		for (const char* name : {"lineEditLambda", "lineEditW80", "lineEditWSat"}) {
+			SCOPED_TRACE(name);
+			Loom::ValidatingLineEdit* field = child(name);
+			EXPECT_FALSE(isRed(field)) << field->text().toStdString() << ": " << field->toolTip().toStdString();
+			EXPECT_TRUE(field->toolTip().isEmpty());
+		}
+		EXPECT_EQ(QLocale().toDouble(child(c.field)->text()), c.stored) << child(c.field)->text().toStdString();
+	}
+}
+
+// The other way round: a value the range refuses (from a file) is shown red
+// even where the rounding of the field would make it look acceptable, with
+// digits enough to read back as what the document holds.
+TEST_F(FieldLimits, AValueOutsideItsRangeIsShownRedWithItsOwnDigits) {
+	struct Case { const char* field; InputQuantity quantity; double value; };
+	// λ shows no decimals from 10 W/(mK) on, µ a single decimal of its mantissa from 10000 on
+	const Case cases[] = {
+		{"lineEditLambda", IQ_Lambda, inputRange(IQ_Lambda).max + 0.4},
+		{"lineEditLambda", IQ_Lambda, inputRange(IQ_Lambda).max},
+		{"lineEditMu", IQ_Mu, inputRange(IQ_Mu).max * (1 + 4e-7)},
+		{"lineEditMu", IQ_Mu, inputRange(IQ_Mu).max},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(testing::Message() << c.field << " " << c.value);
+		std::vector<MaterialLayer> wall = timberFrameWall();
+		if (c.quantity == IQ_Lambda)
+			wall[0].material.setLambda(c.value);
+		else
+			wall[0].material.setMu(c.value);
+		openProject(wall);
+		clickColumn(1);
+		Loom::ValidatingLineEdit* field = child(c.field);
+		const bool refused = !inputRange(c.quantity).contains(c.value);
+		EXPECT_EQ(isRed(field), refused) << field->text().toStdString();
+		EXPECT_EQ(field->toolTip().isEmpty(), !refused);
+		if (refused) {
+			EXPECT_EQ(QLocale().toDouble(field->text()), c.value) << field->text().toStdString();
+		}
+	}
+}
+
+// Every red field says why for what it holds now, naming its limits: a text
+// that is no number in the moisture fields too, and after a refused number.
+TEST_F(FieldLimits, EveryRedFieldSaysWhyForWhatItHoldsNow) {
+	const char* const garbage[] = {"", "   ", "abc", "--1", "1,5", "nan", "inf"};
+	struct Field { const char* name; int column; InputQuantity quantity; };
+	const Field fields[] = {
+		{"lineEditWidth", 1, IQ_Width}, {"lineEditLambda", 1, IQ_Lambda}, {"lineEditMu", 1, IQ_Mu},
+		{"lineEditW80", 1, IQ_W80}, {"lineEditWSat", 1, IQ_Wsat}, {"lineEditAw", 1, IQ_Aw},
+		{"lineEditClimateRH", 5, IQ_RelativeHumidity}, {"lineEditClimateRT", 5, IQ_SurfaceResistance},
+		{"lineEditClimateT", 0, IQ_Temperature}, {"lineEditCondensationTime", 0, IQ_PeriodLength},
+	};
+	openProject(timberFrameWall());
+	chooseCustomConditions(0);
+	for (const Field& f : fields) {
+		clickColumn(f.column);
+		Loom::ValidatingLineEdit* field = child(f.name);
+		const ValueRange& range = inputRange(f.quantity);
+		const double factor = f.quantity == IQ_Width ? 1000 : f.quantity == IQ_Aw ? 60 : 1;
+		for (const char* text : garbage) {
+			SCOPED_TRACE(testing::Message() << f.name << " '" << text << "'");
+			typeInto(field, text);
+			if (QString(text).isEmpty())
+				QTest::keyClick(field, Qt::Key_Delete);
+			EXPECT_TRUE(isRed(field));
+			EXPECT_TRUE(field->toolTip().contains(inputNumber(range.min * factor))) << field->toolTip().toStdString();
+			EXPECT_TRUE(field->toolTip().contains(inputNumber(range.max * factor))) << field->toolTip().toStdString();
+		}
+		clickColumn(f.column == 1 ? 0 : 1);		// the panel shows the document's values again
+	}
+
+	// the tip of a refused number gives way to the one of the text that follows
+	clickColumn(1);
+	Loom::ValidatingLineEdit* w80 = child("lineEditW80");
+	typeInto(w80, "0.5");		// w95 0.59375 of the board's w_sat 0.55: refused by the pair rule
+	const QString pairTip = w80->toolTip();
+	EXPECT_TRUE(pairTip.contains(inputNumber(0.55 * 80 / 95))) << pairTip.toStdString();
+	typeInto(w80, "abc");
+	EXPECT_NE(w80->toolTip(), pairTip);
+	EXPECT_TRUE(w80->toolTip().contains(inputNumber(inputRange(IQ_W80).max))) << w80->toolTip().toStdString();
+}
+
+// A typed value is applied, or it stays in the field red with the reason:
+// values closer than 1e-4 to the stored one are edits like any other, and a
+// width too small to be a width in metres is refused where it was typed.
+TEST_F(FieldLimits, ATypedValueIsAppliedOrVisiblyRefused) {
+	struct Case { int column; const char* field; const char* text; double stored; };
+	const Case cases[] = {
+		{5, "lineEditClimateRT", "0.04004", 0.04004},
+		{5, "lineEditClimateRH", "80.00005", 80.00005},
+		{5, "lineEditClimateT", "-4.99995", -4.99995},
+		{0, "lineEditCondensationTime", "90.00005", 90.00005},
+		{1, "lineEditWidth", "5e-324", 0},		// 0 m: refused
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(testing::Message() << c.field << " '" << c.text << "'");
+		openProject(timberFrameWall());
+		chooseCustomConditions(0);
+		const std::string before = documentSnapshot().toStdString();
+		confirm(c.column, c.field, c.text);
+		Loom::ValidatingLineEdit* field = child(c.field);
+		const bool applied = stack().count() == 1;
+		EXPECT_EQ(applied, !(QString(c.field) == "lineEditWidth"));
+		if (applied) {
+			EXPECT_FALSE(isRed(field));
+			EXPECT_EQ(QLocale().toDouble(field->text()), c.stored) << field->text().toStdString();
+			EXPECT_NE(documentSnapshot().toStdString(), before);
+		}
+		else {
+			EXPECT_TRUE(isRed(field));
+			EXPECT_EQ(field->text(), c.text);
+			EXPECT_TRUE(field->toolTip().contains(inputNumber(inputRange(IQ_Width).min))) << field->toolTip().toStdString();
+			EXPECT_EQ(documentSnapshot().toStdString(), before);
+		}
+	}
+}
+
+// A material read with both moisture contents wrong (w80 0 / w_sat 1.5, or the
+// 0 / 0 of a first-edition block without its moisture lines) is corrected in
+// the panel in either order: each field refuses only for its own range, and
+// for the pair rule only against a partner value that is valid itself.
+TEST_F(FieldLimits, BothWrongMoistureContentsAreCorrectedInEitherOrder) {
+	struct Case { double w80; double wsat; bool w80First; };
+	const Case cases[] = {{0, 1.5, true}, {0, 1.5, false}, {0, 0, true}, {0, 0, false}};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(testing::Message() << "w80 " << c.w80 << " / w_sat " << c.wsat << ", "
+										<< (c.w80First ? "w80" : "w_sat") << " first");
+		std::vector<MaterialLayer> wall = timberFrameWall();
+		wall[0].material.w_80 = c.w80;
+		wall[0].material.w_sat = c.wsat;
+		openProject(wall);
+		clickColumn(1);
+		Loom::ValidatingLineEdit* w80 = child("lineEditW80");
+		Loom::ValidatingLineEdit* wsat = child("lineEditWSat");
+		EXPECT_TRUE(isRed(w80));
+		EXPECT_TRUE(isRed(wsat));
+		EXPECT_FALSE(layers()[0].material.isValid());
+
+		const char* first = c.w80First ? "lineEditW80" : "lineEditWSat";
+		confirm(1, first, c.w80First ? "0.01" : "0.9");
+		ASSERT_EQ(stack().count(), 1) << "the first correction landed";
+		EXPECT_FALSE(isRed(child(first)));
+		Loom::ValidatingLineEdit* other = c.w80First ? wsat : w80;
+		EXPECT_TRUE(isRed(other)) << "the other value is still wrong";
+		EXPECT_TRUE(other->toolTip().contains(inputNumber(inputRange(c.w80First ? IQ_Wsat : IQ_W80).max)))
+			<< other->toolTip().toStdString();
+
+		confirm(1, c.w80First ? "lineEditWSat" : "lineEditW80", c.w80First ? "0.9" : "0.01");
+		ASSERT_EQ(stack().count(), 2) << "the second correction landed";
+		EXPECT_EQ(layers()[0].material.w_80, 0.01);
+		EXPECT_EQ(layers()[0].material.w_sat, 0.9);
+		EXPECT_FALSE(isRed(w80));
+		EXPECT_FALSE(isRed(wsat));
+		EXPECT_TRUE(layers()[0].material.isValid());
+		EXPECT_TRUE(Project::instance().document()->m_inputData.faults().isEmpty());
+	}
 }
