@@ -131,12 +131,17 @@
         <translation>Relative Luftfeuchte außen in der Verdunstungsperiode: %1 muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
+        <source>Inside temperature of the condensation period: %1 %3 must not be below the outside temperature, %2 %3.</source>
+        <translation>Innentemperatur der Tauperiode: %1 %3 darf nicht unter der Außentemperatur von %2 %3 liegen.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>infinite (heat transfer coefficient 0)</source>
         <translation>unendlich (Wärmeübergangskoeffizient 0)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Inside surface resistance: %1 must be %2.</source>
         <translation>Innerer Wärmeübergangswiderstand: %1 muss %2 sein.</translation>
     </message>
@@ -1739,7 +1744,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Schicht %1 &apos;%2&apos;: </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>the width %1 m must be %2.</source>
         <translation>Die Dicke %1 m muss %2 sein.</translation>
     </message>
@@ -1764,14 +1769,29 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Der Wasseraufnahmekoeffizient %1 kg/m²s½ muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>the moisture contents %1 at 80 % RH and %2 at saturation must be above 0, the one at saturation at most 1 and above the one at 80 % RH.</source>
-        <translation>Die Feuchtegehalte %1 bei 80&#xa0;% r.&#xa0;F. und %2 bei Sättigung müssen über 0 liegen, der bei Sättigung höchstens 1 betragen und über dem bei 80&#xa0;% r.&#xa0;F. liegen.</translation>
+        <location line="+5"/>
+        <source>the moisture content at 80 % RH %1 must be %2.</source>
+        <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. %1 muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>the material record is not valid (density or category).</source>
-        <translation>Der Materialdatensatz ist ungültig (Rohdichte oder Kategorie).</translation>
+        <location line="+1"/>
+        <source>the moisture content at saturation %1 must be %2.</source>
+        <translation>Der Feuchtegehalt bei Sättigung %1 muss %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the moisture content at 80 % RH %1 must be below the one at saturation, %2.</source>
+        <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. %1 muss unter dem bei Sättigung, %2, liegen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the density %1 kg/m³ must be %2.</source>
+        <translation>Die Rohdichte %1 kg/m³ muss %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the material has no category.</source>
+        <translation>Dem Material ist keine Kategorie zugeordnet.</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -2048,7 +2068,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+70"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+71"/>
         <source>Jpg image (*.jpg)</source>
         <translation>JPG-Bild (*.jpg)</translation>
     </message>
@@ -2158,18 +2178,29 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Die Projektdatei „%1“ konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+21"/>
         <source>Values outside the limits</source>
         <translation>Werte außerhalb der Grenzen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The project was opened, but it cannot be calculated until these values are corrected in the layer and climate panels:
-
-%1</source>
-        <translation>Das Projekt wurde geöffnet, kann aber erst berechnet werden, wenn diese Werte in den Schicht- und Klimabereichen korrigiert sind:
-
-%1</translation>
+        <source>The project was opened, but it cannot be calculated until these values are corrected.</source>
+        <translation>Das Projekt wurde geöffnet, kann aber erst berechnet werden, wenn diese Werte korrigiert sind.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>These values have no field in the layer panel. Choose the layer&apos;s material again with &apos;%1&apos;, or correct it in &apos;%2&apos; and then choose it:</source>
+        <translation>Für diese Werte gibt es im Schichtbereich kein Feld. Wählen Sie das Material der Schicht mit „%1“ erneut, oder korrigieren Sie es unter „%2“ und wählen Sie es dann:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>These values have no field. Choosing a DIN 4108-3 standard as the assessment type in the climate panel sets them:</source>
+        <translation>Für diese Werte gibt es kein Feld. Die Wahl einer Norm DIN 4108-3 als Nachweisverfahren im Klimabereich setzt sie neu:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Correct these in the layer and climate panels:</source>
+        <translation>Korrigieren Sie diese in den Schicht- und Klimabereichen:</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -2478,7 +2509,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-520"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-547"/>
         <source>About %1 ...</source>
         <translation>Über %1 ...</translation>
     </message>
@@ -2832,7 +2863,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>MaterialCategory</name>
     <message>
-        <location filename="../../src/core/T2_MaterialCategory.cpp" line="+13"/>
+        <location filename="../../src/core/T2_MaterialCategory.cpp" line="+18"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+15"/>
         <source>Coating</source>
         <comment>MaterialCategory</comment>
@@ -3247,24 +3278,24 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Informationen zu den Materialkennwerten</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+41"/>
-        <source>The density must be &gt; 0.</source>
-        <translation>Die Rohdichte muss &gt; 0 sein.</translation>
+        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+43"/>
+        <source>The density must be %1.</source>
+        <translation>Die Rohdichte muss %1 sein.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The thermal conductivity must be &gt; 0.</source>
-        <translation>Die Wärmeleitfähigkeit muss &gt; 0 sein.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The vapour resistance factor must be &gt; 0.</source>
-        <translation>Die Wasserdampf-Diffusionswiderstandszahl muss &gt; 0 sein.</translation>
+        <source>The thermal conductivity must be %1.</source>
+        <translation>Die Wärmeleitfähigkeit muss %1 sein.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The water uptake coefficient must not be negative.</source>
-        <translation>Der Wasseraufnahmekoeffizient darf nicht negativ sein.</translation>
+        <source>The vapour diffusion resistance factor must be %1.</source>
+        <translation>Die Wasserdampf-Diffusionswiderstandszahl muss %1 sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The water uptake coefficient must be %1.</source>
+        <translation>Der Wasseraufnahmekoeffizient muss %1 sein.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5245,7 +5276,7 @@ Wählen Sie einen anderen Ordner für die Benutzerdatenbanken, kehren Sie zum Pr
 <context>
     <name>ValueRange</name>
     <message>
-        <location filename="../../src/core/T2_InputLimits.cpp" line="+43"/>
+        <location filename="../../src/core/T2_InputLimits.cpp" line="+45"/>
         <source>at least %1 %2</source>
         <translation>mindestens %1 %2</translation>
     </message>
@@ -5255,7 +5286,7 @@ Wählen Sie einen anderen Ordner für die Benutzerdatenbanken, kehren Sie zum Pr
         <translation>über %1 %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>at most %1 %2</source>
         <translation>höchstens %1 %2</translation>
     </message>
@@ -5273,7 +5304,7 @@ Wählen Sie einen anderen Ordner für die Benutzerdatenbanken, kehren Sie zum Pr
 <context>
     <name>WinterTemperatureValidator</name>
     <message>
-        <location filename="../../src/gui/widgets/T2_WinterTemperatureValidator.cpp" line="+50"/>
+        <location filename="../../src/gui/widgets/T2_WinterTemperatureValidator.cpp" line="+51"/>
         <source>Cannot retrieve input data.</source>
         <translation>Eingabedaten nicht verfügbar.</translation>
     </message>

@@ -131,12 +131,17 @@
         <translation>Wilgotność względna na zewnątrz w okresie odparowania: %1 musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
+        <source>Inside temperature of the condensation period: %1 %3 must not be below the outside temperature, %2 %3.</source>
+        <translation>Temperatura wewnętrzna okresu kondensacji: %1 %3 nie może być niższa od temperatury zewnętrznej, %2 %3.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>infinite (heat transfer coefficient 0)</source>
         <translation>nieskończony (współczynnik przejmowania ciepła 0)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Inside surface resistance: %1 must be %2.</source>
         <translation>Opór przejmowania ciepła po stronie wewnętrznej: %1 musi wynosić %2.</translation>
     </message>
@@ -1739,7 +1744,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Warstwa %1 &apos;%2&apos;: </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>the width %1 m must be %2.</source>
         <translation>grubość %1 m musi wynosić %2.</translation>
     </message>
@@ -1764,14 +1769,29 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>współczynnik absorpcji wody %1 kg/m²s½ musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>the moisture contents %1 at 80 % RH and %2 at saturation must be above 0, the one at saturation at most 1 and above the one at 80 % RH.</source>
-        <translation>zawartości wilgoci %1 przy 80 % RH i %2 przy nasyceniu muszą być większe od 0, ta przy nasyceniu co najwyżej 1 i większa od tej przy 80 % RH.</translation>
+        <location line="+5"/>
+        <source>the moisture content at 80 % RH %1 must be %2.</source>
+        <translation>zawartość wilgoci przy 80%&#xa0;wilgotności względnej %1 musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>the material record is not valid (density or category).</source>
-        <translation>rekord materiału jest nieprawidłowy (gęstość lub kategoria).</translation>
+        <location line="+1"/>
+        <source>the moisture content at saturation %1 must be %2.</source>
+        <translation>zawartość wilgoci w stanie nasycenia %1 musi wynosić %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the moisture content at 80 % RH %1 must be below the one at saturation, %2.</source>
+        <translation>zawartość wilgoci przy 80%&#xa0;wilgotności względnej %1 musi być mniejsza od zawartości w stanie nasycenia, %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the density %1 kg/m³ must be %2.</source>
+        <translation>gęstość %1 kg/m³ musi wynosić %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the material has no category.</source>
+        <translation>materiał nie ma przypisanej kategorii.</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -2048,7 +2068,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+70"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+71"/>
         <source>Jpg image (*.jpg)</source>
         <translation>Obraz JPG (*.jpg)</translation>
     </message>
@@ -2158,18 +2178,29 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Nie można odczytać pliku projektu „%1”.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+21"/>
         <source>Values outside the limits</source>
         <translation>Wartości poza granicami</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The project was opened, but it cannot be calculated until these values are corrected in the layer and climate panels:
-
-%1</source>
-        <translation>Projekt został otwarty, ale nie może zostać obliczony, dopóki te wartości nie zostaną poprawione w panelach warstw i klimatu:
-
-%1</translation>
+        <source>The project was opened, but it cannot be calculated until these values are corrected.</source>
+        <translation>Projekt został otwarty, ale nie może zostać obliczony, dopóki te wartości nie zostaną poprawione.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>These values have no field in the layer panel. Choose the layer&apos;s material again with &apos;%1&apos;, or correct it in &apos;%2&apos; and then choose it:</source>
+        <translation>Te wartości nie mają pola w panelu warstwy. Wybierz ponownie materiał warstwy poleceniem „%1” lub popraw go w „%2”, a następnie wybierz go:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>These values have no field. Choosing a DIN 4108-3 standard as the assessment type in the climate panel sets them:</source>
+        <translation>Te wartości nie mają pola. Wybór normy DIN 4108-3 jako metody oceny w panelu klimatu ustawia je na nowo:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Correct these in the layer and climate panels:</source>
+        <translation>Popraw je w panelach warstw i klimatu:</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -2478,7 +2509,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-520"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-547"/>
         <source>About %1 ...</source>
         <translation>O programie %1 ...</translation>
     </message>
@@ -2832,7 +2863,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>MaterialCategory</name>
     <message>
-        <location filename="../../src/core/T2_MaterialCategory.cpp" line="+13"/>
+        <location filename="../../src/core/T2_MaterialCategory.cpp" line="+18"/>
         <location filename="../../externals/Loom/src/Loom_MaterialCategory.cpp" line="+15"/>
         <source>Coating</source>
         <comment>MaterialCategory</comment>
@@ -3247,24 +3278,24 @@ Nie dodano żadnego materiału.</translation>
         <translation>Informacje o właściwościach materiałów</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+41"/>
-        <source>The density must be &gt; 0.</source>
-        <translation>Gęstość musi być &gt; 0.</translation>
+        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+43"/>
+        <source>The density must be %1.</source>
+        <translation>Gęstość musi wynosić %1.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The thermal conductivity must be &gt; 0.</source>
-        <translation>Współczynnik przewodzenia ciepła musi być &gt; 0.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The vapour resistance factor must be &gt; 0.</source>
-        <translation>Współczynnik oporu dyfuzyjnego musi być &gt; 0.</translation>
+        <source>The thermal conductivity must be %1.</source>
+        <translation>Współczynnik przewodzenia ciepła musi wynosić %1.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The water uptake coefficient must not be negative.</source>
-        <translation>Współczynnik absorpcji wody nie może być ujemny.</translation>
+        <source>The vapour diffusion resistance factor must be %1.</source>
+        <translation>Współczynnik oporu dyfuzyjnego musi wynosić %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The water uptake coefficient must be %1.</source>
+        <translation>Współczynnik absorpcji wody musi wynosić %1.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5245,7 +5276,7 @@ Wybierz inny folder dla baz użytkownika, wróć do programu albo zakończ i utr
 <context>
     <name>ValueRange</name>
     <message>
-        <location filename="../../src/core/T2_InputLimits.cpp" line="+43"/>
+        <location filename="../../src/core/T2_InputLimits.cpp" line="+45"/>
         <source>at least %1 %2</source>
         <translation>co najmniej %1 %2</translation>
     </message>
@@ -5255,7 +5286,7 @@ Wybierz inny folder dla baz użytkownika, wróć do programu albo zakończ i utr
         <translation>powyżej %1 %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>at most %1 %2</source>
         <translation>co najwyżej %1 %2</translation>
     </message>
@@ -5273,7 +5304,7 @@ Wybierz inny folder dla baz użytkownika, wróć do programu albo zakończ i utr
 <context>
     <name>WinterTemperatureValidator</name>
     <message>
-        <location filename="../../src/gui/widgets/T2_WinterTemperatureValidator.cpp" line="+50"/>
+        <location filename="../../src/gui/widgets/T2_WinterTemperatureValidator.cpp" line="+51"/>
         <source>Cannot retrieve input data.</source>
         <translation>Nie można pobrać danych wejściowych.</translation>
     </message>

@@ -274,15 +274,15 @@ bool AssessmentConditions::check() const
     return faults().isEmpty();
 }
 
-QStringList AssessmentConditions::faults() const
+QList<InputFault> AssessmentConditions::faults() const
 {
     // An infinite resistance (alpha 0 in a file) or an empty period would
     // give a verdict for input that has none.
-    QStringList faults;
+    QList<InputFault> faults;
     auto outside = [&faults](InputQuantity quantity, double value, const char* text, const QString& unit) {
         const QString fault = rangeFault(quantity, value, "AssessmentConditions", text, unit);
         if (!fault.isEmpty())
-            faults << fault;
+            faults << InputFault{fault, InputFault::InPanels};
     };
     const QString degrees = QString(QChar(0x00B0)) + "C";
     const QString resistance = QString("m%1K/W").arg(QChar(0x00B2));
@@ -301,11 +301,23 @@ QStringList AssessmentConditions::faults() const
         outside(IQ_Temperature, side.bc.m_temperature, side.temperature, degrees);
         outside(IQ_RelativeHumidity, side.bc.m_relativeHumidity, side.humidity, "%");
     }
+    // the order only between two temperatures that are themselves valid
+    const double warm = m_condensationInsideCond.m_temperature;
+    const double cold = m_condensationOutsideCond.m_temperature;
+    if (inputRange(IQ_Temperature).contains(warm) && inputRange(IQ_Temperature).contains(cold)
+        && !temperaturesOrdered(warm, cold))
+    {
+        faults << InputFault{tr("Inside temperature of the condensation period: %1 %3 must not be below the outside "
+                                "temperature, %2 %3.").arg(inputNumber(warm), inputNumber(cold), degrees),
+                             InputFault::InPanels};
+    }
     // the calculation uses the resistances of the condensation period in both periods;
     // a heat transfer coefficient of 0 in a file, also "-0", gives no resistance of any sign
     const auto resistanceFault = [&](double value, const char* text) {
         if (std::isinf(value))
-            faults << tr(text).arg(tr("infinite (heat transfer coefficient 0)"), inputRange(IQ_SurfaceResistance).text(resistance));
+            faults << InputFault{tr(text).arg(tr("infinite (heat transfer coefficient 0)"),
+                                              inputRange(IQ_SurfaceResistance).text(resistance)),
+                                 InputFault::InPanels};
         else
             outside(IQ_SurfaceResistance, value, text, resistance);
     };
@@ -314,7 +326,7 @@ QStringList AssessmentConditions::faults() const
     resistanceFault(m_condensationOutsideCond.m_surfaceResistance,
                     QT_TRANSLATE_NOOP("AssessmentConditions", "Outside surface resistance: %1 must be %2."));
     if (!std::isfinite(m_evaporationInsideCond.m_surfaceResistance) || !std::isfinite(m_evaporationOutsideCond.m_surfaceResistance))
-        faults << QCoreApplication::translate("AssessmentConditions", "A surface resistance of the evaporation period is not finite.");
+        faults << InputFault{tr("A surface resistance of the evaporation period is not finite."), InputFault::ByStandard};
     outside(IQ_PeriodLength, m_condensationTime,
             QT_TRANSLATE_NOOP("AssessmentConditions", "Length of the condensation period: %1 must be %2."), "d");
     outside(IQ_PeriodLength, m_evaporationTime,

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "T2_BoundaryCondition.h"
+#include "T2_InputLimits.h"
 
 class QXmlStreamReader;
 class QXmlStreamWriter;
@@ -83,6 +84,11 @@ public:
     */
     void setSingleValue(ValueType valueType, PeriodType period, bool inside, double value);
 
+    /*! True when the warm side of the condensation period is not colder than the
+        cold side: the model lets vapour flow from the inside out.
+    */
+    static bool temperaturesOrdered(double inside, double outside) { return inside >= outside; }
+
     /*! The parts (Part flags) that a project file left out: their values are defaults
         that nobody chose. Every setter counts the part it writes as set; setType()
         writes both sides, and the periods too for a DIN standard. */
@@ -93,8 +99,10 @@ public:
 
     /*! True when there are no faults. */
     bool check() const;
-    /*! A translated line for each value outside its range (InputLimits), naming value and range. */
-    QStringList faults() const;
+    /*! A translated line for each value outside its range (InputLimits), naming value
+        and range, and for inside and outside temperatures out of order.
+    */
+    QList<InputFault> faults() const;
     /*! Comparison of the values with the climate tolerance and of the missing parts;
         the evaporation surface resistances, the vapour pressures and the type are not
         compared.

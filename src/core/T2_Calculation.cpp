@@ -508,7 +508,7 @@ int Calculation::invalidInput(const InputData& input, const QString& directionFa
     QStringList faults = input.fileFaults();
     if (!directionFault.isEmpty())
         faults << directionFault;
-    m_messages << InputData::richText(faults + input.faults());
+    m_messages << InputData::richText(faults + faultTexts(input.faults()));
     return fail(Results::RC_InvalidInput);
 }
 

@@ -224,7 +224,7 @@ QStringList CondensateAssessment::notCalculatedReasons(const InputData& input, c
         return QStringList(tr("The construction has no layers."));
     if (results.m_resultCode == Results::RC_InvalidInput && !results.m_messages.isEmpty())
         return results.m_messages;
-    const QStringList faults = InputData::richText(input.fileFaults() + input.faults());
+    const QStringList faults = InputData::richText(input.fileFaults() + faultTexts(input.faults()));
     return faults.isEmpty() ? QStringList(tr("The input is not valid.")) : faults;
 }
 

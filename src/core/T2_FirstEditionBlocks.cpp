@@ -37,7 +37,7 @@ const char* const MATERIAL_ERRORS[] = {
     QT_TRANSLATE_NOOP("Material", "Error reading parameter 'A_w'!"),
 };
 
-const OldMaterialBlock::Dialect FIRST_EDITION = {false, false};
+const OldMaterialBlock::Dialect FIRST_EDITION = {false};
 
 } // namespace
 

@@ -129,9 +129,9 @@ QStringList InputData::fileFaults() const
     return m_constructionFaults + m_assessmentConditions.missingPartFaults();
 }
 
-QStringList InputData::faults() const
+QList<InputFault> InputData::faults() const
 {
-    QStringList faults;
+    QList<InputFault> faults;
     for (size_t i = 0; i < m_layers.size(); ++i)
         faults << layerFaults(i);
     return faults + m_assessmentConditions.faults();
@@ -144,32 +144,42 @@ QStringList InputData::richText(QStringList lines)
     return lines;
 }
 
-QStringList InputData::layerFaults(size_t index) const
+QList<InputFault> InputData::layerFaults(size_t index) const
 {
     const MaterialLayer& layer = m_layers[index];
     const Material& m = layer.material;
     const QString prefix = QCoreApplication::translate("InputData", "Layer %1 '%2': ").arg(index + 1).arg(m.name);
-    QStringList faults;
-    auto outside = [&](InputQuantity quantity, double value, const char* text, const QString& unit) {
+    QList<InputFault> faults;
+    auto add = [&](const QString& text, InputFault::Remedy remedy) {
+        faults << InputFault{prefix + text, remedy};
+    };
+    // density and category have no field in the layer panel
+    auto outside = [&](InputQuantity quantity, double value, const char* text, const QString& unit,
+                       InputFault::Remedy remedy = InputFault::InPanels) {
         const QString fault = rangeFault(quantity, value, "InputData", text, unit);
         if (!fault.isEmpty())
-            faults << prefix + fault;
+            add(fault, remedy);
     };
     outside(IQ_Width, widthInMetres(layer), QT_TRANSLATE_NOOP("InputData", "the width %1 m must be %2."), "m");
     if (!Material::isValidName(m.name))
-        faults << prefix + QCoreApplication::translate("InputData", "the material needs a name.");
+        add(QCoreApplication::translate("InputData", "the material needs a name."), InputFault::InPanels);
     outside(IQ_Lambda, m.m_lambda, QT_TRANSLATE_NOOP("InputData", "the thermal conductivity %1 W/mK must be %2."), "W/mK");
     outside(IQ_Mu, m.m_mu, QT_TRANSLATE_NOOP("InputData", "the vapour diffusion resistance factor %1 must be %2."), QString());
     outside(IQ_Aw, m.m_Aw, QT_TRANSLATE_NOOP("InputData", "the water absorption coefficient %1 kg/m²s½ must be %2."),
             QString("kg/m%1s%2").arg(QChar(0x00B2), QChar(0x00BD)));
-    if (!Material::storageValid(m.checkMoistStorage()))
-        faults << prefix + QCoreApplication::translate("InputData", "the moisture contents %1 at 80 % RH and %2 at "
-                                                       "saturation must be above 0, the one at saturation at most 1 and "
-                                                       "above the one at 80 % RH.")
-                               .arg(inputNumber(m.w_80), inputNumber(m.w_sat));
-    // the rest of the record (density, category) has no field of its own
-    if (faults.isEmpty() && !m.isValid())
-        faults << prefix + QCoreApplication::translate("InputData", "the material record is not valid (density or category).");
+    // each moisture content by its own range, so that either can be corrected first;
+    // the pair only when both lie inside them
+    const int named = faults.size();
+    outside(IQ_W80, m.w_80, QT_TRANSLATE_NOOP("InputData", "the moisture content at 80 % RH %1 must be %2."), QString());
+    outside(IQ_Wsat, m.w_sat, QT_TRANSLATE_NOOP("InputData", "the moisture content at saturation %1 must be %2."), QString());
+    if (faults.size() == named && !Material::storageValid(m.checkMoistStorage()))
+        add(QCoreApplication::translate("InputData", "the moisture content at 80 % RH %1 must be below the one at "
+                                        "saturation, %2.").arg(inputNumber(m.w_80), inputNumber(m.w_sat)),
+            InputFault::InPanels);
+    outside(IQ_Density, m.rho, QT_TRANSLATE_NOOP("InputData", "the density %1 kg/m³ must be %2."),
+            QString("kg/m%1").arg(QChar(0x00B3)), InputFault::InMaterialDatabase);
+    if (!MaterialCategory::isNamed(m.cat.category))
+        add(QCoreApplication::translate("InputData", "the material has no category."), InputFault::InMaterialDatabase);
     return faults;
 }
 

@@ -42,9 +42,10 @@ public:
     */
     int check();
     /*! A translated line for each value that check() refuses: the layer or
-        climate value, what it is and the range it must lie in.
+        climate value, what it is and the range it must lie in, with where it
+        is corrected.
     */
-    QStringList faults() const;
+    QList<InputFault> faults() const;
     /*! A translated line for each part the project file left out or uncertain (a
         missing climate element, layers with the same index, several constructions);
         each stands until the user sets that part.
@@ -97,7 +98,7 @@ public:
 
 private:
     /*! The faults of one layer, each line naming the layer. */
-    QStringList layerFaults(size_t index) const;
+    QList<InputFault> layerFaults(size_t index) const;
 
     /*! What the project file left uncertain about the layers, and the layers as read:
         the faults stand until the construction is changed. */

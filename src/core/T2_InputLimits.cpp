@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <limits>
 
 #include "T2_MaterialLayer.h"
 
@@ -11,20 +12,21 @@ namespace {
 
 const char* const CONTEXT = "ValueRange";
 
-// Ranges a planner meets; beyond them the calculation's figures lose meaning
-// (a vapour pressure of NaN for mu 1e300). Where a figure is not in the
-// model's unit, the field converts it.
+// Ranges that refuse only what is impossible or breaks the calculation (a vapour
+// pressure of NaN for mu 1e300). Where a figure is not in the model's unit, the
+// field converts it.
 const ValueRange RANGES[] = {
     {0, false, MaterialLayer::MAX_WIDTH, true},     // IQ_Width
-    {0, false, 500, true},                          // IQ_Lambda: above any metal of a building
-    {0.1, true, 1e7, true},                         // IQ_Mu: up to foils of sd 1500 m at 0.15 mm
+    {0, false, 1e5, true},                          // IQ_Lambda: foils "without thermal resistance" are entered as 1000 and more
+    {0.1, true, 1e10, true},                        // IQ_Mu: aluminium foil of 0.05 mm at sd 1500 m is 3e7
     {0, false, 1, false},                           // IQ_W80: besides below w_sat
     {0, false, 1, true},                            // IQ_Wsat
     {0, true, 10, true},                            // IQ_Aw: 0 for foils and insulation without uptake
     {-40, true, 80, true},                          // IQ_Temperature
     {0, true, 100, true},                           // IQ_RelativeHumidity: 0 where a standard has no evaporation climate
     {0, false, 1, true},                            // IQ_SurfaceResistance: up to built-in cupboards
-    {0, false, 365, true}                           // IQ_PeriodLength
+    {0, false, 365, true},                          // IQ_PeriodLength
+    {0, false, std::numeric_limits<double>::infinity(), false}  // IQ_Density: any finite mass
 };
 
 QString limitText(const char* text, double limit, const QString& unit) {
@@ -42,6 +44,8 @@ bool ValueRange::contains(double value) const {
 QString ValueRange::text(const QString& unit, double factor) const {
     const QString lower = minAccepted ? limitText(QT_TRANSLATE_NOOP("ValueRange", "at least %1 %2"), min * factor, unit)
                                       : limitText(QT_TRANSLATE_NOOP("ValueRange", "above %1 %2"), min * factor, unit);
+    if (std::isinf(max))
+        return lower;
     const QString upper = maxAccepted ? limitText(QT_TRANSLATE_NOOP("ValueRange", "at most %1 %2"), max * factor, unit)
                                       : limitText(QT_TRANSLATE_NOOP("ValueRange", "below %1 %2"), max * factor, unit);
     return QCoreApplication::translate("ValueRange", "%1 and %2").arg(lower, upper);
@@ -62,4 +66,11 @@ QString inputNumber(double value) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(value, 'g', 6);
+}
+
+QStringList faultTexts(const QList<InputFault>& faults) {
+    QStringList texts;
+    for (const InputFault& fault : faults)
+        texts << fault.text;
+    return texts;
 }

@@ -1,7 +1,9 @@
 #ifndef T2_InputLimitsH
 #define T2_InputLimitsH
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 /*! The input values with a fixed range. */
 enum InputQuantity {
@@ -14,7 +16,8 @@ enum InputQuantity {
     IQ_Temperature,            ///< climate temperature, C
     IQ_RelativeHumidity,    ///< climate relative humidity, %
     IQ_SurfaceResistance,    ///< surface resistance, m2 K/W
-    IQ_PeriodLength            ///< length of the condensation or evaporation period, d
+    IQ_PeriodLength,            ///< length of the condensation or evaporation period, d
+    IQ_Density                ///< density, kg/m3
 };
 
 /*! The range of one input value. The fields, the undo commands and the check
@@ -30,6 +33,7 @@ struct ValueRange {
     bool contains(double value) const;
     /*! The range in words ("above 0 and at most 10"), translated; the limits
         are multiplied by factor (a display unit) and followed by the unit.
+        An infinite upper limit is not named: every finite value is below it.
     */
     QString text(const QString& unit = QString(), double factor = 1) const;
 };
@@ -46,5 +50,23 @@ const ValueRange& inputRange(InputQuantity quantity);
     the value for %1 and the range in words, followed by the unit, for %2; empty inside it.
 */
 QString rangeFault(InputQuantity quantity, double value, const char* context, const char* text, const QString& unit);
+
+/*! A value that the check of a project refuses: the translated line naming it,
+    and where the user corrects it.
+*/
+struct InputFault {
+    /*! Where a refused value is corrected. */
+    enum Remedy {
+        InPanels,           ///< in a field of the layer or climate panel
+        InMaterialDatabase, ///< a material value without a field (density, category): another material from the database
+        ByStandard          ///< a climate value without a field: choosing a standard sets it
+    };
+
+    QString text;
+    Remedy  remedy;
+};
+
+/*! The lines of the faults, in their order. */
+QStringList faultTexts(const QList<InputFault>& faults);
 
 #endif // T2_InputLimitsH

@@ -172,7 +172,7 @@ double Material::mu(double d) const {
 bool Material::isValid() const {
     // infinite values would pass the bounds and make the calculation report "no condensate"
     return isValidName(name)
-        && rho > 0 && std::isfinite(rho)
+        && inputRange(IQ_Density).contains(rho)
         && inputRange(IQ_Lambda).contains(m_lambda)
         && inputRange(IQ_Mu).contains(m_mu)
         && inputRange(IQ_Aw).contains(m_Aw)

@@ -1,6 +1,11 @@
 #include "T2_MaterialCategory.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+
+#include "T2_Constants.h"
+#include "T2_Directories.h"
 
 namespace {
 
@@ -25,6 +30,33 @@ const CategoryText CATEGORY_NAMES[] = {
     QT_TRANSLATE_NOOP3("MaterialCategory", "Miscellaneous", "MaterialCategory"),
     QT_TRANSLATE_NOOP3("MaterialCategory", "Unknown", "MaterialCategory")
 };
+
+// The 13 names in the source language and in each installed catalogue of the program,
+// read once per translations folder.
+const QList<QStringList>& namesOfEveryLanguage() {
+    static QString folder;
+    static QList<QStringList> names;
+    const QString current = Directories::translationsDir();
+    if (current == folder)
+        return names;
+    folder = current;
+    names.clear();
+    QStringList source;
+    for (int i = 0; i < MaterialCategory::None; ++i)
+        source << QString::fromUtf8(CATEGORY_NAMES[i].source);
+    names << source;
+    const QStringList catalogues = QDir(folder).entryList({QString(FILENAME_BASE) + "_*.qm"}, QDir::Files);
+    for (const QString& catalogue : catalogues) {
+        QTranslator translator;
+        if (!translator.load(catalogue, folder))
+            continue;
+        QStringList translated;
+        for (int i = 0; i < MaterialCategory::None; ++i)
+            translated << translator.translate("MaterialCategory", CATEGORY_NAMES[i].source, CATEGORY_NAMES[i].comment);
+        names << translated;
+    }
+    return names;
+}
 
 } // namespace
 
@@ -51,6 +83,22 @@ int MaterialCategory::getIndex(const QString& text) {
     for (int i = 0; i < None; ++i) {
         if (name(category_t(i)) == text)
             return i;
+    }
+    return -1;
+}
+
+
+int MaterialCategory::indexInAnyLanguage(const QString& text) {
+    // an unfinished translation is empty: an empty name names no category
+    if (text.isEmpty())
+        return -1;
+    const int index = getIndex(text);
+    if (index >= 0)
+        return index;
+    for (const QStringList& names : namesOfEveryLanguage()) {
+        const int found = names.indexOf(text);
+        if (found >= 0)
+            return found;
     }
     return -1;
 }

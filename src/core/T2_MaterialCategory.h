@@ -37,6 +37,10 @@ public:
     static QString name(category_t c);
     /*! First category 0..12 whose translated name equals text exactly, -1 if none. */
     static int getIndex(const QString& text);
+    /*! Like getIndex, but the name may be in any interface language: the current
+        one, the source texts or any installed catalogue of the program.
+    */
+    static int indexInAnyLanguage(const QString& text);
     /*! The 13 translated names in value order. */
     static QStringList getCategories();
 

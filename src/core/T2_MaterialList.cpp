@@ -509,7 +509,7 @@ const char* const READ_1_9_ERRORS[] = {
     QT_TRANSLATE_NOOP("MaterialList", "Error reading material parameter 'Aw'!"),
 };
 
-const OldMaterialBlock::Dialect VERSION_1_9 = {true, true};
+const OldMaterialBlock::Dialect VERSION_1_9 = {true};
 
 /*! An exception of the list reader with a translated message. */
 ZEB::Exception listError(const char* sourceText) {

@@ -77,15 +77,14 @@ const OldCategoryName OLD_CATEGORY_NAMES[] = {
     {"Sonstiges", MaterialCategory::Miscellaneous},
 };
 
-MaterialCategory::category_t category(const std::string& text, bool oldNames)
+// A file written in one interface language opens the same in every other.
+MaterialCategory::category_t category(const std::string& text)
 {
-    if (oldNames) {
-        for (const OldCategoryName& c : OLD_CATEGORY_NAMES) {
-            if (text == c.name)
-                return c.category;
-        }
+    for (const OldCategoryName& c : OLD_CATEGORY_NAMES) {
+        if (text == c.name)
+            return c.category;
     }
-    const int index = MaterialCategory::getIndex(QString::fromStdString(text));
+    const int index = MaterialCategory::indexInAnyLanguage(QString::fromStdString(text));
     return index < 0 ? MaterialCategory::None : MaterialCategory::category_t(index);
 }
 
@@ -138,7 +137,7 @@ OldMaterialBlock::Result OldMaterialBlock::apply(const Dialect& dialect, const K
         return Ok;
     }
     if (keyword == "Kategorie") {
-        m.cat.category = category(line.rest, dialect.oldCategoryNames);
+        m.cat.category = category(line.rest);
         return Ok;
     }
     if (keyword == "Flags") {

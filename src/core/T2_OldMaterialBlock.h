@@ -13,10 +13,10 @@ class Material;
 */
 class OldMaterialBlock {
 public:
-    /*! Where the two formats read the same keyword differently. */
+    /*! Where the two formats read the same keyword differently. "Kategorie" reads alike:
+        the German category names of version 1.9 first, then the category names of every
+        interface language. */
     struct Dialect {
-        /*! "Kategorie": the German category names of version 1.9 are tried first. */
-        bool oldCategoryNames;
         /*! "Flags": values that the line does not give keep their state (else false). */
         bool flagsKeepMissing;
     };

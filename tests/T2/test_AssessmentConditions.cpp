@@ -336,5 +336,5 @@ TEST(AssessmentConditions, CustomConstructionIsValid)
     expectValues(ac.condensationOutsideCond(), -10, 70, 0.04);
     EXPECT_GT(ac.condensationTime(true), 0.0);
     EXPECT_GT(ac.evaporationTime(true), 0.0);
-    EXPECT_TRUE(ac.check()) << ac.faults().join('\n').toStdString();
+    EXPECT_TRUE(ac.check()) << faultTexts(ac.faults()).join('\n').toStdString();
 }

@@ -264,7 +264,7 @@ TEST(DamagedFiles, ZeroHeatTransferCoefficientIsNamed)
         ASSERT_TRUE(reader.readNextStartElement());
         AssessmentConditions climate(AssessmentConditions::ST_DIN4108_2024);
         EXPECT_FALSE(climate.readXMLClimate(reader));
-        EXPECT_EQ(climate.faults().join('\n').toStdString(), "Outside surface resistance: infinite (heat transfer "
+        EXPECT_EQ(faultTexts(climate.faults()).join('\n').toStdString(), "Outside surface resistance: infinite (heat transfer "
                                                              "coefficient 0) must be above 0 m\u00B2K/W and at most 1 m\u00B2K/W.");
     }
 }

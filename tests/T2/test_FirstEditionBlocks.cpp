@@ -5,6 +5,9 @@
 #include <sstream>
 #include <string>
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include "T2_MaterialLayer.h"
 
 namespace {
@@ -138,10 +141,38 @@ TEST(FirstEditionBlocks, MaterialFlagsAndCategory)
         EXPECT_EQ(m.isWoodBased(), c.woodBased) << c.line;
         EXPECT_FALSE(m.isFoil()) << c.line;
     }
-    Material m;
-    m.cat.category = MaterialCategory::Timber;
-    readMaterial(m, "Kategorie Holz und so\n}\n");
-    EXPECT_EQ(m.cat.category, MaterialCategory::None);
+}
+
+// "Kategorie" names a category in the words of any interface language, or with an old
+// German name of version 1.9, whatever the language of the interface reading it.
+TEST(FirstEditionBlocks, CategoryNamesOfEveryLanguage)
+{
+    const struct { const char* name; MaterialCategory::category_t category; } cases[] = {
+        {"Timber", MaterialCategory::Timber},
+        {"Holz", MaterialCategory::Timber},
+        {"Drewno", MaterialCategory::Timber},
+        {"D\xC3\xA4mmstoffe", MaterialCategory::Insulation},         // German, UTF-8
+        {"Materia\xC5\x82y izolacyjne", MaterialCategory::Insulation}, // Polish
+        {"Insulation materials", MaterialCategory::Insulation},
+        {"Mauerwerk", MaterialCategory::BuildingBrick},                 // version 1.9
+        {"Holz und so", MaterialCategory::None},
+        {"timber", MaterialCategory::None},
+        {"Unknown", MaterialCategory::None},
+    };
+    for (const QString language : {"en", "de", "pl"}) {
+        QTranslator translator;
+        if (language != "en") {
+            ASSERT_TRUE(translator.load("Vexalon2_" + language, T2_TRANSLATIONS_DIR));
+        }
+        QCoreApplication::installTranslator(&translator);
+        for (const auto& c : cases) {
+            Material m;
+            m.cat.category = MaterialCategory::Coating;
+            ASSERT_TRUE(readMaterial(m, std::string("Kategorie ") + c.name + "\n}\n").ok);
+            EXPECT_EQ(m.cat.category, c.category) << c.name << " in " << language.toStdString();
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 // Each error ends the block at once after the offending line; fields set

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <sstream>
 
+#include "T2_Calculation.h"
 #include "T2_Document.h"
 #include "TestHelpers.h"
 
@@ -99,6 +102,42 @@ TEST(FirstEditionProject, ReadsFixture)
     for (const MaterialLayer& l : layers)
         EXPECT_TRUE(l.material.isValid()) << l.material.name.toStdString();
     EXPECT_EQ(d.m_inputData.m_status, 0);
+}
+
+// The wall of the fixture names its categories in English ("Building boards",
+// "Insulation materials", "Timber"); it opens and calculates alike in every interface
+// language: U by DIN EN ISO 6946 with Rsi 0.13 and Rse 0.04 from its three layers.
+TEST(FirstEditionProject, OpensTheSameInEveryInterfaceLanguage)
+{
+    const double U = 1 / (0.13 + 0.015 / 0.25 + 0.16 / 0.035 + 0.022 / 0.05 + 0.04);
+    double englishMass = -1;
+    for (const QString language : {"en", "de", "pl"}) {
+        SCOPED_TRACE(language.toStdString());
+        QTranslator translator;
+        if (language != "en") {
+            ASSERT_TRUE(translator.load("Vexalon2_" + language, T2_TRANSLATIONS_DIR));
+        }
+        QCoreApplication::installTranslator(&translator);
+        Document d;
+        QString error;
+        ASSERT_TRUE(readOldFile(fixture("wall2001.tpj"), d, error)) << error.toStdString();
+        const std::vector<MaterialLayer>& layers = d.m_inputData.m_layers;
+        ASSERT_EQ(layers.size(), 3u);
+        EXPECT_EQ(layers[0].material.cat.category, MaterialCategory::BuildingBoards);
+        EXPECT_EQ(layers[1].material.cat.category, MaterialCategory::Insulation);
+        EXPECT_EQ(layers[2].material.cat.category, MaterialCategory::Timber);
+        EXPECT_EQ(d.m_inputData.check(), InputData::S_Valid) << faultTexts(d.m_inputData.faults()).join('\n').toStdString();
+        Calculation calculation;
+        calculation.calculate(d.m_inputData, HeatFlowHorizontal);
+        EXPECT_NEAR(calculation.m_results.getUValue(), U, 1e-12);
+        EXPECT_NEAR(U, 0.191, 0.0005);
+        const double mass = calculation.m_results.m_condensateMass;
+        EXPECT_NEAR(mass, 0.242, 0.0005);
+        if (englishMass < 0)
+            englishMass = mass;
+        EXPECT_EQ(mass, englishMass);
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 // The same text with every kind of line end reads alike.

@@ -75,9 +75,11 @@ struct GlaserCase {
 
 std::vector<GlaserCase> constructions() {
     const InputData brickWall = makeInput({{brick(), 0.24}});
-    // inside colder than outside, outside saturated: the outside surface is below the dew point
-    InputData coldStore = withClimate(withClimate(brickWall, VT_Temperature, true, 5), VT_Temperature, false, 25);
-    coldStore = withClimate(coldStore, VT_RelativeHumidity, false, 100);
+    // no heat flow (both sides at 5 C: a colder inside is refused), outside saturated: the
+    // outside surface is at the dew point of the outside air, which the Glaser method counts
+    // as condensation and the extended model, which asks for air above it, does not
+    InputData saturatedOutside = withClimate(withClimate(makeInput({{limePlaster(), 0.015}, {brick(), 0.24}}), VT_Temperature, true, 5), VT_Temperature, false, 5);
+    saturatedOutside = withClimate(saturatedOutside, VT_RelativeHumidity, false, 100);
     return {
         {"timber frame with vapour retarder", timberFrameWall(true), 7, 7},
         {"masonry with exterior insulation", masonryExteriorInsulation(), 7, 7},
@@ -93,7 +95,7 @@ std::vector<GlaserCase> constructions() {
         {"three separate planes", wallWithFoils({0.1, 0.04, 0.04}, 2.0), 10, 2},
         {"third foil lifted off", wallWithFoils({0.12, 0.04, 0.04}, 3.0), 11, 2},
         {"humid room, bare brick wall", withClimate(brickWall, VT_RelativeHumidity, true, 95), 4, 4},
-        {"cold store", coldStore, 5, 5},
+        {"outside saturated, no heat flow", saturatedOutside, 5, 7},
         {"single layer", brickWall, 7, 6},
         // a plane between two layers without liquid transport cannot hold water in the model
         {"concrete roof, EPS under membrane",

@@ -131,7 +131,8 @@ TEST(InputDataXML, ClimateRangesSetStatus)
 {
     struct Case { const char* interior; const char* options; int status; };
     const Case cases[] = {
-        {"T_i=\"-40\" rh_i=\"0\" T_i_summer=\"80\" rh_i_summer=\"100\"", "tT=\"1\" tT_summer=\"365\"", 0},
+        // the inside of the condensation period is not colder than the outside (-5 C)
+        {"T_i=\"80\" rh_i=\"0\" T_i_summer=\"-40\" rh_i_summer=\"100\"", "tT=\"1\" tT_summer=\"365\"", 0},
         {"alpha_i=\"0.5\"", "", 3},     // Rs 2 m2K/W
         {"", "tT=\"365.5\"", 3},
         {"T_i=\"85\"", "", 3},

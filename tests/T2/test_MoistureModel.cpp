@@ -216,7 +216,7 @@ TEST(MoistureModel, InvalidInput) {
         Calculation calc;
         EXPECT_EQ(calc.calculate(in, HeatFlowHorizontal), 1);
         EXPECT_EQ(calc.m_results.m_resultCode, 1);
-        EXPECT_EQ(calc.m_results.m_messages, InputData::richText(in.faults()));
+        EXPECT_EQ(calc.m_results.m_messages, InputData::richText(faultTexts(in.faults())));
         EXPECT_FALSE(calc.m_results.m_messages.isEmpty());
     }
     {   // moisture at 95 % above saturation: after the Glaser method, two messages

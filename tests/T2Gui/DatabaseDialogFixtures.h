@@ -3,18 +3,31 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLocale>
+#include <QMainWindow>
+#include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
+#include <functional>
 #include <vector>
+
+#include <Loom_MaterialDatabaseSelectionWidget.h>
 
 #include "T2_Constants.h"
 #include "T2_ConstructionList.h"
 #include "T2_Globals.h"
+#include "T2_MaterialConstructionTabWidget.h"
+#include "T2_MaterialDatabaseWidget.h"
 #include "T2_MaterialList.h"
 #include "T2_Settings.h"
+#include "WindowTestHarness.h"
 
 // Fresh material and construction databases in the Globals singleton for one
 // test, with the user folder in a temporary folder. The built-in materials are
@@ -85,6 +98,28 @@ private:
 	QString			m_previousLanguage;
 	QString			m_previousProject;
 };
+
+/*! Answers the material database dialog by choosing the material with the id on its material page. */
+inline void chooseMaterialInDialog(T2Test::DialogScript& script, unsigned int id) {
+	script.dialog("MaterialDatabaseDialog", [id](QWidget* dialog) {
+		MaterialConstructionTabWidget* tabs = dialog->findChild<MaterialConstructionTabWidget*>();
+		tabs->findChild<QTabWidget*>("tabWidget")->setCurrentIndex(0);
+		tabs->widgetMaterials()->findChild<Loom::MaterialDatabaseSelectionWidget*>()->selectMaterial(int(id));
+		QTimer::singleShot(0, dialog, [dialog]() {
+			dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+		});
+	});
+}
+
+// Replaces the material of the window's current layer by the database material of the id,
+// as a user does: the toolbar's Select Material, the material picked in the dialog, OK.
+inline void chooseMaterialForCurrentLayer(QMainWindow* window, unsigned int id) {
+	T2Test::DialogScript script;
+	chooseMaterialInDialog(script, id);
+	QToolBar* toolbar = window->findChild<QToolBar*>("toolBarMain");
+	QTest::mouseClick(toolbar->widgetForAction(window->findChild<QAction*>("actionSelectMaterial")), Qt::LeftButton);
+	script.verify();
+}
 
 // A valid user material with every field the edit dialog does not show set as well.
 inline Material sampleUserMaterial(const QString& name = "Clay board") {

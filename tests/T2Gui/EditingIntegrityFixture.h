@@ -3,23 +3,18 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QXmlStreamWriter>
 
-#include <Loom_MaterialDatabaseSelectionWidget.h>
 #include <Loom_ValidatingLineEdit.h>
 
+#include "DatabaseDialogFixtures.h"
 #include "MainWindowTestFixture.h"
 #include "T2_ConstructionTableWidget.h"
-#include "T2_MaterialConstructionTabWidget.h"
-#include "T2_MaterialDatabaseWidget.h"
 #include "WindowTestHarness.h"
 
 // A particle board, a vapour retarder given by sd 2 m (0.2 mm), glass wool.
@@ -41,18 +36,6 @@ inline Material airLayerMaterial() {
 inline std::vector<MaterialLayer> roofBetweenRafters() {
 	return {{windowTestGypsum(), 0.0125}, {airLayerMaterial(), 0.03}, {retarderFoil(), 0.0002},
 			{windowTestWool(), 0.2}, {windowTestMaterial("Plywood", 0.13, 100, 0.08, 0.5, 0.001), 0.015}};
-}
-
-/*! Answers the material database dialog by choosing the material with the id on its material page. */
-inline void chooseMaterialInDialog(T2Test::DialogScript& script, unsigned int id) {
-	script.dialog("MaterialDatabaseDialog", [id](QWidget* dialog) {
-		MaterialConstructionTabWidget* tabs = dialog->findChild<MaterialConstructionTabWidget*>();
-		tabs->findChild<QTabWidget*>("tabWidget")->setCurrentIndex(0);
-		tabs->widgetMaterials()->findChild<Loom::MaterialDatabaseSelectionWidget*>()->selectMaterial(id);
-		QTimer::singleShot(0, dialog, [dialog]() {
-			dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
-		});
-	});
 }
 
 // The timber-frame wall: particle board 19 mm, retarder 0.2 mm, glass wool 160 mm, particle board 19 mm.

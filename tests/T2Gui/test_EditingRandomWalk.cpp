@@ -83,8 +83,10 @@ struct FieldSpec {
 const char* const NAME_FIELD = "lineEditMaterialName";
 const FieldSpec LAYER_FIELDS[] = {
 	{"lineEditWidth", IQ_Width, 1000, {"10", "19", "50", "120", "160", "200", "10000"}, {"0", "-5", "abc", "10001", "1e300"}},
-	{"lineEditLambda", IQ_Lambda, 1, {"0.035", "0.04", "0.13", "0.5", "500"}, {"0", "abc", "-0.1", "1e300"}},
-	{"lineEditMu", IQ_Mu, 1, {"0.1", "1", "5", "50", "200", "227.8", "10000000"}, {"0.05", "-1", "x", "1e300"}},
+	{"lineEditLambda", IQ_Lambda, 1, {"0.035", "0.04", "0.13", "0.5", "500", "1000", "100000"},
+	 {"0", "abc", "-0.1", "100001", "1e300"}},
+	{"lineEditMu", IQ_Mu, 1, {"0.1", "1", "5", "50", "200", "227.8", "10000000", "30000000", "1e10"},
+	 {"0.05", "-1", "x", "2e10", "1e300"}},
 	{"lineEditW80", IQ_W80, 1, {"0.0002", "0.01", "0.02", "0.07"}, {"0", "1.5", "abc", "--1", ""}},
 	{"lineEditWSat", IQ_Wsat, 1, {"0.3", "0.5", "0.55", "0.9", "1"}, {"0", "1.5", "abc", "1,5", "nan"}},
 	{"lineEditAw", IQ_Aw, 60, {"0", "0.6", "1.2", "3", "600"}, {"-1", "abc", "601"}},
@@ -720,7 +722,7 @@ protected:
 	/*! A material chosen for a layer; false when the layer has it already (no entry). */
 	static bool chooseMaterial(Document& result, int index, const Material& material) {
 		MaterialLayer& l = result.m_inputData.m_layers[std::size_t(index)];
-		if (l.material == material && l.material.sd_value == material.sd_value)
+		if (l.material == material && l.material.sd_value == material.sd_value && l.material.flags == material.flags)
 			return false;
 		l.material = material;
 		l.checkWidth();

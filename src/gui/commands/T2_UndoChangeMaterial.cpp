@@ -9,9 +9,10 @@ T2_UndoChangeMaterial::T2_UndoChangeMaterial(ConstructionTableWidget* table, con
 	m_layer(material, 0)
 {
 	m_layer.m_width = 0;
-	// the material the layer has already changes nothing
+	// the material the layer has already changes nothing; == ignores the sd value
+	// and the wood, wood-based and foil marks, which change what is judged
 	const Material& current = layers()[m_index].material;
-	m_valid = !(material == current && material.sd_value == current.sd_value);
+	m_valid = !(material == current && material.sd_value == current.sd_value && material.flags == current.flags);
 }
 
 T2_UndoChangeMaterial::~T2_UndoChangeMaterial() {

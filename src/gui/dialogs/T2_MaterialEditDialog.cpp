@@ -9,6 +9,7 @@
 
 #include <limits>
 
+#include "T2_FieldRange.h"
 #include "T2_Globals.h"
 #include "T2_MoistStorageValidator.h"
 
@@ -37,13 +38,14 @@ MaterialEditDialog::MaterialEditDialog(Material material, QWidget* parent) :
 
 	m_ui->comboBox_category->addItems(MaterialCategory::getCategories());
 
-	const double largest = std::numeric_limits<double>::max();
-	m_ui->lineEdit_rho->setup(0, largest, tr("The density must be > 0."), false, false);
-	m_ui->lineEdit_lambda->setup(0, largest, tr("The thermal conductivity must be > 0."), false, false);
-	m_ui->lineEdit_mew->setup(0, largest, tr("The vapour resistance factor must be > 0."), false, false);
-	// foils and other materials that take up no water have 0
-	m_ui->lineEdit_aw->setup(0, largest, tr("The water uptake coefficient must not be negative."), true, false);
-	m_ui->lineEdit_sd->setup(0, largest, tr("The sd-value must be > 0."), false, false);
+	// the ranges of the layer panel and the project check, in the units beside the fields:
+	// a material saved here is never refused in a layer
+	setFieldRange(m_ui->lineEdit_rho, IQ_Density, tr("The density must be %1."), m_ui->label_rhoUnit->text());
+	setFieldRange(m_ui->lineEdit_lambda, IQ_Lambda, tr("The thermal conductivity must be %1."),
+				  m_ui->label_lambdaUnit->text());
+	setFieldRange(m_ui->lineEdit_mew, IQ_Mu, tr("The vapour diffusion resistance factor must be %1."));
+	setFieldRange(m_ui->lineEdit_aw, IQ_Aw, tr("The water uptake coefficient must be %1."), m_ui->label_awUnit->text());
+	m_ui->lineEdit_sd->setup(0, std::numeric_limits<double>::max(), tr("The sd-value must be > 0."), false, false);
 
 	m_ui->comboBoxType->addItem(QString(), 4);
 	m_ui->comboBoxType->addItem(tr("Wood"), Material::Wood);

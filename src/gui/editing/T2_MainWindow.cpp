@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -593,12 +594,39 @@ void MainWindow::loadProject(const QString& name) {
 
 void MainWindow::reportInputFaults() {
 	const Document* document = Project::instance().document();
-	const QStringList faults = document->fileFaults() + document->m_inputData.faults();
-	if (faults.isEmpty())
+	// the file's faults first, each saying how it is set
+	const QStringList fileFaults = document->fileFaults();
+	const QList<InputFault> faults = document->m_inputData.faults();
+	if (fileFaults.isEmpty() && faults.isEmpty())
 		return;
+	QMap<int, QStringList> linesByRemedy;
+	for (const InputFault& fault : faults)
+		linesByRemedy[fault.remedy] << fault.text;
+	QStringList sections;
+	if (!fileFaults.isEmpty())
+		sections << fileFaults.join('\n');
+	for (auto it = linesByRemedy.cbegin(); it != linesByRemedy.cend(); ++it)
+		sections << remedyText(it.key()) + '\n' + it.value().join('\n');
 	QMessageBox::warning(this, tr("Values outside the limits"),
-		tr("The project was opened, but it cannot be calculated until these values are corrected "
-		   "in the layer and climate panels:\n\n%1").arg(faults.join('\n')));
+		tr("The project was opened, but it cannot be calculated until these values are corrected.")
+		+ "\n\n" + sections.join("\n\n"));
+}
+
+
+QString MainWindow::remedyText(int remedy) const {
+	// the menu entries as the user finds them, without accelerator and dots
+	const auto entry = [](const QAction* action) { return action->text().remove('&').remove("..."); };
+	switch (remedy) {
+		case InputFault::InMaterialDatabase:
+			return tr("These values have no field in the layer panel. Choose the layer's material again with '%1', "
+					  "or correct it in '%2' and then choose it:").arg(entry(m_ui->actionSelectMaterial),
+																		entry(m_ui->actionEditMaterialDatabase));
+		case InputFault::ByStandard:
+			return tr("These values have no field. Choosing a DIN 4108-3 standard as the assessment type in the "
+					  "climate panel sets them:");
+		default:
+			return tr("Correct these in the layer and climate panels:");
+	}
 }
 
 

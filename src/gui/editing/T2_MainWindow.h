@@ -142,8 +142,10 @@ private:
 	void changeMaterial(int column);
 	/*! Runs the database dialog and inserts the choice beside the current layer. */
 	void addLayerOrConstruction(bool left);
-	/*! Names every layer and climate value of the opened project that the fields would refuse. */
+	/*! Names every value of the opened project that the check refuses, grouped by where it is corrected. */
 	void reportInputFaults();
+	/*! The sentence that says where the faults of a remedy are corrected (InputFault::Remedy). */
+	QString remedyText(int remedy) const;
 	/*! Closes the project, then opens the file in a fresh document. */
 	void openProject(const QString& fileName);
 	/*! Folder or file where the open and save dialogs start. */

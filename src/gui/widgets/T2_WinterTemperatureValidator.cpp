@@ -40,7 +40,8 @@ WinterTemperatureValidator::Result WinterTemperatureValidator::check(double valu
 	else {
 		return NoData;
 	}
-	const bool ordered = m_inside ? value >= m_other : value <= m_other;
+	const bool ordered = m_inside ? AssessmentConditions::temperaturesOrdered(value, m_other)
+								  : AssessmentConditions::temperaturesOrdered(m_other, value);
 	return ordered ? Valid : WarmSideColder;
 }
 

@@ -387,7 +387,6 @@ TEST(DiagramScene, TemperatureTicksForLevelAndReversedClimates)
     struct Case { const char* name; double Ti, Te; QStringList labels; };
     const std::vector<Case> cases = {
         {"level: one label for both ends", 20, 20, {"20,0"}},
-        {"outside warmer", 5, 25, {"5,0", "25,0", "10,0", "15,0", "20,0"}},
         {"ticks close to the ends skipped", 20.05, -4.95, {"20,1", "-5,0", "15,0", "10,0", "5,0", "0,0"}},
     };
     for (const Case& c : cases) {
@@ -401,6 +400,14 @@ TEST(DiagramScene, TemperatureTicksForLevelAndReversedClimates)
             EXPECT_EQ(texts.count(label), c.labels.count(label)) << label.toStdString();
         EXPECT_TRUE(allItemsFinite(s.scene));
     }
+    // a winter outside warmer than the inside is refused: no profile, none of its ticks
+    const InputData reversed = withClimate(withClimate(makeInput({{brick(), 0.24}}), VT_Temperature, true, 5),
+                                           VT_Temperature, false, 25);
+    ASSERT_EQ(reversed.m_status, InputData::S_InvalidClimate);
+    SceneOnImage s;
+    s.setup(calculated(reversed), reversed, Settings::DT_WaterContent);
+    EXPECT_FALSE(visibleTexts(s.scene).contains("25,0"));
+    EXPECT_TRUE(allItemsFinite(s.scene));
 }
 
 TEST(DiagramScene, SaturationStaysAboveTheRealVapourPressure)

@@ -8,9 +8,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <Loom_Style.h>
 #include <Loom_ValidatingLineEdit.h>
 
 #include "DatabaseDialogFixtures.h"
+#include "MaterialValueCases.h"
 #include "ReadableWidgets.h"
 #include "T2_ColorButton.h"
 #include "T2_MaterialEditDialog.h"
@@ -255,4 +257,46 @@ TEST(MaterialEditDialog, GrabFoilAtItsOpeningSize) {
 	EXPECT_EQ(d.dialog.windowTitle(), "Edit Material");
 	expectNothingCut(&d.dialog);
 	EXPECT_FALSE(T2Test::grabToPng(&d.dialog, "material_edit_dialog_foil").isEmpty());
+}
+
+// The dialog takes exactly the values of the layer panel (the shared cases): a refused
+// value leaves its field red with the reason and OK off; a value taken keeps OK on, and
+// the material it gives is one a layer takes.
+TEST(MaterialEditDialog, TakesTheMaterialValuesTheLayerPanelTakes) {
+	const char* const fields[] = {"lineEdit_lambda", "lineEdit_mew", "lineEdit_w80", "lineEdit_wsat", "lineEdit_aw",
+								  "lineEdit_rho"};
+	Material board("Particle board", MaterialCategory(MaterialCategory::BuildingBoards), "", "", "", "",
+				   500, 0.13, 50, 0.07, 0.55, 0.001, 0);
+	for (const MaterialValueCase& c : MATERIAL_VALUE_CASES) {
+		const char* name = fields[c.value];
+		SCOPED_TRACE(testing::Message() << name << " '" << c.text << "'");
+		EditDialog d(board);
+		ASSERT_TRUE(d.okEnabled());
+		Loom::ValidatingLineEdit* field = d.field(name);
+		d.type(field, c.text);
+		EXPECT_EQ(d.okEnabled(), c.accepted);
+		EXPECT_EQ(field->styleSheet().contains(Loom::Style::ErrorEditFieldBackground), !c.accepted);
+		if (c.accepted) {
+			EXPECT_TRUE(d.dialog.material().isValid());
+			continue;
+		}
+		EXPECT_FALSE(field->toolTip().isEmpty());
+		if (c.limit != nullptr) {
+			EXPECT_TRUE(field->toolTip().contains(c.limit)) << field->toolTip().toStdString();
+		}
+	}
+}
+
+// A refusal names the range in the dialog's units: the resistance factor's floor is 0.1.
+TEST(MaterialEditDialog, ARefusedValueSaysWhy) {
+	EditDialog d(sampleUserMaterial());
+	d.type(d.field("lineEdit_mew"), "0.05");
+	EXPECT_EQ(d.field("lineEdit_mew")->toolTip(),
+			  "The vapour diffusion resistance factor must be at least 0.1 and at most 1e+10.");
+	d.type(d.field("lineEdit_aw"), "12");
+	EXPECT_EQ(d.field("lineEdit_aw")->toolTip(),
+			  QString::fromUtf8("The water uptake coefficient must be at least 0 kg/m²s½ and at most 10 kg/m²s½."));
+	d.type(d.field("lineEdit_rho"), "0");
+	EXPECT_EQ(d.field("lineEdit_rho")->toolTip(), QString::fromUtf8("The density must be above 0 kg/m³."));
+	EXPECT_FALSE(T2Test::grabToPng(&d.dialog, "material_edit_dialog_refused_density").isEmpty());
 }

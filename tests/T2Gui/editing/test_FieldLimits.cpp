@@ -114,9 +114,9 @@ TEST_F(FieldLimits, EachLayerFieldAcceptsExactlyWhatTheProjectAccepts) {
 		{"lineEditAw", "601", false, "600"},
 		{"lineEditMu", "0.05", false, "0.1"},
 		{"lineEditMu", "0.1", true, nullptr},
-		{"lineEditMu", "1e300", false, "1e+07"},
+		{"lineEditMu", "1e300", false, "1e+10"},
 		{"lineEditLambda", "0", false, "0"},
-		{"lineEditLambda", "1e300", false, "500"},
+		{"lineEditLambda", "1e300", false, "100000"},
 		{"lineEditWSat", "1.5", false, "1"},
 		{"lineEditWSat", "1", true, nullptr},
 		{"lineEditWSat", "0.08", false, "95"},		// w80 0.07 gives w95 0.083

@@ -13,8 +13,10 @@
 #include <Loom_MaterialDatabaseSelectionWidget.h>
 
 #include "DatabaseDialogFixtures.h"
+#include "T2_CondensateAssessment.h"
 #include "T2_ConstructionList.h"
 #include "T2_ConstructionTableWidget.h"
+#include "T2_DINCriteriaResult.h"
 #include "T2_Globals.h"
 #include "T2_MaterialConstructionTabWidget.h"
 #include "T2_MaterialDatabaseWidget.h"
@@ -308,4 +310,35 @@ TEST_F(MainWindowEditing, ReportPreviewOpensModeless) {
 	resetWindowTestProject();
 	m_window->updateActions();
 	EXPECT_FALSE(preview->isVisible());
+}
+
+// A database material that differs from the layer's only in being marked wood is a new
+// material for the layer: one undo entry, and the wood criterion judges the layer.
+TEST_F(MainWindowEditing, ChoosingTheSameMaterialMarkedWoodAppliesTheMark) {
+	DatabaseSandbox sandbox;
+	Material board = windowTestMaterial("Spruce board", 0.13, 200, 0.07, 0.55, 0.001);
+	const std::vector<MaterialLayer> wall = {{windowTestGypsum(), 0.0125}, {windowTestWool(), 0.16}, {board, 0.015}};
+	board.setFlags(false, true, false, false);
+	const unsigned int id = DatabaseSandbox::materials().add(board);
+	openProject(wall);
+	// the criteria of the report's summary: a row for the wood layers in the condensation zone
+	const auto criteria = []() {
+		const Document& d = *Project::instance().document();
+		const CondensateAssessment verdict = CondensateAssessment::verdictFor(d.m_calculation.m_results);
+		return DINCriteriaResult(d.m_inputData, verdict.m_zones);
+	};
+	ASSERT_TRUE(criteria().woodMaterials().empty());
+	const int rowsBefore = criteria().rows();
+
+	table()->setCurrentCell(0, 3);
+	chooseMaterialForCurrentLayer(m_window.get(), id);
+
+	EXPECT_EQ(Settings::instance().m_undoStack.count(), 1);
+	EXPECT_EQ(undoText(), "Undo change of the material of layer 3");
+	EXPECT_TRUE(Project::instance().document()->m_inputData.m_layers[2].material.isWood());
+	EXPECT_EQ(criteria().woodMaterials(), std::vector<std::size_t>{2});
+	EXPECT_EQ(criteria().rows(), rowsBefore + 1);
+	Settings::instance().m_undoStack.undo();
+	EXPECT_FALSE(Project::instance().document()->m_inputData.m_layers[2].material.isWood());
+	EXPECT_EQ(criteria().rows(), rowsBefore);
 }

@@ -1,6 +1,7 @@
 #include "MainWindowTestFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsScene>
@@ -12,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -19,9 +21,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "DatabaseDialogFixtures.h"
 #include "FileFailures.h"
 #include "LanguageScope.h"
 #include "PipeWatchdog.h"
+#include "T2_ConstructionTableWidget.h"
 #include "T2_DiagramView.h"
 #include "WindowTestHarness.h"
 
@@ -32,6 +36,13 @@ namespace {
 const QString SAVE_DIALOG = "Specify Vexalon 2 Pro project file";
 const QString CLOSE_TITLE = "Save project before closing";
 const QString CLOSE_TEXT = "Would you like to save the project before closing it?";
+// the message of an opened file that cannot be calculated, and its remedies
+const QString FAULTS_INTRO = "The project was opened, but it cannot be calculated until these values are corrected.\n\n";
+const QString IN_PANELS = "Correct these in the layer and climate panels:\n";
+const QString IN_DATABASE = "These values have no field in the layer panel. Choose the layer's material again with "
+							"'Select Material', or correct it in 'Edit Material Database' and then choose it:\n";
+const QString BY_STANDARD = "These values have no field. Choosing a DIN 4108-3 standard as the assessment type in "
+							"the climate panel sets them:\n";
 
 class MainWindowFileFlows : public MainWindowFixture {
 protected:
@@ -643,8 +654,7 @@ TEST_F(MainWindowFileFlows, FileValuesBeyondTheFieldLimitsAreNamedWhenOpening) {
 	wetWool.w_80 = 0.95;	// above the moisture content at saturation
 	Material vapourTight = windowTestWool();
 	vapourTight.setMu(1e300);
-	const QString intro = "The project was opened, but it cannot be calculated until these values are "
-						  "corrected in the layer and climate panels:\n\n";
+	const QString intro = FAULTS_INTRO + IN_PANELS;
 	struct Case {
 		const char*	name;
 		double		width;
@@ -655,11 +665,10 @@ TEST_F(MainWindowFileFlows, FileValuesBeyondTheFieldLimitsAreNamedWhenOpening) {
 		{"1e300 m", 1e300, windowTestWool(), "Layer 2 'Mineral wool': the width 1e+300 m must be above 0 m and at most 10 m."},
 		{"just over 10 m", 10.001, windowTestWool(), "Layer 2 'Mineral wool': the width 10.001 m must be above 0 m and at most 10 m."},
 		{"10 m", 10, windowTestWool(), QString()},
-		{"material", 0.16, wetWool, "Layer 2 'Mineral wool': the moisture contents 0.95 at 80 % RH and 0.9 at "
-									"saturation must be above 0, the one at saturation at most 1 and above the one at "
-									"80 % RH."},
+		{"material", 0.16, wetWool, "Layer 2 'Mineral wool': the moisture content at 80 % RH 0.95 must be below the "
+									"one at saturation, 0.9."},
 		{"mu 1e300", 0.16, vapourTight, "Layer 2 'Mineral wool': the vapour diffusion resistance factor 1e+300 must be "
-										"at least 0.1 and at most 1e+07."},
+										"at least 0.1 and at most 1e+10."},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
@@ -685,6 +694,179 @@ TEST_F(MainWindowFileFlows, FileValuesBeyondTheFieldLimitsAreNamedWhenOpening) {
 	}
 }
 
+namespace {
+
+class OpeningFaults : public MainWindowFileFlows {
+protected:
+	ConstructionTableWidget* table() const {
+		return m_window->findChild<ConstructionTableWidget*>("tableWidgetConstruction");
+	}
+	/*! Writes the window test wall, changed as given, as a project file. */
+	QString writeChanged(const QString& name, const std::function<void(Document&)>& change) {
+		openProject();
+		change(*Project::instance().document());
+		const QString fileName = path(name);
+		EXPECT_TRUE(Project::instance().write(fileName));
+		resetProject();
+		m_window->updateActions();
+		return fileName;
+	}
+	/*! The first-edition fixture with its text changed as given. */
+	QString writeFirstEdition(const QString& name, const QByteArray& from, const QByteArray& to) {
+		QByteArray text = fileContent(T2_SOURCE_DIR "/tests/T2/data/wall2001.tpj");
+		if (!from.isEmpty()) {
+			EXPECT_TRUE(text.contains(from));
+			text.replace(from, to);
+		}
+		const QString fileName = path(name);
+		QFile file(fileName);
+		EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+		file.write(text);
+		return fileName;
+	}
+	/*! Opens the file as File > Open does; the message box, if any, is answered and its text returned. */
+	QString open(const QString& fileName, const QString& picture) {
+		QString message;
+		DialogScript script;
+		script.dialog("QMessageBox", [&](QWidget* dialog) {
+			QMessageBox* box = static_cast<QMessageBox*>(dialog);
+			message = box->text();
+			T2Test::grabToPng(box, "opening_faults_" + picture);
+			box->button(QMessageBox::Ok)->click();
+		});
+		m_window->loadProject(fileName);
+		script.waitUntilDone(500);
+		return message;
+	}
+	static bool verdictGiven() {
+		return Project::instance().document()->m_calculation.m_results.m_resultCode != Results::RC_InvalidInput;
+	}
+};
+
+} // namespace
+
+// Files through the real opening path: what opens, what the message names with where it
+// is corrected, and whether a verdict is given. The pair rules hold as the ranges do;
+// conductivity 1000 and resistance factor 3e7 are no faults.
+TEST_F(OpeningFaults, EveryFaultIsNamedWithWhereItIsCorrectedAndLeavesNoVerdict) {
+	const Material barrier = windowTestMaterial("Vapour barrier", 1000, 100000, 0.0001, 0.001, 0);
+	const Material aluminium = windowTestMaterial("Aluminium foil", 160, 3e7, 0.0001, 0.001, 0);
+	struct Case {
+		const char*	name;
+		QString		file;
+		QString		message;	// empty: opens without one, and calculated
+	};
+	const Case cases[] = {
+		{"w80 above w_sat", writeChanged("pair.t2p", [](Document& d) {
+			d.m_inputData.m_layers[1].material.w_80 = 0.45;
+			d.m_inputData.m_layers[1].material.w_sat = 0.3;
+		 }), IN_PANELS + "Layer 2 'Mineral wool': the moisture content at 80 % RH 0.45 must be below the one at "
+						 "saturation, 0.3."},
+		{"inside colder", writeChanged("colder.t2p", [](Document& d) {
+			d.m_inputData.m_assessmentConditions.setSingleValue(VT_Temperature, PT_Condensation, true, -10);
+		 }), IN_PANELS + QString::fromUtf8("Inside temperature of the condensation period: -10 °C must not be below "
+										   "the outside temperature, -5 °C.")},
+		{"lambda 1000", writeChanged("lambda.t2p", [&](Document& d) {
+			d.m_inputData.m_layers.insert(d.m_inputData.m_layers.begin() + 1, MaterialLayer(barrier, 0.0002));
+		 }), QString()},
+		{"mu 3e7", writeChanged("mu.t2p", [&](Document& d) {
+			d.m_inputData.m_layers.insert(d.m_inputData.m_layers.begin() + 1, MaterialLayer(aluminium, 0.00005));
+		 }), QString()},
+		{"first edition without moisture lines", writeFirstEdition("moisture.tpj",
+			"      W_h80 0.01 m3/m3\r\n      W_sat 0.6 m3/m3\r\n", ""),
+		 IN_PANELS + "Layer 1 'Gypsum board': the moisture content at 80 % RH 0 must be above 0 and below 1.\n"
+					 "Layer 1 'Gypsum board': the moisture content at saturation 0 must be above 0 and at most 1."},
+		{"density and inside colder", writeChanged("density.t2p", [](Document& d) {
+			d.m_inputData.m_layers[0].material.rho = 0;
+			d.m_inputData.m_assessmentConditions.setSingleValue(VT_Temperature, PT_Condensation, true, -10);
+		 }), IN_PANELS + QString::fromUtf8("Inside temperature of the condensation period: -10 °C must not be below "
+										   "the outside temperature, -5 °C.\n\n")
+			+ IN_DATABASE + QString::fromUtf8("Layer 1 'Gypsum board': the density 0 kg/m³ must be above 0 kg/m³.")},
+		{"summer resistance not finite", writeChanged("summer.t2p", [](Document& d) {
+			d.m_inputData.m_assessmentConditions.setSingleValue(VT_SurfaceResistance, PT_Evaporation, false,
+																std::numeric_limits<double>::infinity());
+		 }), BY_STANDARD + "A surface resistance of the evaporation period is not finite."},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		const QString message = open(c.file, QString(c.name).replace(' ', '_'));
+		ASSERT_TRUE(Project::instance().isValid()) << "the file opens";
+		EXPECT_EQ(message, c.message.isEmpty() ? QString() : FAULTS_INTRO + c.message);
+		EXPECT_EQ(verdictGiven(), c.message.isEmpty());
+		resetProject();
+	}
+}
+
+// The first-edition fixture names its categories in English: it opens without a message
+// and is calculated in every interface language.
+TEST_F(OpeningFaults, AFirstEditionFileOpensTheSameInEveryLanguage) {
+	for (const char* language : {"en", "de", "pl"}) {
+		SCOPED_TRACE(language);
+		LanguageScope scope(language);
+		m_window.reset(new MainWindow(nullptr));
+		m_window->resize(1280, 800);
+		m_window->show();
+		const QString file = writeFirstEdition("wall2001.tpj", QByteArray(), QByteArray());
+		EXPECT_EQ(open(file, QString("wall2001_%1").arg(language)), QString());
+		ASSERT_TRUE(Project::instance().isValid());
+		EXPECT_TRUE(verdictGiven());
+		EXPECT_NEAR(Project::instance().document()->m_calculation.m_results.getUValue(), 0.191, 0.0005);
+		T2Test::grabToPng(m_window.get(), QString("opening_faults_wall2001_window_%1").arg(language));
+		resetProject();
+		m_window.reset();
+	}
+}
+
+// Each remedy the message names corrects its fault: the density by choosing the layer's
+// material again from the database, the summer surface resistance by choosing a standard.
+TEST_F(OpeningFaults, TheRemedyTheMessageNamesCorrectsTheFault) {
+	DatabaseSandbox sandbox;
+	const unsigned int gypsum = DatabaseSandbox::materials().add(windowTestGypsum());
+	const QString noDensity = writeChanged("density.t2p", [](Document& d) { d.m_inputData.m_layers[0].material.rho = 0; });
+	EXPECT_TRUE(open(noDensity, "remedy_density").contains(IN_DATABASE));
+	table()->setCurrentCell(0, 1);
+	chooseMaterialForCurrentLayer(m_window.get(), gypsum);
+	EXPECT_TRUE(Project::instance().document()->m_inputData.faults().isEmpty());
+	EXPECT_TRUE(verdictGiven());
+	resetProject();
+
+	const QString summer = writeChanged("summer.t2p", [](Document& d) {
+		d.m_inputData.m_assessmentConditions.setSingleValue(VT_SurfaceResistance, PT_Evaporation, false,
+															std::numeric_limits<double>::infinity());
+	});
+	EXPECT_TRUE(open(summer, "remedy_summer_resistance").contains(BY_STANDARD));
+	table()->setCurrentCell(0, 0);
+	QComboBox* standards = m_window->findChild<QComboBox*>("comboBoxAssessmentType");
+	ASSERT_TRUE(standards->isVisible());
+	standards->setFocus(Qt::MouseFocusReason);
+	QTest::keyClick(standards, Qt::Key_End);
+	EXPECT_EQ(standards->currentData().toInt(), int(AssessmentConditions::ST_DIN4108_2024));
+	EXPECT_TRUE(Project::instance().document()->m_inputData.faults().isEmpty());
+	EXPECT_TRUE(verdictGiven());
+}
+
+// The message reads in the window's language, the menu entries it names as the menus show them.
+TEST_F(OpeningFaults, TheMessageSpeaksTheWindowsLanguage) {
+	const QString file = writeChanged("two_remedies.t2p", [](Document& d) {
+		d.m_inputData.m_layers[0].material.rho = 0;
+		d.m_inputData.m_assessmentConditions.setSingleValue(VT_Temperature, PT_Condensation, true, -10);
+	});
+	const std::pair<const char*, const char*> menuEntries[] = {{"de", "„Material wählen“"}, {"pl", "„Wybierz materiał”"}};
+	for (const auto& [language, entry] : menuEntries) {
+		SCOPED_TRACE(language);
+		LanguageScope scope(language);
+		m_window.reset(new MainWindow(nullptr));
+		m_window->resize(1280, 800);
+		m_window->show();
+		const QString message = open(file, QString("two_remedies_%1").arg(language));
+		EXPECT_TRUE(message.contains(QString::fromUtf8(entry))) << message.toStdString();
+		EXPECT_FALSE(message.contains("corrected")) << message.toStdString();
+		EXPECT_FALSE(message.contains("must")) << message.toStdString();
+		resetProject();
+		m_window.reset();
+	}
+}
+
 // Parts a damaged project file left out or gave invalid are named in the opening message,
 // before the values outside their limits; no heat-flow button looks chosen, and there is no
 // verdict until the user has set them. Undo brings the part back unset.
@@ -700,8 +882,8 @@ TEST_F(MainWindowFileFlows, PartsTheFileLeftOutAreNamedWhenOpening) {
 		ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
 		damaged.write(file);
 	}
-	const QString intro = "The project was opened, but it cannot be calculated until these values are "
-						  "corrected in the layer and climate panels:\n\n";
+	// the file's faults first, each saying how it is set
+	const QString intro = FAULTS_INTRO;
 	DialogScript script;
 	script.dialog("QMessageBox", [&](QWidget* dialog) {
 		QMessageBox* box = static_cast<QMessageBox*>(dialog);

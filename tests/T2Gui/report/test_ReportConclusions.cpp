@@ -169,7 +169,7 @@ TEST(ReportConclusions, RefusedProjectGetsTheWindowsReasonsInsteadOfVerdicts) {
 		const Conclusions table = conclusions(input, results);
 		ASSERT_EQ(table.labels.size(), 1);
 		EXPECT_EQ(table.labels[0], (QStringList("No results: the construction cannot be calculated with this input.")
-									+ input.faults()).join('\n'));
+									+ faultTexts(input.faults())).join('\n'));
 		EXPECT_TRUE(table.labels[0].contains("Layer 2 'PE vapour retarder': the thermal conductivity 1e+300 W/mK")) << table.labels[0].toStdString();
 		EXPECT_EQ(table.values, QStringList(""));
 	}
@@ -364,12 +364,13 @@ TEST(ReportConclusions, TemperatureFactor) {
 	EXPECT_EQ(table.verdict(QString::fromUtf8("DIN 4108-2 Check for minimum fRsi \u2265 0.78")),
 			  "fRsi = 0.64: Requirement not fulfilled");
 
-	// an inside temperature at the check's outside temperature has no factor
+	// an inside temperature at the check's outside temperature has no factor; below the
+	// outside temperature (-5 C) the project cannot be calculated, and the summary has no row
 	for (double Ti : {-5.0, -8.0}) {
 		const InputData cold = withClimate(brickWall, VT_Temperature, true, Ti);
 		EXPECT_FALSE(ReportFrameConclusions::temperatureFactors(cold, HeatFlowHorizontal, fRsiMin, fRsi)) << Ti;
 		table = conclusions(cold, calculated(cold));
-		EXPECT_EQ(table.verdict("Check for minimum fRsi"), "Cannot be assessed") << Ti;
+		EXPECT_EQ(table.verdict("Check for minimum fRsi"), Ti < -5 ? "-" : "Cannot be assessed") << Ti;
 		EXPECT_FALSE(table.labels.join(' ').contains("inf")) << Ti;
 	}
 }

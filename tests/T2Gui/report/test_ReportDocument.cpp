@@ -416,7 +416,7 @@ QString expectNothingJudged(const InputData& input, const QString& name, const Q
 	LanguageScope scope(language);
 	EXPECT_NE(input.m_status, InputData::S_Valid);
 	// the lines the window lists, word for word
-	for (const QString& line : input.faults())
+	for (const QString& line : faultTexts(input.faults()))
 		EXPECT_TRUE(text.contains(line.simplified())) << line.toStdString() << "\n" << text.toStdString();
 	const struct { const char* context; const char* text; } notes[] = {
 		{"ReportFrameConclusions", "No results: the construction cannot be calculated with this input."},
@@ -467,13 +467,13 @@ TEST(ReportDocument, RefusedProjectIsNotJudged) {
 	ProjectInformation info;
 	Report report(Settings::instance().m_fontFamily);
 	report.set(wet, before, info, scope.settings());
-	EXPECT_EQ(report.notCalculatedReasons(), InputData::richText(wet.faults()));
+	EXPECT_EQ(report.notCalculatedReasons(), InputData::richText(faultTexts(wet.faults())));
 	expectNothingJudged(wet, "w80_above_saturation", "en");
 }
 
-// Enable once the opening check refuses a winter inside temperature below the outside one (the
-// pair rule of the opening check): today such a project is calculated and judged.
-TEST(ReportDocument, DISABLED_WinterInsideBelowOutsideIsNotJudged) {
+// A winter inside temperature below the outside one (a pair rule of the check) leaves the
+// project uncalculated: the report judges nothing.
+TEST(ReportDocument, WinterInsideBelowOutsideIsNotJudged) {
 	ReportSettingsScope scope;
 	scope.settings().m_activatedFrames = allFrames();
 	InputData input = withClimate(timberFrameWall(true), VT_Temperature, true, -10);
