@@ -95,13 +95,18 @@ public:
 		return int(top / m_body.height()) + 1;
 	}
 
-	/*! A heading at the foot of a page, its text on the next, moves to the next page. */
-	bool keepHeadingsWithText() {
+	/*! Moves to the next page a heading at the foot of a page whose text is on the next, and a
+		paragraph that would leave a lone line on either side of a page break. Answers whether it
+		moved one; the pages below it are then laid out anew.
+	*/
+	bool keepBlocksTogether() {
 		for (QTextBlock block = m_document.begin(); block.isValid() && block.next().isValid(); block = block.next()) {
 			QTextBlockFormat format = block.blockFormat();
-			// a heading already at the top of its page stays: what follows is taller than a page
-			if (format.headingLevel() == 0 || format.pageBreakPolicy() != QTextFormat::PageBreak_Auto
-				|| pageOf(block) == pageOf(block.next()))
+			// a block moved once stays where it is: what it starts is taller than what a page holds
+			if (format.pageBreakPolicy() != QTextFormat::PageBreak_Auto || QTextCursor(block).currentTable() != nullptr)
+				continue;
+			const bool move = format.headingLevel() != 0 ? pageOf(block) != pageOf(block.next()) : leavesALoneLine(block);
+			if (!move)
 				continue;
 			format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
 			QTextCursor(block).setBlockFormat(format);
@@ -111,6 +116,21 @@ public:
 			return true;
 		}
 		return false;
+	}
+
+	/*! Whether the block is broken across pages with one line alone before or after the break. */
+	bool leavesALoneLine(const QTextBlock& block) const {
+		// the layout lays a block out when it is asked for its place
+		const double top = m_document.documentLayout()->blockBoundingRect(block).top();
+		const QTextLayout* layout = block.layout();
+		const int count = layout != nullptr ? layout->lineCount() : 0;
+		if (count < 2)
+			return false;
+		const int first = int((top + layout->lineAt(0).y()) / m_body.height());
+		int before = 0;
+		while (before < count && int((top + layout->lineAt(before).y()) / m_body.height()) == first)
+			++before;
+		return before < count && (before == 1 || count - before == 1);
 	}
 
 	/*! The page of every chapter heading, in document order. */
@@ -158,8 +178,8 @@ private:
 	QPointF			m_pageNumberPos;
 };
 
-/*! Lays the document out on the printer's pages: headings kept with their text and the
-	contents filled with the pages of the chapters. Answers the pages the contents list, or
+/*! Lays the document out on the printer's pages: headings kept with their text, no lone line of
+	a paragraph at a page break, and the contents filled with the pages of the chapters. Answers the pages the contents list, or
 	nothing when a picture is missing or the pages do not settle.
 */
 std::optional<QList<int>> layOut(QTextDocument& document, QPrinter& printer, const QString& html,
@@ -175,7 +195,7 @@ std::optional<QList<int>> layOut(QTextDocument& document, QPrinter& printer, con
 			return std::nullopt;
 		}
 		Pages layout(document, printer);
-		while (layout.keepHeadingsWithText()) {
+		while (layout.keepBlocksTogether()) {
 		}
 		const QList<int> found = layout.chapterPages();
 		if (found == pages)
