@@ -97,6 +97,16 @@ public:
     int                         m_status = S_Valid;
 
 private:
+    /*! A layer as the project file gives it, with what the file left uncertain about it. */
+    struct LayerAsRead {
+        int             index = 0;
+        MaterialLayer   layer;
+        int             materials = 0;  ///< "Material" elements
+        QString         unknown;        ///< the first element of another name
+        /*! A translated line for each uncertain thing, for the layer shown as `number` (from 1). */
+        QStringList faults(size_t number) const;
+    };
+
     /*! The faults of one layer, each line naming the layer. */
     QList<InputFault> layerFaults(size_t index) const;
 
