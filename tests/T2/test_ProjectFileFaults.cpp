@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 
 #include "CalculationFixtures.h"
@@ -300,6 +301,32 @@ TEST_F(ProjectFileFaults, SettingThePartGivesTheVerdictAgain)
 
     ASSERT_TRUE(open(replaced("<HeatFlowDirection>2<", "<HeatFlowDirection>99<")));
     document().m_projectInformation.m_heatFlowDirection = HeatFlowHorizontal;
+    Project::instance().setModified(Project::MT_Data);
+    EXPECT_TRUE(document().fileFaults().isEmpty());
+    EXPECT_EQ(document().m_calculation.m_results.m_glaserCondensateMass, m_intactResults.m_glaserCondensateMass);
+
+    // a value the file lacked: entering it on its side, or the period, is the correction
+    const struct {
+        const char* attribute;
+        std::function<void(AssessmentConditions&)> set;
+    } attributes[] = {
+        {"T_e", [](AssessmentConditions& c) { c.setSingleValue(VT_Temperature, PT_Condensation, false, -10); }},
+        {"alpha_i", [](AssessmentConditions& c) { c.setSingleValue(VT_SurfaceResistance, PT_Condensation, true, 0.13); }},
+        {"tT", [](AssessmentConditions& c) { c.setCondensationTime(60); }},
+    };
+    for (const auto& a : attributes) {
+        SCOPED_TRACE(a.attribute);
+        ASSERT_TRUE(open(withoutAttribute(a.attribute)));
+        a.set(document().m_inputData.m_assessmentConditions);
+        Project::instance().setModified(Project::MT_Data);
+        EXPECT_TRUE(document().fileFaults().isEmpty()) << document().fileFaults().join('\n').toStdString();
+        EXPECT_EQ(document().m_calculation.m_results.m_glaserCondensateMass, m_intactResults.m_glaserCondensateMass);
+    }
+
+    // a negative index put OSB inside: moving it back to its place confirms the order
+    ASSERT_TRUE(open(replaced("index=\"3\"", "index=\"-7\"")));
+    std::vector<MaterialLayer>& moved = document().m_inputData.m_layers;
+    std::rotate(moved.begin(), moved.begin() + 1, moved.begin() + 4);
     Project::instance().setModified(Project::MT_Data);
     EXPECT_TRUE(document().fileFaults().isEmpty());
     EXPECT_EQ(document().m_calculation.m_results.m_glaserCondensateMass, m_intactResults.m_glaserCondensateMass);

@@ -845,6 +845,57 @@ TEST_F(OpeningFaults, TheRemedyTheMessageNamesCorrectsTheFault) {
 	EXPECT_TRUE(verdictGiven());
 }
 
+// A value the file lacks, and a layer whose element name is damaged, are named on opening;
+// typing the outside temperature in the climate panel and changing the construction give the verdict.
+TEST_F(OpeningFaults, WhatTheFileLacksIsNamedAndSettingItGivesTheVerdict) {
+	const QString file = writeChanged("lacking.t2p", [](Document& d) {
+		d.m_inputData.m_assessmentConditions.setSingleValue(VT_Temperature, PT_Condensation, false, -10);
+	});
+	const QByteArray intact = fileContent(file);
+	{
+		QFile damaged(file);
+		ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+		damaged.write(QByteArray(intact).replace(" T_e=\"-10\"", " T_ex=\"-10\"")
+						  .replace("<Layer index=\"2\"", "<Layes index=\"2\"").replace("</Layer>\n        </Construction>",
+																					 "</Layes>\n        </Construction>"));
+	}
+	EXPECT_EQ(open(file, "lacking_attribute_and_layer"), FAULTS_INTRO +
+			  "The construction in the project file holds the unknown element 'Layes' where a layer is expected, so a "
+			  "layer may be missing: check the layers, then move or change a layer to confirm them.\n"
+			  "The project file does not give the outside climate in full (element 'Exterior'); it lacks: temperature of "
+			  "the condensation period (T_e). Defaults are shown instead. Set the outside climate in the climate panel.");
+	ASSERT_EQ(Project::instance().document()->m_inputData.m_layers.size(), 2u);
+	EXPECT_FALSE(verdictGiven());
+	T2Test::grabToPng(m_window.get(), "main_window_opened_lacking_attribute_and_layer");
+
+	// the defaults shown are those of a standard: choosing custom conditions for them, then
+	// typing the outside temperature in the climate panel
+	QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier,
+					  table()->visualRect(table()->model()->index(0, 3)).center());
+	QComboBox* standards = m_window->findChild<QComboBox*>("comboBoxAssessmentType");
+	ASSERT_TRUE(standards->isVisible());
+	standards->setFocus(Qt::MouseFocusReason);
+	QTest::keyClick(standards, Qt::Key_Home);
+	ASSERT_EQ(standards->currentData().toInt(), int(AssessmentConditions::ST_Custom));
+	QLineEdit* temperature = m_window->findChild<QLineEdit*>("lineEditClimateT");
+	ASSERT_TRUE(temperature->isEnabled());
+	QTest::mouseClick(temperature, Qt::LeftButton, Qt::NoModifier, QPoint(5, temperature->height() / 2));
+	QTest::keyClick(temperature, Qt::Key_A, Qt::ControlModifier);
+	QTest::keyClicks(temperature, "-7");
+	QTest::keyClick(temperature, Qt::Key_Return);
+	const Document& document = *Project::instance().document();
+	EXPECT_EQ(document.m_inputData.m_assessmentConditions.condensationOutsideCond().m_temperature, -7);
+	EXPECT_EQ(document.fileFaults().size(), 1);		// the construction is not looked at yet
+	EXPECT_FALSE(verdictGiven());
+
+	// a change of the construction, the user having looked at it, confirms the layers
+	table()->setCurrentCell(0, 2);
+	action("actionRemoveLayer")->trigger();
+	ASSERT_EQ(document.m_inputData.m_layers.size(), 1u);
+	EXPECT_TRUE(document.fileFaults().isEmpty());
+	EXPECT_TRUE(verdictGiven());
+}
+
 // The message reads in the window's language, the menu entries it names as the menus show them.
 TEST_F(OpeningFaults, TheMessageSpeaksTheWindowsLanguage) {
 	const QString file = writeChanged("two_remedies.t2p", [](Document& d) {
