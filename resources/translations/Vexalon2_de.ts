@@ -1605,7 +1605,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>FileAccess</name>
     <message>
-        <location filename="../../src/core/T2_FileAccess.cpp" line="+20"/>
+        <location filename="../../src/core/T2_FileAccess.cpp" line="+21"/>
         <source>The file does not exist.</source>
         <translation>Die Datei existiert nicht.</translation>
     </message>
@@ -1618,6 +1618,11 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <location line="+2"/>
         <source>The file name is a symbolic link that leads back to itself.</source>
         <translation>Der Dateiname ist eine symbolische Verknüpfung, die auf sich selbst zurückführt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file name is too long for the file system.</source>
+        <translation>Der Dateiname ist für das Dateisystem zu lang.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1635,7 +1640,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Die Datei ist größer als %L1 MB, mehr als jedes Projekt, jede Materialliste und jede Datenbank umfasst: Sie ist beschädigt oder von anderer Art und wird nicht gelesen.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
+        <source>The file name is a symbolic link to &apos;%1&apos;, whose folder does not exist.</source>
+        <translation>Der Dateiname ist eine symbolische Verknüpfung auf „%1“; der Zielordner existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The file is write-protected: you have no permission to change it.</source>
         <translation>Die Datei ist schreibgeschützt: Sie haben keine Berechtigung, sie zu ändern.</translation>
     </message>
@@ -4124,7 +4134,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>„%1“ ist ein Ordner.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>You have no permission to write into the folder &apos;%1&apos;, or it is write-protected.</source>
         <translation>Sie haben keine Berechtigung, in den Ordner „%1“ zu schreiben, oder er ist schreibgeschützt.</translation>
     </message>

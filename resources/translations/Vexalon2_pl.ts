@@ -1605,7 +1605,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>FileAccess</name>
     <message>
-        <location filename="../../src/core/T2_FileAccess.cpp" line="+20"/>
+        <location filename="../../src/core/T2_FileAccess.cpp" line="+21"/>
         <source>The file does not exist.</source>
         <translation>Plik nie istnieje.</translation>
     </message>
@@ -1618,6 +1618,11 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <location line="+2"/>
         <source>The file name is a symbolic link that leads back to itself.</source>
         <translation>Nazwa pliku jest dowiązaniem symbolicznym, które prowadzi z powrotem do siebie.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file name is too long for the file system.</source>
+        <translation>Nazwa pliku jest za długa dla systemu plików.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1635,7 +1640,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Plik jest większy niż %L1 MB, więcej niż zajmuje jakikolwiek projekt, lista materiałów lub baza danych: jest uszkodzony lub innego rodzaju i nie zostanie wczytany.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
+        <source>The file name is a symbolic link to &apos;%1&apos;, whose folder does not exist.</source>
+        <translation>Nazwa pliku jest dowiązaniem symbolicznym do „%1”; folder docelowy nie istnieje.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The file is write-protected: you have no permission to change it.</source>
         <translation>Plik jest chroniony przed zapisem: nie masz uprawnień do jego zmiany.</translation>
     </message>
@@ -4124,7 +4134,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>„%1” jest folderem.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>You have no permission to write into the folder &apos;%1&apos;, or it is write-protected.</source>
         <translation>Nie masz uprawnień do zapisu w folderze „%1” lub jest on chroniony przed zapisem.</translation>
     </message>

@@ -191,6 +191,50 @@ TEST_F(MainWindowFileFlows, FailedSaveSaysWhy) {
 		expectFailure(device, "It is a folder, a pipe or a device, not a regular file.");
 		EXPECT_TRUE(T2Test::isCharacterDevice(device)) << "the device was replaced by a file";
 	}
+	{
+		SCOPED_TRACE("link into a folder that does not exist");
+		const QString dangling = path("dangling.t2p");
+		ASSERT_TRUE(QFile::link(path("gone/wall.t2p"), dangling));
+		expectFailure(dangling, QString("The file name is a symbolic link to '%1', whose folder does not exist.")
+									.arg(path("gone/wall.t2p")));
+	}
+	{
+		SCOPED_TRACE("link loop");
+		const QString loop = path("loop.t2p");
+		ASSERT_TRUE(QFile::link(loop, loop));
+		expectFailure(loop, "The file name is a symbolic link that leads back to itself.");
+		EXPECT_TRUE(QFileInfo(loop).isSymLink()) << "the link was replaced by a file";
+	}
+	{
+		SCOPED_TRACE("name too long");
+		expectFailure(path(QString(300, 'a') + ".t2p"), "The file name is too long for the file system.");
+	}
+}
+
+// The reason a save failed reads in the window's language, also where the system has one of its own.
+TEST_F(MainWindowFileFlows, FailedSaveReasonInTheUsersLanguage) {
+	const std::pair<const char*, const char*> reasons[] = {
+		{"de", "Der Dateiname ist für das Dateisystem zu lang."},
+		{"pl", "Nazwa pliku jest za długa dla systemu plików."},
+	};
+	for (const auto& [language, reason] : reasons) {
+		SCOPED_TRACE(language);
+		LanguageScope scope(language);
+		m_window.reset(new MainWindow(nullptr));
+		openProject();
+		QString message;
+		DialogScript script;
+		script.dialog("QMessageBox", [&](QWidget* dialog) {
+			message = static_cast<QMessageBox*>(dialog)->text();
+			T2Test::grabToPng(dialog, QString("save_failed_name_too_long_%1").arg(language));
+			static_cast<QMessageBox*>(dialog)->button(QMessageBox::Ok)->click();
+		});
+		EXPECT_EQ(m_window->saveProject(path(QString(300, 'a') + ".t2p")), 1);
+		script.verify();
+		EXPECT_TRUE(message.endsWith("\n\n" + QString::fromUtf8(reason))) << message.toStdString();
+		resetProject();
+		m_window.reset();
+	}
 }
 
 // Save as onto a pipe, answering Yes to the question whether to replace it: the save is
