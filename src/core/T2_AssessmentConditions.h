@@ -115,11 +115,13 @@ public:
     void writeXML(QXmlStreamWriter& writer) const;
     /*! Reads the element "Climate" the reader stands on and re-detects the
         standard; false when a value is out of range (the values are kept).
-        "Interior" and "Exterior" count as set parts.
+        "Interior" and "Exterior" count as set parts when the file gives each once,
+        with every attribute but the evaporation-period coefficient older files lack.
     */
     bool readXMLClimate(QXmlStreamReader& reader);
     /*! Reads the element "Options" the reader stands on and re-detects the
-        standard; false when a period length is not above 0. The periods count as set.
+        standard; false when a period length is not above 0. The periods count as set
+        when the file gives both lengths, once.
     */
     bool readXMLOptions(QXmlStreamReader& reader);
 

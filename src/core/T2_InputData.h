@@ -77,8 +77,11 @@ public:
     */
     void readXML(QXmlStreamReader& reader);
     /*! Reads the children of the element "Construction" the reader stands on
-        and replaces the layers, ordered by their index (equal ones in file order,
-        which is uncertain). More than MAX_LAYERS layers are a reader error.
+        and replaces the layers, ordered by their index (equal ones in file order).
+        What leaves the layers uncertain is kept as fileFaults(): equal or negative
+        indices, indices against the file order, an element that is no layer, a layer
+        with an unknown element in place of its material or with several materials.
+        More than MAX_LAYERS layers are a reader error.
     */
     void readConstructionData(QXmlStreamReader& reader);
 
