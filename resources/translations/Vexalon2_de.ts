@@ -71,7 +71,32 @@
 <context>
     <name>AssessmentConditions</name>
     <message>
-        <location filename="../../src/core/T2_AssessmentConditions.cpp" line="+108"/>
+        <location filename="../../src/core/T2_AssessmentConditions.cpp" line="+88"/>
+        <source>temperature of the condensation period</source>
+        <translation>Temperatur der Tauperiode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>relative humidity of the condensation period</source>
+        <translation>relative Luftfeuchte der Tauperiode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>heat transfer coefficient</source>
+        <translation>Wärmeübergangskoeffizient</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>temperature of the evaporation period</source>
+        <translation>Temperatur der Verdunstungsperiode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>relative humidity of the evaporation period</source>
+        <translation>relative Luftfeuchte der Verdunstungsperiode</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Custom conditions</source>
         <translation>Benutzerdefinierte Randbedingungen</translation>
     </message>
@@ -166,9 +191,19 @@
         <translation>Dauer der Verdunstungsperiode: %1 muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>The project file has no inside climate (element &apos;Interior&apos;): the inside values shown are defaults. Set the inside climate in the climate panel.</source>
         <translation>Die Projektdatei enthält kein Innenklima (Element „Interior“): Die angezeigten Innenwerte sind Standardwerte. Legen Sie das Innenklima im Klimabereich fest.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The project file does not give the inside climate in full (element &apos;Interior&apos;); it lacks: %1. Defaults are shown instead. Set the inside climate in the climate panel.</source>
+        <translation>Die Projektdatei enthält das Innenklima nicht vollständig (Element „Interior“); es fehlt: %1. Stattdessen werden Standardwerte angezeigt. Legen Sie das Innenklima im Klimabereich fest.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The project file gives the inside climate %L1 times (element &apos;Interior&apos;); only the last one is shown: check it, then set the inside climate in the climate panel.</source>
+        <translation>Die Projektdatei enthält das Innenklima %L1-mal (Element „Interior“); nur das letzte wird angezeigt: Prüfen Sie es und legen Sie dann das Innenklima im Klimabereich fest.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -176,9 +211,44 @@
         <translation>Die Projektdatei enthält kein Außenklima (Element „Exterior“): Die angezeigten Außenwerte sind Standardwerte. Legen Sie das Außenklima im Klimabereich fest.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The project file does not give the outside climate in full (element &apos;Exterior&apos;); it lacks: %1. Defaults are shown instead. Set the outside climate in the climate panel.</source>
+        <translation>Die Projektdatei enthält das Außenklima nicht vollständig (Element „Exterior“); es fehlt: %1. Stattdessen werden Standardwerte angezeigt. Legen Sie das Außenklima im Klimabereich fest.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The project file gives the outside climate %L1 times (element &apos;Exterior&apos;); only the last one is shown: check it, then set the outside climate in the climate panel.</source>
+        <translation>Die Projektdatei enthält das Außenklima %L1-mal (Element „Exterior“); nur das letzte wird angezeigt: Prüfen Sie es und legen Sie dann das Außenklima im Klimabereich fest.</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>The project file has no period lengths (element &apos;Options&apos;): the lengths shown are defaults. Set them with the assessment standard or as custom conditions.</source>
         <translation>Die Projektdatei enthält keine Periodendauern (Element „Options“): Die angezeigten Dauern sind Standardwerte. Legen Sie sie über das Nachweisverfahren oder als benutzerdefinierte Randbedingungen fest.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The project file does not give the period lengths in full (element &apos;Options&apos;); it lacks: %1. Defaults are shown instead. Set them with the assessment standard or as custom conditions.</source>
+        <translation>Die Projektdatei enthält die Periodendauern nicht vollständig (Element „Options“); es fehlt: %1. Stattdessen werden Standardwerte angezeigt. Legen Sie sie über das Nachweisverfahren oder als benutzerdefinierte Randbedingungen fest.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The project file gives the period lengths %L1 times (element &apos;Options&apos;); only the last ones are shown: check them, then set them with the assessment standard or as custom conditions.</source>
+        <translation>Die Projektdatei enthält die Periodendauern %L1-mal (Element „Options“); nur die letzten werden angezeigt: Prüfen Sie sie und legen Sie sie dann über das Nachweisverfahren oder als benutzerdefinierte Randbedingungen fest.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The project file holds %L1 climates (element &apos;Climate&apos;); the values read last are shown: check them, then set the inside and outside climate in the climate panel.</source>
+        <translation>Die Projektdatei enthält %L1 Klimata (Element „Climate“); angezeigt werden die zuletzt gelesenen Werte: Prüfen Sie sie und legen Sie dann das Innen- und das Außenklima im Klimabereich fest.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>length of the condensation period</source>
+        <translation>Dauer der Tauperiode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>length of the evaporation period</source>
+        <translation>Dauer der Verdunstungsperiode</translation>
     </message>
 </context>
 <context>
@@ -243,7 +313,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../../src/core/T2_Calculation.cpp" line="+299"/>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+300"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
         <translation>Ungültige Wasserdampf-Diffusionswiderstandszahl µ %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
@@ -258,7 +328,12 @@
         <translation>Fehler in der Glaser-Berechnung.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
+        <source>The project file gives the heat-flow direction more than once (element &apos;HeatFlowDirection&apos;): choose upwards, downwards or horizontal in the toolbar.</source>
+        <translation>Die Projektdatei enthält die Wärmestromrichtung mehrfach (Element „HeatFlowDirection“): Wählen Sie in der Werkzeugleiste aufwärts, abwärts oder horizontal.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The project file gives no valid heat-flow direction: choose upwards, downwards or horizontal in the toolbar.</source>
         <translation>Die Projektdatei enthält keine gültige Wärmestromrichtung: Wählen Sie in der Werkzeugleiste aufwärts, abwärts oder horizontal.</translation>
     </message>
@@ -1530,7 +1605,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>FileAccess</name>
     <message>
-        <location filename="../../src/core/T2_FileAccess.cpp" line="+20"/>
+        <location filename="../../src/core/T2_FileAccess.cpp" line="+21"/>
         <source>The file does not exist.</source>
         <translation>Die Datei existiert nicht.</translation>
     </message>
@@ -1543,6 +1618,11 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <location line="+2"/>
         <source>The file name is a symbolic link that leads back to itself.</source>
         <translation>Der Dateiname ist eine symbolische Verknüpfung, die auf sich selbst zurückführt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file name is too long for the file system.</source>
+        <translation>Der Dateiname ist für das Dateisystem zu lang.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1560,7 +1640,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Die Datei ist größer als %L1 MB, mehr als jedes Projekt, jede Materialliste und jede Datenbank umfasst: Sie ist beschädigt oder von anderer Art und wird nicht gelesen.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
+        <source>The file name is a symbolic link to &apos;%1&apos;, whose folder does not exist.</source>
+        <translation>Der Dateiname ist eine symbolische Verknüpfung auf „%1“; der Zielordner existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The file is write-protected: you have no permission to change it.</source>
         <translation>Die Datei ist schreibgeschützt: Sie haben keine Berechtigung, sie zu ändern.</translation>
     </message>
@@ -1709,7 +1794,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>InputData</name>
     <message>
-        <location filename="../../src/core/T2_InputData.cpp" line="+28"/>
+        <location filename="../../src/core/T2_InputData.cpp" line="+29"/>
         <source>The construction has more than %L1 layers, more than any construction has: the file is damaged.</source>
         <translation>Die Konstruktion hat mehr als %L1 Schichten, mehr als jede Konstruktion hat: Die Datei ist beschädigt.</translation>
     </message>
@@ -1739,7 +1824,22 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Fehler beim Lesen des Parameters „RelHum“!</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+32"/>
+        <source>Layer %1 has the negative index %2 in the project file, so its place is uncertain: check the order of the layers, then move or change a layer to confirm it.</source>
+        <translation>Die Schicht %1 hat in der Projektdatei den negativen Index %2, daher ist ihre Lage unsicher: Prüfen Sie die Reihenfolge der Schichten und verschieben oder ändern Sie dann eine Schicht, um sie zu bestätigen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Layer %1 has no material in the project file (element &apos;Material&apos;) but the unknown element &apos;%2&apos;: check its material, then change the layer to confirm it.</source>
+        <translation>Die Schicht %1 hat in der Projektdatei kein Material (Element „Material“), sondern das unbekannte Element „%2“: Prüfen Sie ihr Material und ändern Sie dann die Schicht, um es zu bestätigen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Layer %1 has %2 materials in the project file (element &apos;Material&apos;); only the last one is shown: check it, then change the layer to confirm it.</source>
+        <translation>Die Schicht %1 hat in der Projektdatei %2 Materialien (Element „Material“); nur das letzte wird angezeigt: Prüfen Sie es und ändern Sie dann die Schicht, um es zu bestätigen.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Layer %1 &apos;%2&apos;: </source>
         <translation>Schicht %1 &apos;%2&apos;: </translation>
     </message>
@@ -1799,7 +1899,17 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Die Projektdatei enthält %L1 Konstruktionen; nur die letzte wird angezeigt: Prüfen Sie ihre Schichten und verschieben oder ändern Sie dann eine Schicht, um sie zu bestätigen.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+17"/>
+        <source>The construction in the project file holds the unknown element &apos;%1&apos; where a layer is expected, so a layer may be missing: check the layers, then move or change a layer to confirm them.</source>
+        <translation>Die Konstruktion in der Projektdatei enthält das unbekannte Element „%1“, wo eine Schicht erwartet wird; daher fehlt möglicherweise eine Schicht: Prüfen Sie die Schichten und verschieben oder ändern Sie dann eine Schicht, um sie zu bestätigen.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The layer indices in the project file contradict the order of the layers in the file; the layers are shown by their indices, which is uncertain: check the order, then move or change a layer to confirm it.</source>
+        <translation>Die Schichtindizes in der Projektdatei widersprechen der Reihenfolge der Schichten in der Datei; die Schichten werden nach ihren Indizes angezeigt, was unsicher ist: Prüfen Sie die Reihenfolge und verschieben oder ändern Sie dann eine Schicht, um sie zu bestätigen.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>More than four climate conditions!</source>
         <translation>Mehr als vier Klimarandbedingungen!</translation>
     </message>
@@ -4024,7 +4134,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>„%1“ ist ein Ordner.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>You have no permission to write into the folder &apos;%1&apos;, or it is write-protected.</source>
         <translation>Sie haben keine Berechtigung, in den Ordner „%1“ zu schreiben, oder er ist schreibgeschützt.</translation>
     </message>

@@ -71,7 +71,32 @@
 <context>
     <name>AssessmentConditions</name>
     <message>
-        <location filename="../../src/core/T2_AssessmentConditions.cpp" line="+108"/>
+        <location filename="../../src/core/T2_AssessmentConditions.cpp" line="+88"/>
+        <source>temperature of the condensation period</source>
+        <translation>temperatura w okresie kondensacji</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>relative humidity of the condensation period</source>
+        <translation>wilgotność względna w okresie kondensacji</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>heat transfer coefficient</source>
+        <translation>współczynnik przejmowania ciepła</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>temperature of the evaporation period</source>
+        <translation>temperatura w okresie odparowania</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>relative humidity of the evaporation period</source>
+        <translation>wilgotność względna w okresie odparowania</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Custom conditions</source>
         <translation>Warunki własne</translation>
     </message>
@@ -166,9 +191,19 @@
         <translation>Długość okresu odparowania: %1 musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>The project file has no inside climate (element &apos;Interior&apos;): the inside values shown are defaults. Set the inside climate in the climate panel.</source>
         <translation>Plik projektu nie zawiera klimatu wewnętrznego (element „Interior”): wyświetlane wartości wewnętrzne są domyślne. Ustaw klimat wewnętrzny w panelu klimatu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The project file does not give the inside climate in full (element &apos;Interior&apos;); it lacks: %1. Defaults are shown instead. Set the inside climate in the climate panel.</source>
+        <translation>Plik projektu nie zawiera pełnego klimatu wewnętrznego (element „Interior”); brakuje: %1. Zamiast tego wyświetlane są wartości domyślne. Ustaw klimat wewnętrzny w panelu klimatu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The project file gives the inside climate %L1 times (element &apos;Interior&apos;); only the last one is shown: check it, then set the inside climate in the climate panel.</source>
+        <translation>Plik projektu zawiera klimat wewnętrzny %L1 razy (element „Interior”); wyświetlany jest tylko ostatni: sprawdź go, a następnie ustaw klimat wewnętrzny w panelu klimatu.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -176,9 +211,44 @@
         <translation>Plik projektu nie zawiera klimatu zewnętrznego (element „Exterior”): wyświetlane wartości zewnętrzne są domyślne. Ustaw klimat zewnętrzny w panelu klimatu.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The project file does not give the outside climate in full (element &apos;Exterior&apos;); it lacks: %1. Defaults are shown instead. Set the outside climate in the climate panel.</source>
+        <translation>Plik projektu nie zawiera pełnego klimatu zewnętrznego (element „Exterior”); brakuje: %1. Zamiast tego wyświetlane są wartości domyślne. Ustaw klimat zewnętrzny w panelu klimatu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The project file gives the outside climate %L1 times (element &apos;Exterior&apos;); only the last one is shown: check it, then set the outside climate in the climate panel.</source>
+        <translation>Plik projektu zawiera klimat zewnętrzny %L1 razy (element „Exterior”); wyświetlany jest tylko ostatni: sprawdź go, a następnie ustaw klimat zewnętrzny w panelu klimatu.</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>The project file has no period lengths (element &apos;Options&apos;): the lengths shown are defaults. Set them with the assessment standard or as custom conditions.</source>
         <translation>Plik projektu nie zawiera długości okresów (element „Options”): wyświetlane długości są domyślne. Ustaw je, wybierając metodę oceny, lub jako warunki własne.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The project file does not give the period lengths in full (element &apos;Options&apos;); it lacks: %1. Defaults are shown instead. Set them with the assessment standard or as custom conditions.</source>
+        <translation>Plik projektu nie zawiera pełnych długości okresów (element „Options”); brakuje: %1. Zamiast tego wyświetlane są wartości domyślne. Ustaw je, wybierając metodę oceny, lub jako warunki własne.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The project file gives the period lengths %L1 times (element &apos;Options&apos;); only the last ones are shown: check them, then set them with the assessment standard or as custom conditions.</source>
+        <translation>Plik projektu zawiera długości okresów %L1 razy (element „Options”); wyświetlane są tylko ostatnie: sprawdź je, a następnie ustaw je, wybierając metodę oceny, lub jako warunki własne.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The project file holds %L1 climates (element &apos;Climate&apos;); the values read last are shown: check them, then set the inside and outside climate in the climate panel.</source>
+        <translation>Plik projektu zawiera klimaty w liczbie %L1 (element „Climate”); wyświetlane są wartości odczytane jako ostatnie: sprawdź je, a następnie ustaw klimat wewnętrzny i zewnętrzny w panelu klimatu.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>length of the condensation period</source>
+        <translation>długość okresu kondensacji</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>length of the evaporation period</source>
+        <translation>długość okresu odparowania</translation>
     </message>
 </context>
 <context>
@@ -243,7 +313,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../../src/core/T2_Calculation.cpp" line="+299"/>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+300"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
         <translation>Nieprawidłowy współczynnik oporu dyfuzyjnego µ %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
@@ -258,7 +328,12 @@
         <translation>Błąd w obliczeniu metodą Glasera.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
+        <source>The project file gives the heat-flow direction more than once (element &apos;HeatFlowDirection&apos;): choose upwards, downwards or horizontal in the toolbar.</source>
+        <translation>Plik projektu zawiera kierunek strumienia ciepła więcej niż raz (element „HeatFlowDirection”): wybierz na pasku narzędzi w górę, w dół lub poziomo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The project file gives no valid heat-flow direction: choose upwards, downwards or horizontal in the toolbar.</source>
         <translation>Plik projektu nie zawiera prawidłowego kierunku strumienia ciepła: wybierz na pasku narzędzi w górę, w dół lub poziomo.</translation>
     </message>
@@ -1530,7 +1605,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>FileAccess</name>
     <message>
-        <location filename="../../src/core/T2_FileAccess.cpp" line="+20"/>
+        <location filename="../../src/core/T2_FileAccess.cpp" line="+21"/>
         <source>The file does not exist.</source>
         <translation>Plik nie istnieje.</translation>
     </message>
@@ -1543,6 +1618,11 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <location line="+2"/>
         <source>The file name is a symbolic link that leads back to itself.</source>
         <translation>Nazwa pliku jest dowiązaniem symbolicznym, które prowadzi z powrotem do siebie.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file name is too long for the file system.</source>
+        <translation>Nazwa pliku jest za długa dla systemu plików.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1560,7 +1640,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Plik jest większy niż %L1 MB, więcej niż zajmuje jakikolwiek projekt, lista materiałów lub baza danych: jest uszkodzony lub innego rodzaju i nie zostanie wczytany.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
+        <source>The file name is a symbolic link to &apos;%1&apos;, whose folder does not exist.</source>
+        <translation>Nazwa pliku jest dowiązaniem symbolicznym do „%1”; folder docelowy nie istnieje.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The file is write-protected: you have no permission to change it.</source>
         <translation>Plik jest chroniony przed zapisem: nie masz uprawnień do jego zmiany.</translation>
     </message>
@@ -1709,7 +1794,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>InputData</name>
     <message>
-        <location filename="../../src/core/T2_InputData.cpp" line="+28"/>
+        <location filename="../../src/core/T2_InputData.cpp" line="+29"/>
         <source>The construction has more than %L1 layers, more than any construction has: the file is damaged.</source>
         <translation>Przegroda ma więcej niż %L1 warstw, więcej niż ma jakakolwiek przegroda: plik jest uszkodzony.</translation>
     </message>
@@ -1739,7 +1824,22 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Błąd odczytu parametru „RelHum”!</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+32"/>
+        <source>Layer %1 has the negative index %2 in the project file, so its place is uncertain: check the order of the layers, then move or change a layer to confirm it.</source>
+        <translation>Warstwa %1 ma w pliku projektu ujemny indeks %2, więc jej położenie jest niepewne: sprawdź kolejność warstw, a następnie przesuń lub zmień warstwę, aby ją potwierdzić.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Layer %1 has no material in the project file (element &apos;Material&apos;) but the unknown element &apos;%2&apos;: check its material, then change the layer to confirm it.</source>
+        <translation>Warstwa %1 nie ma w pliku projektu materiału (element „Material”), lecz nieznany element „%2”: sprawdź jej materiał, a następnie zmień warstwę, aby go potwierdzić.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Layer %1 has %2 materials in the project file (element &apos;Material&apos;); only the last one is shown: check it, then change the layer to confirm it.</source>
+        <translation>Warstwa %1 ma w pliku projektu materiały w liczbie %2 (element „Material”); wyświetlany jest tylko ostatni: sprawdź go, a następnie zmień warstwę, aby go potwierdzić.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Layer %1 &apos;%2&apos;: </source>
         <translation>Warstwa %1 &apos;%2&apos;: </translation>
     </message>
@@ -1799,7 +1899,17 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Plik projektu zawiera przegrody w liczbie %L1; wyświetlana jest tylko ostatnia: sprawdź jej warstwy, a następnie przesuń lub zmień warstwę, aby je potwierdzić.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+17"/>
+        <source>The construction in the project file holds the unknown element &apos;%1&apos; where a layer is expected, so a layer may be missing: check the layers, then move or change a layer to confirm them.</source>
+        <translation>Przegroda w pliku projektu zawiera nieznany element „%1” w miejscu warstwy, więc może brakować warstwy: sprawdź warstwy, a następnie przesuń lub zmień warstwę, aby je potwierdzić.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The layer indices in the project file contradict the order of the layers in the file; the layers are shown by their indices, which is uncertain: check the order, then move or change a layer to confirm it.</source>
+        <translation>Indeksy warstw w pliku projektu są sprzeczne z kolejnością warstw w pliku; warstwy są wyświetlane według indeksów, co jest niepewne: sprawdź kolejność, a następnie przesuń lub zmień warstwę, aby ją potwierdzić.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>More than four climate conditions!</source>
         <translation>Więcej niż cztery warunki klimatyczne!</translation>
     </message>
@@ -4024,7 +4134,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>„%1” jest folderem.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>You have no permission to write into the folder &apos;%1&apos;, or it is write-protected.</source>
         <translation>Nie masz uprawnień do zapisu w folderze „%1” lub jest on chroniony przed zapisem.</translation>
     </message>

@@ -69,17 +69,32 @@ double resistanceFromCoefficient(double alpha)
     return std::round(resistance * scale) / scale;
 }
 
+// Reads an attribute that every version of the file writes; an absent one is noted in
+// `lacking` by what it holds and its name, and the value keeps its default.
+void readRequired(QXmlStreamReader& reader, const QString& name, double& value, const char* what,
+                  QStringList& lacking)
+{
+    if (!reader.hasError() && !reader.attributes().hasAttribute(name))
+        lacking << QString("%1 (%2)").arg(AssessmentConditions::tr(what), name);
+    readDoubleAttribute(reader, name, value);
+}
+
 // False when a value is out of range; the values are stored as read.
 bool readXMLSide(QXmlStreamReader& reader, const QString& suffix,
-                 BoundaryCondition& condensation, BoundaryCondition& evaporation)
+                 BoundaryCondition& condensation, BoundaryCondition& evaporation, QStringList& lacking)
 {
     double alpha = 1 / condensation.m_surfaceResistance;
-    readDoubleAttribute(reader, "T_" + suffix, condensation.m_temperature);
-    readDoubleAttribute(reader, "rh_" + suffix, condensation.m_relativeHumidity);
-    readDoubleAttribute(reader, "alpha_" + suffix, alpha);
+    readRequired(reader, "T_" + suffix, condensation.m_temperature,
+                 QT_TRANSLATE_NOOP("AssessmentConditions", "temperature of the condensation period"), lacking);
+    readRequired(reader, "rh_" + suffix, condensation.m_relativeHumidity,
+                 QT_TRANSLATE_NOOP("AssessmentConditions", "relative humidity of the condensation period"), lacking);
+    readRequired(reader, "alpha_" + suffix, alpha,
+                 QT_TRANSLATE_NOOP("AssessmentConditions", "heat transfer coefficient"), lacking);
     condensation.m_surfaceResistance = resistanceFromCoefficient(alpha);
-    readDoubleAttribute(reader, "T_" + suffix + "_summer", evaporation.m_temperature);
-    readDoubleAttribute(reader, "rh_" + suffix + "_summer", evaporation.m_relativeHumidity);
+    readRequired(reader, "T_" + suffix + "_summer", evaporation.m_temperature,
+                 QT_TRANSLATE_NOOP("AssessmentConditions", "temperature of the evaporation period"), lacking);
+    readRequired(reader, "rh_" + suffix + "_summer", evaporation.m_relativeHumidity,
+                 QT_TRANSLATE_NOOP("AssessmentConditions", "relative humidity of the evaporation period"), lacking);
     // Files of earlier versions lack it; every standard uses the condensation value then.
     double alphaSummer = alpha;
     readDoubleAttribute(reader, "alpha_" + suffix + "_summer", alphaSummer);
@@ -349,16 +364,46 @@ bool AssessmentConditions::isEqual(const AssessmentConditions& other) const
 
 QStringList AssessmentConditions::missingPartFaults() const
 {
+    // per part: left out, given in part, or given more than once
+    struct PartTexts { Part part; const char* none; const char* lacking; const char* repeated; };
+    static const PartTexts texts[PI_Count] = {
+        {P_Inside,
+         QT_TR_NOOP("The project file has no inside climate (element 'Interior'): the inside values shown are "
+                    "defaults. Set the inside climate in the climate panel."),
+         QT_TR_NOOP("The project file does not give the inside climate in full (element 'Interior'); it lacks: %1. "
+                    "Defaults are shown instead. Set the inside climate in the climate panel."),
+         QT_TR_NOOP("The project file gives the inside climate %L1 times (element 'Interior'); only the last one is "
+                    "shown: check it, then set the inside climate in the climate panel.")},
+        {P_Outside,
+         QT_TR_NOOP("The project file has no outside climate (element 'Exterior'): the outside values shown are "
+                    "defaults. Set the outside climate in the climate panel."),
+         QT_TR_NOOP("The project file does not give the outside climate in full (element 'Exterior'); it lacks: %1. "
+                    "Defaults are shown instead. Set the outside climate in the climate panel."),
+         QT_TR_NOOP("The project file gives the outside climate %L1 times (element 'Exterior'); only the last one is "
+                    "shown: check it, then set the outside climate in the climate panel.")},
+        {P_Periods,
+         QT_TR_NOOP("The project file has no period lengths (element 'Options'): the lengths shown are defaults. "
+                    "Set them with the assessment standard or as custom conditions."),
+         QT_TR_NOOP("The project file does not give the period lengths in full (element 'Options'); it lacks: %1. "
+                    "Defaults are shown instead. Set them with the assessment standard or as custom conditions."),
+         QT_TR_NOOP("The project file gives the period lengths %L1 times (element 'Options'); only the last ones are "
+                    "shown: check them, then set them with the assessment standard or as custom conditions.")},
+    };
     QStringList faults;
-    if (m_missingParts & P_Inside)
-        faults << tr("The project file has no inside climate (element 'Interior'): the inside values shown are "
-                     "defaults. Set the inside climate in the climate panel.");
-    if (m_missingParts & P_Outside)
-        faults << tr("The project file has no outside climate (element 'Exterior'): the outside values shown are "
-                     "defaults. Set the outside climate in the climate panel.");
-    if (m_missingParts & P_Periods)
-        faults << tr("The project file has no period lengths (element 'Options'): the lengths shown are defaults. "
-                     "Set them with the assessment standard or as custom conditions.");
+    // several climates stand for both sides, as long as either is not set again
+    if (m_climatesRead > 1 && (m_missingParts & (P_Inside | P_Outside)))
+        faults << tr("The project file holds %L1 climates (element 'Climate'); the values read last are shown: "
+                     "check them, then set the inside and outside climate in the climate panel.").arg(m_climatesRead);
+    for (int i = 0; i < PI_Count; ++i) {
+        if (!(m_missingParts & texts[i].part))
+            continue;
+        if (m_elementsRead[i] == 0)
+            faults << tr(texts[i].none);
+        else if (m_elementsRead[i] > 1 && m_climatesRead <= 1)
+            faults << tr(texts[i].repeated).arg(m_elementsRead[i]);
+        if (!m_lackingAttributes[i].isEmpty())
+            faults << tr(texts[i].lacking).arg(m_lackingAttributes[i].join(", "));
+    }
     return faults;
 }
 
@@ -376,33 +421,51 @@ void AssessmentConditions::writeXML(QXmlStreamWriter& writer) const
 
 bool AssessmentConditions::readXMLClimate(QXmlStreamReader& reader)
 {
+    ++m_climatesRead;
     bool valid = true;
     while (reader.readNextStartElement()) {
-        if (reader.name() == QLatin1String("Interior")) {
-            valid = readXMLSide(reader, "i", m_condensationInsideCond, m_evaporationInsideCond) && valid;
-            m_missingParts &= ~P_Inside;
-        }
-        else if (reader.name() == QLatin1String("Exterior")) {
-            valid = readXMLSide(reader, "e", m_condensationOutsideCond, m_evaporationOutsideCond) && valid;
-            m_missingParts &= ~P_Outside;
+        const bool inside = reader.name() == QLatin1String("Interior");
+        if (inside || reader.name() == QLatin1String("Exterior")) {
+            QStringList lacking;
+            valid = (inside ? readXMLSide(reader, "i", m_condensationInsideCond, m_evaporationInsideCond, lacking)
+                            : readXMLSide(reader, "e", m_condensationOutsideCond, m_evaporationOutsideCond, lacking))
+                && valid;
+            noteRead(inside ? PI_Inside : PI_Outside, lacking);
         }
         else {
             readUnknownElement(reader);
         }
     }
+    if (m_climatesRead > 1)
+        m_missingParts |= P_Inside | P_Outside;
     m_type = detectType();
     return valid;
 }
 
 bool AssessmentConditions::readXMLOptions(QXmlStreamReader& reader)
 {
-    readDoubleAttribute(reader, "tT", m_condensationTime);
-    readDoubleAttribute(reader, "tT_summer", m_evaporationTime);
+    QStringList lacking;
+    readRequired(reader, "tT", m_condensationTime,
+                 QT_TRANSLATE_NOOP("AssessmentConditions", "length of the condensation period"), lacking);
+    readRequired(reader, "tT_summer", m_evaporationTime,
+                 QT_TRANSLATE_NOOP("AssessmentConditions", "length of the evaporation period"), lacking);
     readUntilEndElement(reader);
-    m_missingParts &= ~P_Periods;
+    noteRead(PI_Periods, lacking);
     m_type = detectType();
     return inputRange(IQ_PeriodLength).contains(m_condensationTime)
         && inputRange(IQ_PeriodLength).contains(m_evaporationTime);
+}
+
+void AssessmentConditions::noteRead(PartIndex index, const QStringList& lacking)
+{
+    static const Part parts[PI_Count] = {P_Inside, P_Outside, P_Periods};
+    ++m_elementsRead[index];
+    // the last element's values are the ones shown
+    m_lackingAttributes[index] = lacking;
+    if (m_elementsRead[index] == 1 && lacking.isEmpty() && (index == PI_Periods || m_climatesRead <= 1))
+        m_missingParts &= ~parts[index];
+    else
+        m_missingParts |= parts[index];
 }
 
 void AssessmentConditions::setEvaporationClimate(double T, double rhInside, double rhOutside)

@@ -89,12 +89,14 @@ public:
     */
     static bool temperaturesOrdered(double inside, double outside) { return inside >= outside; }
 
-    /*! The parts (Part flags) that a project file left out: their values are defaults
-        that nobody chose. Every setter counts the part it writes as set; setType()
-        writes both sides, and the periods too for a DIN standard. */
+    /*! The parts (Part flags) that a project file left out, in part or given more than
+        once: their values are defaults or a guess that nobody chose. Every setter counts
+        the part it writes as set; setType() writes both sides, and the periods too for a
+        DIN standard. */
     int missingParts() const { return m_missingParts; }
     void setMissingParts(int parts) { m_missingParts = parts; }
-    /*! A translated line for each missing part, naming its element and how to set it. */
+    /*! A translated line for each missing part, naming its element, what the file lacked
+        or gave more than once, and how to set it. */
     QStringList missingPartFaults() const;
 
     /*! True when there are no faults. */
@@ -113,15 +115,23 @@ public:
     void writeXML(QXmlStreamWriter& writer) const;
     /*! Reads the element "Climate" the reader stands on and re-detects the
         standard; false when a value is out of range (the values are kept).
-        "Interior" and "Exterior" count as set parts.
+        "Interior" and "Exterior" count as set parts when the file gives each once,
+        with every attribute but the evaporation-period coefficient older files lack.
     */
     bool readXMLClimate(QXmlStreamReader& reader);
     /*! Reads the element "Options" the reader stands on and re-detects the
-        standard; false when a period length is not above 0. The periods count as set.
+        standard; false when a period length is not above 0. The periods count as set
+        when the file gives both lengths, once.
     */
     bool readXMLOptions(QXmlStreamReader& reader);
 
 private:
+    /*! Index of a part in the arrays of what the file gave. */
+    enum PartIndex { PI_Inside, PI_Outside, PI_Periods, PI_Count };
+
+    /*! Notes an element of part `index` that was read and the attributes it lacked,
+        and sets the part missing unless the file gave it once and in full. */
+    void noteRead(PartIndex index, const QStringList& lacking);
     /*! Sets temperature and humidities of both evaporation conditions and
         gives them the surface resistances of the condensation period.
     */
@@ -144,6 +154,10 @@ private:
     double              m_evaporationVaporPressureKPlane = 1700;    ///< Pa
     StandardType        m_type = ST_Custom;
     int                 m_missingParts = 0;
+    // what the project file gave, for the lines of missingPartFaults()
+    int                 m_elementsRead[PI_Count] = {};
+    QStringList         m_lackingAttributes[PI_Count];
+    int                 m_climatesRead = 0;
 };
 
 #endif // T2_AssessmentConditionsH

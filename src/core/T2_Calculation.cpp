@@ -15,6 +15,7 @@
 
 #include "T2_InputData.h"
 #include "T2_LinearSolver.h"
+#include "T2_ProjectInformation.h"
 
 namespace {
 
@@ -516,6 +517,9 @@ int Calculation::invalidInput(const InputData& input, const QString& directionFa
 QString Calculation::heatFlowFault(int direction) {
     if (direction >= HeatFlowUpwards && direction <= HeatFlowHorizontal)
         return QString();
+    if (direction == ProjectInformation::SEVERAL_DIRECTIONS)
+        return tr("The project file gives the heat-flow direction more than once (element 'HeatFlowDirection'): "
+                  "choose upwards, downwards or horizontal in the toolbar.");
     return tr("The project file gives no valid heat-flow direction: choose upwards, downwards or horizontal "
               "in the toolbar.");
 }

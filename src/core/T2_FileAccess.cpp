@@ -1,5 +1,6 @@
 #include "T2_FileAccess.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -23,6 +24,8 @@ QString openFailure(int error) {
 		return FileAccess::tr("You have no permission to read the file.");
 	case ELOOP:
 		return FileAccess::tr("The file name is a symbolic link that leads back to itself.");
+	case ENAMETOOLONG:
+		return FileAccess::tr("The file name is too long for the file system.");
 	default:
 		return FileAccess::tr("The file cannot be opened (system error %1).").arg(error);
 	}
@@ -67,13 +70,26 @@ QString FileAccess::readProblem(const QString& path) {
 
 
 QString FileAccess::writeProblem(const QString& path) {
-	const QFileInfo info(path);
-	if (!info.exists())
+	const QByteArray name = QFile::encodeName(path);
+	struct stat info;
+	if (::stat(name.constData(), &info) != 0) {
+		const int error = errno;
+		// a link loop would be replaced by a plain file; a name beyond the limit is told as such
+		if (error == ELOOP || error == ENAMETOOLONG)
+			return openFailure(error);
+		const QFileInfo link(path);
+		if (error == ENOENT && link.isSymLink()) {
+			const QFileInfo target(link.symLinkTarget());
+			if (!target.absoluteDir().exists())
+				return tr("The file name is a symbolic link to '%1', whose folder does not exist.")
+					.arg(QDir::toNativeSeparators(target.absoluteFilePath()));
+		}
 		return QString();
-	if (!info.isFile())
+	}
+	if (!S_ISREG(info.st_mode))
 		return notRegularFileText();
 	// with the effective user, the one that will write
-	if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0)
+	if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
 		return tr("The file is write-protected: you have no permission to change it.");
 	return QString();
 }

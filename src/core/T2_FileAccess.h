@@ -28,8 +28,9 @@ public:
 		regular file, is larger than MAX_FILE_SIZE or may not be read. Empty when
 		it can be opened for reading. */
 	static QString readProblem(const QString& path);
-	/*! Why an existing path cannot be replaced or written into: no regular file, or
-		write-protected. Empty when it does not exist or may be written. */
+	/*! Why path cannot be replaced or written into: no regular file, write-protected,
+		a symbolic link that leads back to itself or into a folder that does not exist,
+		a name too long. Empty when nothing is there or it may be written. */
 	static QString writeProblem(const QString& path);
 	/*! A message for the user with the reason, when there is one, in a paragraph of its own. */
 	static QString withReason(const QString& message, const QString& reason);

@@ -6,6 +6,7 @@
 #include <istream>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -96,6 +97,28 @@ bool readClimateDefinition(std::istream& in, BoundaryCondition& bc, std::string&
 }
 
 } // namespace
+
+QStringList InputData::LayerAsRead::faults(size_t number) const
+{
+    QStringList faults;
+    const auto add = [&](const char* text, const QString& detail) {
+        faults << QCoreApplication::translate("InputData", text).arg(number).arg(detail);
+    };
+    if (index < 0)
+        add(QT_TRANSLATE_NOOP("InputData", "Layer %1 has the negative index %2 in the project file, so its place is "
+                              "uncertain: check the order of the layers, then move or change a layer to confirm it."),
+            QLocale().toString(index));
+    // an element beside the material is a newer program's; in its place the file is damaged
+    if (materials == 0 && !unknown.isEmpty())
+        add(QT_TRANSLATE_NOOP("InputData", "Layer %1 has no material in the project file (element 'Material') but the "
+                              "unknown element '%2': check its material, then change the layer to confirm it."),
+            unknown);
+    if (materials > 1)
+        add(QT_TRANSLATE_NOOP("InputData", "Layer %1 has %2 materials in the project file (element 'Material'); only "
+                              "the last one is shown: check it, then change the layer to confirm it."),
+            QLocale().toString(materials));
+    return faults;
+}
 
 InputData::InputData() :
     m_assessmentConditions(AssessmentConditions::ST_DIN4108_2024)
@@ -264,10 +287,17 @@ void InputData::readXML(QXmlStreamReader& reader)
 
 void InputData::readConstructionData(QXmlStreamReader& reader)
 {
-    // (index, layer) in file order
-    std::vector<std::pair<int, MaterialLayer>> layers;
+    // in file order
+    std::vector<LayerAsRead> layers;
+    m_constructionFaults.clear();
     while (reader.readNextStartElement()) {
+        // a damaged layer name would lose the layer without a word
         if (reader.name() != QLatin1String("Layer")) {
+            m_constructionFaults << QCoreApplication::translate("InputData", "The construction in the project file "
+                                                                "holds the unknown element '%1' where a layer is "
+                                                                "expected, so a layer may be missing: check the layers, "
+                                                                "then move or change a layer to confirm them.")
+                                    .arg(reader.name());
             readUnknownElement(reader);
             continue;
         }
@@ -276,35 +306,47 @@ void InputData::readConstructionData(QXmlStreamReader& reader)
             reader.raiseError(tooManyLayers());
             return;
         }
-        MaterialLayer layer;
+        LayerAsRead read;
         // taken as written, also for a material with an sd value
-        readDoubleAttribute(reader, "d", layer.m_width);
-        if (!(layer.m_width > 0))
+        readDoubleAttribute(reader, "d", read.layer.m_width);
+        if (!(read.layer.m_width > 0))
             m_status = S_InvalidWidth;
         // a layer without an index keeps its place in the file
-        int index = int(layers.size());
-        readIntAttribute(reader, "index", index);
+        read.index = int(layers.size());
+        readIntAttribute(reader, "index", read.index);
         while (reader.readNextStartElement()) {
-            if (reader.name() != QLatin1String("Material"))
+            if (reader.name() != QLatin1String("Material")) {
+                if (read.unknown.isEmpty())
+                    read.unknown = reader.name().toString();
                 readUnknownElement(reader);
-            else if (!layer.material.readXML(reader))
+                continue;
+            }
+            ++read.materials;
+            if (!read.layer.material.readXML(reader))
                 m_status = S_InvalidMaterial;
         }
-        layers.emplace_back(index, layer);
+        layers.push_back(read);
     }
-    std::stable_sort(layers.begin(), layers.end(), [](const std::pair<int, MaterialLayer>& a,
-                                                      const std::pair<int, MaterialLayer>& b) { return a.first < b.first; });
+    if (std::adjacent_find(layers.begin(), layers.end(), [](const LayerAsRead& a, const LayerAsRead& b) {
+            return a.index > b.index; }) != layers.end())
+        m_constructionFaults << QCoreApplication::translate("InputData", "The layer indices in the project file "
+                                                            "contradict the order of the layers in the file; the layers "
+                                                            "are shown by their indices, which is uncertain: check the "
+                                                            "order, then move or change a layer to confirm it.");
+    std::stable_sort(layers.begin(), layers.end(), [](const LayerAsRead& a, const LayerAsRead& b) {
+        return a.index < b.index; });
     m_layers.clear();
-    for (const auto& entry : layers)
-        m_layers.push_back(entry.second);
+    for (size_t i = 0; i < layers.size(); ++i) {
+        m_layers.push_back(layers[i].layer);
+        m_constructionFaults << layers[i].faults(i + 1);
+    }
     // layers with equal indices now stand side by side
-    m_constructionFaults.clear();
     for (size_t first = 0; first < layers.size(); ) {
         size_t end = first + 1;
-        while (end < layers.size() && layers[end].first == layers[first].first)
+        while (end < layers.size() && layers[end].index == layers[first].index)
             ++end;
         if (end - first > 1)
-            m_constructionFaults << sameIndexFault(first + 1, end, layers[first].first);
+            m_constructionFaults << sameIndexFault(first + 1, end, layers[first].index);
         first = end;
     }
 }

@@ -77,8 +77,11 @@ public:
     */
     void readXML(QXmlStreamReader& reader);
     /*! Reads the children of the element "Construction" the reader stands on
-        and replaces the layers, ordered by their index (equal ones in file order,
-        which is uncertain). More than MAX_LAYERS layers are a reader error.
+        and replaces the layers, ordered by their index (equal ones in file order).
+        What leaves the layers uncertain is kept as fileFaults(): equal or negative
+        indices, indices against the file order, an element that is no layer, a layer
+        with an unknown element in place of its material or with several materials.
+        More than MAX_LAYERS layers are a reader error.
     */
     void readConstructionData(QXmlStreamReader& reader);
 
@@ -97,6 +100,16 @@ public:
     int                         m_status = S_Valid;
 
 private:
+    /*! A layer as the project file gives it, with what the file left uncertain about it. */
+    struct LayerAsRead {
+        int             index = 0;
+        MaterialLayer   layer;
+        int             materials = 0;  ///< "Material" elements
+        QString         unknown;        ///< the first element of another name
+        /*! A translated line for each uncertain thing, for the layer shown as `number` (from 1). */
+        QStringList faults(size_t number) const;
+    };
+
     /*! The faults of one layer, each line naming the layer. */
     QList<InputFault> layerFaults(size_t index) const;
 

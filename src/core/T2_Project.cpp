@@ -160,7 +160,9 @@ QString Project::writeSafely(const QString& fileName, const QByteArray& xml)
 
 QString Project::openFailure(const QString& fileName)
 {
-    const QFileInfo target(fileName);
+    // a link is written through: the folder is its target's
+    const QFileInfo link(fileName);
+    const QFileInfo target(link.isSymLink() ? link.symLinkTarget() : fileName);
     return tr("You have no permission to write into the folder '%1', or it is write-protected.")
         .arg(QDir::toNativeSeparators(target.absolutePath()));
 }

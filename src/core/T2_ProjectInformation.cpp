@@ -54,6 +54,7 @@ void ProjectInformation::writeSettings(QSettings& settings) const {
 }
 
 void ProjectInformation::readXML(QXmlStreamReader& reader) {
+	int directions = 0;
 	while (!reader.atEnd()) {
 		reader.readNext();
 		if (reader.isEndElement())
@@ -76,7 +77,10 @@ void ProjectInformation::readXML(QXmlStreamReader& reader) {
 			// refuses such a direction until the user chooses one
 			bool number = false;
 			const int direction = readTextElement(reader).toInt(&number);
-			m_heatFlowDirection = number ? direction : -1;
+			if (++directions > 1)
+				m_heatFlowDirection = SEVERAL_DIRECTIONS;
+			else
+				m_heatFlowDirection = number && direction != SEVERAL_DIRECTIONS ? direction : -1;
 		}
 		else {
 			readUnknownElement(reader);

@@ -1,6 +1,8 @@
 #ifndef T2_ProjectInformationH
 #define T2_ProjectInformationH
 
+#include <climits>
+
 #include <QString>
 
 class QSettings;
@@ -10,6 +12,9 @@ class QXmlStreamWriter;
 /*! Descriptive data of a project, the report's final remarks and the heat-flow direction. */
 class ProjectInformation {
 public:
+	/*! The direction of a file that gives it more than once: no direction is sure. */
+	static constexpr int SEVERAL_DIRECTIONS = INT_MIN;
+
 	/*! Reads the subgroup "DefaultProjectSettings" of the store's current group. */
 	void readSettings(QSettings& settings);
 	void writeSettings(QSettings& settings) const;

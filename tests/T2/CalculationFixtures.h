@@ -38,6 +38,15 @@ inline Material concrete()      { return calcMaterial("Concrete", 2.1, 80, 0.085
 inline Material bitumenMembrane() { return calcMaterial("Bitumen membrane", 0.17, 50000, 0.0001, 0.001, 0); }
 inline Material bitumenBarrier()  { return calcMaterial("Bitumen vapour barrier", 0.17, 10000, 0.0001, 0.001, 0); }
 
+// The climate and period elements of a project file with every value a file gives:
+// the DIN 4108-3 (2001) climate, -10 C outside and 60 days of condensation.
+inline const char* fileClimateXml()
+{
+    return "<Climate><Interior T_i=\"20\" rh_i=\"50\" alpha_i=\"7.69231\" T_i_summer=\"12\" rh_i_summer=\"70\"/>"
+           "<Exterior T_e=\"-10\" rh_e=\"80\" alpha_e=\"25\" T_e_summer=\"12\" rh_e_summer=\"70\"/></Climate>"
+           "<Options tT=\"60\" tT_summer=\"90\"/>";
+}
+
 // Input with the default climate (DIN 4108-3 2024: 20 C / 50 %, Rsi 0.25; -5 C / 80 %,
 // Rse 0.04; 90 days each; evaporation 14.94 C / 70.588 % on both sides), checked.
 inline InputData makeInput(const std::vector<MaterialLayer>& layers)

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "CalculationFixtures.h"
 #include "T2_InputData.h"
 #include "T2MaterialFixtures.h"
 
@@ -132,7 +133,7 @@ TEST(InputDataXML, ClimateRangesSetStatus)
     struct Case { const char* interior; const char* options; int status; };
     const Case cases[] = {
         // the inside of the condensation period is not colder than the outside (-5 C)
-        {"T_i=\"80\" rh_i=\"0\" T_i_summer=\"-40\" rh_i_summer=\"100\"", "tT=\"1\" tT_summer=\"365\"", 0},
+        {"T_i=\"80\" rh_i=\"0\" alpha_i=\"8\" T_i_summer=\"-40\" rh_i_summer=\"100\"", "tT=\"1\" tT_summer=\"365\"", 0},
         {"alpha_i=\"0.5\"", "", 3},     // Rs 2 m2K/W
         {"", "tT=\"365.5\"", 3},
         {"T_i=\"85\"", "", 3},
@@ -146,7 +147,8 @@ TEST(InputDataXML, ClimateRangesSetStatus)
         {"", "tT_summer=\"-5\"", 3},
     };
     for (const Case& c : cases) {
-        InputData in = readInput(QString("<InputData><Climate><Interior %1/><Exterior/></Climate><Options %2/></InputData>")
+        InputData in = readInput(QString("<InputData><Climate><Interior %1/><Exterior T_e=\"-5\" rh_e=\"80\" alpha_e=\"25\" "
+                                         "T_e_summer=\"12\" rh_e_summer=\"70\"/></Climate><Options %2/></InputData>")
                                  .arg(c.interior, c.options));
         EXPECT_EQ(in.m_status, c.status) << c.interior << c.options;
         EXPECT_EQ(in.check(), c.status) << "after re-check: " << c.interior << c.options;
@@ -155,21 +157,20 @@ TEST(InputDataXML, ClimateRangesSetStatus)
     EXPECT_DOUBLE_EQ(hot.m_assessmentConditions.condensationInsideCond().m_temperature, 85);
 }
 
-// Tolerated variations: children in any order, climate elements repeated (the last
-// wins), unknown elements anywhere, indices out of order, with gaps or negative.
+// Tolerated variations: children in any order, elements of a newer program outside the
+// construction and beside a layer's material, indices in file order with gaps.
 TEST(InputDataXML, ToleratedVariations)
 {
     const InputData in = readInput(
         "<InputData>"
-        "<Options tT=\"10\" tT_summer=\"20\"/>"
+        "<Options tT=\"30\" tT_summer=\"40\"/>"
         "<Future><Construction>" + layerXml(0, 1, "nested") + "</Construction></Future>"
-        "<Climate><Interior/></Climate>"
-        "<Construction><Note/>" + layerXml(7, 0.1, "C") + layerXml(-3, 0.1, "A") +
+        "<Climate><Interior T_i=\"20\" rh_i=\"50\" alpha_i=\"8\" T_i_summer=\"12\" rh_i_summer=\"70\"/><Note/>"
+        "<Exterior T_e=\"-7\" rh_e=\"80\" alpha_e=\"25\" T_e_summer=\"12\" rh_e_summer=\"70\"><Sub/></Exterior></Climate>"
+        "<Construction>" + layerXml(0, 0.1, "A") +
         "<Layer index=\"2\" d=\"0.1\"><Extra a=\"1\"><Material name=\"X\"/></Extra>"
         "<Material name=\"B\" cat=\"5\" rho=\"50\" lambda=\"0.04\" mu=\"1\" w_80=\"0.001\" w_sat=\"0.9\" color=\"1 2 3\"/>"
-        "</Layer></Construction>"
-        "<Climate><Exterior T_e=\"-7\"><Sub/></Exterior></Climate>"
-        "<Options tT=\"30\" tT_summer=\"40\"/>"
+        "</Layer>" + layerXml(7, 0.1, "C") + "</Construction>"
         "</InputData>");
     EXPECT_EQ(layerNames(in), QStringList({"A", "B", "C"}));
     EXPECT_DOUBLE_EQ(in.m_assessmentConditions.condensationTime(true), 30);
@@ -183,12 +184,12 @@ TEST(InputDataXML, ToleratedVariations)
 TEST(InputDataXML, EqualIndicesKeepEveryLayerAndAreNamed)
 {
     InputData in = readInput("<InputData><Construction>" + layerXml(1, 0.3, "b") + layerXml(1, 0.1, "B") +
-                             layerXml(1, 0.2, "B") + layerXml(0, 0.4, "z") + "</Construction>"
-                             "<Climate><Interior/><Exterior/></Climate><Options/></InputData>");
-    EXPECT_EQ(layerNames(in), QStringList({"z", "b", "B", "B"}));
+                             layerXml(1, 0.2, "B") + layerXml(2, 0.4, "z") + "</Construction>"
+                             + fileClimateXml() + "</InputData>");
+    EXPECT_EQ(layerNames(in), QStringList({"b", "B", "B", "z"}));
     ASSERT_EQ(in.m_layers.size(), 4u);
-    EXPECT_DOUBLE_EQ(in.m_layers[3].m_width, 0.2);
-    EXPECT_EQ(in.fileFaults(), QStringList("Layers 2 to 4 have the same index 1 in the project file, so their order is "
+    EXPECT_DOUBLE_EQ(in.m_layers[2].m_width, 0.2);
+    EXPECT_EQ(in.fileFaults(), QStringList("Layers 1 to 3 have the same index 1 in the project file, so their order is "
                                            "uncertain: check it, then move or change a layer to confirm it."));
     EXPECT_EQ(in.m_status, InputData::S_IncompleteFile);
     EXPECT_EQ(in.check(), InputData::S_IncompleteFile);

@@ -232,7 +232,7 @@ TEST(InputLimits, FileValuesBeyondTheLimitsAreNamedFaults) {
 		EXPECT_TRUE(in.faults().isEmpty()) << faultTexts(in.faults()).join('\n').toStdString();
 	}
 	// a whole file: its climate and periods given
-	const QString wholeFile = "<Climate><Interior/><Exterior/></Climate><Options/></InputData>";
+	const QString wholeFile = fileClimateXml() + QString("</InputData>");
 	for (QString xml : {material("lambda", "0.04", "1000"), material("mu", "1", "3e7")}) {
 		SCOPED_TRACE(xml.toStdString());
 		InputData in = readInputXml(xml.replace("</InputData>", wholeFile));

@@ -4,15 +4,16 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include "CalculationFixtures.h"
 #include "T2_Document.h"
 #include "T2MaterialFixtures.h"
 
 namespace {
 
-const char* const INPUT_DATA =
-    "<InputData><Construction><Layer index=\"0\" d=\"0.1\"><Material name=\"Brick\" cat=\"2\" rho=\"1800\" "
-    "lambda=\"0.8\" mu=\"10\" w_80=\"0.01\" w_sat=\"0.25\" color=\"1 2 3\"/></Layer></Construction>"
-    "<Climate><Interior/><Exterior/></Climate><Options/></InputData>";
+const QString INPUT_DATA =
+    QString("<InputData><Construction><Layer index=\"0\" d=\"0.1\"><Material name=\"Brick\" cat=\"2\" rho=\"1800\" "
+            "lambda=\"0.8\" mu=\"10\" w_80=\"0.01\" w_sat=\"0.25\" color=\"1 2 3\"/></Layer></Construction>")
+    + fileClimateXml() + "</InputData>";
 
 bool readDocument(const QString& xml, Document& d, QString& error)
 {

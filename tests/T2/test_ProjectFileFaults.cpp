@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 
 #include "CalculationFixtures.h"
@@ -83,6 +84,41 @@ protected:
         return QByteArray(m_intact).replace(before, after);
     }
 
+    QByteArray replacedFirst(const QByteArray& before, const QByteArray& after) const
+    {
+        return QByteArray(m_intact).replace(m_intact.indexOf(before), before.size(), after);
+    }
+
+    /*! The intact file with a copy of the first line holding `text` after it, `before` replaced by `after` in the copy. */
+    QByteArray withLineRepeated(const char* text, const char* before, const char* after) const
+    {
+        QList<QByteArray> lines = m_intact.split('\n');
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines[i].contains(text)) {
+                lines.insert(i + 1, QByteArray(lines[i]).replace(before, after));
+                break;
+            }
+        }
+        return lines.join('\n');
+    }
+
+    /*! The intact file without the attribute `name` wherever it stands. */
+    QByteArray withoutAttribute(const QString& name) const
+    {
+        return QString::fromUtf8(m_intact).remove(QRegularExpression(" " + name + "=\"[^\"]*\"")).toUtf8();
+    }
+
+    /*! The intact file with the element of the layer of `index` renamed, start and end tag. */
+    QByteArray withLayerRenamed(int index, const char* name) const
+    {
+        QByteArray file = m_intact;
+        const int start = file.indexOf("<Layer index=\"" + QByteArray::number(index) + "\"");
+        const int end = file.indexOf("</Layer>", start);
+        file.replace(end, int(qstrlen("</Layer>")), "</" + QByteArray(name) + ">");
+        file.replace(start, int(qstrlen("<Layer")), "<" + QByteArray(name));
+        return file;
+    }
+
     static Document& document() { return *Project::instance().document(); }
 
     QTemporaryDir   m_dir;
@@ -133,6 +169,50 @@ TEST_F(ProjectFileFaults, MissingUnknownAndUncertainPartsAreNamed)
         {"two constructions", replaced("</Construction>", "</Construction><Construction><Layer index=\"0\" d=\"0.2\"/></Construction>"),
          {"The project file holds 2 constructions; only the last one is shown"},
          [](const Document& d) { return d.m_inputData.m_layers.size() == 1; }},
+        {"T_e renamed", replaced(" T_e=\"", " T_ex=\""),
+         {"The project file does not give the outside climate in full (element 'Exterior'); it lacks: temperature "
+          "of the condensation period (T_e). Defaults are shown instead. Set the outside climate in the climate panel."},
+         [](const Document& d) { return d.m_inputData.m_assessmentConditions.condensationOutsideCond().m_temperature == -5; }},
+        {"tT and tT_summer deleted", withoutAttribute("tT").replace(" tT_summer=\"90\"", ""),
+         {"(element 'Options'); it lacks: length of the condensation period (tT), length of the evaporation period (tT_summer)."},
+         [](const Document& d) { return d.m_inputData.m_assessmentConditions.condensationTime(true) == 90; }},
+        // a layer whose element name is damaged, or whose material's is
+        {"a layer renamed", withLayerRenamed(3, "Layes"),
+         {"The construction in the project file holds the unknown element 'Layes' where a layer is expected"},
+         [](const Document& d) { return d.m_inputData.m_layers.size() == 4; }},
+        {"a material renamed", replacedFirst("<Material ", "<Materiak "),
+         {"Layer 1 has no material in the project file (element 'Material') but the unknown element 'Materiak'"},
+         [](const Document& d) { return d.m_inputData.m_layers.size() == 5 && !d.m_inputData.m_layers[0].material.isValid(); }},
+        // what the file gives twice: the last wins, and is named
+        {"two Exterior", withLineRepeated("<Exterior ", "T_e=\"-10\"", "T_e=\"-5\""),
+         {"The project file gives the outside climate 2 times (element 'Exterior'); only the last one is shown"},
+         [](const Document& d) { return d.m_inputData.m_assessmentConditions.condensationOutsideCond().m_temperature == -5; }},
+        {"two Interior", withLineRepeated("<Interior ", "rh_i=\"50\"", "rh_i=\"65\""),
+         {"The project file gives the inside climate 2 times (element 'Interior')"},
+         [](const Document& d) { return d.m_inputData.m_assessmentConditions.condensationInsideCond().m_relativeHumidity == 65; }},
+        {"two Options", withLineRepeated("<Options ", "tT=\"60\"", "tT=\"90\""),
+         {"The project file gives the period lengths 2 times (element 'Options')"},
+         [](const Document& d) { return d.m_inputData.m_assessmentConditions.condensationTime(true) == 90; }},
+        {"two Climate", withLineRepeated("</Climate>", "</Climate>",
+                                         "<Climate><Exterior T_e=\"-5\" rh_e=\"80\" alpha_e=\"25\" T_e_summer=\"12\" "
+                                         "rh_e_summer=\"70\"/></Climate>"),
+         {"The project file holds 2 climates (element 'Climate'); the values read last are shown"},
+         [](const Document& d) { return d.m_inputData.m_assessmentConditions.condensationOutsideCond().m_temperature == -5; }},
+        {"two Material in a layer", withLineRepeated("<Material ", "Gypsum board", "Lime plaster"),
+         {"Layer 1 has 2 materials in the project file (element 'Material'); only the last one is shown"},
+         [](const Document& d) { return d.m_inputData.m_layers[0].material.name == "Lime plaster"; }},
+        {"two HeatFlowDirection", withLineRepeated("<HeatFlowDirection>", ">2<", ">1<"),
+         {"The project file gives the heat-flow direction more than once (element 'HeatFlowDirection')"},
+         [](const Document& d) { return d.m_projectInformation.m_heatFlowDirection == INT_MIN; }},
+        // indices that reorder the construction: OSB inside, or two layers swapped
+        {"a negative index", replaced("index=\"3\"", "index=\"-7\""),
+         {"The layer indices in the project file contradict the order of the layers in the file",
+          "Layer 1 has the negative index -7 in the project file, so its place is uncertain"},
+         [](const Document& d) { return d.m_inputData.m_layers[0].material.name == "OSB"; }},
+        {"indices 0, 1, 5, 3, 4", replaced("index=\"2\"", "index=\"5\""),
+         {"The layer indices in the project file contradict the order of the layers in the file"},
+         [](const Document& d) { return d.m_inputData.m_layers[4].material.name == "Mineral wool"
+                                     && d.m_inputData.m_layers[2].material.name == "OSB"; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,13 +232,51 @@ TEST_F(ProjectFileFaults, MissingUnknownAndUncertainPartsAreNamed)
 }
 
 
-// What older files lack keeps its default, as does a file without the optional parts.
+// Each attribute that every file gives, deleted: named by what it holds, no verdict.
+TEST_F(ProjectFileFaults, MissingAttributesAreNamed)
+{
+    const struct {
+        const char* attribute;
+        const char* element;
+        const char* what;
+    } cases[] = {
+        {"T_i", "Interior", "temperature of the condensation period"},
+        {"rh_i", "Interior", "relative humidity of the condensation period"},
+        {"alpha_i", "Interior", "heat transfer coefficient"},
+        {"T_i_summer", "Interior", "temperature of the evaporation period"},
+        {"rh_i_summer", "Interior", "relative humidity of the evaporation period"},
+        {"T_e", "Exterior", "temperature of the condensation period"},
+        {"rh_e", "Exterior", "relative humidity of the condensation period"},
+        {"alpha_e", "Exterior", "heat transfer coefficient"},
+        {"T_e_summer", "Exterior", "temperature of the evaporation period"},
+        {"rh_e_summer", "Exterior", "relative humidity of the evaporation period"},
+        {"tT", "Options", "length of the condensation period"},
+        {"tT_summer", "Options", "length of the evaporation period"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        ASSERT_TRUE(open(withoutAttribute(c.attribute)));
+        const QStringList faults = document().fileFaults();
+        ASSERT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
+        EXPECT_TRUE(faults[0].contains(QString("in full (element '%1'); it lacks: %2 (%3).").arg(c.element, c.what, c.attribute)))
+            << faults[0].toStdString();
+        EXPECT_EQ(document().m_calculation.m_results.m_resultCode, Results::RC_InvalidInput);
+    }
+}
+
+
+// What older files lack keeps its default, as does a file without the optional parts;
+// elements of a newer program beside the ones read are passed over, and indices with gaps
+// in file order keep the order.
 TEST_F(ProjectFileFaults, AttributesOlderFilesLackKeepTheirDefault)
 {
     const QByteArray older = QString::fromUtf8(m_intact).remove(QRegularExpression(" alpha_[ie]_summer=\"[^\"]*\"")).toUtf8();
     ASSERT_FALSE(older.contains("alpha_i_summer"));
     ASSERT_FALSE(older.contains("alpha_e_summer"));
-    for (const QByteArray& file : {older, withoutLine("<HeatFlowDirection")}) {
+    const QByteArray newer = replaced("<Climate>", "<Climate><Wind v=\"3\"/>")
+        .replace("<Options ", "<Rain/><Options ").replace("</Layer>", "<Fixing n=\"4\"/></Layer>");
+    const QByteArray gaps = replaced("index=\"3\"", "index=\"6\"").replace("index=\"4\"", "index=\"9\"");
+    for (const QByteArray& file : {older, withoutLine("<HeatFlowDirection"), newer, gaps}) {
         ASSERT_TRUE(open(file));
         EXPECT_TRUE(document().fileFaults().isEmpty()) << document().fileFaults().join('\n').toStdString();
         EXPECT_EQ(document().m_calculation.m_results.m_glaserCondensateMass, m_intactResults.m_glaserCondensateMass);
@@ -183,6 +301,32 @@ TEST_F(ProjectFileFaults, SettingThePartGivesTheVerdictAgain)
 
     ASSERT_TRUE(open(replaced("<HeatFlowDirection>2<", "<HeatFlowDirection>99<")));
     document().m_projectInformation.m_heatFlowDirection = HeatFlowHorizontal;
+    Project::instance().setModified(Project::MT_Data);
+    EXPECT_TRUE(document().fileFaults().isEmpty());
+    EXPECT_EQ(document().m_calculation.m_results.m_glaserCondensateMass, m_intactResults.m_glaserCondensateMass);
+
+    // a value the file lacked: entering it on its side, or the period, is the correction
+    const struct {
+        const char* attribute;
+        std::function<void(AssessmentConditions&)> set;
+    } attributes[] = {
+        {"T_e", [](AssessmentConditions& c) { c.setSingleValue(VT_Temperature, PT_Condensation, false, -10); }},
+        {"alpha_i", [](AssessmentConditions& c) { c.setSingleValue(VT_SurfaceResistance, PT_Condensation, true, 0.13); }},
+        {"tT", [](AssessmentConditions& c) { c.setCondensationTime(60); }},
+    };
+    for (const auto& a : attributes) {
+        SCOPED_TRACE(a.attribute);
+        ASSERT_TRUE(open(withoutAttribute(a.attribute)));
+        a.set(document().m_inputData.m_assessmentConditions);
+        Project::instance().setModified(Project::MT_Data);
+        EXPECT_TRUE(document().fileFaults().isEmpty()) << document().fileFaults().join('\n').toStdString();
+        EXPECT_EQ(document().m_calculation.m_results.m_glaserCondensateMass, m_intactResults.m_glaserCondensateMass);
+    }
+
+    // a negative index put OSB inside: moving it back to its place confirms the order
+    ASSERT_TRUE(open(replaced("index=\"3\"", "index=\"-7\"")));
+    std::vector<MaterialLayer>& moved = document().m_inputData.m_layers;
+    std::rotate(moved.begin(), moved.begin() + 1, moved.begin() + 4);
     Project::instance().setModified(Project::MT_Data);
     EXPECT_TRUE(document().fileFaults().isEmpty());
     EXPECT_EQ(document().m_calculation.m_results.m_glaserCondensateMass, m_intactResults.m_glaserCondensateMass);

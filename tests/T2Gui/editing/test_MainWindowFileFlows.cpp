@@ -191,6 +191,50 @@ TEST_F(MainWindowFileFlows, FailedSaveSaysWhy) {
 		expectFailure(device, "It is a folder, a pipe or a device, not a regular file.");
 		EXPECT_TRUE(T2Test::isCharacterDevice(device)) << "the device was replaced by a file";
 	}
+	{
+		SCOPED_TRACE("link into a folder that does not exist");
+		const QString dangling = path("dangling.t2p");
+		ASSERT_TRUE(QFile::link(path("gone/wall.t2p"), dangling));
+		expectFailure(dangling, QString("The file name is a symbolic link to '%1', whose folder does not exist.")
+									.arg(path("gone/wall.t2p")));
+	}
+	{
+		SCOPED_TRACE("link loop");
+		const QString loop = path("loop.t2p");
+		ASSERT_TRUE(QFile::link(loop, loop));
+		expectFailure(loop, "The file name is a symbolic link that leads back to itself.");
+		EXPECT_TRUE(QFileInfo(loop).isSymLink()) << "the link was replaced by a file";
+	}
+	{
+		SCOPED_TRACE("name too long");
+		expectFailure(path(QString(300, 'a') + ".t2p"), "The file name is too long for the file system.");
+	}
+}
+
+// The reason a save failed reads in the window's language, also where the system has one of its own.
+TEST_F(MainWindowFileFlows, FailedSaveReasonInTheUsersLanguage) {
+	const std::pair<const char*, const char*> reasons[] = {
+		{"de", "Der Dateiname ist für das Dateisystem zu lang."},
+		{"pl", "Nazwa pliku jest za długa dla systemu plików."},
+	};
+	for (const auto& [language, reason] : reasons) {
+		SCOPED_TRACE(language);
+		LanguageScope scope(language);
+		m_window.reset(new MainWindow(nullptr));
+		openProject();
+		QString message;
+		DialogScript script;
+		script.dialog("QMessageBox", [&](QWidget* dialog) {
+			message = static_cast<QMessageBox*>(dialog)->text();
+			T2Test::grabToPng(dialog, QString("save_failed_name_too_long_%1").arg(language));
+			static_cast<QMessageBox*>(dialog)->button(QMessageBox::Ok)->click();
+		});
+		EXPECT_EQ(m_window->saveProject(path(QString(300, 'a') + ".t2p")), 1);
+		script.verify();
+		EXPECT_TRUE(message.endsWith("\n\n" + QString::fromUtf8(reason))) << message.toStdString();
+		resetProject();
+		m_window.reset();
+	}
 }
 
 // Save as onto a pipe, answering Yes to the question whether to replace it: the save is
@@ -842,6 +886,57 @@ TEST_F(OpeningFaults, TheRemedyTheMessageNamesCorrectsTheFault) {
 	QTest::keyClick(standards, Qt::Key_End);
 	EXPECT_EQ(standards->currentData().toInt(), int(AssessmentConditions::ST_DIN4108_2024));
 	EXPECT_TRUE(Project::instance().document()->m_inputData.faults().isEmpty());
+	EXPECT_TRUE(verdictGiven());
+}
+
+// A value the file lacks, and a layer whose element name is damaged, are named on opening;
+// typing the outside temperature in the climate panel and changing the construction give the verdict.
+TEST_F(OpeningFaults, WhatTheFileLacksIsNamedAndSettingItGivesTheVerdict) {
+	const QString file = writeChanged("lacking.t2p", [](Document& d) {
+		d.m_inputData.m_assessmentConditions.setSingleValue(VT_Temperature, PT_Condensation, false, -10);
+	});
+	const QByteArray intact = fileContent(file);
+	{
+		QFile damaged(file);
+		ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+		damaged.write(QByteArray(intact).replace(" T_e=\"-10\"", " T_ex=\"-10\"")
+						  .replace("<Layer index=\"2\"", "<Layes index=\"2\"").replace("</Layer>\n        </Construction>",
+																					 "</Layes>\n        </Construction>"));
+	}
+	EXPECT_EQ(open(file, "lacking_attribute_and_layer"), FAULTS_INTRO +
+			  "The construction in the project file holds the unknown element 'Layes' where a layer is expected, so a "
+			  "layer may be missing: check the layers, then move or change a layer to confirm them.\n"
+			  "The project file does not give the outside climate in full (element 'Exterior'); it lacks: temperature of "
+			  "the condensation period (T_e). Defaults are shown instead. Set the outside climate in the climate panel.");
+	ASSERT_EQ(Project::instance().document()->m_inputData.m_layers.size(), 2u);
+	EXPECT_FALSE(verdictGiven());
+	T2Test::grabToPng(m_window.get(), "main_window_opened_lacking_attribute_and_layer");
+
+	// the defaults shown are those of a standard: choosing custom conditions for them, then
+	// typing the outside temperature in the climate panel
+	QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier,
+					  table()->visualRect(table()->model()->index(0, 3)).center());
+	QComboBox* standards = m_window->findChild<QComboBox*>("comboBoxAssessmentType");
+	ASSERT_TRUE(standards->isVisible());
+	standards->setFocus(Qt::MouseFocusReason);
+	QTest::keyClick(standards, Qt::Key_Home);
+	ASSERT_EQ(standards->currentData().toInt(), int(AssessmentConditions::ST_Custom));
+	QLineEdit* temperature = m_window->findChild<QLineEdit*>("lineEditClimateT");
+	ASSERT_TRUE(temperature->isEnabled());
+	QTest::mouseClick(temperature, Qt::LeftButton, Qt::NoModifier, QPoint(5, temperature->height() / 2));
+	QTest::keyClick(temperature, Qt::Key_A, Qt::ControlModifier);
+	QTest::keyClicks(temperature, "-7");
+	QTest::keyClick(temperature, Qt::Key_Return);
+	const Document& document = *Project::instance().document();
+	EXPECT_EQ(document.m_inputData.m_assessmentConditions.condensationOutsideCond().m_temperature, -7);
+	EXPECT_EQ(document.fileFaults().size(), 1);		// the construction is not looked at yet
+	EXPECT_FALSE(verdictGiven());
+
+	// a change of the construction, the user having looked at it, confirms the layers
+	table()->setCurrentCell(0, 2);
+	action("actionRemoveLayer")->trigger();
+	ASSERT_EQ(document.m_inputData.m_layers.size(), 1u);
+	EXPECT_TRUE(document.fileFaults().isEmpty());
 	EXPECT_TRUE(verdictGiven());
 }
 
