@@ -1739,12 +1739,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Fehler beim Lesen des Parameters „RelHum“!</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+106"/>
         <source>Layer %1 &apos;%2&apos;: </source>
         <translation>Schicht %1 &apos;%2&apos;: </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
         <source>the width %1 m must be %2.</source>
         <translation>Die Dicke %1 m muss %2 sein.</translation>
     </message>
@@ -1754,7 +1754,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Das Material braucht einen Namen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-33"/>
         <source>the thermal conductivity %1 W/mK must be %2.</source>
         <translation>Die Wärmeleitfähigkeit %1 W/mK muss %2 sein.</translation>
     </message>
@@ -1769,7 +1769,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Der Wasseraufnahmekoeffizient %1 kg/m²s½ muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>the moisture content at 80 % RH %1 must be %2.</source>
         <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. %1 muss %2 sein.</translation>
     </message>
@@ -1779,17 +1779,17 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Der Feuchtegehalt bei Sättigung %1 muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+38"/>
         <source>the moisture content at 80 % RH %1 must be below the one at saturation, %2.</source>
         <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. %1 muss unter dem bei Sättigung, %2, liegen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-37"/>
         <source>the density %1 kg/m³ must be %2.</source>
         <translation>Die Rohdichte %1 kg/m³ muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+43"/>
         <source>the material has no category.</source>
         <translation>Dem Material ist keine Kategorie zugeordnet.</translation>
     </message>
@@ -3129,7 +3129,7 @@ Es wurde kein Material hinzugefügt.</translation>
     <message>
         <location line="+6"/>
         <source>No valid material file &apos;%1&apos;
- Extension sould be &apos;txt&apos; or &apos;vmat&apos;</source>
+ Extension should be &apos;txt&apos; or &apos;vmat&apos;</source>
         <translation>Keine gültige Materialdatei „%1“
  Die Endung muss „txt“ oder „vmat“ sein</translation>
     </message>
@@ -3576,7 +3576,7 @@ Es wurde kein Material hinzugefügt.</translation>
 <context>
     <name>MaterialList</name>
     <message>
-        <location filename="../../src/core/T2_MaterialList.cpp" line="+124"/>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="+126"/>
         <source>The built-in material file &apos;%1&apos; cannot be used: %2 Its materials are missing from the material database.</source>
         <translation>Die mitgelieferte Materialdatei „%1“ kann nicht verwendet werden: %2 Ihre Materialien fehlen in der Materialdatenbank.</translation>
     </message>
@@ -3622,12 +3622,12 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+63"/>
+        <location line="+139"/>
         <source>Invalid keyword!</source>
         <translation>Ungültiges Schlüsselwort!</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-138"/>
         <source>Error reading material parameter &apos;rho&apos;!</source>
         <translation>Fehler beim Lesen des Materialparameters „rho“!</translation>
     </message>
@@ -3662,12 +3662,37 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Fehler beim Lesen des Materialparameters „Aw“!</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+40"/>
+        <source>Line %1 of the material block that begins in line %2: %3</source>
+        <translation>Zeile %1 des Materialblocks, der in Zeile %2 beginnt: %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the value &apos;%1&apos; is not a finite number.</source>
+        <translation>Der Wert „%1“ ist keine endliche Zahl.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the unit of &apos;%1&apos; does not fit the keyword &apos;%2&apos;.</source>
+        <translation>Die Einheit von „%1“ passt nicht zum Schlüsselwort „%2“.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The material block that begins in line %1 has neither a line &apos;%2&apos; nor a line &apos;%3&apos;.</source>
+        <translation>Der Materialblock, der in Zeile %1 beginnt, hat weder eine Zeile „%2“ noch eine Zeile „%3“.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The material block that begins in line %1 has no line &apos;%2&apos;.</source>
+        <translation>Der Materialblock, der in Zeile %1 beginnt, hat keine Zeile „%2“.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>Error reading material data because &apos;%1&apos;!</source>
         <translation>Fehler beim Lesen der Materialdaten: „%1“!</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Block start &apos;{&apos; of material definition missing!</source>
         <translation>Blockanfang „{“ der Materialdefinition fehlt!</translation>
     </message>

@@ -1739,12 +1739,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Błąd odczytu parametru „RelHum”!</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+106"/>
         <source>Layer %1 &apos;%2&apos;: </source>
         <translation>Warstwa %1 &apos;%2&apos;: </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
         <source>the width %1 m must be %2.</source>
         <translation>grubość %1 m musi wynosić %2.</translation>
     </message>
@@ -1754,7 +1754,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>materiał musi mieć nazwę.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-33"/>
         <source>the thermal conductivity %1 W/mK must be %2.</source>
         <translation>współczynnik przewodzenia ciepła %1 W/mK musi wynosić %2.</translation>
     </message>
@@ -1769,7 +1769,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>współczynnik absorpcji wody %1 kg/m²s½ musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>the moisture content at 80 % RH %1 must be %2.</source>
         <translation>zawartość wilgoci przy 80%&#xa0;wilgotności względnej %1 musi wynosić %2.</translation>
     </message>
@@ -1779,17 +1779,17 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>zawartość wilgoci w stanie nasycenia %1 musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+38"/>
         <source>the moisture content at 80 % RH %1 must be below the one at saturation, %2.</source>
         <translation>zawartość wilgoci przy 80%&#xa0;wilgotności względnej %1 musi być mniejsza od zawartości w stanie nasycenia, %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-37"/>
         <source>the density %1 kg/m³ must be %2.</source>
         <translation>gęstość %1 kg/m³ musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+43"/>
         <source>the material has no category.</source>
         <translation>materiał nie ma przypisanej kategorii.</translation>
     </message>
@@ -3129,7 +3129,7 @@ Nie dodano żadnego materiału.</translation>
     <message>
         <location line="+6"/>
         <source>No valid material file &apos;%1&apos;
- Extension sould be &apos;txt&apos; or &apos;vmat&apos;</source>
+ Extension should be &apos;txt&apos; or &apos;vmat&apos;</source>
         <translation>Nieprawidłowy plik materiałów „%1”
  Rozszerzenie powinno być „txt” lub „vmat”</translation>
     </message>
@@ -3576,7 +3576,7 @@ Nie dodano żadnego materiału.</translation>
 <context>
     <name>MaterialList</name>
     <message>
-        <location filename="../../src/core/T2_MaterialList.cpp" line="+124"/>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="+126"/>
         <source>The built-in material file &apos;%1&apos; cannot be used: %2 Its materials are missing from the material database.</source>
         <translation>Nie można użyć wbudowanego pliku materiałów „%1”: %2 Jego materiałów brakuje w bazie materiałów.</translation>
     </message>
@@ -3622,12 +3622,12 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+63"/>
+        <location line="+139"/>
         <source>Invalid keyword!</source>
         <translation>Nieprawidłowe słowo kluczowe!</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-138"/>
         <source>Error reading material parameter &apos;rho&apos;!</source>
         <translation>Błąd odczytu parametru materiału „rho”!</translation>
     </message>
@@ -3662,12 +3662,37 @@ Nie dodano żadnego materiału.</translation>
         <translation>Błąd odczytu parametru materiału „Aw”!</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+40"/>
+        <source>Line %1 of the material block that begins in line %2: %3</source>
+        <translation>Wiersz %1 bloku materiału rozpoczynającego się w wierszu %2: %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the value &apos;%1&apos; is not a finite number.</source>
+        <translation>wartość „%1” nie jest liczbą skończoną.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the unit of &apos;%1&apos; does not fit the keyword &apos;%2&apos;.</source>
+        <translation>jednostka w „%1” nie pasuje do słowa kluczowego „%2”.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The material block that begins in line %1 has neither a line &apos;%2&apos; nor a line &apos;%3&apos;.</source>
+        <translation>Blok materiału rozpoczynający się w wierszu %1 nie zawiera ani wiersza „%2”, ani wiersza „%3”.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The material block that begins in line %1 has no line &apos;%2&apos;.</source>
+        <translation>Blok materiału rozpoczynający się w wierszu %1 nie zawiera wiersza „%2”.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>Error reading material data because &apos;%1&apos;!</source>
         <translation>Błąd odczytu danych materiału: „%1”!</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Block start &apos;{&apos; of material definition missing!</source>
         <translation>Brak początku bloku „{” definicji materiału!</translation>
     </message>

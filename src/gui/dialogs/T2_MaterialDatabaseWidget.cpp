@@ -206,7 +206,7 @@ void MaterialDatabaseWidget::on_toolButtonImport_clicked() {
 		}
 	}
 	else {
-		showReadError(tr("No valid material file '%1'\n Extension sould be 'txt' or 'vmat'").arg(fileName));
+		showReadError(tr("No valid material file '%1'\n Extension should be 'txt' or 'vmat'").arg(fileName));
 		return;
 	}
 	if (materials.empty()) {
