@@ -5167,12 +5167,12 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+62"/>
+        <location line="+96"/>
         <source>User databases not saved</source>
         <translation>Benutzerdatenbanken nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-95"/>
         <source>Your changes to the user databases cannot be saved in the folder &apos;%1&apos;. The folder of the user databases was not changed.</source>
         <translation>Ihre Änderungen an den Benutzerdatenbanken können im Ordner „%1“ nicht gespeichert werden. Der Ordner der Benutzerdatenbanken wurde nicht geändert.</translation>
     </message>
@@ -5203,28 +5203,38 @@ Sollen sie durch Ihre aktuellen Benutzermaterialien und Konstruktionen ersetzt w
         <translation>Diese verwenden</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
+        <source>Your changes to these user databases cannot be saved (the folder may be read-only or the disk full):
+%1</source>
+        <translation>Ihre Änderungen an diesen Benutzerdatenbanken können nicht gespeichert werden (der Ordner ist möglicherweise schreibgeschützt oder der Datenträger voll):
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>These user databases are damaged and could not be copied aside when they were read, so they were kept unchanged and your changes were not saved into them:
+%1
+The entries that could be read and your changes are still in the program; choosing another folder saves them there.</source>
+        <translation>Diese Benutzerdatenbanken waren beim Lesen beschädigt und konnten nicht beiseitekopiert werden; deshalb blieben sie unverändert, und Ihre Änderungen wurden nicht in ihnen gespeichert:
+%1
+Die lesbaren Einträge und Ihre Änderungen sind noch im Programm; wenn Sie einen anderen Ordner wählen, werden sie dort gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose another folder for the user databases, go back to the program, or quit and lose these changes.</source>
+        <translation>Wählen Sie einen anderen Ordner für die Benutzerdatenbanken, kehren Sie zum Programm zurück, oder beenden Sie es und verwerfen diese Änderungen.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>- user materials (%1)</source>
         <translation>- Benutzermaterialien (%1)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>- constructions (%1)</source>
         <translation>- Konstruktionen (%1)</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Your changes to these user databases cannot be saved (the folder may be read-only or the disk full):
-%1
-
-Choose another folder for the user databases, go back to the program, or quit and lose these changes.</source>
-        <translation>Ihre Änderungen an diesen Benutzerdatenbanken können nicht gespeichert werden (der Ordner ist möglicherweise schreibgeschützt oder der Datenträger voll):
-%1
-
-Wählen Sie einen anderen Ordner für die Benutzerdatenbanken, kehren Sie zum Programm zurück, oder beenden Sie es und verwerfen diese Änderungen.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Choose Folder...</source>
         <translation>Ordner wählen...</translation>
     </message>

@@ -5167,12 +5167,12 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+62"/>
+        <location line="+96"/>
         <source>User databases not saved</source>
         <translation>Bazy użytkownika nie zostały zapisane</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-95"/>
         <source>Your changes to the user databases cannot be saved in the folder &apos;%1&apos;. The folder of the user databases was not changed.</source>
         <translation>Nie można zapisać zmian w bazach użytkownika w folderze „%1”. Folder baz użytkownika nie został zmieniony.</translation>
     </message>
@@ -5203,28 +5203,38 @@ Zastąpić je bieżącymi materiałami użytkownika i konstrukcjami, czy od tera
         <translation>Użyj tych</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
+        <source>Your changes to these user databases cannot be saved (the folder may be read-only or the disk full):
+%1</source>
+        <translation>Nie można zapisać zmian w tych bazach użytkownika (folder może być tylko do odczytu lub dysk pełny):
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>These user databases are damaged and could not be copied aside when they were read, so they were kept unchanged and your changes were not saved into them:
+%1
+The entries that could be read and your changes are still in the program; choosing another folder saves them there.</source>
+        <translation>Te bazy użytkownika były uszkodzone podczas wczytywania i nie można było zachować ich kopii, dlatego pozostały niezmienione, a Twoje zmiany nie zostały w nich zapisane:
+%1
+Wczytane wpisy i Twoje zmiany są nadal w programie; wybranie innego folderu zapisze je w nim.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose another folder for the user databases, go back to the program, or quit and lose these changes.</source>
+        <translation>Wybierz inny folder dla baz użytkownika, wróć do programu albo zakończ i utrać te zmiany.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>- user materials (%1)</source>
         <translation>- materiały użytkownika (%1)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>- constructions (%1)</source>
         <translation>- konstrukcje (%1)</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Your changes to these user databases cannot be saved (the folder may be read-only or the disk full):
-%1
-
-Choose another folder for the user databases, go back to the program, or quit and lose these changes.</source>
-        <translation>Nie można zapisać zmian w tych bazach użytkownika (folder może być tylko do odczytu lub dysk pełny):
-%1
-
-Wybierz inny folder dla baz użytkownika, wróć do programu albo zakończ i utrać te zmiany.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Choose Folder...</source>
         <translation>Wybierz folder...</translation>
     </message>
