@@ -1302,15 +1302,21 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <source>The database file &apos;%1&apos; was not read. %2 It will not be overwritten.</source>
         <translation>Die Datenbankdatei „%1“ wurde nicht gelesen. %2 Sie wird nicht überschrieben.</translation>
     </message>
-    <message>
-        <location line="+11"/>
-        <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %L2 entries could be read. It could not be copied aside and will not be overwritten.</source>
-        <translation>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %L2 Einträge konnten gelesen werden. Sie konnte nicht beiseitekopiert werden und wird nicht überschrieben.</translation>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %Ln entries could be read. It could not be copied aside and will not be overwritten.</source>
+        <translation>
+            <numerusform>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %Ln Eintrag konnte gelesen werden. Sie konnte nicht beiseitekopiert werden und wird nicht überschrieben.</numerusform>
+            <numerusform>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %Ln Einträge konnten gelesen werden. Sie konnte nicht beiseitekopiert werden und wird nicht überschrieben.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %L2 entries could be read. The original file was kept as &apos;%3&apos;.</source>
-        <translation>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %L2 Einträge konnten gelesen werden. Die ursprüngliche Datei wurde als „%3“ aufbewahrt.</translation>
+        <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %Ln entries could be read. The original file was kept as &apos;%2&apos;.</source>
+        <translation>
+            <numerusform>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %Ln Eintrag konnte gelesen werden. Die ursprüngliche Datei wurde als „%2“ aufbewahrt.</numerusform>
+            <numerusform>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %Ln Einträge konnten gelesen werden. Die ursprüngliche Datei wurde als „%2“ aufbewahrt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1302,15 +1302,23 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <source>The database file &apos;%1&apos; was not read. %2 It will not be overwritten.</source>
         <translation>Plik bazy danych „%1” nie został wczytany. %2 Nie zostanie nadpisany.</translation>
     </message>
-    <message>
-        <location line="+11"/>
-        <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %L2 entries could be read. It could not be copied aside and will not be overwritten.</source>
-        <translation>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano wpisów: %L2. Nie można było zachować jego kopii, dlatego nie zostanie nadpisany.</translation>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %Ln entries could be read. It could not be copied aside and will not be overwritten.</source>
+        <translation>
+            <numerusform>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano %Ln wpis. Nie można było zachować jego kopii, dlatego nie zostanie nadpisany.</numerusform>
+            <numerusform>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano %Ln wpisy. Nie można było zachować jego kopii, dlatego nie zostanie nadpisany.</numerusform>
+            <numerusform>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano %Ln wpisów. Nie można było zachować jego kopii, dlatego nie zostanie nadpisany.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %L2 entries could be read. The original file was kept as &apos;%3&apos;.</source>
-        <translation>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano wpisów: %L2. Oryginalny plik zachowano jako „%3”.</translation>
+        <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %Ln entries could be read. The original file was kept as &apos;%2&apos;.</source>
+        <translation>
+            <numerusform>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano %Ln wpis. Oryginalny plik zachowano jako „%2”.</numerusform>
+            <numerusform>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano %Ln wpisy. Oryginalny plik zachowano jako „%2”.</numerusform>
+            <numerusform>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano %Ln wpisów. Oryginalny plik zachowano jako „%2”.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
