@@ -3149,10 +3149,13 @@ Es wurde kein Material hinzugefügt.</translation>
         <source>Materials added.</source>
         <translation>Materialien hinzugefügt.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%L1 materials found in file &apos;%2&apos;</source>
-        <translation>%L1 Materialien in der Datei „%2“ gefunden</translation>
+        <source>%Ln materials found in file &apos;%1&apos;</source>
+        <translation>
+            <numerusform>%Ln Material in der Datei „%1“ gefunden</numerusform>
+            <numerusform>%Ln Materialien in der Datei „%1“ gefunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -20,4 +20,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>MaterialDatabaseWidget</name>
+    <message numerus="yes">
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+222"/>
+        <source>%Ln materials found in file &apos;%1&apos;</source>
+        <translation>
+            <numerusform>%Ln material found in file &apos;%1&apos;</numerusform>
+            <numerusform>%Ln materials found in file &apos;%1&apos;</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

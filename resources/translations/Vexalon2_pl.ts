@@ -3151,10 +3151,14 @@ Nie dodano żadnego materiału.</translation>
         <source>Materials added.</source>
         <translation>Dodano materiały.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%L1 materials found in file &apos;%2&apos;</source>
-        <translation>Znaleziono materiały w pliku „%2”: %L1</translation>
+        <source>%Ln materials found in file &apos;%1&apos;</source>
+        <translation>
+            <numerusform>Znaleziono %Ln materiał w pliku „%1”</numerusform>
+            <numerusform>Znaleziono %Ln materiały w pliku „%1”</numerusform>
+            <numerusform>Znaleziono %Ln materiałów w pliku „%1”</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 
 #include "DatabaseDialogFixtures.h"
 #include "FileFailures.h"
+#include "LanguageScope.h"
 #include "T2_MaterialDatabaseWidget.h"
 #include "T2_MaterialEditDialog.h"
 #include "T2_Project.h"
@@ -403,6 +404,7 @@ struct ImportCase {
 } // namespace
 
 TEST_F(MaterialWidgetTest, ImportReadsTheThreeFormatsAndRefusesAnythingElse) {
+	LanguageScope english("en");	// counts in their plural form, as the program shows them
 	const QByteArray v19 = fileBytes(testDataPath("db_materials_v19.txt"));
 	ASSERT_FALSE(v19.isEmpty());
 	QByteArray v19Damaged = v19;
@@ -452,6 +454,9 @@ TEST_F(MaterialWidgetTest, ImportReadsTheThreeFormatsAndRefusesAnythingElse) {
 		  "Cannot import the material database '%1'.\nYou have no permission to read the file.", 0, true },
 		{ "unreadable user database", "locked.vmat", user, READ_ERROR,
 		  "Cannot import the material database '%1'.\nYou have no permission to read the file.", 0, true },
+		{ "version 1.9 text of one material", "one.txt",
+		  v19.left(v19.indexOf("MATERIAL_DEFINITION", v19.indexOf("MATERIAL_DEFINITION") + 1)) + "}\n",
+		  "Materials added.", "1 material found in file '%1'", 1 },
 	};
 	for (const ImportCase& c : cases) {
 		const QString path = m_sandbox.file(c.fileName);
