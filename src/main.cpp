@@ -54,6 +54,7 @@ QString installTranslators(QApplication& app, QTranslator& qtTranslator, QTransl
 	const QString lowerId = id.toLower();
 	const QString dir = Directories::translationsDir();
 	if (lowerId == "en") {
+		log << "No Translation required for locale: en" << MessageStream::end;
 		// the English catalogue holds only the plural forms ("1 entry"); without it the source texts show
 		if (loadTranslation(appTranslator, dir + "/" + QString("%1_%2").arg(FILENAME_BASE, lowerId), log))
 			app.installTranslator(&appTranslator);
