@@ -52,12 +52,15 @@ QString installTranslators(QApplication& app, QTranslator& qtTranslator, QTransl
 	const QString id = Globals::instance().localeString();
 	log << "Installing translator for language: " << id << MessageStream::end;
 	const QString lowerId = id.toLower();
+	const QString dir = Directories::translationsDir();
 	if (lowerId == "en") {
 		log << "No Translation required for locale: en" << MessageStream::end;
+		// the English catalogue holds only the plural forms ("1 entry"); without it the source texts show
+		if (loadTranslation(appTranslator, dir + "/" + QString("%1_%2").arg(FILENAME_BASE, lowerId), log))
+			app.installTranslator(&appTranslator);
 		return lowerId;
 	}
 	log << "Translation required for locale: " << lowerId << MessageStream::end;
-	const QString dir = Directories::translationsDir();
 	const bool qtLoaded = loadTranslation(qtTranslator, dir + "/" + QString("%1_%2").arg("qt", lowerId), log);
 	const bool appLoaded = loadTranslation(appTranslator, dir + "/" + QString("%1_%2").arg(FILENAME_BASE, lowerId), log);
 	if (!qtLoaded || !appLoaded)

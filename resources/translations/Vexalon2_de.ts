@@ -1377,15 +1377,21 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <source>The database file &apos;%1&apos; was not read. %2 It will not be overwritten.</source>
         <translation>Die Datenbankdatei „%1“ wurde nicht gelesen. %2 Sie wird nicht überschrieben.</translation>
     </message>
-    <message>
-        <location line="+11"/>
-        <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %L2 entries could be read. It could not be copied aside and will not be overwritten.</source>
-        <translation>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %L2 Einträge konnten gelesen werden. Sie konnte nicht beiseitekopiert werden und wird nicht überschrieben.</translation>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %Ln entries could be read. It could not be copied aside and will not be overwritten.</source>
+        <translation>
+            <numerusform>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %Ln Eintrag konnte gelesen werden. Sie konnte nicht beiseitekopiert werden und wird nicht überschrieben.</numerusform>
+            <numerusform>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %Ln Einträge konnten gelesen werden. Sie konnte nicht beiseitekopiert werden und wird nicht überschrieben.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %L2 entries could be read. The original file was kept as &apos;%3&apos;.</source>
-        <translation>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %L2 Einträge konnten gelesen werden. Die ursprüngliche Datei wurde als „%3“ aufbewahrt.</translation>
+        <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %Ln entries could be read. The original file was kept as &apos;%2&apos;.</source>
+        <translation>
+            <numerusform>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %Ln Eintrag konnte gelesen werden. Die ursprüngliche Datei wurde als „%2“ aufbewahrt.</numerusform>
+            <numerusform>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %Ln Einträge konnten gelesen werden. Die ursprüngliche Datei wurde als „%2“ aufbewahrt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1839,12 +1845,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Die Schicht %1 hat in der Projektdatei %2 Materialien (Element „Material“); nur das letzte wird angezeigt: Prüfen Sie es und ändern Sie dann die Schicht, um es zu bestätigen.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+87"/>
         <source>Layer %1 &apos;%2&apos;: </source>
         <translation>Schicht %1 &apos;%2&apos;: </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
         <source>the width %1 m must be %2.</source>
         <translation>Die Dicke %1 m muss %2 sein.</translation>
     </message>
@@ -1854,7 +1860,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Das Material braucht einen Namen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-33"/>
         <source>the thermal conductivity %1 W/mK must be %2.</source>
         <translation>Die Wärmeleitfähigkeit %1 W/mK muss %2 sein.</translation>
     </message>
@@ -1869,7 +1875,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Der Wasseraufnahmekoeffizient %1 kg/m²s½ muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>the moisture content at 80 % RH %1 must be %2.</source>
         <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. %1 muss %2 sein.</translation>
     </message>
@@ -1879,17 +1885,17 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Der Feuchtegehalt bei Sättigung %1 muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+38"/>
         <source>the moisture content at 80 % RH %1 must be below the one at saturation, %2.</source>
         <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. %1 muss unter dem bei Sättigung, %2, liegen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-37"/>
         <source>the density %1 kg/m³ must be %2.</source>
         <translation>Die Rohdichte %1 kg/m³ muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+43"/>
         <source>the material has no category.</source>
         <translation>Dem Material ist keine Kategorie zugeordnet.</translation>
     </message>
@@ -3239,12 +3245,20 @@ Es wurde kein Material hinzugefügt.</translation>
     <message>
         <location line="+6"/>
         <source>No valid material file &apos;%1&apos;
- Extension sould be &apos;txt&apos; or &apos;vmat&apos;</source>
+ Extension should be &apos;txt&apos; or &apos;vmat&apos;</source>
         <translation>Keine gültige Materialdatei „%1“
  Die Endung muss „txt“ oder „vmat“ sein</translation>
     </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>%Ln materials found in file &apos;%1&apos;</source>
+        <translation>
+            <numerusform>%Ln Material in der Datei „%1“ gefunden</numerusform>
+            <numerusform>%Ln Materialien in der Datei „%1“ gefunden</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+4"/>
+        <location line="-9"/>
         <source>No materials found in file &apos;%1&apos;</source>
         <translation>Keine Materialien in der Datei „%1“ gefunden</translation>
     </message>
@@ -3252,11 +3266,6 @@ Es wurde kein Material hinzugefügt.</translation>
         <location line="+8"/>
         <source>Materials added.</source>
         <translation>Materialien hinzugefügt.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%L1 materials found in file &apos;%2&apos;</source>
-        <translation>%L1 Materialien in der Datei „%2“ gefunden</translation>
     </message>
 </context>
 <context>
@@ -3686,7 +3695,7 @@ Es wurde kein Material hinzugefügt.</translation>
 <context>
     <name>MaterialList</name>
     <message>
-        <location filename="../../src/core/T2_MaterialList.cpp" line="+124"/>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="+126"/>
         <source>The built-in material file &apos;%1&apos; cannot be used: %2 Its materials are missing from the material database.</source>
         <translation>Die mitgelieferte Materialdatei „%1“ kann nicht verwendet werden: %2 Ihre Materialien fehlen in der Materialdatenbank.</translation>
     </message>
@@ -3732,12 +3741,12 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+63"/>
+        <location line="+139"/>
         <source>Invalid keyword!</source>
         <translation>Ungültiges Schlüsselwort!</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-138"/>
         <source>Error reading material parameter &apos;rho&apos;!</source>
         <translation>Fehler beim Lesen des Materialparameters „rho“!</translation>
     </message>
@@ -3772,12 +3781,37 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Fehler beim Lesen des Materialparameters „Aw“!</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+40"/>
+        <source>Line %1 of the material block that begins in line %2: %3</source>
+        <translation>Zeile %1 des Materialblocks, der in Zeile %2 beginnt: %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the value &apos;%1&apos; is not a finite number.</source>
+        <translation>Der Wert „%1“ ist keine endliche Zahl.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the unit of &apos;%1&apos; does not fit the keyword &apos;%2&apos;.</source>
+        <translation>Die Einheit von „%1“ passt nicht zum Schlüsselwort „%2“.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The material block that begins in line %1 has neither a line &apos;%2&apos; nor a line &apos;%3&apos;.</source>
+        <translation>Der Materialblock, der in Zeile %1 beginnt, hat weder eine Zeile „%2“ noch eine Zeile „%3“.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The material block that begins in line %1 has no line &apos;%2&apos;.</source>
+        <translation>Der Materialblock, der in Zeile %1 beginnt, hat keine Zeile „%2“.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>Error reading material data because &apos;%1&apos;!</source>
         <translation>Fehler beim Lesen der Materialdaten: „%1“!</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Block start &apos;{&apos; of material definition missing!</source>
         <translation>Blockanfang „{“ der Materialdefinition fehlt!</translation>
     </message>
@@ -5252,12 +5286,12 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+62"/>
+        <location line="+96"/>
         <source>User databases not saved</source>
         <translation>Benutzerdatenbanken nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-95"/>
         <source>Your changes to the user databases cannot be saved in the folder &apos;%1&apos;. The folder of the user databases was not changed.</source>
         <translation>Ihre Änderungen an den Benutzerdatenbanken können im Ordner „%1“ nicht gespeichert werden. Der Ordner der Benutzerdatenbanken wurde nicht geändert.</translation>
     </message>
@@ -5288,28 +5322,38 @@ Sollen sie durch Ihre aktuellen Benutzermaterialien und Konstruktionen ersetzt w
         <translation>Diese verwenden</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
+        <source>Your changes to these user databases cannot be saved (the folder may be read-only or the disk full):
+%1</source>
+        <translation>Ihre Änderungen an diesen Benutzerdatenbanken können nicht gespeichert werden (der Ordner ist möglicherweise schreibgeschützt oder der Datenträger voll):
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>These user databases are damaged and could not be copied aside when they were read, so they were kept unchanged and your changes were not saved into them:
+%1
+The entries that could be read and your changes are still in the program; choosing another folder saves them there.</source>
+        <translation>Diese Benutzerdatenbanken waren beim Lesen beschädigt und konnten nicht beiseitekopiert werden; deshalb blieben sie unverändert, und Ihre Änderungen wurden nicht in ihnen gespeichert:
+%1
+Die lesbaren Einträge und Ihre Änderungen sind noch im Programm; wenn Sie einen anderen Ordner wählen, werden sie dort gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose another folder for the user databases, go back to the program, or quit and lose these changes.</source>
+        <translation>Wählen Sie einen anderen Ordner für die Benutzerdatenbanken, kehren Sie zum Programm zurück, oder beenden Sie es und verwerfen diese Änderungen.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>- user materials (%1)</source>
         <translation>- Benutzermaterialien (%1)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>- constructions (%1)</source>
         <translation>- Konstruktionen (%1)</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Your changes to these user databases cannot be saved (the folder may be read-only or the disk full):
-%1
-
-Choose another folder for the user databases, go back to the program, or quit and lose these changes.</source>
-        <translation>Ihre Änderungen an diesen Benutzerdatenbanken können nicht gespeichert werden (der Ordner ist möglicherweise schreibgeschützt oder der Datenträger voll):
-%1
-
-Wählen Sie einen anderen Ordner für die Benutzerdatenbanken, kehren Sie zum Programm zurück, oder beenden Sie es und verwerfen diese Änderungen.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Choose Folder...</source>
         <translation>Ordner wählen...</translation>
     </message>

@@ -1377,15 +1377,23 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <source>The database file &apos;%1&apos; was not read. %2 It will not be overwritten.</source>
         <translation>Plik bazy danych „%1” nie został wczytany. %2 Nie zostanie nadpisany.</translation>
     </message>
-    <message>
-        <location line="+11"/>
-        <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %L2 entries could be read. It could not be copied aside and will not be overwritten.</source>
-        <translation>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano wpisów: %L2. Nie można było zachować jego kopii, dlatego nie zostanie nadpisany.</translation>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %Ln entries could be read. It could not be copied aside and will not be overwritten.</source>
+        <translation>
+            <numerusform>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano %Ln wpis. Nie można było zachować jego kopii, dlatego nie zostanie nadpisany.</numerusform>
+            <numerusform>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano %Ln wpisy. Nie można było zachować jego kopii, dlatego nie zostanie nadpisany.</numerusform>
+            <numerusform>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano %Ln wpisów. Nie można było zachować jego kopii, dlatego nie zostanie nadpisany.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %L2 entries could be read. The original file was kept as &apos;%3&apos;.</source>
-        <translation>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano wpisów: %L2. Oryginalny plik zachowano jako „%3”.</translation>
+        <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %Ln entries could be read. The original file was kept as &apos;%2&apos;.</source>
+        <translation>
+            <numerusform>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano %Ln wpis. Oryginalny plik zachowano jako „%2”.</numerusform>
+            <numerusform>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano %Ln wpisy. Oryginalny plik zachowano jako „%2”.</numerusform>
+            <numerusform>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano %Ln wpisów. Oryginalny plik zachowano jako „%2”.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1839,12 +1847,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Warstwa %1 ma w pliku projektu materiały w liczbie %2 (element „Material”); wyświetlany jest tylko ostatni: sprawdź go, a następnie zmień warstwę, aby go potwierdzić.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+87"/>
         <source>Layer %1 &apos;%2&apos;: </source>
         <translation>Warstwa %1 &apos;%2&apos;: </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
         <source>the width %1 m must be %2.</source>
         <translation>grubość %1 m musi wynosić %2.</translation>
     </message>
@@ -1854,7 +1862,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>materiał musi mieć nazwę.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-33"/>
         <source>the thermal conductivity %1 W/mK must be %2.</source>
         <translation>współczynnik przewodzenia ciepła %1 W/mK musi wynosić %2.</translation>
     </message>
@@ -1869,7 +1877,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>współczynnik absorpcji wody %1 kg/m²s½ musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>the moisture content at 80 % RH %1 must be %2.</source>
         <translation>zawartość wilgoci przy 80%&#xa0;wilgotności względnej %1 musi wynosić %2.</translation>
     </message>
@@ -1879,17 +1887,17 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>zawartość wilgoci w stanie nasycenia %1 musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+38"/>
         <source>the moisture content at 80 % RH %1 must be below the one at saturation, %2.</source>
         <translation>zawartość wilgoci przy 80%&#xa0;wilgotności względnej %1 musi być mniejsza od zawartości w stanie nasycenia, %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-37"/>
         <source>the density %1 kg/m³ must be %2.</source>
         <translation>gęstość %1 kg/m³ musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+43"/>
         <source>the material has no category.</source>
         <translation>materiał nie ma przypisanej kategorii.</translation>
     </message>
@@ -3239,12 +3247,21 @@ Nie dodano żadnego materiału.</translation>
     <message>
         <location line="+6"/>
         <source>No valid material file &apos;%1&apos;
- Extension sould be &apos;txt&apos; or &apos;vmat&apos;</source>
+ Extension should be &apos;txt&apos; or &apos;vmat&apos;</source>
         <translation>Nieprawidłowy plik materiałów „%1”
  Rozszerzenie powinno być „txt” lub „vmat”</translation>
     </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>%Ln materials found in file &apos;%1&apos;</source>
+        <translation>
+            <numerusform>Znaleziono %Ln materiał w pliku „%1”</numerusform>
+            <numerusform>Znaleziono %Ln materiały w pliku „%1”</numerusform>
+            <numerusform>Znaleziono %Ln materiałów w pliku „%1”</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+4"/>
+        <location line="-9"/>
         <source>No materials found in file &apos;%1&apos;</source>
         <translation>Nie znaleziono materiałów w pliku „%1”</translation>
     </message>
@@ -3252,11 +3269,6 @@ Nie dodano żadnego materiału.</translation>
         <location line="+8"/>
         <source>Materials added.</source>
         <translation>Dodano materiały.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%L1 materials found in file &apos;%2&apos;</source>
-        <translation>Znaleziono materiały w pliku „%2”: %L1</translation>
     </message>
 </context>
 <context>
@@ -3686,7 +3698,7 @@ Nie dodano żadnego materiału.</translation>
 <context>
     <name>MaterialList</name>
     <message>
-        <location filename="../../src/core/T2_MaterialList.cpp" line="+124"/>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="+126"/>
         <source>The built-in material file &apos;%1&apos; cannot be used: %2 Its materials are missing from the material database.</source>
         <translation>Nie można użyć wbudowanego pliku materiałów „%1”: %2 Jego materiałów brakuje w bazie materiałów.</translation>
     </message>
@@ -3732,12 +3744,12 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+63"/>
+        <location line="+139"/>
         <source>Invalid keyword!</source>
         <translation>Nieprawidłowe słowo kluczowe!</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-138"/>
         <source>Error reading material parameter &apos;rho&apos;!</source>
         <translation>Błąd odczytu parametru materiału „rho”!</translation>
     </message>
@@ -3772,12 +3784,37 @@ Nie dodano żadnego materiału.</translation>
         <translation>Błąd odczytu parametru materiału „Aw”!</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+40"/>
+        <source>Line %1 of the material block that begins in line %2: %3</source>
+        <translation>Wiersz %1 bloku materiału rozpoczynającego się w wierszu %2: %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the value &apos;%1&apos; is not a finite number.</source>
+        <translation>wartość „%1” nie jest liczbą skończoną.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the unit of &apos;%1&apos; does not fit the keyword &apos;%2&apos;.</source>
+        <translation>jednostka w „%1” nie pasuje do słowa kluczowego „%2”.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The material block that begins in line %1 has neither a line &apos;%2&apos; nor a line &apos;%3&apos;.</source>
+        <translation>Blok materiału rozpoczynający się w wierszu %1 nie zawiera ani wiersza „%2”, ani wiersza „%3”.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The material block that begins in line %1 has no line &apos;%2&apos;.</source>
+        <translation>Blok materiału rozpoczynający się w wierszu %1 nie zawiera wiersza „%2”.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>Error reading material data because &apos;%1&apos;!</source>
         <translation>Błąd odczytu danych materiału: „%1”!</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Block start &apos;{&apos; of material definition missing!</source>
         <translation>Brak początku bloku „{” definicji materiału!</translation>
     </message>
@@ -5252,12 +5289,12 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+62"/>
+        <location line="+96"/>
         <source>User databases not saved</source>
         <translation>Bazy użytkownika nie zostały zapisane</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-95"/>
         <source>Your changes to the user databases cannot be saved in the folder &apos;%1&apos;. The folder of the user databases was not changed.</source>
         <translation>Nie można zapisać zmian w bazach użytkownika w folderze „%1”. Folder baz użytkownika nie został zmieniony.</translation>
     </message>
@@ -5288,28 +5325,38 @@ Zastąpić je bieżącymi materiałami użytkownika i konstrukcjami, czy od tera
         <translation>Użyj tych</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
+        <source>Your changes to these user databases cannot be saved (the folder may be read-only or the disk full):
+%1</source>
+        <translation>Nie można zapisać zmian w tych bazach użytkownika (folder może być tylko do odczytu lub dysk pełny):
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>These user databases are damaged and could not be copied aside when they were read, so they were kept unchanged and your changes were not saved into them:
+%1
+The entries that could be read and your changes are still in the program; choosing another folder saves them there.</source>
+        <translation>Te bazy użytkownika były uszkodzone podczas wczytywania i nie można było zachować ich kopii, dlatego pozostały niezmienione, a Twoje zmiany nie zostały w nich zapisane:
+%1
+Wczytane wpisy i Twoje zmiany są nadal w programie; wybranie innego folderu zapisze je w nim.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose another folder for the user databases, go back to the program, or quit and lose these changes.</source>
+        <translation>Wybierz inny folder dla baz użytkownika, wróć do programu albo zakończ i utrać te zmiany.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>- user materials (%1)</source>
         <translation>- materiały użytkownika (%1)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>- constructions (%1)</source>
         <translation>- konstrukcje (%1)</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Your changes to these user databases cannot be saved (the folder may be read-only or the disk full):
-%1
-
-Choose another folder for the user databases, go back to the program, or quit and lose these changes.</source>
-        <translation>Nie można zapisać zmian w tych bazach użytkownika (folder może być tylko do odczytu lub dysk pełny):
-%1
-
-Wybierz inny folder dla baz użytkownika, wróć do programu albo zakończ i utrać te zmiany.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Choose Folder...</source>
         <translation>Wybierz folder...</translation>
     </message>

@@ -58,6 +58,9 @@ public:
 
     /*! True when the last read() met a file that is there but damaged, newer or unreadable. */
     bool readDamaged() const { return m_readDamaged; }
+    /*! True while the file is a damaged one that could not be copied aside: save() then
+        leaves it unchanged and fails. */
+    bool isFileProtected() const { return m_protectFile; }
 
     /*! The constructions of another file, for an import; reads only. problem, when given,
         is set to the translated reason when the file cannot be read at all (else empty). */

@@ -90,14 +90,15 @@ bool DatabaseFile::setAsideDamaged(const QString& path, const QString& readProbl
         msg << "The file could not be copied aside and will not be overwritten." << MessageStream::end;
     else
         msg << "The original file was kept as '" << copy << "'." << MessageStream::end;
+    const int count = static_cast<int>(recordsRead);
     if (copy.isEmpty())
         addNotice(tr("The database file '%1' is damaged or was written by a newer version of the program; "
-                     "%L2 entries could be read. It could not be copied aside and will not be "
-                     "overwritten.").arg(file).arg(recordsRead));
+                     "%Ln entries could be read. It could not be copied aside and will not be "
+                     "overwritten.", nullptr, count).arg(file));
     else
         addNotice(tr("The database file '%1' is damaged or was written by a newer version of the program; "
-                     "%L2 entries could be read. The original file was kept as '%3'.")
-                      .arg(file).arg(recordsRead).arg(QDir::toNativeSeparators(copy)));
+                     "%Ln entries could be read. The original file was kept as '%2'.", nullptr, count)
+                      .arg(file, QDir::toNativeSeparators(copy)));
     return copy.isEmpty();
 }
 

@@ -37,7 +37,7 @@ const char* const MATERIAL_ERRORS[] = {
     QT_TRANSLATE_NOOP("Material", "Error reading parameter 'A_w'!"),
 };
 
-const OldMaterialBlock::Dialect FIRST_EDITION = {false};
+const OldMaterialBlock::Dialect FIRST_EDITION = {false, false};
 
 } // namespace
 
@@ -51,7 +51,7 @@ bool Material::readOld(std::istream& in, const std::string& version, std::string
         KeywordLineResult lineResult;
         while ((lineResult = OldMaterialBlock::readLine(in, line)) == KLR_Keyword) {
             const OldMaterialBlock::Result result = OldMaterialBlock::apply(FIRST_EDITION, line, version, *this);
-            if (result != OldMaterialBlock::Ok) {
+            if (result != OldMaterialBlock::Ok && result != OldMaterialBlock::Ignored) {
                 errorText = result == OldMaterialBlock::InvalidKeyword
                             ? translatedUtf8(MATERIAL_CONTEXT, MATERIAL_ERRORS[result], line.keyword)
                             : translatedUtf8(MATERIAL_CONTEXT, MATERIAL_ERRORS[result]);

@@ -167,6 +167,36 @@ QStringList InputData::richText(QStringList lines)
     return lines;
 }
 
+namespace {
+
+// The sentence of each material value with a range, with the unit it is given in.
+struct MaterialValueText {
+    InputQuantity   quantity;
+    const char*     text;
+    const char*     unit;   // UTF-8
+};
+
+const MaterialValueText MATERIAL_VALUE_TEXTS[] = {
+    {IQ_Lambda, QT_TRANSLATE_NOOP("InputData", "the thermal conductivity %1 W/mK must be %2."), "W/mK"},
+    {IQ_Mu, QT_TRANSLATE_NOOP("InputData", "the vapour diffusion resistance factor %1 must be %2."), ""},
+    {IQ_Aw, QT_TRANSLATE_NOOP("InputData", "the water absorption coefficient %1 kg/m²s½ must be %2."),
+     "kg/m²s½"},
+    {IQ_W80, QT_TRANSLATE_NOOP("InputData", "the moisture content at 80 % RH %1 must be %2."), ""},
+    {IQ_Wsat, QT_TRANSLATE_NOOP("InputData", "the moisture content at saturation %1 must be %2."), ""},
+    {IQ_Density, QT_TRANSLATE_NOOP("InputData", "the density %1 kg/m³ must be %2."), "kg/m³"},
+};
+
+} // namespace
+
+QString InputData::materialValueFault(InputQuantity quantity, double value)
+{
+    for (const MaterialValueText& t : MATERIAL_VALUE_TEXTS) {
+        if (t.quantity == quantity)
+            return rangeFault(quantity, value, CONTEXT, t.text, QString::fromUtf8(t.unit));
+    }
+    return QString();
+}
+
 QList<InputFault> InputData::layerFaults(size_t index) const
 {
     const MaterialLayer& layer = m_layers[index];
@@ -174,33 +204,27 @@ QList<InputFault> InputData::layerFaults(size_t index) const
     const QString prefix = QCoreApplication::translate("InputData", "Layer %1 '%2': ").arg(index + 1).arg(m.name);
     QList<InputFault> faults;
     auto add = [&](const QString& text, InputFault::Remedy remedy) {
-        faults << InputFault{prefix + text, remedy};
+        if (!text.isEmpty())
+            faults << InputFault{prefix + text, remedy};
     };
-    // density and category have no field in the layer panel
-    auto outside = [&](InputQuantity quantity, double value, const char* text, const QString& unit,
-                       InputFault::Remedy remedy = InputFault::InPanels) {
-        const QString fault = rangeFault(quantity, value, "InputData", text, unit);
-        if (!fault.isEmpty())
-            add(fault, remedy);
-    };
-    outside(IQ_Width, widthInMetres(layer), QT_TRANSLATE_NOOP("InputData", "the width %1 m must be %2."), "m");
+    add(rangeFault(IQ_Width, widthInMetres(layer), CONTEXT,
+                   QT_TRANSLATE_NOOP("InputData", "the width %1 m must be %2."), "m"), InputFault::InPanels);
     if (!Material::isValidName(m.name))
         add(QCoreApplication::translate("InputData", "the material needs a name."), InputFault::InPanels);
-    outside(IQ_Lambda, m.m_lambda, QT_TRANSLATE_NOOP("InputData", "the thermal conductivity %1 W/mK must be %2."), "W/mK");
-    outside(IQ_Mu, m.m_mu, QT_TRANSLATE_NOOP("InputData", "the vapour diffusion resistance factor %1 must be %2."), QString());
-    outside(IQ_Aw, m.m_Aw, QT_TRANSLATE_NOOP("InputData", "the water absorption coefficient %1 kg/m²s½ must be %2."),
-            QString("kg/m%1s%2").arg(QChar(0x00B2), QChar(0x00BD)));
+    add(materialValueFault(IQ_Lambda, m.m_lambda), InputFault::InPanels);
+    add(materialValueFault(IQ_Mu, m.m_mu), InputFault::InPanels);
+    add(materialValueFault(IQ_Aw, m.m_Aw), InputFault::InPanels);
     // each moisture content by its own range, so that either can be corrected first;
     // the pair only when both lie inside them
     const int named = faults.size();
-    outside(IQ_W80, m.w_80, QT_TRANSLATE_NOOP("InputData", "the moisture content at 80 % RH %1 must be %2."), QString());
-    outside(IQ_Wsat, m.w_sat, QT_TRANSLATE_NOOP("InputData", "the moisture content at saturation %1 must be %2."), QString());
+    add(materialValueFault(IQ_W80, m.w_80), InputFault::InPanels);
+    add(materialValueFault(IQ_Wsat, m.w_sat), InputFault::InPanels);
     if (faults.size() == named && !Material::storageValid(m.checkMoistStorage()))
         add(QCoreApplication::translate("InputData", "the moisture content at 80 % RH %1 must be below the one at "
                                         "saturation, %2.").arg(inputNumber(m.w_80), inputNumber(m.w_sat)),
             InputFault::InPanels);
-    outside(IQ_Density, m.rho, QT_TRANSLATE_NOOP("InputData", "the density %1 kg/m³ must be %2."),
-            QString("kg/m%1").arg(QChar(0x00B3)), InputFault::InMaterialDatabase);
+    // density and category have no field in the layer panel
+    add(materialValueFault(IQ_Density, m.rho), InputFault::InMaterialDatabase);
     if (!MaterialCategory::isNamed(m.cat.category))
         add(QCoreApplication::translate("InputData", "the material has no category."), InputFault::InMaterialDatabase);
     return faults;

@@ -7,9 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include <QString>
 #include <QStringList>
 
 #include "T2_AssessmentConditions.h"
+#include "T2_InputLimits.h"
 #include "T2_MaterialLayer.h"
 
 class QXmlStreamReader;
@@ -51,6 +53,10 @@ public:
         each stands until the user sets that part.
     */
     QStringList fileFaults() const;
+    /*! For a material value outside its range, the translated sentence naming the value, its
+        unit and the range ("the thermal conductivity 0 W/mK must be above 0 W/mK ..."); empty
+        inside it and for a quantity that is no material value. */
+    static QString materialValueFault(InputQuantity quantity, double value);
     /*! The lines as rich text, as the calculation's messages are: a name like "Wool <035>" shows as typed. */
     static QStringList richText(QStringList lines);
     /*! True when every layer is wider than 0 and every layer but air conducts heat. */

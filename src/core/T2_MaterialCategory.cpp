@@ -53,7 +53,9 @@ const QList<QStringList>& namesOfEveryLanguage() {
         QStringList translated;
         for (int i = 0; i < MaterialCategory::None; ++i)
             translated << translator.translate("MaterialCategory", CATEGORY_NAMES[i].source, CATEGORY_NAMES[i].comment);
-        names << translated;
+        // the English catalogue holds plural forms only: no names
+        if (!translated.contains(QString()))
+            names << translated;
     }
     return names;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "T2_EditionIdentifier.h"
 #include "T2_FileAccess.h"
 #include "T2_Globals.h"
+#include "T2_InputData.h"
 #include "T2_MessageStream.h"
 #include "T2_OldMaterialBlock.h"
 #include "T2_Settings.h"
@@ -509,26 +511,99 @@ const char* const READ_1_9_ERRORS[] = {
     QT_TRANSLATE_NOOP("MaterialList", "Error reading material parameter 'Aw'!"),
 };
 
-const OldMaterialBlock::Dialect VERSION_1_9 = {true};
+const OldMaterialBlock::Dialect VERSION_1_9 = {true, true};
+
+// The field each numeric keyword sets, for the check of its range.
+struct ValueLine {
+    const char*         keyword;
+    InputQuantity       quantity;
+    double Material::*  field;
+};
+
+const ValueLine VALUE_LINES[] = {
+    {"Rho", IQ_Density, &Material::rho},
+    {"Lambda", IQ_Lambda, &Material::m_lambda},
+    {"Mew", IQ_Mu, &Material::m_mu},
+    {"W_hyg", IQ_W80, &Material::w_80},
+    {"W_h80", IQ_W80, &Material::w_80},
+    {"W_sat", IQ_Wsat, &Material::w_sat},
+    {"A_w", IQ_Aw, &Material::m_Aw},
+};
+
+// The lines a block must have. Lists of version 1.3 may lack a readable density, and
+// older lists the water absorption coefficient: those keep 0.
+struct RequiredLine {
+    const char* keyword;
+    const char* alternative;
+};
+
+const RequiredLine REQUIRED_LINES[] = {
+    {"Name", nullptr}, {"Rho", nullptr}, {"Lambda", nullptr}, {"Mew", nullptr}, {"W_hyg", "W_h80"}, {"W_sat", nullptr},
+};
 
 /*! An exception of the list reader with a translated message. */
 ZEB::Exception listError(const char* sourceText) {
     return ZEB::Exception(translatedUtf8(CONTEXT, sourceText), READ_1_9_LIST);
 }
 
+/*! An exception naming a line of the block that begins in line blockLine and what is wrong there. */
+ZEB::Exception lineError(long line, long blockLine, const QString& fault) {
+    return ZEB::Exception(QCoreApplication::translate("MaterialList", "Line %1 of the material block that begins in "
+                                                      "line %2: %3").arg(line).arg(blockLine).arg(fault).toStdString(),
+                          READ_1_9_MATERIAL);
+}
+
+/*! What is wrong with a value the strict reading refused, or with the value it set; empty when nothing is. */
+QString valueFault(OldMaterialBlock::Result result, const KeywordLine& line, const Material& values) {
+    if (result == OldMaterialBlock::NotFinite)
+        return QCoreApplication::translate("MaterialList", "the value '%1' is not a finite number.")
+            .arg(QString::fromStdString(line.rest));
+    if (result == OldMaterialBlock::WrongUnit)
+        return QCoreApplication::translate("MaterialList", "the unit of '%1' does not fit the keyword '%2'.")
+            .arg(QString::fromStdString(line.rest), QString::fromStdString(line.keyword));
+    for (const ValueLine& v : VALUE_LINES) {
+        if (result == OldMaterialBlock::Ok && line.keyword == v.keyword)
+            return InputData::materialValueFault(v.quantity, values.*v.field);
+    }
+    return QString();
+}
+
+/*! Throws for the first line of REQUIRED_LINES the block that begins in line blockLine lacks. */
+void checkRequiredLines(const std::set<std::string>& keywords, const std::string& version, long blockLine) {
+    for (const RequiredLine& r : REQUIRED_LINES) {
+        if (keywords.count(r.keyword) || (r.alternative && keywords.count(r.alternative))
+            || (std::string(r.keyword) == "Rho" && OldMaterialBlock::isVersion13(version)))
+            continue;
+        const QString text = r.alternative
+            ? QCoreApplication::translate("MaterialList", "The material block that begins in line %1 has neither a "
+                                          "line '%2' nor a line '%3'.").arg(blockLine).arg(r.keyword, r.alternative)
+            : QCoreApplication::translate("MaterialList", "The material block that begins in line %1 has no line "
+                                          "'%2'.").arg(blockLine).arg(r.keyword);
+        throw ZEB::Exception(text.toStdString(), READ_1_9_MATERIAL);
+    }
+}
+
 /*! Reads one material block, from the line after its MATERIAL_DEFINITION line (line
     startLine) up to and including its closing line; the material takes the next user id.
-    The end of the file inside the block is an error: the list is cut short. */
+    The end of the file inside the block is an error: the list is cut short. So are a
+    missing line, a number that is not finite, a unit of another quantity and a value
+    outside the range the fields accept: such a material would calculate nonsense. */
 std::unique_ptr<Material> read_1_9_material(std::istream& in, const std::string& version, long startLine) {
     Material values;
     values.cat = MaterialCategory(MaterialCategory::Miscellaneous);
+    std::set<std::string> keywords;
     KeywordLineResult lineResult = KLR_End;
+    QString fault;
     try {
         KeywordLine line;
-        while ((lineResult = OldMaterialBlock::readLine(in, line)) == KLR_Keyword) {
+        while (fault.isEmpty() && (lineResult = OldMaterialBlock::readLine(in, line)) == KLR_Keyword) {
             const OldMaterialBlock::Result result = OldMaterialBlock::apply(VERSION_1_9, line, version, values);
-            if (result != OldMaterialBlock::Ok)
+            if (result == OldMaterialBlock::Ignored)
+                continue;
+            fault = valueFault(result, line, values);
+            if (fault.isEmpty() && result != OldMaterialBlock::Ok)
                 throw ZEB::Exception(translatedUtf8(CONTEXT, READ_1_9_ERRORS[result]), READ_1_9_MATERIAL);
+            keywords.insert(line.keyword);
         }
     }
     catch (std::exception& ex) {
@@ -536,8 +611,11 @@ std::unique_ptr<Material> read_1_9_material(std::istream& in, const std::string&
                                  .arg(QString::fromStdString(readerErrorText(ex))).toStdString(),
                              READ_1_9_MATERIAL);
     }
+    if (!fault.isEmpty())
+        throw lineError(linesRead(in), startLine, fault);
     if (lineResult == KLR_End)
         throw ZEB::Exception(fileEndsInside("MATERIAL_DEFINITION", startLine), READ_1_9_MATERIAL);
+    checkRequiredLines(keywords, version, startLine);
     const unsigned int id = nextUserId();
     auto m = std::make_unique<Material>(values.name, values.cat, values.notes, values.productName, values.producer,
                                         values.dataSource, values.rho, values.m_lambda,

@@ -58,6 +58,9 @@ public:
     void markSaved();
     /*! True when user materials were added, changed or removed since reading or saving. */
     bool hasUnsavedChanges() const { return m_userMaterialsChanged; }
+    /*! True while the user file is a damaged one that could not be copied aside: save() then
+        leaves it unchanged and fails. */
+    bool isUserFileProtected() const { return m_protectUserFile; }
 
     Material* get(unsigned int index) const;
     Material* getFromId(unsigned int id) const;

@@ -1,18 +1,13 @@
 #include "T2_OldMaterialBlock.h"
 
+#include <cmath>
 #include <exception>
 #include <sstream>
 
 #include "T2_Material.h"
+#include "ZEB_Unit.h"
 
 namespace {
-
-// Files of version 1.3 store the moisture content at 95 % instead of 80 %
-// and may hold unreadable densities.
-bool isVersion13(const std::string& version)
-{
-    return version.find("1.3") != std::string::npos;
-}
 
 struct TextKeyword {
     const char*         keyword;
@@ -31,23 +26,24 @@ const TextKeyword TEXT_KEYWORDS[] = {
 struct NumberKeyword {
     const char*              keyword;
     OldMaterialBlock::Result error;
+    const char*              baseUnit;
     void (*apply)(Material& m, double value, bool version13);
 };
 
 const NumberKeyword NUMBER_KEYWORDS[] = {
-    {"Rho", OldMaterialBlock::BadRho,
+    {"Rho", OldMaterialBlock::BadRho, "kg/m3",
      [](Material& m, double value, bool) { m.rho = value; }},
-    {"Lambda", OldMaterialBlock::BadLambda,
+    {"Lambda", OldMaterialBlock::BadLambda, "W/mK",
      [](Material& m, double value, bool) { m.setLambda(value); }},
-    {"Mew", OldMaterialBlock::BadMew,
+    {"Mew", OldMaterialBlock::BadMew, "-",
      [](Material& m, double value, bool) { m.setMu(value); m.mu_min = value; m.mu_max = value; }},
-    {"W_hyg", OldMaterialBlock::BadWhyg,
+    {"W_hyg", OldMaterialBlock::BadWhyg, "m3/m3",
      [](Material& m, double value, bool version13) { m.w_80 = version13 ? value * 0.8 / 0.95 : value; }},
-    {"W_h80", OldMaterialBlock::BadWh80,
+    {"W_h80", OldMaterialBlock::BadWh80, "m3/m3",
      [](Material& m, double value, bool) { m.w_80 = value; }},
-    {"W_sat", OldMaterialBlock::BadWsat,
+    {"W_sat", OldMaterialBlock::BadWsat, "m3/m3",
      [](Material& m, double value, bool) { m.w_sat = value; }},
-    {"A_w", OldMaterialBlock::BadAw,
+    {"A_w", OldMaterialBlock::BadAw, "kg/m2s05",
      [](Material& m, double value, bool) { m.m_Aw = value; }},
 };
 
@@ -100,17 +96,27 @@ void readFlags(const std::string& text, bool keepMissing, Material& m)
 
 // The value in the base unit. The water absorption coefficient was written with a unit name
 // the unit table lacks.
-double valueOf(const std::string& text, bool waterAbsorption)
+OldMaterialBlock::Result readValue(const std::string& text, const NumberKeyword& k, bool strict, double& value)
 {
-    double value = 0;
     std::string unit;
     splitValueAndUnit(text, value, unit);
-    if (waterAbsorption && unit == "kg/m2*s^0.5")
+    if (k.error == OldMaterialBlock::BadAw && unit == "kg/m2*s^0.5")
         unit = "kg/m2s05";
-    return toBaseUnit(value, unit);
+    if (strict && !std::isfinite(value))
+        return OldMaterialBlock::NotFinite;
+    if (strict && ZEB::Unit(unit).base_id() != ZEB::Unit(k.baseUnit).base_id())
+        return OldMaterialBlock::WrongUnit;
+    value = toBaseUnit(value, unit);
+    return OldMaterialBlock::Ok;
 }
 
 } // namespace
+
+
+bool OldMaterialBlock::isVersion13(const std::string& version)
+{
+    return version.find("1.3") != std::string::npos;
+}
 
 
 KeywordLineResult OldMaterialBlock::readLine(std::istream& in, KeywordLine& line)
@@ -155,14 +161,16 @@ OldMaterialBlock::Result OldMaterialBlock::apply(const Dialect& dialect, const K
             continue;
         const bool version13 = isVersion13(version);
         double value = 0;
+        Result result;
         try {
-            value = valueOf(line.rest, k.error == BadAw);
+            result = readValue(line.rest, k, dialect.strictValues, value);
         }
         catch (const std::exception&) {
-            return k.error == BadRho && version13 ? Ok : k.error;
+            return k.error == BadRho && version13 ? Ignored : k.error;
         }
-        k.apply(m, value, version13);
-        return Ok;
+        if (result == Ok)
+            k.apply(m, value, version13);
+        return result;
     }
     return InvalidKeyword;
 }

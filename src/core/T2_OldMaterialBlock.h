@@ -19,6 +19,8 @@ public:
     struct Dialect {
         /*! "Flags": values that the line does not give keep their state (else false). */
         bool flagsKeepMissing;
+        /*! Numbers must be finite and units must measure the keyword's quantity. */
+        bool strictValues;
     };
 
     /*! Outcome of one keyword line; the failures name the keyword that failed. */
@@ -32,8 +34,15 @@ public:
         BadWhyg,
         BadWh80,
         BadWsat,
-        BadAw
+        BadAw,
+        NotFinite,      ///< strictValues: a number that is not finite
+        WrongUnit,      ///< strictValues: a unit of another quantity
+        Ignored         ///< a line this version skips (a density that version 1.3 could not read)
     };
+
+    /*! True for a version text of 1.3, whose files store the moisture content at 95 % instead
+        of 80 % and may hold unreadable densities. */
+    static bool isVersion13(const std::string& version);
 
     /*! readKeywordLine() for material blocks: one trailing ':' is dropped from the keyword
         and lines without keyword are skipped. */

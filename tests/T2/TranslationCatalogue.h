@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QXmlStreamReader>
 
 #include <vector>
@@ -13,7 +14,8 @@
 struct CatalogueEntry {
 	QString context;
 	QString source;
-	QString translation;
+	QString translation;	// the plural forms one a line
+	QStringList forms;		// the plural forms of a text with a count (%n), else empty
 	QString type; // "unfinished", "obsolete", "vanished" or empty when finished
 };
 
@@ -35,12 +37,20 @@ inline std::vector<CatalogueEntry> readCatalogue(const QString& path) {
 		if (xml.name() == QLatin1String("name"))
 			context = xml.readElementText();
 		else if (xml.name() == QLatin1String("message"))
-			entries.push_back({context, QString(), QString(), QString()});
+			entries.push_back({context, QString(), QString(), QStringList(), QString()});
 		else if (xml.name() == QLatin1String("source") && !entries.empty())
 			entries.back().source = xml.readElementText();
 		else if (xml.name() == QLatin1String("translation") && !entries.empty()) {
 			entries.back().type = xml.attributes().value("type").toString();
-			entries.back().translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+			QString text;
+			while (!xml.atEnd() && !(xml.isEndElement() && xml.name() == QLatin1String("translation"))) {
+				xml.readNext();
+				if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+					entries.back().forms << xml.readElementText();
+				else if (xml.isCharacters())
+					text += xml.text();
+			}
+			entries.back().translation = entries.back().forms.isEmpty() ? text : entries.back().forms.join('\n');
 		}
 	}
 	EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();

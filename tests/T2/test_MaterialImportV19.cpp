@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include <fstream>
+#include <iterator>
 
 #include <ZEB_Exception.h>
 
@@ -21,6 +22,23 @@ std::string listError(const std::string& path, const std::string& cause) {
 
 std::string blockError(const std::string& cause) {
     return "Error reading material data because '" + cause + "'!";
+}
+
+// The lines a block must have, with values inside every range.
+const char* const REQUIRED_LINES[][2] = {
+    {"Name", "Name M"}, {"Rho", "Rho 1000 kg/m3"}, {"Lambda", "Lambda 1 W/mK"}, {"Mew", "Mew 10 -"},
+    {"W_h", "W_h80 0.01 m3/m3"}, {"W_sat", "W_sat 0.5 m3/m3"},
+};
+
+/*! A material block with the given lines, after the required lines whose keyword they lack
+    (6 lines and the two of the block itself when they have them all). */
+std::string block(const std::string& lines) {
+    std::string text = "MATERIAL_DEFINITION {\n";
+    for (const auto& required : REQUIRED_LINES) {
+        if (lines.find(required[0]) == std::string::npos)
+            text += std::string(required[1]) + "\n";
+    }
+    return text + lines + "\n}\n";
 }
 
 class MaterialImportV19 : public ::testing::Test {
@@ -44,8 +62,7 @@ protected:
 
     /*! The one material of a list holding one block with the given lines. */
     Material readOne(const std::string& lines, const std::string& version = "1.9") {
-        const MaterialList::Materials list =
-            read("MATERIAL_DEFINITION {\n" + lines + "\n}\n}\n", "FileVersion " + version + " MATERIAL_LIST {\n");
+        const MaterialList::Materials list = read(block(lines) + "}\n", "FileVersion " + version + " MATERIAL_LIST {\n");
         EXPECT_EQ(list.size(), 1u) << lines;
         return list.empty() ? Material() : *list.front();
     }
@@ -131,7 +148,7 @@ TEST_F(MaterialImportV19, HeaderForms)
         "MyFileVersionX 1.9 MATERIAL_LIST x{x\n",
     };
     for (const char* header : good) {
-        const MaterialList::Materials list = read("MATERIAL_DEFINITION {\nName A\n}\n}\n", header);
+        const MaterialList::Materials list = read(block("Name A") + "}\n", header);
         EXPECT_EQ(list.size(), 1u) << header;
     }
 
@@ -167,9 +184,9 @@ TEST_F(MaterialImportV19, HeaderForms)
 TEST_F(MaterialImportV19, ListBodyErrors)
 {
     const std::string invalid = "Invalid keyword!";
-    const struct { const char* body; std::string cause; } cases[] = {
-        {"MATERIAL_DEFINITION {\nName A\n}\n   \nMATERIAL_DEFINITION {\nName B\n}\n}\n", invalid},
-        {"MATERIAL_DEFINITION {\r\nName A\r\n}\r\n\r\nMATERIAL_DEFINITION {\r\n}\r\n}\r\n", invalid},
+    const struct { std::string body; std::string cause; } cases[] = {
+        {block("Name A") + "   \n" + block("Name B") + "}\n", invalid},
+        {block("Name A\r") + "\r\n" + block("Name B\r") + "}\r\n", invalid},
         {"MATERIAL_DEFINITION{\nName A\n}\n}\n", invalid},
         {"Name A\n}\n", invalid},
         {"MATERIAL_DEFINITION\n{\nName A\n}\n}\n", "Block start '{' of material definition missing!"},
@@ -210,10 +227,7 @@ TEST_F(MaterialImportV19, ListBodyErrors)
 
 TEST_F(MaterialImportV19, FailureDeliversNothingButKeepsTakenIds)
 {
-    const std::string body =
-        "MATERIAL_DEFINITION {\nName A\n}\n"
-        "MATERIAL_DEFINITION {\nName B\n}\n"
-        "MATERIAL_DEFINITION {\nName C\nMew 20 ohm\n}\n}\n";
+    const std::string body = block("Name A") + block("Name B") + "MATERIAL_DEFINITION {\nName C\nMew 20 ohm\n}\n}\n";
     const std::string path = file(HEADER + body);
     EXPECT_THROW(MaterialList::read_1_9_list(path), ZEB::Exception);
     EXPECT_EQ(Globals::instance().m_nextUserMaterialId, 32770);
@@ -228,15 +242,15 @@ TEST_F(MaterialImportV19, FailureDeliversNothingButKeepsTakenIds)
 
 TEST_F(MaterialImportV19, IncompleteFilesAndEmptyBlocks)
 {
-    EXPECT_TRUE(read("}\nMATERIAL_DEFINITION {\nName A\n}\n").empty());
+    EXPECT_TRUE(read("}\n" + block("Name A")).empty());
     EXPECT_TRUE(read("; only comments\n\n}\n").empty());
 
     // A file ending inside a block, or without the list's end, is cut short: nothing is
     // delivered, and the message names the block the file ends in.
-    const struct { const char* body; const char* block; int line; } cuts[] = {
+    const struct { std::string body; const char* block; int line; } cuts[] = {
         {"", "MATERIAL_LIST", 1},
-        {"MATERIAL_DEFINITION {\nName A\n}\n", "MATERIAL_LIST", 1},
-        {"MATERIAL_DEFINITION {\nName A\n}\nMATERIAL_DEFINITION {\nName B\nRho 5 kg/m3", "MATERIAL_DEFINITION", 5},
+        {block("Name A"), "MATERIAL_LIST", 1},
+        {block("Name A") + "MATERIAL_DEFINITION {\nName B\nRho 5 kg/m3", "MATERIAL_DEFINITION", 10},
         {"MATERIAL_DEFINITION {\n", "MATERIAL_DEFINITION", 2},
     };
     for (const auto& c : cuts) {
@@ -247,18 +261,6 @@ TEST_F(MaterialImportV19, IncompleteFilesAndEmptyBlocks)
                                            + ": it is cut short or damaged.")) << c.body;
         EXPECT_EQ(ex.location(), LIST_LOCATION) << c.body;
     }
-
-    Globals::instance().m_nextUserMaterialId = 32768;
-    const MaterialList::Materials empty = read("MATERIAL_DEFINITION {\n}\n}\n");
-    ASSERT_EQ(empty.size(), 1u);
-    const Material& m = *empty.front();
-    EXPECT_TRUE(m.name.isEmpty());
-    EXPECT_EQ(m.cat.category, MaterialCategory::Miscellaneous);
-    for (double v : {m.rho, m.m_lambda, m.m_mu, m.mu_min, m.mu_max, m.w_80, m.w_sat, m.m_Aw})
-        EXPECT_EQ(v, 0);
-    EXPECT_TRUE(m.flags.empty());
-    EXPECT_EQ(m.materialId, 32768u);
-    EXPECT_EQ(Globals::instance().m_nextUserMaterialId, 32769);
 }
 
 
@@ -268,7 +270,6 @@ TEST_F(MaterialImportV19, KeywordAndTextForms)
         EXPECT_EQ(readOne(line).name, QString("A b")) << line;
     EXPECT_EQ(readOne("Name = A").name, QString("= A"));
     EXPECT_EQ(readOne("  \t \nName A").name, QString("A"));
-    EXPECT_EQ(readOne("Rho 5 kg/m3").name, QString());
 
     EXPECT_EQ(readOne("ProduktID P\nProduktname N").productName, QString("N"));
     EXPECT_EQ(readOne("Produktname N\nProduktID P").productName, QString("P"));
@@ -287,7 +288,6 @@ TEST_F(MaterialImportV19, ValuesThroughTheUnitTable)
         {"W_hyg 0.095 m3/m3", "1.35", &Material::w_80, 0.08},
         {"W_h80 0.095 m3/m3", "1.3", &Material::w_80, 0.095},
         {"W_sat 35 Vol% 0.5 m3/m3", "1.9", &Material::w_sat, 0.35},
-        {"Rho 1200 W/mK", "1.9", &Material::rho, 1200},
         {"Rho 1200 kg/m3\nRho n.a. kg/m3", "1.3", &Material::rho, 1200},
         {"Rho n.a. kg/m3", "V1.3b", &Material::rho, 0},
         {"Lambda 0.00004 kW/mK", "1.9", &Material::m_lambda, 0.04},
@@ -340,4 +340,85 @@ TEST_F(MaterialImportV19, CategoriesAndFlags)
         EXPECT_EQ(m.isWoodBased(), c.woodBased) << c.lines;
         EXPECT_FALSE(m.isFoil()) << c.lines;
     }
+}
+
+
+// A block that lacks a line it needs, or holds a value that is not finite, in a unit of
+// another quantity or outside the range the fields accept, refuses the whole list with the
+// block, the line and the fault: such a material was imported with the value 0 or NaN.
+TEST_F(MaterialImportV19, DamagedBlocksRefuseTheWholeList)
+{
+    std::ifstream in(testDataPath("materials_v19.txt").toStdString(), std::ios::binary);
+    const std::string fixture((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(fixture.empty());
+    // blocks begin in lines 3 (Kalkputz), 19 (Fichte) and 31 (Mineralwolle)
+    const auto missing = [](int block, const std::string& keyword) {
+        return "The material block that begins in line " + std::to_string(block) + " has no line '" + keyword + "'.";
+    };
+    const auto at = [](int line, int block, const std::string& fault) {
+        return "Line " + std::to_string(line) + " of the material block that begins in line " + std::to_string(block)
+               + ": " + fault;
+    };
+    const std::string lambdaRange = " W/mK must be above 0 W/mK and at most 100000 W/mK.";
+    // each line replaced, or removed for an empty replacement
+    const struct { const char* line; const char* replacement; std::string cause; } cases[] = {
+        {"  Name        Kalkputz", "", missing(3, "Name")},
+        {"  Mew         10 -", "", missing(3, "Mew")},
+        {"  W_hyg       3 Vol%", "", "The material block that begins in line 3 has neither a line 'W_hyg' nor a "
+                                       "line 'W_h80'."},
+        {"  Rho         450 kg/m3", "", missing(19, "Rho")},
+        {"  W_sat       0.6 m3/m3", "", missing(19, "W_sat")},
+        {"  Lambda      0.035 W/mK", "", missing(31, "Lambda")},
+        {"Lambda      0.7 W/mK", "Lambda      nan W/mK", at(12, 3, "the value 'nan W/mK' is not a finite number.")},
+        {"Mew         40 -", "Mew         inf -", at(25, 19, "the value 'inf -' is not a finite number.")},
+        {"Rho         450 kg/m3", "Rho         1e400 kg/m3",
+         at(23, 19, "the value '1e400 kg/m3' is not a finite number.")},
+        {"Mew         10 -", "Mew         10 kg", at(13, 3, "the unit of '10 kg' does not fit the keyword 'Mew'.")},
+        {"W_hyg       3 Vol%", "W_hyg       3 kg/m3",
+         at(14, 3, "the unit of '3 kg/m3' does not fit the keyword 'W_hyg'.")},
+        {"Rho         450 kg/m3", "Rho         450 W/mK",
+         at(23, 19, "the unit of '450 W/mK' does not fit the keyword 'Rho'.")},
+        {"Lambda      0.7 W/mK", "Lambda      -5 W/mK", at(12, 3, "the thermal conductivity -5" + lambdaRange)},
+        {"Lambda      0.7 W/mK", "Lambda      0 kW/mK", at(12, 3, "the thermal conductivity 0" + lambdaRange)},
+        {"Mew         10 -", "Mew         0.05 -",
+         at(13, 3, "the vapour diffusion resistance factor 0.05 must be at least 0.1 and at most 1e+10.")},
+        // 1 per hour^0.5 is 1/60 per second^0.5
+        {"A_w         1.2 kg/m2h05", "A_w         -1 kg/m2h05",
+         at(16, 3, "the water absorption coefficient -0.0166667 kg/m²s½ must be at least 0 kg/m²s½ and at most "
+                   "10 kg/m²s½.")},
+        {"W_h80       0.1 m3/m3", "W_h80       1 m3/m3",
+         at(26, 19, "the moisture content at 80 % RH 1 must be above 0 and below 1.")},
+        {"W_sat       0.9 m3/m3", "W_sat       120 Vol%",
+         at(39, 31, "the moisture content at saturation 1.2 must be above 0 and at most 1.")},
+        {"Rho         0.03 g/cm3", "Rho         -5 g/cm3", at(35, 31, "the density -5000 kg/m³ must be above 0 kg/m³.")},
+    };
+    for (const auto& c : cases) {
+        std::string text = fixture;
+        const size_t pos = text.find(c.line);
+        ASSERT_NE(pos, std::string::npos) << c.line;
+        // an empty replacement removes the line with its end (the fixture has CR LF ends)
+        const size_t length = *c.replacement ? std::string(c.line).size() : text.find('\n', pos) + 1 - pos;
+        text.replace(pos, length, c.replacement);
+        const std::string path = file(text);
+        MaterialList::Materials imported;
+        try {
+            imported = MaterialList::read_1_9_list(path);
+            ADD_FAILURE() << "imported " << imported.size() << " materials: " << c.line << " -> " << c.replacement;
+        }
+        catch (const ZEB::Exception& ex) {
+            EXPECT_EQ(ex.what(), listError(path, c.cause)) << c.line << " -> " << c.replacement;
+            EXPECT_EQ(ex.location(), LIST_LOCATION);
+        }
+    }
+
+    // Lists of version 1.3 may lack a readable density, older lists the water absorption
+    // coefficient (Mineralwolle): both keep 0.
+    std::string version13 = fixture;
+    version13.replace(version13.find("1.9"), 3, "1.3");
+    const size_t rho = version13.find("  Rho         450 kg/m3");
+    version13.erase(rho, version13.find('\n', rho) + 1 - rho);
+    const MaterialList::Materials list = MaterialList::read_1_9_list(file(version13));
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[1]->rho, 0);
+    EXPECT_EQ(list[2]->m_Aw, 0);
 }

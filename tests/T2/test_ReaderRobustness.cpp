@@ -184,7 +184,7 @@ TEST(ReaderRobustness, UnitWrittenAgainstTheNumber)
     EXPECT_DOUBLE_EQ(in.m_assessmentConditions.condensationTime(true), 60);
 
     MaterialList::Materials materials;
-    ASSERT_EQ(read19(dir, "Name Lime\nRho 1.6kg/dm3\nLambda 0.7W/mK\nW_hyg 3Vol%\nA_w 0.01kg/m2*s^0.5\n", materials), "");
+    ASSERT_EQ(read19(dir, "Name Lime\nRho 1.6kg/dm3\nLambda 0.7W/mK\nMew 10 -\nW_hyg 3Vol%\nW_sat 35Vol%\nA_w 0.01kg/m2*s^0.5\n", materials), "");
     ASSERT_EQ(materials.size(), 1u);
     EXPECT_DOUBLE_EQ(materials[0]->rho, 1600);
     EXPECT_DOUBLE_EQ(materials[0]->m_lambda, 0.7);

@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 
 #include "T2_ClimateGroups.h"
+#include "T2_DatabaseFile.h"
 #include "TranslationCatalogue.h"
 
 namespace {
@@ -32,7 +33,7 @@ std::string describe(const CatalogueEntry& e) {
 } // namespace
 
 TEST(Translations, EveryEntryIsFinishedAndKeepsPlaceholdersTagsAndAccelerators) {
-	const QRegularExpression placeholder("(%L?\\d+|%n)");
+	const QRegularExpression placeholder("(%L?\\d+|%L?n)");
 	const QRegularExpression tag("<(/?[A-Za-z][A-Za-z0-9]*)");
 	// '&' before a character that does not begin an entity such as &lt; or &#176;
 	const QRegularExpression accelerator("&(?!&|#?\\w+;)(\\S)");
@@ -42,11 +43,14 @@ TEST(Translations, EveryEntryIsFinishedAndKeepsPlaceholdersTagsAndAccelerators) 
 		ASSERT_GT(entries.size(), 100u);
 		for (const CatalogueEntry& e : entries) {
 			EXPECT_TRUE(e.type.isEmpty()) << e.type.toStdString() << ": " << describe(e);
-			EXPECT_FALSE(e.translation.isEmpty()) << describe(e);
-			EXPECT_EQ(sortedMatches(e.source, placeholder), sortedMatches(e.translation, placeholder)) << describe(e);
-			EXPECT_EQ(sortedMatches(e.source, tag), sortedMatches(e.translation, tag)) << describe(e);
-			EXPECT_EQ(sortedMatches(e.source, accelerator).size(), sortedMatches(e.translation, accelerator).size())
-				<< describe(e);
+			// each plural form by itself
+			for (const QString& translation : e.forms.isEmpty() ? QStringList{e.translation} : e.forms) {
+				EXPECT_FALSE(translation.isEmpty()) << describe(e);
+				EXPECT_EQ(sortedMatches(e.source, placeholder), sortedMatches(translation, placeholder)) << describe(e);
+				EXPECT_EQ(sortedMatches(e.source, tag), sortedMatches(translation, tag)) << describe(e);
+				EXPECT_EQ(sortedMatches(e.source, accelerator).size(), sortedMatches(translation, accelerator).size())
+					<< describe(e);
+			}
 		}
 	}
 }
@@ -269,5 +273,37 @@ TEST(Translations, UnitsAndSymbolsAreWrittenOneWay) {
 			EXPECT_FALSE(e.translation.contains(wrong)) << language << ": " << describe(e);
 			EXPECT_FALSE(e.source.contains(wrong)) << describe(e);
 		}
+	}
+}
+
+// The count of entries read from a damaged database takes the plural form of each language
+// (Polish has three); English has a catalogue for these forms only.
+TEST(Translations, DamagedDatabaseNoticeCountsInEachLanguagesPluralForm) {
+	const struct { const char* language; int count; const char* phrase; } cases[] = {
+		{"en", 0, "; 0 entries could be read."}, {"en", 1, "; 1 entry could be read."},
+		{"en", 2, "; 2 entries could be read."}, {"en", 21, "; 21 entries could be read."},
+		{"de", 0, "; 0 Einträge konnten gelesen werden."}, {"de", 1, "; 1 Eintrag konnte gelesen werden."},
+		{"de", 3, "; 3 Einträge konnten gelesen werden."},
+		{"pl", 1, "; wczytano 1 wpis."}, {"pl", 2, "; wczytano 2 wpisy."}, {"pl", 4, "; wczytano 4 wpisy."},
+		{"pl", 5, "; wczytano 5 wpisów."}, {"pl", 12, "; wczytano 12 wpisów."}, {"pl", 22, "; wczytano 22 wpisy."},
+		{"pl", 25, "; wczytano 25 wpisów."}, {"pl", 0, "; wczytano 0 wpisów."},
+	};
+	QTemporaryDir dir;
+	const QString path = dir.filePath("UserData.vmat");
+	QFile file(path);
+	ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+	file.write("damaged");
+	file.close();
+	DatabaseFile::takeNotices();
+	for (const auto& c : cases) {
+		SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+		QTranslator translator;
+		ASSERT_TRUE(translator.load(QString("Vexalon2_%1").arg(c.language), T2_TRANSLATIONS_DIR));
+		QCoreApplication::installTranslator(&translator);
+		DatabaseFile::setAsideDamaged(path, QString(), "test", "user material file", std::size_t(c.count), "materials");
+		QCoreApplication::removeTranslator(&translator);
+		const QStringList notices = DatabaseFile::takeNotices();
+		ASSERT_EQ(notices.size(), 1);
+		EXPECT_TRUE(notices[0].contains(QString::fromUtf8(c.phrase))) << notices[0].toStdString();
 	}
 }

@@ -19,10 +19,11 @@ public:
 			QCoreApplication::installTranslator(marker);
 			return;
 		}
-		if (language == "en")
-			return;
-		EXPECT_TRUE(m_qt.load("qt_" + language, T2_TRANSLATIONS_DIR)) << qPrintable(language);
+		// English has the program's catalogue of plural forms only
 		EXPECT_TRUE(m_app.load("Vexalon2_" + language, T2_TRANSLATIONS_DIR)) << qPrintable(language);
+		if (language != "en") {
+			EXPECT_TRUE(m_qt.load("qt_" + language, T2_TRANSLATIONS_DIR)) << qPrintable(language);
+		}
 		QCoreApplication::installTranslator(&m_qt);
 		QCoreApplication::installTranslator(&m_app);
 	}

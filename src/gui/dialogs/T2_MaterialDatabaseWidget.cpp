@@ -206,7 +206,7 @@ void MaterialDatabaseWidget::on_toolButtonImport_clicked() {
 		}
 	}
 	else {
-		showReadError(tr("No valid material file '%1'\n Extension sould be 'txt' or 'vmat'").arg(fileName));
+		showReadError(tr("No valid material file '%1'\n Extension should be 'txt' or 'vmat'").arg(fileName));
 		return;
 	}
 	if (materials.empty()) {
@@ -219,5 +219,5 @@ void MaterialDatabaseWidget::on_toolButtonImport_clicked() {
 		list->add(*material);
 	init();
 	QMessageBox::information(nullptr, tr("Materials added."),
-							 tr("%L1 materials found in file '%2'").arg(materials.size()).arg(fileName));
+							 tr("%Ln materials found in file '%1'", nullptr, int(materials.size())).arg(fileName));
 }

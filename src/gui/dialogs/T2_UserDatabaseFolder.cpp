@@ -97,22 +97,53 @@ bool UserDatabaseFolder::change(QWidget* parent, const QString& folder) {
 }
 
 
+namespace {
+
+/*! The question when databases could not be saved at exit: a damaged file that could not be copied
+	aside (protected) was left alone on purpose, any other could not be written. */
+QString unsavedText(const QStringList& unwritable, const QStringList& protectedFiles) {
+	QStringList parts;
+	if (!unwritable.isEmpty())
+		parts << UserDatabaseFolder::tr("Your changes to these user databases cannot be saved (the folder may be "
+										"read-only or the disk full):\n%1").arg(unwritable.join('\n'));
+	if (!protectedFiles.isEmpty())
+		parts << UserDatabaseFolder::tr("These user databases are damaged and could not be copied aside when they "
+										"were read, so they were kept unchanged and your changes were not saved into "
+										"them:\n%1\nThe entries that could be read and your changes are still in the "
+										"program; choosing another folder saves them there.")
+					 .arg(protectedFiles.join('\n'));
+	parts << UserDatabaseFolder::tr("Choose another folder for the user databases, go back to the program, or quit "
+									"and lose these changes.");
+	return parts.join("\n\n");
+}
+
+} // namespace
+
+
 bool UserDatabaseFolder::saveAtExit(QWidget* parent) {
 	Globals& globals = Globals::instance();
 	for (;;) {
-		QStringList unsaved;
-		if (globals.m_materialList && !globals.m_materialList->save() && globals.m_materialList->hasUnsavedChanges())
-			unsaved << tr("- user materials (%1)").arg(globals.m_materialList->userDataFile());
-		if (globals.m_constructionList && !globals.m_constructionList->save()
-			&& globals.m_constructionList->hasUnsavedChanges())
-			unsaved << tr("- constructions (%1)").arg(globals.m_constructionList->filePath());
-		if (unsaved.isEmpty())
+		QStringList unwritable;
+		QStringList protectedFiles;
+		// save() first: a saved list has no unsaved changes left
+		const auto check = [&](bool saved, bool changed, bool isProtected, const QString& line) {
+			if (!saved && changed)
+				(isProtected ? protectedFiles : unwritable) << line;
+		};
+		if (MaterialList* materials = globals.m_materialList.get()) {
+			const bool saved = materials->save();
+			check(saved, materials->hasUnsavedChanges(), materials->isUserFileProtected(),
+				  tr("- user materials (%1)").arg(materials->userDataFile()));
+		}
+		if (ConstructionList* constructions = globals.m_constructionList.get()) {
+			const bool saved = constructions->save();
+			check(saved, constructions->hasUnsavedChanges(), constructions->isFileProtected(),
+				  tr("- constructions (%1)").arg(constructions->filePath()));
+		}
+		if (unwritable.isEmpty() && protectedFiles.isEmpty())
 			return true;
 
-		QMessageBox box(QMessageBox::Warning, tr("User databases not saved"),
-			tr("Your changes to these user databases cannot be saved (the folder may be read-only "
-			   "or the disk full):\n%1\n\nChoose another folder for the user databases, go back to "
-			   "the program, or quit and lose these changes.").arg(unsaved.join('\n')),
+		QMessageBox box(QMessageBox::Warning, tr("User databases not saved"), unsavedText(unwritable, protectedFiles),
 			QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel, parent);
 		box.button(QMessageBox::Yes)->setText(tr("Choose Folder..."));
 		box.button(QMessageBox::Discard)->setText(tr("Quit Without Saving"));

@@ -18,6 +18,7 @@
 
 #include "DatabaseDialogFixtures.h"
 #include "FileFailures.h"
+#include "LanguageScope.h"
 #include "T2_MaterialDatabaseWidget.h"
 #include "T2_MaterialEditDialog.h"
 #include "T2_Project.h"
@@ -403,10 +404,17 @@ struct ImportCase {
 } // namespace
 
 TEST_F(MaterialWidgetTest, ImportReadsTheThreeFormatsAndRefusesAnythingElse) {
+	LanguageScope english("en");	// counts in their plural form, as the program shows them
 	const QByteArray v19 = fileBytes(testDataPath("db_materials_v19.txt"));
 	ASSERT_FALSE(v19.isEmpty());
 	QByteArray v19Damaged = v19;
 	v19Damaged.replace("Lambda      0.13 W/mK", "Lambdda     0.13 W/mK");
+	// the first material without its resistance factor, and with a conductivity of NaN: it was
+	// added with µ 0 or λ NaN
+	QByteArray v19WithoutMu = v19;
+	v19WithoutMu.replace("Mew         10 -", "");
+	QByteArray v19Nan = v19;
+	v19Nan.replace("Lambda      0.7 W/mK", "Lambda      nan W/mK");
 	const QByteArray user = userFileBytes({ "Board A", "Board B", "Board C" });
 	static const char PNG_START[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10";
 	QByteArray png(PNG_START, sizeof(PNG_START) - 1);
@@ -417,10 +425,16 @@ TEST_F(MaterialWidgetTest, ImportReadsTheThreeFormatsAndRefusesAnythingElse) {
 		{ "extension in capitals", "OLD.TXT", v19, "Materials added.", "3 materials found in file '%1'", 3 },
 		{ "user database", "boards.vmat", user, "Materials added.", "3 materials found in file '%1'", 3 },
 		{ "other extension", "boards.dat", user, READ_ERROR,
-		  "No valid material file '%1'\n Extension sould be 'txt' or 'vmat'", 0 },
+		  "No valid material file '%1'\n Extension should be 'txt' or 'vmat'", 0 },
 		{ "damaged version 1.9 text", "bad.txt", v19Damaged, READ_ERROR,
 		  "Cannot import the material database '%1'.\nError reading material list from file '%1'!\n"
 		  "Error reading material data because 'Invalid keyword!'!", 0 },
+		{ "version 1.9 text without a resistance factor", "nomu.txt", v19WithoutMu, READ_ERROR,
+		  "Cannot import the material database '%1'.\nError reading material list from file '%1'!\n"
+		  "The material block that begins in line 3 has no line 'Mew'.", 0 },
+		{ "version 1.9 text with a conductivity of NaN", "nan.txt", v19Nan, READ_ERROR,
+		  "Cannot import the material database '%1'.\nError reading material list from file '%1'!\n"
+		  "Line 12 of the material block that begins in line 3: the value 'nan W/mK' is not a finite number.", 0 },
 		{ "picture named txt", "picture.txt", png, READ_ERROR,
 		  "Cannot import the material database '%1'.\nKeyword 'FileVersion' missing!", 0 },
 		{ "truncated user database", "cut.vmat", user.left(user.size() - 20), READ_ERROR, DAMAGED_USER, 0 },
@@ -440,6 +454,9 @@ TEST_F(MaterialWidgetTest, ImportReadsTheThreeFormatsAndRefusesAnythingElse) {
 		  "Cannot import the material database '%1'.\nYou have no permission to read the file.", 0, true },
 		{ "unreadable user database", "locked.vmat", user, READ_ERROR,
 		  "Cannot import the material database '%1'.\nYou have no permission to read the file.", 0, true },
+		{ "version 1.9 text of one material", "one.txt",
+		  v19.left(v19.indexOf("MATERIAL_DEFINITION", v19.indexOf("MATERIAL_DEFINITION") + 1)) + "}\n",
+		  "Materials added.", "1 material found in file '%1'", 1 },
 	};
 	for (const ImportCase& c : cases) {
 		const QString path = m_sandbox.file(c.fileName);

@@ -11,6 +11,7 @@
 
 #include "FileSizeLimit.h"
 #include "T2_Construction.h"
+#include "T2_DatabaseFile.h"
 #include "WindowTestHarness.h"
 
 using T2Test::DialogScript;
@@ -288,6 +289,59 @@ TEST_F(UserDatabaseFolderTest, FailedDatabaseSaveAtExitIsReportedWithAWayOut) {
 			EXPECT_TRUE(QFileInfo(folder + "/" + MATERIAL_FILE).isDir());
 		}
 	}
+}
+
+// A damaged user material file that could not be copied aside is kept unchanged on purpose: at
+// exit the user is told that, not a read-only folder or a full disk, and another folder takes
+// the entries that could be read with the new ones, while the damaged file stays as it was.
+TEST_F(UserDatabaseFolderTest, DamagedDatabaseKeptUnchangedIsTheReasonGivenAtExit) {
+	m_window.reset(new MainWindow(nullptr));
+	m_window->show();
+	DatabaseSandbox sandbox;
+	MaterialList* materials = &DatabaseSandbox::materials();
+	materials->add(sampleUserMaterial("Board A"));
+	materials->add(sampleUserMaterial("Board B"));
+	ASSERT_TRUE(materials->save());
+	const QString file = materials->userDataFile();
+	{
+		QFile damaged(file);
+		ASSERT_TRUE(damaged.resize(damaged.size() - 20));	// Board B is cut
+	}
+	const QByteArray damagedBytes = StoredDatabases::fileBytes(file);
+	Globals::instance().m_materialList.reset();
+	{
+		FileSizeLimit fullDisk(16);	// the copy aside fails
+		materials = &DatabaseSandbox::materials();
+	}
+	const QStringList notices = DatabaseFile::takeNotices();
+	ASSERT_EQ(notices.size(), 1);
+	EXPECT_TRUE(notices[0].contains("It could not be copied aside")) << notices[0].toStdString();
+	ASSERT_TRUE(materials->isUserFileProtected());
+	materials->add(sampleUserMaterial("Clay board"));
+
+	QTemporaryDir otherParent;
+	const QString other = otherParent.path() + "/elsewhere";
+	ASSERT_TRUE(QDir().mkpath(other));
+	DialogScript script;
+	script.dialog("QMessageBox", [&](QWidget* dialog) {
+		QMessageBox* box = static_cast<QMessageBox*>(dialog);
+		EXPECT_EQ(box->windowTitle(), "User databases not saved");
+		EXPECT_EQ(box->text(), QString("These user databases are damaged and could not be copied aside when they "
+			"were read, so they were kept unchanged and your changes were not saved into them:\n"
+			"- user materials (%1)\nThe entries that could be read and your changes are still in the program; "
+			"choosing another folder saves them there.\n\nChoose another folder for the user databases, go back "
+			"to the program, or quit and lose these changes.").arg(file));
+		T2Test::grabToPng(box, "damaged_database_kept_at_exit");
+		box->button(QMessageBox::Yes)->click();
+	});
+	script.dialog("QFileDialog", [other](QWidget* dialog) {
+		dialog->findChild<QLineEdit*>("fileNameEdit")->setText(other);
+		static_cast<QDialog*>(dialog)->accept();
+	});
+	EXPECT_TRUE(m_window->close());
+	script.verify();
+	EXPECT_EQ(StoredDatabases::fileBytes(file), damagedBytes);
+	EXPECT_EQ(StoredDatabases(other).materials, (QStringList{"Board A", "Clay board"}));
 }
 
 // The database dialog, kept by the main window, shows the databases of the folder now in use.

@@ -13,6 +13,7 @@
 #include <Loom_MaterialDatabaseSelectionWidget.h>
 
 #include "DatabaseDialogFixtures.h"
+#include "LanguageScope.h"
 #include "T2_CondensateAssessment.h"
 #include "T2_ConstructionList.h"
 #include "T2_ConstructionTableWidget.h"
@@ -245,6 +246,7 @@ TEST_F(MainWindowEditing, ConstructionGoesToTheConstructionDatabase) {
 // A damaged construction database that this action reads first is told at once, with the
 // copy kept of it; the entries read stay the user's own, without the example construction.
 TEST_F(MainWindowEditing, ADamagedDatabaseIsToldByTheActionThatReadsIt) {
+	LanguageScope english("en");	// the count in its plural form, as the program shows it
 	DatabaseSandbox sandbox(DatabaseSandbox::ShippedDatabase);
 	ASSERT_EQ(DatabaseSandbox::constructionNames(), std::vector<QString>{"example construction"});
 	Globals::instance().m_constructionList.reset();
@@ -272,7 +274,7 @@ TEST_F(MainWindowEditing, ADamagedDatabaseIsToldByTheActionThatReadsIt) {
 	EXPECT_TRUE(script.waitUntilDone());
 	script.verify();
 	EXPECT_EQ(notice, QString("The database file '%1' is damaged or was written by a newer version of the program; "
-							  "1 entries could be read. The original file was kept as '%1.damaged'.").arg(file));
+							  "1 entry could be read. The original file was kept as '%1.damaged'.").arg(file));
 	EXPECT_EQ(DatabaseSandbox::constructionNames(), (std::vector<QString>{"kept", "Timber frame wall"}));
 }
 
