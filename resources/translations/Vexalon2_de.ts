@@ -244,12 +244,12 @@
     <name>Calculation</name>
     <message>
         <location filename="../../src/core/T2_Calculation.cpp" line="+299"/>
-        <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
+        <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Ungültige Wasserdampf-Diffusionswiderstandszahl µ %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Invalid thermal conductivity %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
+        <source>Invalid thermal conductivity %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Ungültige Wärmeleitfähigkeit %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
     <message>
@@ -304,12 +304,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
+        <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Ungültige Dicke %1 der &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+41"/>
-        <source>Invalid moisture storage values for &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;.</source>
+        <source>Invalid moisture storage values for &lt;a href=&quot;layer-%1&quot;&gt;layer %1&lt;/a&gt;.</source>
         <translation>Ungültige Feuchtespeicherwerte der &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt;.</translation>
     </message>
     <message>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <location line="+81"/>
-        <source>The moisture content of &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt; would exceed its saturation moisture content: the construction cannot be assessed with the extended model.</source>
+        <source>The moisture content of &lt;a href=&quot;layer-%1&quot;&gt;layer %1&lt;/a&gt; would exceed its saturation moisture content: the construction cannot be assessed with the extended model.</source>
         <translation>Der Feuchtegehalt der &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; würde ihren Sättigungsfeuchtegehalt überschreiten: Das Bauteil kann mit dem erweiterten Modell nicht bewertet werden.</translation>
     </message>
     <message>
@@ -329,12 +329,12 @@
     </message>
     <message>
         <location line="+55"/>
-        <source>The extended model cannot find the width of the wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the vapour flow into it equals what it carries at saturation.</source>
+        <source>The extended model cannot find the width of the wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer %1&lt;/a&gt;: the vapour flow into it equals what it carries at saturation.</source>
         <translation>Das erweiterte Modell kann die Breite der Feuchtezone in &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; nicht bestimmen: der Dampfstrom in die Schicht ist so groß wie der, den sie bei Sättigung weiterleitet.</translation>
     </message>
     <message>
         <location line="+23"/>
-        <source>The extended model finds no wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the condensation zone it assumed does not reach into the layer.</source>
+        <source>The extended model finds no wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer %1&lt;/a&gt;: the condensation zone it assumed does not reach into the layer.</source>
         <translation>Das erweiterte Modell findet in &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; keine Feuchtezone: der angenommene Tauwasserbereich reicht nicht in die Schicht hinein.</translation>
     </message>
     <message>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <location line="+39"/>
-        <source>layer #%1</source>
+        <source>layer %1</source>
         <translation>Schicht %1</translation>
     </message>
     <message>

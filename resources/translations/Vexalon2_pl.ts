@@ -244,12 +244,12 @@
     <name>Calculation</name>
     <message>
         <location filename="../../src/core/T2_Calculation.cpp" line="+299"/>
-        <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
+        <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Nieprawidłowy współczynnik oporu dyfuzyjnego µ %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Invalid thermal conductivity %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
+        <source>Invalid thermal conductivity %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Nieprawidłowy współczynnik przewodzenia ciepła %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
     <message>
@@ -304,12 +304,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
+        <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Nieprawidłowa grubość %1 &lt;a href=&quot;layer-%2&quot;&gt;warstwy nr %2&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+41"/>
-        <source>Invalid moisture storage values for &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;.</source>
+        <source>Invalid moisture storage values for &lt;a href=&quot;layer-%1&quot;&gt;layer %1&lt;/a&gt;.</source>
         <translation>Nieprawidłowe wartości sorpcyjne &lt;a href=&quot;layer-%1&quot;&gt;warstwy nr %1&lt;/a&gt;.</translation>
     </message>
     <message>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <location line="+81"/>
-        <source>The moisture content of &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt; would exceed its saturation moisture content: the construction cannot be assessed with the extended model.</source>
+        <source>The moisture content of &lt;a href=&quot;layer-%1&quot;&gt;layer %1&lt;/a&gt; would exceed its saturation moisture content: the construction cannot be assessed with the extended model.</source>
         <translation>Zawartość wilgoci w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt; przekroczyłaby zawartość wilgoci w stanie nasycenia: przegrody nie można ocenić modelem rozszerzonym.</translation>
     </message>
     <message>
@@ -329,12 +329,12 @@
     </message>
     <message>
         <location line="+55"/>
-        <source>The extended model cannot find the width of the wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the vapour flow into it equals what it carries at saturation.</source>
+        <source>The extended model cannot find the width of the wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer %1&lt;/a&gt;: the vapour flow into it equals what it carries at saturation.</source>
         <translation>Model rozszerzony nie może wyznaczyć szerokości strefy zawilgocenia w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt;: strumień pary wpływający do warstwy jest równy temu, który przenosi ona w stanie nasycenia.</translation>
     </message>
     <message>
         <location line="+23"/>
-        <source>The extended model finds no wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the condensation zone it assumed does not reach into the layer.</source>
+        <source>The extended model finds no wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer %1&lt;/a&gt;: the condensation zone it assumed does not reach into the layer.</source>
         <translation>Model rozszerzony nie znajduje strefy zawilgocenia w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt;: przyjęta strefa kondensacji nie sięga do tej warstwy.</translation>
     </message>
     <message>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <location line="+39"/>
-        <source>layer #%1</source>
+        <source>layer %1</source>
         <translation>warstwą nr %1</translation>
     </message>
     <message>

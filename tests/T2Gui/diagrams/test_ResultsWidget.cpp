@@ -206,7 +206,7 @@ TEST(ResultsWidget, InvalidInputListsTheErrorsInsteadOfTheTable)
     const QStringList texts = paintedTexts(input, results);
     EXPECT_TRUE(texts.contains("Invalid input!"));
     EXPECT_FALSE(texts.contains("Construction thickness"));
-    EXPECT_TRUE(texts.join(" ").contains("layer #2"));
+    EXPECT_TRUE(texts.join(" ").contains("layer 2"));
 
     // a value outside its range: the check's line names the layer's material as typed, not read as markup
     const InputData refused = makeInput({{brick(), 0.24}, {calcMaterial("Foil <PE>", 1e300, 10, 0.01, 0.1, 0.01), 0.02}});
