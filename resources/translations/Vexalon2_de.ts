@@ -507,7 +507,7 @@
 <context>
     <name>CondensateAssessment</name>
     <message>
-        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+128"/>
+        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+130"/>
         <source>DIN 4108-3 verdict on the extended model.</source>
         <translation>Bewertung nach DIN 4108-3 mit dem erweiterten Modell.</translation>
     </message>
@@ -4285,7 +4285,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>ReportFrameConclusions</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+39"/>
+        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+40"/>
         <source>Algorithm missing. No calculation possible.</source>
         <translation>Kein Rechenverfahren vorhanden. Keine Berechnung möglich.</translation>
     </message>
@@ -4385,12 +4385,12 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>DIN 4108-3 (Holzwerkstoffe) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 3&amp;nbsp;%</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Check for drying reserve of %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a according to DIN 68800-2</source>
-        <translation>Nachweis der Trocknungsreserve von %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a nach DIN 68800-2</translation>
+        <location line="+11"/>
+        <source>Check for drying reserve of %1 according to DIN 68800-2</source>
+        <translation>Nachweis der Trocknungsreserve von %1 nach DIN 68800-2</translation>
     </message>
     <message>
-        <location line="-275"/>
+        <location line="-276"/>
         <source>Check by user-defined criteria</source>
         <translation>Nachweis mit benutzerdefinierten Kriterien</translation>
     </message>

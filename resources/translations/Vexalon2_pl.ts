@@ -507,7 +507,7 @@
 <context>
     <name>CondensateAssessment</name>
     <message>
-        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+128"/>
+        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+130"/>
         <source>DIN 4108-3 verdict on the extended model.</source>
         <translation>Ocena wg DIN 4108-3 na podstawie modelu rozszerzonego.</translation>
     </message>
@@ -4285,7 +4285,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>ReportFrameConclusions</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+39"/>
+        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+40"/>
         <source>Algorithm missing. No calculation possible.</source>
         <translation>Brak algorytmu. Obliczenie niemożliwe.</translation>
     </message>
@@ -4385,12 +4385,12 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>DIN 4108-3 (materiały drewnopochodne) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 3&amp;nbsp;%</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Check for drying reserve of %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a according to DIN 68800-2</source>
-        <translation>Sprawdzenie rezerwy wysychania %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a według DIN 68800-2</translation>
+        <location line="+11"/>
+        <source>Check for drying reserve of %1 according to DIN 68800-2</source>
+        <translation>Sprawdzenie rezerwy wysychania %1 według DIN 68800-2</translation>
     </message>
     <message>
-        <location line="-275"/>
+        <location line="-276"/>
         <source>Check by user-defined criteria</source>
         <translation>Sprawdzenie według kryteriów użytkownika</translation>
     </message>
