@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextDocument>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include "ReportTestFixtures.h"
@@ -336,13 +335,7 @@ InputData readWithout(const InputData& input, const QString& element) {
 	QString xml;
 	QXmlStreamWriter writer(&xml);
 	input.writeXML(writer);
-	xml.remove(QRegularExpression(QString("<%1\\b[^>]*/>").arg(element)));
-	InputData read;
-	QXmlStreamReader reader(xml);
-	EXPECT_TRUE(reader.readNextStartElement());
-	read.readXML(reader);
-	EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-	return read;
+	return readInputXml(xml.remove(QRegularExpression(QString("<%1\\b[^>]*/>").arg(element))));
 }
 
 } // namespace
