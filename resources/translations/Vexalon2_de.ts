@@ -314,12 +314,12 @@
     <name>Calculation</name>
     <message>
         <location filename="../../src/core/T2_Calculation.cpp" line="+300"/>
-        <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
+        <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Ungültige Wasserdampf-Diffusionswiderstandszahl µ %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Invalid thermal conductivity %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
+        <source>Invalid thermal conductivity %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Ungültige Wärmeleitfähigkeit %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
     <message>
@@ -379,51 +379,51 @@
     </message>
     <message>
         <location line="+13"/>
-        <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer #%2&lt;/a&gt;.</source>
+        <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Ungültige Dicke %1 der &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+41"/>
-        <source>Invalid moisture storage values for &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;.</source>
+        <source>Invalid moisture storage values for &lt;a href=&quot;layer-%1&quot;&gt;layer %1&lt;/a&gt;.</source>
         <translation>Ungültige Feuchtespeicherwerte der &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Current moisture content at 80%RH leads to an moisture content at 95%RH higher than saturation moisture content.</source>
-        <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. führt zu einem Feuchtegehalt bei 95&#xa0;%&#xa0;r.&#xa0;F., der über dem Sättigungsfeuchtegehalt liegt.</translation>
-    </message>
-    <message>
-        <location line="+81"/>
-        <source>The moisture content of &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt; would exceed its saturation moisture content: the construction cannot be assessed with the extended model.</source>
+        <location line="+82"/>
+        <source>The moisture content of &lt;a href=&quot;layer-%1&quot;&gt;layer %1&lt;/a&gt; would exceed its saturation moisture content: the construction cannot be assessed with the extended model.</source>
         <translation>Der Feuchtegehalt der &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; würde ihren Sättigungsfeuchtegehalt überschreiten: Das Bauteil kann mit dem erweiterten Modell nicht bewertet werden.</translation>
     </message>
     <message>
-        <location line="+302"/>
-        <source>No admissible combination of condensation planes was found: the extended model has no solution.</source>
-        <translation>Es wurde keine zulässige Kombination von Tauwasserebenen gefunden: das erweiterte Modell hat keine Lösung.</translation>
+        <location line="+296"/>
+        <source>layer %1</source>
+        <translation>Schicht %1</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <source>The extended model cannot find the width of the wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the vapour flow into it equals what it carries at saturation.</source>
+        <location line="+61"/>
+        <source>The extended model cannot find the width of the wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer %1&lt;/a&gt;: the vapour flow into it equals what it carries at saturation.</source>
         <translation>Das erweiterte Modell kann die Breite der Feuchtezone in &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; nicht bestimmen: der Dampfstrom in die Schicht ist so groß wie der, den sie bei Sättigung weiterleitet.</translation>
     </message>
     <message>
         <location line="+23"/>
-        <source>The extended model finds no wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer #%1&lt;/a&gt;: the condensation zone it assumed does not reach into the layer.</source>
+        <source>The extended model finds no wet zone in &lt;a href=&quot;layer-%1&quot;&gt;layer %1&lt;/a&gt;: the condensation zone it assumed does not reach into the layer.</source>
         <translation>Das erweiterte Modell findet in &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; keine Feuchtezone: der angenommene Tauwasserbereich reicht nicht in die Schicht hinein.</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-461"/>
+        <source>Current moisture content at 80%RH leads to an moisture content at 95%RH higher than saturation moisture content.</source>
+        <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. führt zu einem Feuchtegehalt bei 95&#xa0;%&#xa0;r.&#xa0;F., der über dem Sättigungsfeuchtegehalt liegt.</translation>
+    </message>
+    <message>
+        <location line="+383"/>
+        <source>No admissible combination of condensation planes was found: the extended model has no solution.</source>
+        <translation>Es wurde keine zulässige Kombination von Tauwasserebenen gefunden: das erweiterte Modell hat keine Lösung.</translation>
+    </message>
+    <message>
+        <location line="-45"/>
         <source>Condensation planes can only be searched in constructions of up to %1 layers.</source>
         <translation>Tauwasserebenen können nur in Bauteilen mit bis zu %1 Schichten gesucht werden.</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>layer #%1</source>
-        <translation>Schicht %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+42"/>
         <source>Condensation forms between %1 and %2, which both take up no liquid water: the extended model cannot hold condensate there.</source>
         <translation>Tauwasser fällt zwischen %1 und %2 aus, die beide kein flüssiges Wasser aufnehmen: das erweiterte Modell kann dort kein Tauwasser speichern.</translation>
     </message>
@@ -544,7 +544,7 @@
         <translation>Klima auf der kalten Seite</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Temperature</source>
         <translation>Temperatur</translation>
     </message>
@@ -554,7 +554,7 @@
         <translation>Relative Luftfeuchte</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Climate Data</source>
         <translation>Klimadaten</translation>
     </message>
@@ -564,7 +564,7 @@
         <translation>Winterklima</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Duration of Condensation Period (winter)</source>
         <translation>Dauer der Tauperiode (Winter)</translation>
     </message>
@@ -582,7 +582,7 @@
 <context>
     <name>CondensateAssessment</name>
     <message>
-        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+128"/>
+        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+130"/>
         <source>DIN 4108-3 verdict on the extended model.</source>
         <translation>Bewertung nach DIN 4108-3 mit dem erweiterten Modell.</translation>
     </message>
@@ -1672,17 +1672,17 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Periode</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Interior climate (left)</source>
         <translation>Innenklima (links)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Outdoor climate (right)</source>
         <translation>Außenklima (rechts)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Results according to DIN 4108-3 (Glaser method)</source>
         <translation>Ergebnisse nach DIN 4108-3 (Glaser-Verfahren)</translation>
     </message>
@@ -4416,7 +4416,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>Report</name>
     <message>
-        <location filename="../../src/gui/report/T2_Report.cpp" line="+143"/>
+        <location filename="../../src/gui/report/T2_Report.cpp" line="+148"/>
         <source>Cannot print report.</source>
         <translation>Der Bericht kann nicht gedruckt werden.</translation>
     </message>
@@ -4429,7 +4429,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>ReportFrameConclusions</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+39"/>
+        <location filename="../../src/gui/report/T2_ReportFrameConclusions.cpp" line="+40"/>
         <source>Algorithm missing. No calculation possible.</source>
         <translation>Kein Rechenverfahren vorhanden. Keine Berechnung möglich.</translation>
     </message>
@@ -4529,12 +4529,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>DIN 4108-3 (Holzwerkstoffe) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 3&amp;nbsp;%</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Check for drying reserve of %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a according to DIN 68800-2</source>
-        <translation>Nachweis der Trocknungsreserve von %L1&amp;nbsp;g/m&lt;sup&gt;2&lt;/sup&gt;a nach DIN 68800-2</translation>
-    </message>
-    <message>
-        <location line="-275"/>
+        <location line="-265"/>
         <source>Check by user-defined criteria</source>
         <translation>Nachweis mit benutzerdefinierten Kriterien</translation>
     </message>
@@ -4651,6 +4646,11 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <location line="+17"/>
         <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</source>
         <translation>Austrocknungsdauer im Sommer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Check for drying reserve of %1 according to DIN 68800-2</source>
+        <translation>Nachweis der Trocknungsreserve von %1 nach DIN 68800-2</translation>
     </message>
 </context>
 <context>
@@ -5051,7 +5051,7 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>SurfaceResistanceFrame</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameSurfaceResistance.cpp" line="+29"/>
+        <location filename="../../src/gui/report/T2_ReportFrameSurfaceResistance.cpp" line="+31"/>
         <source>Warm side:</source>
         <translation>Warme Seite:</translation>
     </message>
@@ -5069,7 +5069,7 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>T2_ResultsWidget</name>
     <message>
-        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+80"/>
+        <location filename="../../src/gui/diagrams/T2_ResultsWidget.cpp" line="+81"/>
         <source>No condensate by the Glaser method.</source>
         <translation>Kein Tauwasser nach dem Glaser-Verfahren.</translation>
     </message>

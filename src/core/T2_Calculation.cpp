@@ -297,14 +297,14 @@ bool Calculation::glaserResistances(const InputData& input, HeatFlowDirection he
         const double width = layers[i].m_width;
         const double mu = layers[i].mu();
         if (mu <= 0) {
-            m_messages << tr("Invalid mu %1 of material in <a href=\"layer-%2\">layer #%2</a>.")
+            m_messages << tr("Invalid mu %1 of material in <a href=\"layer-%2\">layer %2</a>.")
                               .arg(QLocale().toString(mu)).arg(i + 1);
             return false;
         }
         Z[i] = mu * width / GLASER_DELTA;
         const double lambda = layers[i].lambda(heatFlow);
         if (lambda <= 0) {
-            m_messages << tr("Invalid thermal conductivity %1 of material in <a href=\"layer-%2\">layer #%2</a>.")
+            m_messages << tr("Invalid thermal conductivity %1 of material in <a href=\"layer-%2\">layer %2</a>.")
                               .arg(QLocale().toString(lambda)).arg(i + 1);
             return false;
         }
@@ -574,7 +574,7 @@ bool Calculation::calculateThickness(const InputData& input) {
     for (size_t i = 0; i < layers.size(); ++i) {
         const double width = layers[i].m_width;
         if (width <= 0) {
-            m_messages << tr("Invalid width %1 of <a href=\"layer-%2\">layer #%2</a>.")
+            m_messages << tr("Invalid width %1 of <a href=\"layer-%2\">layer %2</a>.")
                               .arg(QLocale().toString(width)).arg(i + 1);
             m_results.m_thickness = 0;
             return false;
@@ -615,7 +615,7 @@ bool Calculation::setupMoistureModel(const InputData& input, MoistureModel& mode
         model.wsat[i] = mat.w_sat;
         const double freeStorage = mat.w_sat - model.w95[i];
         if (freeStorage <= 0) {
-            m_messages << tr("Invalid moisture storage values for <a href=\"layer-%1\">layer #%1</a>.").arg(i + 1);
+            m_messages << tr("Invalid moisture storage values for <a href=\"layer-%1\">layer %1</a>.").arg(i + 1);
             m_messages << tr("Current moisture content at 80%RH leads to an moisture content at 95%RH higher than saturation moisture content.");
             return false;
         }
@@ -697,7 +697,7 @@ bool Calculation::withinSaturation(const MoistureModel& model) {
     const Results& res = m_results;
     for (size_t l = 0; l < model.n; ++l) {
         if (res.m_innerMoistureContents[l] > model.wsat[l] || res.m_outerMoistureContents[l] > model.wsat[l]) {
-            m_messages << tr("The moisture content of <a href=\"layer-%1\">layer #%1</a> would exceed its saturation "
+            m_messages << tr("The moisture content of <a href=\"layer-%1\">layer %1</a> would exceed its saturation "
                              "moisture content: the construction cannot be assessed with the extended model.").arg(l + 1);
             fail(Results::RC_AlgorithmFailure);
             return false;
@@ -993,7 +993,7 @@ bool Calculation::findPlanes(const MoistureModel& model, uint32_t& remembered,
 QString Calculation::planeSearchFailure(const MoistureModel& model) const {
     const std::vector<size_t> contacts = tautCurveContacts(model.Z, m_results.m_saturationPressures,
                                                            model.pvi, model.pve);
-    auto layerLink = [](size_t layer) { return QString("<a href=\"layer-%1\">%2</a>").arg(layer).arg(tr("layer #%1").arg(layer)); };
+    auto layerLink = [](size_t layer) { return QString("<a href=\"layer-%1\">%2</a>").arg(layer).arg(tr("layer %1").arg(layer)); };
     for (size_t j : contacts)
         if (j <= MAX_PLANE_SEARCH_LAYERS && (model.dryInterfaces & (uint32_t(1) << (j - 1))) != 0)
             return tr("Condensation forms between %1 and %2, which both take up no liquid water: the extended "
@@ -1055,7 +1055,7 @@ bool Calculation::steadyZones(const MoistureModel& model, double x0, const std::
         return false;
     };
     const char* const balanced = QT_TR_NOOP("The extended model cannot find the width of the wet zone in "
-        "<a href=\"layer-%1\">layer #%1</a>: the vapour flow into it equals what it carries at saturation.");
+        "<a href=\"layer-%1\">layer %1</a>: the vapour flow into it equals what it carries at saturation.");
 
     std::fill(s.begin(), s.end(), 0.0);
     std::fill(mass.begin(), mass.end(), 0.0);
@@ -1077,7 +1077,7 @@ bool Calculation::steadyZones(const MoistureModel& model, double x0, const std::
         const double num2 = x0 * Z[j2] - (psat[j2] - pvs[j2 + 1]);
         s[j2] = std::fabs(num2) <= PRESSURE_ACCURACY ? 0.0 : num2 * d[j2] / den2;
         if (std::fabs(num2) > PRESSURE_ACCURACY && s[j2] <= 0)
-            return zoneError(QT_TR_NOOP("The extended model finds no wet zone in <a href=\"layer-%1\">layer #%1</a>: "
+            return zoneError(QT_TR_NOOP("The extended model finds no wet zone in <a href=\"layer-%1\">layer %1</a>: "
                                         "the condensation zone it assumed does not reach into the layer."), j2);
 
         for (size_t l = j1; l < j2; ++l, ++q) {

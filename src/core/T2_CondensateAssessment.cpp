@@ -9,6 +9,7 @@
 #include "T2_Constants.h"
 #include "T2_InputData.h"
 #include "T2_Results.h"
+#include "T2_UnitText.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ QString number(double value, int decimals) {
 /*! "a > b" for a figure above its limit, "a >= b" for one that reaches it, each with its decimals. */
 QString exceeds(double value, int decimals, double limit, int limitDecimals, const QString& unit) {
     const QString op = rounded(value, decimals) > rounded(limit, limitDecimals) ? QString(">") : QString(QChar(0x2265));
-    return QString("%1 %2 %3 %4 %2").arg(number(value, decimals), unit, op, number(limit, limitDecimals));
+    return QString("%1 %2 %3").arg(figureWithUnit(number(value, decimals), unit), op,
+                                   figureWithUnit(number(limit, limitDecimals), unit));
 }
 
 const QString MASS_UNIT = QString("kg/m%1").arg(QChar(0x00B2));
@@ -184,7 +186,7 @@ QString CondensateAssessment::disagreementText(const InputData& input, const Res
     if (model.fulfilsDIN4108_3(input) == glaserFigures.fulfilsDIN4108_3(input))
         return QString();
     auto summary = [&input](const CondensateAssessment& a) {
-        const QString mass = QString("%1 %2").arg(number(a.m_condensateMass, 3), MASS_UNIT);
+        const QString mass = figureWithUnit(number(a.m_condensateMass, 3), MASS_UNIT);
         if (a.fulfilsDIN4108_3(input))
             return tr("%1 %2: fulfilled").arg(a.methodName(), mass);
         return tr("%1 %2: not fulfilled (%3)").arg(a.methodName(), mass, a.failures(input).join(", "));

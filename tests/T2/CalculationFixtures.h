@@ -4,6 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include <QXmlStreamReader>
+
 #include "T2_Calculation.h"
 #include "T2_InputData.h"
 #include "T2_MaterialLayer.h"
@@ -55,6 +59,17 @@ inline InputData makeInput(const std::vector<MaterialLayer>& layers)
     input.m_layers = layers;
     input.check();
     return input;
+}
+
+// Input read from the XML of a project file's <InputData> element, as opening reads it.
+inline InputData readInputXml(const QString& xml)
+{
+    InputData in;
+    QXmlStreamReader r(xml);
+    EXPECT_TRUE(r.readNextStartElement());
+    in.readXML(r);
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+    return in;
 }
 
 inline InputData timberFrameWall(bool vapourRetarder)

@@ -15,6 +15,9 @@
 
 namespace {
 
+// invisible, it keeps a unit such as kg/m² from breaking at its slash; compared without it
+const QChar WORD_JOINER(0x2060);
+
 double dinSaturation(double T) {
     return T < 0 ? 4.689 * std::pow(1.486 + T / 100, 12.3) : 288.68 * std::pow(1.098 + T / 100, 8.02);
 }
@@ -414,12 +417,12 @@ TEST(DIN4108Verdict, EachWoodLayerAgainstItsOwnLimit)
     ASSERT_EQ(in.m_status, 0);
     struct Case { double mass; bool woodMet, woodBasedMet; QString failure; };
     const Case cases[] = {
-        {0.25, false, true, QString("Spruce (layer 3): 0.250 kg/m%1 > 0.225 kg/m%1").arg(QChar(0x00B2))},
+        {0.25, false, true, QString::fromUtf8("Spruce (layer 3): 0.250\u00a0kg/m\u00b2 > 0.225\u00a0kg/m\u00b2")},
         // exactly at the spruce's limit: not more than 5 %, fulfilled
         {0.225, true, true, QString()},
-        {0.226, false, true, QString("Spruce (layer 3): 0.226 kg/m%1 > 0.225 kg/m%1").arg(QChar(0x00B2))},
+        {0.226, false, true, QString::fromUtf8("Spruce (layer 3): 0.226\u00a0kg/m\u00b2 > 0.225\u00a0kg/m\u00b2")},
         {0.224, true, true, QString()},
-        {0.28, false, false, QString("OSB (layer 2): 0.280 kg/m%1 > 0.270 kg/m%1").arg(QChar(0x00B2))},
+        {0.28, false, false, QString::fromUtf8("OSB (layer 2): 0.280\u00a0kg/m\u00b2 > 0.270\u00a0kg/m\u00b2")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mass);
@@ -429,7 +432,8 @@ TEST(DIN4108Verdict, EachWoodLayerAgainstItsOwnLimit)
         EXPECT_EQ(a.woodLimitMet(in, criteria, false), c.woodMet);
         EXPECT_EQ(a.woodLimitMet(in, criteria, true), c.woodBasedMet);
         EXPECT_EQ(a.fulfilsDIN4108_3(in), c.woodMet && c.woodBasedMet);
-        const QStringList failures = a.failures(in);
+        QStringList failures = a.failures(in);
+        failures.replaceInStrings(QString(WORD_JOINER), QString());
         if (c.failure.isEmpty())
             EXPECT_TRUE(failures.isEmpty());
         else
@@ -468,11 +472,12 @@ TEST(DIN4108Verdict, MethodsThatDisagreeGiveBothFigures)
         double mass;            // kg/m2 of the Glaser method, by hand
         QString reason;         // why the Glaser method fails
     };
-    const QString unit = QString("kg/m%1").arg(QChar(0x00B2));
+    // a figure and its unit joined by a no-break space
+    const QString unit = QString::fromUtf8("\u00a0kg/m\u00b2");
     const Case cases[] = {
         // calcium silicate on brick: sdi 0.1 + 0.36, sde 2.4 + 0.3
         {"masonry, interior insulation", masonry, Results::RC_OneCondensationZone, 2, 0.46, 2.7, 1.4037,
-         QString("condensate 1.404 %1 > 1.0 %1").arg(unit)},
+         QString("condensate 1.404%1 > 1.0%1").arg(unit)},
         // sdi 0.1 + 4.7 + 0.06, sde 16 + 10
         {"concrete, w80 0.040", concreteInteriorInsulation(0.040), Results::RC_OneCondensationZone, 3, 4.86, 26, 0.2185,
          "drying time 103.5"},
@@ -502,10 +507,11 @@ TEST(DIN4108Verdict, MethodsThatDisagreeGiveBothFigures)
         EXPECT_TRUE(verdict.fulfilsDIN4108_3(c.in)) << verdict.failures(c.in).join(" | ").toStdString();
         EXPECT_FALSE(CondensateAssessment::glaser(r).fulfilsDIN4108_3(c.in));
         const QString line = CondensateAssessment::disagreementText(c.in, r);
-        EXPECT_TRUE(line.startsWith(QString("The methods disagree: extended model %1 %2: fulfilled; Glaser method %3 %2: "
+        const QString shown = QString(line).remove(WORD_JOINER);
+        EXPECT_TRUE(shown.startsWith(QString("The methods disagree: extended model %1%2: fulfilled; Glaser method %3%2: "
                                             "not fulfilled (").arg(r.m_condensateMass, 0, 'f', 3).arg(unit)
                                     .arg(mass, 0, 'f', 3))) << line.toStdString();
-        EXPECT_TRUE(line.contains(c.reason)) << line.toStdString();
+        EXPECT_TRUE(shown.contains(c.reason)) << line.toStdString();
         EXPECT_TRUE(CondensateAssessment::explanation(c.in, r).contains(line));
     }
     // the model's own figure: 0.005 kg/m2 with w80 0.040, none with 0.045
@@ -525,7 +531,7 @@ TEST(DIN4108Verdict, FailingVerdictSaysWhy)
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], "DIN 4108-3 verdict on the Glaser method: the extended model has no solution for this construction.");
     EXPECT_TRUE(lines[1].startsWith("Not fulfilled: drying time 127.")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[1].endsWith(" d > 90 d.")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QString::fromUtf8("\u00a0d > 90\u00a0d."))) << lines[1].toStdString();
     // no second method to disagree with
     EXPECT_TRUE(CondensateAssessment::disagreementText(in, calc.m_results).isEmpty());
 

@@ -78,7 +78,7 @@ TEST(ExtendedModelConsistency, PlaneAboveSaturationIsNoSolution)
     // the message names the layers of the condensation, not the last combination tried: it
     // reaches from layer 2 to the tight outer layer 6 (sd 9900 m behind sd 880 m)
     EXPECT_EQ(r.m_messages.join("|").toStdString(), "No admissible combination of condensation planes for the condensation "
-                                             "between <a href=\"layer-2\">layer #2</a> and <a href=\"layer-6\">layer #6</a>: "
+                                             "between <a href=\"layer-2\">layer 2</a> and <a href=\"layer-6\">layer 6</a>: "
                                              "the extended model has no solution.");
 }
 
@@ -89,7 +89,7 @@ TEST(ExtendedModelConsistency, MoistureContentAboveSaturationIsNamed)
     calc.calculate(wetInsulationWall(), HeatFlowHorizontal);
     const Results& r = calc.m_results;
     expectNotAssessable(r);
-    EXPECT_EQ(r.m_messages, QStringList() << "The moisture content of <a href=\"layer-1\">layer #1</a> would exceed its "
+    EXPECT_EQ(r.m_messages, QStringList() << "The moisture content of <a href=\"layer-1\">layer 1</a> would exceed its "
                                     "saturation moisture content: the construction cannot be assessed with the "
                                     "extended model.");
     // a run after it starts afresh

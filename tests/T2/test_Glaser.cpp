@@ -358,8 +358,8 @@ TEST(Glaser, InvalidLayerValuesEndWithCodeOne) {
     Material noLambda = brick();
     noLambda.setLambda(-1);
     const std::vector<Case> cases = {
-        {"mu", noMu, "Invalid mu 0 of material in <a href=\"layer-2\">layer #2</a>."},
-        {"lambda", noLambda, "Invalid thermal conductivity -1 of material in <a href=\"layer-2\">layer #2</a>."},
+        {"mu", noMu, "Invalid mu 0 of material in <a href=\"layer-2\">layer 2</a>."},
+        {"lambda", noLambda, "Invalid thermal conductivity -1 of material in <a href=\"layer-2\">layer 2</a>."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,15 +13,6 @@
 
 namespace {
 
-InputData readInputXml(const QString& xml) {
-	InputData in;
-	QXmlStreamReader r(xml);
-	EXPECT_TRUE(r.readNextStartElement());
-	in.readXML(r);
-	EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
-	return in;
-}
-
 QString layerXml(const QString& materialAttributes) {
 	return "<InputData><Construction><Layer index=\"0\" d=\"0.16\"><Material name=\"Wool\" cat=\"5\" rho=\"50\" "
 		   "lambda=\"0.04\" mu=\"1\" w_80=\"0.001\" w_sat=\"0.9\" m_Aw=\"0\" color=\"1 2 3\" " + materialAttributes +

@@ -227,7 +227,7 @@ TEST(MoistureModel, InvalidInput) {
         EXPECT_EQ(calc.m_results.m_glaserResultCode, 7);
         ASSERT_EQ(calc.m_results.m_messages.size(), 2);
         EXPECT_EQ(calc.m_results.m_messages[0],
-                  QString("Invalid moisture storage values for <a href=\"layer-2\">layer #2</a>."));
+                  QString("Invalid moisture storage values for <a href=\"layer-2\">layer 2</a>."));
     }
     {   // no layers
         Calculation calc;
@@ -352,7 +352,7 @@ TEST(MoistureModel, PlaneBetweenLayersWithoutLiquidTransportHasNoSolution) {
     EXPECT_EQ(calc.m_results.m_resultCode, 2);
     // the message names the cause and the two layers, not the last combination's "No Solution found!"
     EXPECT_EQ(calc.m_results.m_messages,
-              QStringList{"Condensation forms between <a href=\"layer-3\">layer #3</a> and <a href=\"layer-4\">layer #4</a>, "
+              QStringList{"Condensation forms between <a href=\"layer-3\">layer 3</a> and <a href=\"layer-4\">layer 4</a>, "
                           "which both take up no liquid water: the extended model cannot hold condensate there."});
     EXPECT_EQ(calc.m_results.m_glaserResultCode, 9);
     EXPECT_GT(calc.m_results.m_glaserCondensateMass, 0);

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QSvgGenerator>
 #include <QTextDocumentFragment>
@@ -148,21 +149,49 @@ inline QStringList paintedTexts(QWidget& widget) {
 	return readSvg(buffer.data()).texts;
 }
 
+// Text without the invisible word joiners that keep a unit whole.
+inline QString withoutWordJoiners(QString text) {
+	return text.remove(QChar(0x2060));
+}
+
 // The words of the summary's captions that are not painted whole on one line.
 inline QStringList brokenCaptionWords(T2_ResultsWidget& summary) {
 	const QStringList painted = paintedTexts(summary);
 	const Loom::Table& table = summary.summaryTable();
 	QStringList broken;
 	for (unsigned int row = 0; row < table.rowCount(); ++row) {
-		const QString caption = QTextDocumentFragment::fromHtml(table.cell(0, row).text()).toPlainText();
+		const QString caption = QTextDocumentFragment::fromHtml(withoutWordJoiners(table.cell(0, row).text())).toPlainText();
 		for (const QString& word : caption.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
-			const bool whole = std::any_of(painted.begin(), painted.end(),
-										   [&word](const QString& line) { return line.split(' ').contains(word); });
+			const bool whole = std::any_of(painted.begin(), painted.end(), [&word](const QString& line) {
+				return withoutWordJoiners(line).split(QRegularExpression("[\\s\\x{00A0}]+")).contains(word);
+			});
 			if (!whole)
 				broken << word;
 		}
 	}
 	return broken;
+}
+
+// The figures with a unit (a mass per area, a drying reserve) in the table's cells that are not
+// painted on one line with their unit, or whose unit is broken; each one found is added to found.
+inline QStringList figuresPartedFromTheirUnits(const Loom::Table& table, const QStringList& painted,
+											   QSet<QString>* found = nullptr) {
+	const QString lines = withoutWordJoiners(painted.join('\n')).replace(QChar::Nbsp, ' ');
+	static const QRegularExpression figureAndUnit(QString::fromUtf8("\\d+(?:[.,]\\d+)? (kg/m\u00b2(?!\\w)|g/\\(m\u00b2a\\))"));
+	QStringList parted;
+	for (unsigned int row = 0; row < table.rowCount(); ++row)
+		for (unsigned int col = 0; col < table.columnCount(); ++col) {
+			const QString cell = withoutWordJoiners(QTextDocumentFragment::fromHtml(table.cell(col, row).text())
+				.toPlainText()).replace(QChar::Nbsp, ' ');
+			for (auto m = figureAndUnit.globalMatch(cell); m.hasNext();) {
+				const QRegularExpressionMatch match = m.next();
+				if (found != nullptr)
+					*found << match.captured();
+				if (!lines.contains(match.captured()))
+					parted << match.captured();
+			}
+		}
+	return parted;
 }
 
 #endif // DiagramTestFixturesH

@@ -273,7 +273,8 @@ namespace {
 // Text of a PDF or a panel without any white space (line breaks fall in other places on a page),
 // in the compatibility form the PDF's text is read in.
 QString unbroken(const QString& text) {
-	return text.normalized(QString::NormalizationForm_KC).remove(QRegularExpression("\\s+"));
+	// the invisible word joiner that keeps a unit whole is not in the PDF's text
+	return text.normalized(QString::NormalizationForm_KC).remove(QRegularExpression("\\s+")).remove(QChar(0x2060));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include "T2_CondensateAssessment.h"
 #include "T2_Constants.h"
+#include "T2_UnitText.h"
 
 namespace {
 
@@ -340,7 +341,7 @@ void T2_ResultsWidget::fillTable(int width) const {
 		const bool isNumber = r.value.at(0).isDigit() || r.value.startsWith('-');
 		m_table.setCellText(0, r.row, r.caption, Qt::AlignLeft);
 		m_table.setCellText(1, r.row, r.value, Qt::AlignLeft);
-		m_table.setCellText(2, r.row, isNumber ? r.unit : QString(), Qt::AlignLeft);
+		m_table.setCellText(2, r.row, isNumber ? noBreakAfterSlash(r.unit) : QString(), Qt::AlignLeft);
 		m_table.cell(1, r.row).setAlignment(Qt::AlignVCenter);
 		m_table.cell(2, r.row).setAlignment(Qt::AlignVCenter);
 	}

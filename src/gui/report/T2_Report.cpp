@@ -10,6 +10,7 @@
 #include <QTextDocument>
 
 #include "T2_CondensateAssessment.h"
+#include "T2_InputData.h"
 #include "T2_MessageStream.h"
 #include "T2_Settings.h"
 
@@ -75,6 +76,10 @@ Report::~Report() {
 
 QStringList Report::notCalculatedReasons() const {
 	return CondensateAssessment::notCalculatedReasons(*m_inputData, *m_results);
+}
+
+QString Report::climateText(int part, const QString& text) const {
+	return m_inputData->m_assessmentConditions.missingParts() & part ? notComputedText() : text;
 }
 
 bool Report::set(const InputData& inputData, const Results& results, const ProjectInformation& projectInformation,

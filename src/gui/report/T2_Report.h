@@ -42,6 +42,9 @@ public:
 		empty when it was. Then no section prints a figure or a verdict. */
 	QStringList notCalculatedReasons() const;
 	bool calculated() const { return notCalculatedReasons().isEmpty(); }
+	/*! The climate value's text, or a dash when the project file left its part
+		(AssessmentConditions::Part) out: its value is a default, not the user's. */
+	QString climateText(int part, const QString& text) const;
 	void setUserLogoSettings(const UserLogoSettings& logo);
 	void setShowPageNumbers(bool show) { m_showPageNumbers = show; }
 	QSize effectivePageSize() const { return m_effectivePageSize; }

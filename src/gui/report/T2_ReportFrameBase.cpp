@@ -14,6 +14,7 @@
 #include "T2_InputLimits.h"
 #include "T2_Report.h"
 #include "T2_Settings.h"
+#include "T2_UnitText.h"
 
 ReportFrameBase::ReportFrameBase(Report& report, const QString& fontFamily, int pointSize, QTextDocument* document) :
 	m_report(report),
@@ -85,11 +86,9 @@ QString notComputedText() {
 }
 
 QStringList plainLines(const QStringList& html) {
-	// a unit such as W/mK is one word: no line ends after its slash
-	static const QRegularExpression slash("(?<=\\S)/(?=\\S)");
 	QStringList lines;
 	for (const QString& line : html)
-		lines << QTextDocumentFragment::fromHtml(line).toPlainText().toHtmlEscaped().replace(slash, QString("/") + QChar(0x2060));
+		lines << noBreakAfterSlash(QTextDocumentFragment::fromHtml(line).toPlainText().toHtmlEscaped());
 	return lines;
 }
 

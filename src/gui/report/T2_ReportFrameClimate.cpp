@@ -17,8 +17,8 @@ QString humidityText(double rh) {
 	return QString("%1&nbsp;%").arg(enteredNumber(rh));
 }
 
-QString durationText(const QString& label, double days) {
-	return QString("<h4>%1: %L2&nbsp;d</h4>").arg(label).arg(days);
+QString durationText(const QString& label, const QString& days) {
+	return QString("<h4>%1: %2</h4>").arg(label, days);
 }
 
 } // namespace
@@ -44,13 +44,16 @@ QRectF ClimateFrame::fillTable(Loom::Table& table, const QString& title, const B
 	table.setCellText(0, 1, QString("<h4>%1</h4>").arg(ClimateFrame::tr("Climate at warm side")), Qt::AlignCenter);
 	table.setCellText(3, 1, QString("<h4>%1</h4>").arg(ClimateFrame::tr("Climate at cold side")), Qt::AlignCenter);
 	const BoundaryCondition* sides[2] = {&inside, &outside};
+	const int parts[2] = {AssessmentConditions::P_Inside, AssessmentConditions::P_Outside};
 	for (unsigned int side = 0; side < 2; ++side) {
 		const unsigned int label = side * 3;
 		const BoundaryCondition& bc = *sides[side];
 		table.setCellText(label, 2, ClimateFrame::tr("Temperature"), Qt::AlignVCenter);
 		table.setCellText(label, 3, ClimateFrame::tr("Relative Humidity"), Qt::AlignVCenter);
-		table.setCellText(label + 1, 2, temperatureText(bc.m_temperature), Qt::AlignRight | Qt::AlignVCenter);
-		table.setCellText(label + 1, 3, humidityText(bc.m_relativeHumidity), Qt::AlignRight | Qt::AlignVCenter);
+		table.setCellText(label + 1, 2, m_report.climateText(parts[side], temperatureText(bc.m_temperature)),
+						  Qt::AlignRight | Qt::AlignVCenter);
+		table.setCellText(label + 1, 3, m_report.climateText(parts[side], humidityText(bc.m_relativeHumidity)),
+						  Qt::AlignRight | Qt::AlignVCenter);
 		for (unsigned int row = 2; row < 4; ++row) {
 			table.cell(label, row).setLeftMargin(2.0);
 			table.cell(label + 1, row).setRightMargin(2.0);
@@ -90,12 +93,15 @@ void ClimateFrame::update(QPaintDevice* device, double width) {
 	m_winterTableRect = fillTable(m_winterTable, ClimateFrame::tr("Winter Climate"), climate.condensationInsideCond(),
 								  climate.condensationOutsideCond(), device, width);
 	const double indent = m_report.constructionLayerFrame().numberColumnWidth();
+	const auto days = [this](double value) {
+		return m_report.climateText(AssessmentConditions::P_Periods, QString("%L1&nbsp;d").arg(value));
+	};
 	m_winterDurationRect = durationLine(m_winterDuration,
-		durationText(ClimateFrame::tr("Duration of Condensation Period (winter)"), climate.condensationTime(true)), indent, device, width);
+		durationText(ClimateFrame::tr("Duration of Condensation Period (winter)"), days(climate.condensationTime(true))), indent, device, width);
 	m_summerTableRect = fillTable(m_summerTable, ClimateFrame::tr("Summer Climate"), climate.evaporationInsideCond(),
 								  climate.evaporationOutsideCond(), device, width);
 	m_summerDurationRect = durationLine(m_summerDuration,
-		durationText(ClimateFrame::tr("Duration of Evaporation Period (summer)"), climate.evaporationTime(true)), indent, device, width);
+		durationText(ClimateFrame::tr("Duration of Evaporation Period (summer)"), days(climate.evaporationTime(true))), indent, device, width);
 
 	m_rect = QRectF(0, 0, width, m_spaceBeforeCaption + m_captionRect.height() + m_spaceAfterCaption
 					+ m_winterTableRect.height() + m_spaceAfterTable + m_winterDurationRect.height()

@@ -16,6 +16,7 @@
 #include "T2_Report.h"
 #include "T2_Results.h"
 #include "T2_Settings.h"
+#include "T2_UnitText.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void ReportFrameConclusions::setResultRow(unsigned int row, const QString& label
 	m_table.setCellText(0, row, label, Qt::AlignLeft);
 	m_table.setCellText(1, row, symbol, Qt::AlignLeft);
 	m_table.setCellText(2, row, value, Qt::AlignLeft);
-	m_table.setCellText(3, row, unit, Qt::AlignLeft);
+	m_table.setCellText(3, row, noBreakAfterSlash(unit), Qt::AlignLeft);
 }
 
 void ReportFrameConclusions::setResultRows(unsigned int& row) {
@@ -304,27 +305,27 @@ void ReportFrameConclusions::updateGermanStandard(int firstRow, const DINCriteri
 	const auto version = static_cast<MinimumHeatResistance::StandardVersion>(settings.m_minimumHeatResVersion);
 	const auto kind = static_cast<MinimumHeatResistance::ConstructionKind>(settings.m_minimumHeatResConstruction);
 	const double Rmin = MinimumHeatResistance::value(version, kind);
-	m_table.setCellText(0, row, ReportFrameConclusions::tr("%1, thermal resistance R &ge; %L2&nbsp;m<sup>2</sup>K/W")
-						.arg(MinimumHeatResistance::reference(version, kind)).arg(Rmin, 0, 'f', 2), Qt::AlignLeft);
+	m_table.setCellText(0, row, noBreakAfterSlash(ReportFrameConclusions::tr("%1, thermal resistance R &ge; %L2&nbsp;m<sup>2</sup>K/W")
+						.arg(MinimumHeatResistance::reference(version, kind)).arg(Rmin, 0, 'f', 2)), Qt::AlignLeft);
 	setVerdict(row++, results.m_layerResistanceDry >= Rmin, true);
 
 	if (settings.m_frsiCheck)
 		setTemperatureFactorRow(row++);
 
 	if (!criteria.kPlaneWithNonCapillar(verdict.m_zones)) {
-		m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (with capillary suction) M<sub>c</sub> &le; %L1&nbsp;kg/m<sup>2</sup>")
-							.arg(1.0, 0, 'f', 1), Qt::AlignLeft);
+		m_table.setCellText(0, row, noBreakAfterSlash(ReportFrameConclusions::tr("DIN 4108-3 (with capillary suction) M<sub>c</sub> &le; %L1&nbsp;kg/m<sup>2</sup>")
+							.arg(1.0, 0, 'f', 1)), Qt::AlignLeft);
 		setCondensateVerdict(row++, verdict.condensateLimitMet(criteria), false);
 	}
 	else {
-		m_table.setCellText(0, row++, ReportFrameConclusions::tr("DIN 4108-3 (no capillary suction) M<sub>c</sub> &le; %L1&nbsp;kg/m<sup>2</sup>")
-							.arg(0.5, 0, 'f', 1), Qt::AlignLeft);
+		m_table.setCellText(0, row++, noBreakAfterSlash(ReportFrameConclusions::tr("DIN 4108-3 (no capillary suction) M<sub>c</sub> &le; %L1&nbsp;kg/m<sup>2</sup>")
+							.arg(0.5, 0, 'f', 1)), Qt::AlignLeft);
 		const int type = settings.m_DIN4108_3_Type;
 		const double limit = type == ReportSettings::DIN4108_3_UserDefined
 			? settings.m_nonCapillarAw * Material::SQRT_SECONDS_PER_HOUR
 			: ReportSettings::nonCapillarAw(static_cast<ReportSettings::DIN4108_3_Type>(type));
-		m_table.setCellText(0, row, ReportFrameConclusions::tr("%1 with A<sub>w</sub> &le; %2&nbsp;kg/m<sup>2</sup>h<sup>&frac12;</sup>")
-							.arg(editionText(type), QLocale().toString(limit, 'g', 6)), Qt::AlignLeft);
+		m_table.setCellText(0, row, noBreakAfterSlash(ReportFrameConclusions::tr("%1 with A<sub>w</sub> &le; %2&nbsp;kg/m<sup>2</sup>h<sup>&frac12;</sup>")
+							.arg(editionText(type), QLocale().toString(limit, 'g', 6))), Qt::AlignLeft);
 		setCondensateVerdict(row++, verdict.condensateLimitMet(criteria), true);
 	}
 
@@ -345,8 +346,9 @@ void ReportFrameConclusions::updateGermanStandard(int firstRow, const DINCriteri
 
 	const double reserve = settings.m_dryingReserve;
 	if (verdictCondensate(results) && std::fabs(reserve) > ZEB::NEAR_ZERO) {
-		m_table.setCellText(0, row, ReportFrameConclusions::tr("Check for drying reserve of %L1&nbsp;g/m<sup>2</sup>a according to DIN 68800-2")
-							.arg(1000 * reserve, 0, 'f', 0), Qt::AlignLeft);
+		const QString grams = figureWithUnit(localeNumber(1000 * reserve, 0), QString("g/(m%1a)").arg(QChar(0x00B2)));
+		m_table.setCellText(0, row, ReportFrameConclusions::tr("Check for drying reserve of %1 according to DIN 68800-2")
+							.arg(grams), Qt::AlignLeft);
 		setCondensateVerdict(row, verdict.dryingReserveMet(reserve), true);
 	}
 }

@@ -26,11 +26,14 @@ void GlaserFrame::setPeriodRows(unsigned int row, double days, const BoundaryCon
 								const BoundaryCondition& outside)
 {
 	m_table.setCellText(1, row, GlaserFrame::tr("Period"), Qt::AlignLeft);
-	m_table.setCellText(2, row, QString("%L1&nbsp;d").arg(days, 0, 'f', 0), Qt::AlignLeft);
+	m_table.setCellText(2, row, m_report.climateText(AssessmentConditions::P_Periods, QString("%L1&nbsp;d").arg(days, 0, 'f', 0)),
+						Qt::AlignLeft);
 	m_table.setCellText(1, row + 1, GlaserFrame::tr("Interior climate (left)"), Qt::AlignLeft);
-	m_table.setCellText(2, row + 1, climateText(inside.m_temperature, inside.m_relativeHumidity), Qt::AlignLeft);
+	m_table.setCellText(2, row + 1, m_report.climateText(AssessmentConditions::P_Inside,
+						climateText(inside.m_temperature, inside.m_relativeHumidity)), Qt::AlignLeft);
 	m_table.setCellText(1, row + 2, GlaserFrame::tr("Outdoor climate (right)"), Qt::AlignLeft);
-	m_table.setCellText(2, row + 2, climateText(outside.m_temperature, outside.m_relativeHumidity), Qt::AlignLeft);
+	m_table.setCellText(2, row + 2, m_report.climateText(AssessmentConditions::P_Outside,
+						climateText(outside.m_temperature, outside.m_relativeHumidity)), Qt::AlignLeft);
 }
 
 void GlaserFrame::update(QPaintDevice* device, double width) {

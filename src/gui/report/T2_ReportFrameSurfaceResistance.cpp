@@ -25,14 +25,16 @@ void SurfaceResistanceFrame::update(QPaintDevice* device, double width) {
 	m_spaceBeforeCaption = m_textProperties.m_h2LineHeight;
 	setUpValueTable(m_table, "R<sub>se</sub>  ", 40.0, device, width);
 	const AssessmentConditions& climate = m_report.m_inputData->m_assessmentConditions;
-	const QString value("= %1 m<sup>2</sup>K/W");
+	const auto value = [this](int part, double R) {
+		return "= " + m_report.climateText(part, QString("%1 m<sup>2</sup>K/W").arg(enteredNumber(R)));
+	};
 	m_table.setCellText(0, 0, QString("<h4>%1</h4>").arg(SurfaceResistanceFrame::tr("Warm side:")), Qt::AlignLeft);
 	m_table.setCellText(1, 0, "R<sub>si</sub>  ", Qt::AlignLeft);
-	m_table.setCellText(2, 0, value.arg(enteredNumber(climate.condensationInsideCond().m_surfaceResistance)),
+	m_table.setCellText(2, 0, value(AssessmentConditions::P_Inside, climate.condensationInsideCond().m_surfaceResistance),
 						Qt::AlignLeft);
 	m_table.setCellText(0, 1, QString("<h4>%1</h4>").arg(SurfaceResistanceFrame::tr("Cold side:")), Qt::AlignLeft);
 	m_table.setCellText(1, 1, "R<sub>se</sub>  ", Qt::AlignLeft);
-	m_table.setCellText(2, 1, value.arg(enteredNumber(climate.condensationOutsideCond().m_surfaceResistance)),
+	m_table.setCellText(2, 1, value(AssessmentConditions::P_Outside, climate.condensationOutsideCond().m_surfaceResistance),
 						Qt::AlignLeft);
 
 	updateCaption(SurfaceResistanceFrame::tr("Surface Resistances"), device, width);

@@ -37,7 +37,7 @@ Results fillingTime(double seconds)
 
 QString plainText(const QString& html)
 {
-    return QTextDocumentFragment::fromHtml(html).toPlainText();
+    return withoutWordJoiners(QTextDocumentFragment::fromHtml(html).toPlainText());
 }
 
 const unsigned int DRYING_ROW = 7;
@@ -206,7 +206,7 @@ TEST(ResultsWidget, InvalidInputListsTheErrorsInsteadOfTheTable)
     const QStringList texts = paintedTexts(input, results);
     EXPECT_TRUE(texts.contains("Invalid input!"));
     EXPECT_FALSE(texts.contains("Construction thickness"));
-    EXPECT_TRUE(texts.join(" ").contains("layer #2"));
+    EXPECT_TRUE(texts.join(" ").contains("layer 2"));
 
     // a value outside its range: the check's line names the layer's material as typed, not read as markup
     const InputData refused = makeInput({{brick(), 0.24}, {calcMaterial("Foil <PE>", 1e300, 10, 0.01, 0.1, 0.01), 0.02}});
@@ -258,7 +258,7 @@ TEST(ResultsWidget, FlatRoofShowsTheGlaserResultAndTheBasisOfTheVerdict)
     for (const char* text : {"0.032", "0.022", "not fulfilled"})
         EXPECT_TRUE(texts.contains(text)) << text << " not in " << all.toStdString();
     for (const char* text : {"Glaser method: condensation plane between layers 3 and 4.", "DIN 4108-3 by the Glaser method",
-                             "Not fulfilled: drying time 127.", "d > 90 d."})
+                             "Not fulfilled: drying time 127.", "d > 90\u00a0d."})
         EXPECT_TRUE(all.contains(text)) << text << " not in " << all.toStdString();
     EXPECT_TRUE(all.contains("DIN 4108-3 verdict on the Glaser method:")) << all.toStdString();
     EXPECT_TRUE(all.contains("no liquid water")) << all.toStdString();
@@ -328,6 +328,13 @@ TEST(ResultsWidget, MeasuresItsHeightAndNarrowestWidth)
         T2Test::grabToPng(&widget, QString("results_narrowest_%1").arg(language));
         EXPECT_EQ(brokenCaptionWords(widget), QStringList());
         const Loom::Table& table = widget.summaryTable();
+        // wherever its lines break, also in a panel squeezed below its hint, a figure keeps its unit
+        for (int width = narrowest / 2; width < 2 * narrowest; width += 5) {
+            widget.resize(width, widget.heightForWidth(width));
+            const QStringList parted = figuresPartedFromTheirUnits(table, paintedTexts(widget));
+            EXPECT_TRUE(parted.isEmpty()) << width << ": " << parted.join(" | ").toStdString();
+        }
+        widget.resize(narrowest, widget.heightForWidth(narrowest));
         EXPECT_EQ(widget.height(), int(std::ceil(table.tableSize().height())));
         // narrower means taller, wider never taller
         EXPECT_GT(widget.heightForWidth(narrowest), widget.heightForWidth(3 * narrowest));
@@ -411,8 +418,8 @@ TEST(ResultsWidget, ShowsTheProgramsVerdictItsBasisAndTheDisagreement)
         {"masonry_interior_insulation", makeInput({{limePlaster(), 0.01}, {calcMaterial("Calcium silicate", 0.06, 6, 0.005, 0.9, 0.008), 0.06},
                        {brick(), 0.24}, {render(), 0.02}}), Results(), "fulfilled",
          {"DIN 4108-3 verdict on the extended model.",
-          QString("The methods disagree: extended model 0.892 kg/m%1: fulfilled; Glaser method 1.404 kg/m%1: not fulfilled "
-                  "(condensate 1.404 kg/m%1 > 1.0 kg/m%1).").arg(sq)}},
+          QString("The methods disagree: extended model 0.892 kg/m%1: fulfilled; Glaser method 1.404 kg/m%1: "
+                    "not fulfilled (condensate 1.404 kg/m%1 > 1.0 kg/m%1).").arg(sq)}},
         {"timber_frame_wall_12_layers", timberFrameWallTwelveLayers(), Results(), "fulfilled",
          {"DIN 4108-3 verdict on the Glaser method: the extended model has no solution for this construction."}},
         {"concrete_interior_insulation_w80_0.045", concreteInteriorInsulation(0.045), Results(), "fulfilled",

@@ -301,7 +301,7 @@ TEST(ReportConclusions, MinimumThermalResistanceAndDryingReserve) {
 		Results results = project.results;
 		results.m_evaporableMass = evaporable;
 		const Conclusions table = conclusions(project.input, results);
-		EXPECT_EQ(table.verdict(QString::fromUtf8("Check for drying reserve of 100 g/m2a according to DIN 68800-2")),
+		EXPECT_EQ(table.verdict(QString::fromUtf8("Check for drying reserve of 100 g/(m\u00b2a) according to DIN 68800-2")),
 				  verdictText(evaporable > Mc + 0.1)) << evaporable;
 	}
 	// code 8: the extended model finds no free water, so there is no reserve to check
@@ -417,6 +417,31 @@ QStringList longWords(const QString& text) {
 	return words;
 }
 
+// The summary at the narrowest page width it is printed on: A5 less 20 mm margins.
+const double NARROWEST_WIDTH = 108 / 25.4 * 96;
+
+std::vector<ReportProject> summaryProjects() {
+	std::vector<ReportProject> projects = realisticReportProjects();
+	projects.push_back(reportProject("flat_roof", workedExampleFlatRoof(), projectInformation("Flat roof", "")));
+	return projects;
+}
+
+// The frame laid out at the width and the lines it paints, one string for each run of text.
+QStringList paintedLines(ReportFrameConclusions& frame, double width) {
+	QBuffer buffer;
+	buffer.open(QIODevice::WriteOnly);
+	QSvgGenerator svg;
+	svg.setOutputDevice(&buffer);
+	svg.setResolution(96);
+	svg.setSize(QSize(int(width), 2000));
+	frame.update(&svg, width);
+	{
+		QPainter painter(&svg);
+		frame.print(&painter, QRectF(0, 0, width, frame.m_rect.height()));
+	}
+	return readSvg(buffer.data()).texts;
+}
+
 } // namespace
 
 // German words are long: at the narrowest page width the summary is printed on (A5 less 20 mm
@@ -428,27 +453,14 @@ TEST(ReportConclusions, NoWordIsBrokenInsideItself) {
 	scope.settings().m_frsiCheck = true;
 	scope.settings().m_dryingReserve = 0.1;
 	LanguageScope german("de");
-	std::vector<ReportProject> projects = realisticReportProjects();
-	projects.push_back(reportProject("flat_roof", workedExampleFlatRoof(), projectInformation("Flat roof", "")));
-	for (const ReportProject& project : projects) {
+	for (const ReportProject& project : summaryProjects()) {
 		SCOPED_TRACE(project.name.toStdString());
-		const double width = 108 / 25.4 * 96;
-		QBuffer buffer;
-		buffer.open(QIODevice::WriteOnly);
-		QSvgGenerator svg;
-		svg.setOutputDevice(&buffer);
-		svg.setResolution(96);
-		svg.setSize(QSize(int(width), 2000));
+		const double width = NARROWEST_WIDTH;
 		Report report("DejaVu Sans");
 		report.set(project.input, project.results, project.info, scope.settings());
 		ReportFrameConclusions frame(report, "DejaVu Sans", report.m_textDocument);
-		frame.update(&svg, width);
-		{
-			QPainter painter(&svg);
-			frame.print(&painter, QRectF(0, 0, width, frame.m_rect.height()));
-		}
 		QStringList painted;
-		for (const QString& line : readSvg(buffer.data()).texts)
+		for (const QString& line : paintedLines(frame, width))
 			painted << longWords(line);
 		QStringList broken;
 		for (unsigned int row = 0; row < frame.m_table.rowCount(); ++row)
@@ -466,5 +478,52 @@ TEST(ReportConclusions, NoWordIsBrokenInsideItself) {
 			frame.print(&painter, QRectF(0, 0, width, frame.m_rect.height()));
 		}
 		page.save(reportOutputDir() + "/summary_de_a5_" + project.name + ".png");
+	}
+}
+
+// A figure and its unit stand on one line, and a unit is never broken at its slash: in every
+// language, at the narrowest page width and narrower still, where the table shrinks to its words,
+// and in the PDF of an A5 page, whose text reads as the summary's. Pages under
+// build/test-images/.../report.
+TEST(ReportConclusions, NoFigureIsPartedFromItsUnit) {
+	ReportSettingsScope scope;
+	scope.settings().m_frsiCheck = true;
+	scope.settings().m_dryingReserve = 0.1;
+	scope.settings().m_activatedFrames = frames({FrameConclusions, FrameGlaser});
+	for (const char* language : {"en", "de", "pl"}) {
+		LanguageScope languageScope(language);
+		QStringList units;
+		for (const ReportProject& project : summaryProjects()) {
+			QSet<QString> found;
+			for (double width : {NARROWEST_WIDTH, 0.75 * NARROWEST_WIDTH, 0.5 * NARROWEST_WIDTH}) {
+				SCOPED_TRACE(QString("%1 %2 %3").arg(language, project.name).arg(width).toStdString());
+				Report report("DejaVu Sans");
+				report.set(project.input, project.results, project.info, scope.settings());
+				ReportFrameConclusions frame(report, "DejaVu Sans", report.m_textDocument);
+				const QStringList painted = paintedLines(frame, width);
+				const QStringList parted = figuresPartedFromTheirUnits(frame.m_table, painted, &found);
+				EXPECT_TRUE(parted.isEmpty()) << parted.join(" | ").toStdString();
+			}
+			for (const QString& figure : found)
+				units << figure.section(' ', 1);
+
+			Report report(Settings::instance().m_fontFamily);
+			report.set(project.input, project.results, project.info, scope.settings());
+			const QString name = QString("/units_%1_a5_%2").arg(language, project.name);
+			const QString pdf = reportOutputDir() + name + ".pdf";
+			auto printer = pdfPrinter(pdf, 600);
+			printer->setPageSize(QPageSize(QPageSize::A5));
+			report.print(printer.get());
+			pdfToPng(pdf, reportOutputDir() + name);
+			// the PDF's text is compared in compatibility form, where "m²" reads "m2"
+			const QString text = withoutWordJoiners(pdfText(pdf));
+			for (const QString& figure : found)
+				EXPECT_TRUE(text.isEmpty() || text.contains(figure.normalized(QString::NormalizationForm_KC)))
+					<< language << " " << figure.toStdString();
+		}
+		// the condensate masses of the verdict lines and the drying reserve
+		units.removeDuplicates();
+		units.sort();
+		EXPECT_EQ(units, QStringList({QString::fromUtf8("g/(m\u00b2a)"), QString::fromUtf8("kg/m\u00b2")})) << language;
 	}
 }

@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextDocument>
+#include <QXmlStreamWriter>
 
 #include "ReportTestFixtures.h"
 #include "WindowTestHarness.h"
@@ -324,6 +326,83 @@ TEST(ReportSections, ClimateValuesAndIndent) {
 	frame = s.laidOut<ClimateFrame>();
 	EXPECT_DOUBLE_EQ(frame->m_winterDurationRect.x(), indent);
 	EXPECT_DOUBLE_EQ(frame->m_summerDurationRect.x(), indent);
+}
+
+namespace {
+
+// The input as a project file stores it, read back without the named element (and what it holds).
+InputData readWithout(const InputData& input, const QString& element) {
+	QString xml;
+	QXmlStreamWriter writer(&xml);
+	input.writeXML(writer);
+	return readInputXml(xml.remove(QRegularExpression(QString("<%1\\b[^>]*/>").arg(element))));
+}
+
+} // namespace
+
+// A part of the climate that the project file left out holds defaults the user never entered:
+// the climate table, the surface resistances and the Glaser section show a dash for its values,
+// as the window names them defaults, and print the parts the file gives as entered.
+TEST(ReportSections, ClimateTheFileLeftOutIsNotPrintedAsEntered) {
+	InputData entered = bricks(2);
+	AssessmentConditions& climate = entered.m_assessmentConditions;
+	climate.setType(AssessmentConditions::ST_Custom);
+	climate.setSingleValue(VT_Temperature, PT_Condensation, true, 21.5);
+	climate.setSingleValue(VT_Temperature, PT_Condensation, false, -7.5);
+	climate.setCondensationTime(75);
+	// the texts of each part as entered: (frame, column, row), by part
+	enum Part { Inside, Outside, Periods };
+	struct Cell { int frame; unsigned int col, row; Part part; };
+	enum { Winter, Summer, Surface, Glaser };
+	const Cell cells[] = {
+		{Winter, 1, 2, Inside}, {Winter, 1, 3, Inside}, {Winter, 4, 2, Outside}, {Winter, 4, 3, Outside},
+		{Summer, 1, 2, Inside}, {Summer, 1, 3, Inside}, {Summer, 4, 2, Outside}, {Summer, 4, 3, Outside},
+		{Surface, 2, 0, Inside}, {Surface, 2, 1, Outside},
+		{Glaser, 2, 1, Periods}, {Glaser, 2, 2, Inside}, {Glaser, 2, 3, Outside},
+		{Glaser, 2, 6, Periods}, {Glaser, 2, 7, Inside}, {Glaser, 2, 8, Outside},
+	};
+	const auto texts = [&cells](const InputData& input) {
+		Section s(input, Results());
+		const auto climateFrame = s.laidOut<ClimateFrame>();
+		const auto surface = s.laidOut<SurfaceResistanceFrame>();
+		const auto glaser = s.laidOut<GlaserFrame>();
+		const Loom::Table* tables[] = {&climateFrame->m_winterTable, &climateFrame->m_summerTable, &surface->m_table,
+									   &glaser->m_table};
+		QStringList shown;
+		for (const Cell& c : cells)
+			shown << plain(tables[c.frame]->cell(c.col, c.row).text()).remove("= ");
+		shown << plain(climateFrame->m_winterDuration.text()).section(": ", 1)
+			  << plain(climateFrame->m_summerDuration.text()).section(": ", 1);
+		return shown;
+	};
+	const QStringList asEntered = texts(entered);
+	ASSERT_EQ(asEntered.mid(0, 4), QStringList({QString::fromUtf8("21.5 \u00b0C"), "50 %", QString::fromUtf8("-7.5 \u00b0C"), "80 %"}));
+	ASSERT_EQ(asEntered.mid(asEntered.size() - 2), QStringList({"75 d", "90 d"}));
+
+	const QString dash = notComputedText();
+	const struct { const char* element; Part part; } cases[] = {
+		{"Interior", Inside}, {"Exterior", Outside}, {"Options", Periods},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.element);
+		const InputData input = readWithout(entered, c.element);
+		ASSERT_EQ(input.m_status, InputData::S_IncompleteFile);
+		QStringList expected = asEntered;
+		for (std::size_t i = 0; i < std::size(cells); ++i)
+			if (cells[i].part == c.part)
+				expected[int(i)] = dash;
+		if (c.part == Periods)
+			expected[expected.size() - 2] = expected[expected.size() - 1] = dash;
+		EXPECT_EQ(texts(input).join(" | ").toStdString(), expected.join(" | ").toStdString());
+
+		// the pages for looking, under build/test-images/.../report
+		Section s(input, Results());
+		s.scope.settings().m_activatedFrames = frames({FrameClimate, FrameSurfaceResistance, FrameConclusions, FrameGlaser});
+		const QString pdf = reportOutputDir() + "/climate_without_" + c.element + ".pdf";
+		auto printer = pdfPrinter(pdf, 300);
+		s.report.print(printer.get());
+		pdfToPng(pdf, reportOutputDir() + "/climate_without_" + c.element);
+	}
 }
 
 TEST(ReportSections, GlaserSummary) {
