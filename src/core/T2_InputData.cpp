@@ -153,29 +153,38 @@ QList<InputFault> InputData::layerFaults(size_t index) const
     auto add = [&](const QString& text, InputFault::Remedy remedy) {
         faults << InputFault{prefix + text, remedy};
     };
-    // density and category have no field in the layer panel
     auto outside = [&](InputQuantity quantity, double value, const char* text, const QString& unit,
-                       InputFault::Remedy remedy = InputFault::InPanels) {
+                       InputFault::Remedy remedy) {
         const QString fault = rangeFault(quantity, value, "InputData", text, unit);
         if (!fault.isEmpty())
             add(fault, remedy);
     };
-    outside(IQ_Width, widthInMetres(layer), QT_TRANSLATE_NOOP("InputData", "the width %1 m must be %2."), "m");
+    // the panel does not edit the width of an sd material, density and category, nor
+    // any value of an air layer: those are corrected through the material database
+    const InputFault::Remedy width = m.sd_value != 0 ? InputFault::InMaterialDatabase : InputFault::InPanels;
+    const InputFault::Remedy values = m.isAir() ? InputFault::InMaterialDatabase : InputFault::InPanels;
+    outside(IQ_Width, widthInMetres(layer), QT_TRANSLATE_NOOP("InputData", "the width %1 m must be %2."), "m", width);
     if (!Material::isValidName(m.name))
         add(QCoreApplication::translate("InputData", "the material needs a name."), InputFault::InPanels);
-    outside(IQ_Lambda, m.m_lambda, QT_TRANSLATE_NOOP("InputData", "the thermal conductivity %1 W/mK must be %2."), "W/mK");
-    outside(IQ_Mu, m.m_mu, QT_TRANSLATE_NOOP("InputData", "the vapour diffusion resistance factor %1 must be %2."), QString());
+    if (m.usesStoredLambdaAndMu()) {
+        outside(IQ_Lambda, m.m_lambda, QT_TRANSLATE_NOOP("InputData", "the thermal conductivity %1 W/mK must be %2."),
+                "W/mK", values);
+        outside(IQ_Mu, m.m_mu, QT_TRANSLATE_NOOP("InputData", "the vapour diffusion resistance factor %1 must be %2."),
+                QString(), values);
+    }
     outside(IQ_Aw, m.m_Aw, QT_TRANSLATE_NOOP("InputData", "the water absorption coefficient %1 kg/m²s½ must be %2."),
-            QString("kg/m%1s%2").arg(QChar(0x00B2), QChar(0x00BD)));
+            QString("kg/m%1s%2").arg(QChar(0x00B2), QChar(0x00BD)), values);
     // each moisture content by its own range, so that either can be corrected first;
     // the pair only when both lie inside them
     const int named = faults.size();
-    outside(IQ_W80, m.w_80, QT_TRANSLATE_NOOP("InputData", "the moisture content at 80 % RH %1 must be %2."), QString());
-    outside(IQ_Wsat, m.w_sat, QT_TRANSLATE_NOOP("InputData", "the moisture content at saturation %1 must be %2."), QString());
+    outside(IQ_W80, m.w_80, QT_TRANSLATE_NOOP("InputData", "the moisture content at 80 % RH %1 must be %2."), QString(),
+            values);
+    outside(IQ_Wsat, m.w_sat, QT_TRANSLATE_NOOP("InputData", "the moisture content at saturation %1 must be %2."),
+            QString(), values);
     if (faults.size() == named && !Material::storageValid(m.checkMoistStorage()))
         add(QCoreApplication::translate("InputData", "the moisture content at 80 % RH %1 must be below the one at "
                                         "saturation, %2.").arg(inputNumber(m.w_80), inputNumber(m.w_sat)),
-            InputFault::InPanels);
+            values);
     outside(IQ_Density, m.rho, QT_TRANSLATE_NOOP("InputData", "the density %1 kg/m³ must be %2."),
             QString("kg/m%1").arg(QChar(0x00B3)), InputFault::InMaterialDatabase);
     if (!MaterialCategory::isNamed(m.cat.category))

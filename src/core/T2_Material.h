@@ -80,7 +80,10 @@ public:
     /*! Vapour diffusion resistance factor of a layer of thickness d [m]; air layers: sd <= 0.01 m. */
     double mu(double d) const;
 
+    /*! True when every value a layer of this material uses lies in its range. */
     bool isValid() const;
+    /*! False for an air material: its layer's λ and µ follow from the width, the stored ones are not used. */
+    bool usesStoredLambdaAndMu() const { return !isAir(); }
     /*! True for a name the project accepts: not empty, not only blanks. */
     static bool isValidName(const QString& name) { return !name.trimmed().isEmpty(); }
     /*! checkMoistStorage of the material's pair. */

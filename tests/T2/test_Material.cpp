@@ -253,9 +253,15 @@ TEST(Material, ValueFormatterFollowsDefaultLocale)
         {Material::MPT_Mu, 12.7, "13", "13"},
         {Material::MPT_Mu, 9999, "9999", "9999"},
         {Material::MPT_Mu, 50000, "5.0e+04", "5,0e+04"},
-        {Material::MPT_W80, 0.0005, "5.00e-04", "5,00e-04"},
+        // small values in powers of ten where the fixed text would round them; zero and
+        // values the fixed text gives back exactly stay fixed
+        {Material::MPT_W80, 0.00012345, "1.23e-04", "1,23e-04"},
+        {Material::MPT_W80, 0.0005, "0.0005", "0,0005"},
+        {Material::MPT_W80, 0, "0.0000", "0,0000"},
         {Material::MPT_Wsat, 0.35, "0.3500", "0,3500"},
-        {Material::MPT_Aw, 0.005, "5.00e-03", "5,00e-03"},
+        {Material::MPT_Aw, 0.00123, "1.23e-03", "1,23e-03"},
+        {Material::MPT_Aw, 0.005, "0.0050", "0,0050"},
+        {Material::MPT_Aw, 0, "0.0000", "0,0000"},
         {Material::MPT_Aw, 0.1, "0.1000", "0,1000"},
         {Material::MPT_SdValue, 2.5, "2.5", "2,5"},
         {Material::MPT_SdValue, 12345, "12345", "12345"},
