@@ -62,15 +62,16 @@ QString formatNumber(double value, char notation, int digits) {
     return loc.toString(value, notation, digits);
 }
 
-/*! Fixed notation with the digits, or powers of ten below the limit where the fixed text
-    would lose the value: zero and 0.005 stay fixed, 0.00123 keeps its digits. */
-QString fixedUnlessRounded(double value, double limit, int digits) {
-    const QString fixed = formatNumber(value, 'f', digits);
+/*! Four decimals, or a power of ten below the limit; in the fixed-where-exact form only where
+    the fixed text would lose the value: zero and 0.005 stay fixed, 0.00123 keeps its digits. */
+QString smallAsPowerOfTen(double value, double limit, Material::SmallValueForm small) {
+    const QString fixed = formatNumber(value, 'f', 4);
     if (value >= limit)
         return fixed;
     bool ok = false;
     const double shown = QLocale().toDouble(fixed, &ok);
-    return ok && shown == value ? fixed : formatNumber(value, 'e', 2);
+    const bool exact = ok && shown == value;
+    return small == Material::SV_FixedWhereExact && exact ? fixed : formatNumber(value, 'e', 2);
 }
 
 // Components of the colour as stored in files; an invalid colour is stored as black.
@@ -242,7 +243,7 @@ double Material::k() const {
 }
 
 
-QString Material::materialValueFormatter(MaterialParaType type, double value) {
+QString Material::materialValueFormatter(MaterialParaType type, double value, SmallValueForm small) {
     // a value far outside every range (read from a file) in fixed notation would run to hundreds of digits
     if (std::fabs(value) >= FIXED_NOTATION_LIMIT)
         return formatNumber(value, 'e', 1);
@@ -265,9 +266,9 @@ QString Material::materialValueFormatter(MaterialParaType type, double value) {
             return formatNumber(value, 'f', 0);
         case MPT_W80:
         case MPT_Wsat:
-            return fixedUnlessRounded(value, 0.001, 4);
+            return smallAsPowerOfTen(value, 0.001, small);
         case MPT_Aw:
-            return fixedUnlessRounded(value, 0.01, 4);
+            return smallAsPowerOfTen(value, 0.01, small);
     }
     return formatNumber(value, 'g', 6);
 }

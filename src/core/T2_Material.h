@@ -103,7 +103,13 @@ public:
     /*! Liquid transport coefficient from Aw, w_sat and w_80; 0 when w_sat == w_80. */
     double k() const;
 
-    static QString materialValueFormatter(MaterialParaType type, double value);
+    /*! How a moisture content or water absorption coefficient below its fixed-notation limit shows. */
+    enum SmallValueForm {
+        SV_PowerOfTen,      ///< always as a power of ten (the tables)
+        SV_FixedWhereExact  ///< fixed where the fixed text gives the value back, as for zero (the fields)
+    };
+
+    static QString materialValueFormatter(MaterialParaType type, double value, SmallValueForm small = SV_PowerOfTen);
 
     /*! Writes the project file element with all values as attributes. */
     void writeXML(QXmlStreamWriter& w) const;
