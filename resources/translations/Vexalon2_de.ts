@@ -1850,52 +1850,61 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Schicht %1 &apos;%2&apos;: </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <location line="+28"/>
         <source>the width %1 m must be %2.</source>
         <translation>Die Dicke %1 m muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-26"/>
+        <location line="+28"/>
         <source>the material needs a name.</source>
         <translation>Das Material braucht einen Namen.</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-62"/>
+        <location line="+64"/>
         <source>the thermal conductivity %1 W/mK must be %2.</source>
         <translation>Die Wärmeleitfähigkeit %1 W/mK muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-63"/>
+        <location line="+65"/>
         <source>the vapour diffusion resistance factor %1 must be %2.</source>
         <translation>Die Wasserdampf-Diffusionswiderstandszahl %1 muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-64"/>
+        <location line="+67"/>
         <source>the water absorption coefficient %1 kg/m²s½ must be %2.</source>
         <translation>Der Wasseraufnahmekoeffizient %1 kg/m²s½ muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-65"/>
+        <location line="+70"/>
         <source>the moisture content at 80 % RH %1 must be %2.</source>
         <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. %1 muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-69"/>
+        <location line="+71"/>
         <source>the moisture content at saturation %1 must be %2.</source>
         <translation>Der Feuchtegehalt bei Sättigung %1 muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="-32"/>
+        <location line="+35"/>
         <source>the moisture content at 80 % RH %1 must be below the one at saturation, %2.</source>
         <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. %1 muss unter dem bei Sättigung, %2, liegen.</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-73"/>
+        <location line="+76"/>
         <source>the density %1 kg/m³ must be %2.</source>
         <translation>Die Rohdichte %1 kg/m³ muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+4"/>
         <source>the material has no category.</source>
         <translation>Dem Material ist keine Kategorie zugeordnet.</translation>
     </message>
@@ -2305,8 +2314,8 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>These values have no field in the layer panel. Choose the layer&apos;s material again with &apos;%1&apos;, or correct it in &apos;%2&apos; and then choose it:</source>
-        <translation>Für diese Werte gibt es im Schichtbereich kein Feld. Wählen Sie das Material der Schicht mit „%1“ erneut, oder korrigieren Sie es unter „%2“ und wählen Sie es dann:</translation>
+        <source>These values cannot be changed in the layer panel. Choose the layer&apos;s material again with &apos;%1&apos;, or correct it in &apos;%2&apos; and then choose it:</source>
+        <translation>Diese Werte lassen sich im Schichtbereich nicht ändern. Wählen Sie das Material der Schicht mit „%1“ erneut, oder korrigieren Sie es unter „%2“ und wählen Sie es dann:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2965,7 +2974,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Fehler beim Lesen der Materialdaten!</translation>
     </message>
     <message>
-        <location filename="../../src/core/T2_Material.cpp" line="+85"/>
+        <location filename="../../src/core/T2_Material.cpp" line="+97"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
@@ -3397,7 +3406,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Informationen zu den Materialkennwerten</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+43"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+44"/>
         <source>The density must be %1.</source>
         <translation>Die Rohdichte muss %1 sein.</translation>
     </message>
@@ -3422,7 +3431,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Der sd-Wert muss &gt; 0 sein.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Wood</source>
         <translation>Holz</translation>
     </message>
@@ -5013,6 +5022,14 @@ Möchten Sie sie ersetzen?</translation>
         <location line="+1"/>
         <source>Temperatures and pressures by the Glaser method.</source>
         <translation>Temperaturen und Drücke nach dem Glaser-Verfahren.</translation>
+    </message>
+</context>
+<context>
+    <name>SdValueValidator</name>
+    <message>
+        <location filename="../../src/gui/widgets/T2_SdValueValidator.cpp" line="+14"/>
+        <source>A layer of this foil is sd/µ = %1 m wide; the width must be %2.</source>
+        <translation>Eine Schicht dieser Folie ist sd/µ = %1 m dick; die Dicke muss %2 sein.</translation>
     </message>
 </context>
 <context>

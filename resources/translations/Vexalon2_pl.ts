@@ -1852,52 +1852,61 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Warstwa %1 &apos;%2&apos;: </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <location line="+28"/>
         <source>the width %1 m must be %2.</source>
         <translation>grubość %1 m musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-26"/>
+        <location line="+28"/>
         <source>the material needs a name.</source>
         <translation>materiał musi mieć nazwę.</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-62"/>
+        <location line="+64"/>
         <source>the thermal conductivity %1 W/mK must be %2.</source>
         <translation>współczynnik przewodzenia ciepła %1 W/mK musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-63"/>
+        <location line="+65"/>
         <source>the vapour diffusion resistance factor %1 must be %2.</source>
         <translation>współczynnik oporu dyfuzyjnego %1 musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-64"/>
+        <location line="+67"/>
         <source>the water absorption coefficient %1 kg/m²s½ must be %2.</source>
         <translation>współczynnik absorpcji wody %1 kg/m²s½ musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-65"/>
+        <location line="+70"/>
         <source>the moisture content at 80 % RH %1 must be %2.</source>
         <translation>zawartość wilgoci przy 80%&#xa0;wilgotności względnej %1 musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-69"/>
+        <location line="+71"/>
         <source>the moisture content at saturation %1 must be %2.</source>
         <translation>zawartość wilgoci w stanie nasycenia %1 musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="-32"/>
+        <location line="+35"/>
         <source>the moisture content at 80 % RH %1 must be below the one at saturation, %2.</source>
         <translation>zawartość wilgoci przy 80%&#xa0;wilgotności względnej %1 musi być mniejsza od zawartości w stanie nasycenia, %2.</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-73"/>
+        <location line="+76"/>
         <source>the density %1 kg/m³ must be %2.</source>
         <translation>gęstość %1 kg/m³ musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+4"/>
         <source>the material has no category.</source>
         <translation>materiał nie ma przypisanej kategorii.</translation>
     </message>
@@ -2307,8 +2316,8 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>These values have no field in the layer panel. Choose the layer&apos;s material again with &apos;%1&apos;, or correct it in &apos;%2&apos; and then choose it:</source>
-        <translation>Te wartości nie mają pola w panelu warstwy. Wybierz ponownie materiał warstwy poleceniem „%1” lub popraw go w „%2”, a następnie wybierz go:</translation>
+        <source>These values cannot be changed in the layer panel. Choose the layer&apos;s material again with &apos;%1&apos;, or correct it in &apos;%2&apos; and then choose it:</source>
+        <translation>Tych wartości nie można zmienić w panelu warstwy. Wybierz ponownie materiał warstwy poleceniem „%1” lub popraw go w „%2”, a następnie wybierz go:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2967,7 +2976,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Błąd odczytu danych materiału!</translation>
     </message>
     <message>
-        <location filename="../../src/core/T2_Material.cpp" line="+85"/>
+        <location filename="../../src/core/T2_Material.cpp" line="+97"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
@@ -3400,7 +3409,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Informacje o właściwościach materiałów</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+43"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+44"/>
         <source>The density must be %1.</source>
         <translation>Gęstość musi wynosić %1.</translation>
     </message>
@@ -3425,7 +3434,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Wartość sd musi być &gt; 0.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Wood</source>
         <translation>Drewno</translation>
     </message>
@@ -5016,6 +5025,14 @@ Czy chcesz go zastąpić?</translation>
         <location line="+1"/>
         <source>Temperatures and pressures by the Glaser method.</source>
         <translation>Temperatury i ciśnienia wg metody Glasera.</translation>
+    </message>
+</context>
+<context>
+    <name>SdValueValidator</name>
+    <message>
+        <location filename="../../src/gui/widgets/T2_SdValueValidator.cpp" line="+14"/>
+        <source>A layer of this foil is sd/µ = %1 m wide; the width must be %2.</source>
+        <translation>Warstwa tej folii ma grubość sd/µ = %1 m; grubość musi wynosić %2.</translation>
     </message>
 </context>
 <context>

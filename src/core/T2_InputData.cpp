@@ -207,23 +207,28 @@ QList<InputFault> InputData::layerFaults(size_t index) const
         if (!text.isEmpty())
             faults << InputFault{prefix + text, remedy};
     };
+    // the panel does not edit the width of an sd material, density and category, nor
+    // any value of an air layer: those are corrected through the material database
+    const InputFault::Remedy width = m.sd_value != 0 ? InputFault::InMaterialDatabase : InputFault::InPanels;
+    const InputFault::Remedy values = m.isAir() ? InputFault::InMaterialDatabase : InputFault::InPanels;
     add(rangeFault(IQ_Width, widthInMetres(layer), CONTEXT,
-                   QT_TRANSLATE_NOOP("InputData", "the width %1 m must be %2."), "m"), InputFault::InPanels);
+                   QT_TRANSLATE_NOOP("InputData", "the width %1 m must be %2."), "m"), width);
     if (!Material::isValidName(m.name))
         add(QCoreApplication::translate("InputData", "the material needs a name."), InputFault::InPanels);
-    add(materialValueFault(IQ_Lambda, m.m_lambda), InputFault::InPanels);
-    add(materialValueFault(IQ_Mu, m.m_mu), InputFault::InPanels);
-    add(materialValueFault(IQ_Aw, m.m_Aw), InputFault::InPanels);
+    if (m.usesStoredLambdaAndMu()) {
+        add(materialValueFault(IQ_Lambda, m.m_lambda), values);
+        add(materialValueFault(IQ_Mu, m.m_mu), values);
+    }
+    add(materialValueFault(IQ_Aw, m.m_Aw), values);
     // each moisture content by its own range, so that either can be corrected first;
     // the pair only when both lie inside them
     const int named = faults.size();
-    add(materialValueFault(IQ_W80, m.w_80), InputFault::InPanels);
-    add(materialValueFault(IQ_Wsat, m.w_sat), InputFault::InPanels);
+    add(materialValueFault(IQ_W80, m.w_80), values);
+    add(materialValueFault(IQ_Wsat, m.w_sat), values);
     if (faults.size() == named && !Material::storageValid(m.checkMoistStorage()))
         add(QCoreApplication::translate("InputData", "the moisture content at 80 % RH %1 must be below the one at "
                                         "saturation, %2.").arg(inputNumber(m.w_80), inputNumber(m.w_sat)),
-            InputFault::InPanels);
-    // density and category have no field in the layer panel
+            values);
     add(materialValueFault(IQ_Density, m.rho), InputFault::InMaterialDatabase);
     if (!MaterialCategory::isNamed(m.cat.category))
         add(QCoreApplication::translate("InputData", "the material has no category."), InputFault::InMaterialDatabase);

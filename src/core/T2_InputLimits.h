@@ -58,7 +58,7 @@ struct InputFault {
     /*! Where a refused value is corrected. */
     enum Remedy {
         InPanels,           ///< in a field of the layer or climate panel
-        InMaterialDatabase, ///< a material value without a field (density, category): another material from the database
+        InMaterialDatabase, ///< a material value the layer panel does not edit: another material from the database
         ByStandard          ///< a climate value without a field: choosing a standard sets it
     };
 

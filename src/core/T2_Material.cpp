@@ -62,6 +62,18 @@ QString formatNumber(double value, char notation, int digits) {
     return loc.toString(value, notation, digits);
 }
 
+/*! Four decimals, or a power of ten below the limit; in the fixed-where-exact form only where
+    the fixed text would lose the value: zero and 0.005 stay fixed, 0.00123 keeps its digits. */
+QString smallAsPowerOfTen(double value, double limit, Material::SmallValueForm small) {
+    const QString fixed = formatNumber(value, 'f', 4);
+    if (value >= limit)
+        return fixed;
+    bool ok = false;
+    const double shown = QLocale().toDouble(fixed, &ok);
+    const bool exact = ok && shown == value;
+    return small == Material::SV_FixedWhereExact && exact ? fixed : formatNumber(value, 'e', 2);
+}
+
 // Components of the colour as stored in files; an invalid colour is stored as black.
 void colorComponents(const QColor& c, int& red, int& green, int& blue) {
     if (!c.isValid()) {
@@ -171,10 +183,11 @@ double Material::mu(double d) const {
 
 bool Material::isValid() const {
     // infinite values would pass the bounds and make the calculation report "no condensate"
+    const bool lambdaAndMuValid = !usesStoredLambdaAndMu()
+        || (inputRange(IQ_Lambda).contains(m_lambda) && inputRange(IQ_Mu).contains(m_mu));
     return isValidName(name)
         && inputRange(IQ_Density).contains(rho)
-        && inputRange(IQ_Lambda).contains(m_lambda)
-        && inputRange(IQ_Mu).contains(m_mu)
+        && lambdaAndMuValid
         && inputRange(IQ_Aw).contains(m_Aw)
         && storageValid(checkMoistStorage())
         // an unchecked value from a file, a negative one too, counts as invalid
@@ -230,7 +243,7 @@ double Material::k() const {
 }
 
 
-QString Material::materialValueFormatter(MaterialParaType type, double value) {
+QString Material::materialValueFormatter(MaterialParaType type, double value, SmallValueForm small) {
     // a value far outside every range (read from a file) in fixed notation would run to hundreds of digits
     if (std::fabs(value) >= FIXED_NOTATION_LIMIT)
         return formatNumber(value, 'e', 1);
@@ -253,9 +266,9 @@ QString Material::materialValueFormatter(MaterialParaType type, double value) {
             return formatNumber(value, 'f', 0);
         case MPT_W80:
         case MPT_Wsat:
-            return value < 0.001 ? formatNumber(value, 'e', 2) : formatNumber(value, 'f', 4);
+            return smallAsPowerOfTen(value, 0.001, small);
         case MPT_Aw:
-            return value < 0.01 ? formatNumber(value, 'e', 2) : formatNumber(value, 'f', 4);
+            return smallAsPowerOfTen(value, 0.01, small);
     }
     return formatNumber(value, 'g', 6);
 }
@@ -340,7 +353,6 @@ bool Material::readXML(QXmlStreamReader& r) {
     readDoubleAttribute(r, "w_sat", m.w_sat);
     readDoubleAttribute(r, "sd_value", m.sd_value);
     readDoubleAttribute(r, "m_Aw", m.m_Aw);
-    const bool valid = m.isValid();
     // a reader already in error keeps its first error
     if (r.hasError())
         return false;
@@ -362,7 +374,8 @@ bool Material::readXML(QXmlStreamReader& r) {
     if (r.hasError())
         return false;
     *this = m;
-    return valid;
+    // judged with the flags: an air layer does not use its stored λ and µ
+    return isValid();
 }
 
 

@@ -80,7 +80,10 @@ public:
     /*! Vapour diffusion resistance factor of a layer of thickness d [m]; air layers: sd <= 0.01 m. */
     double mu(double d) const;
 
+    /*! True when every value a layer of this material uses lies in its range. */
     bool isValid() const;
+    /*! False for an air material: its layer's λ and µ follow from the width, the stored ones are not used. */
+    bool usesStoredLambdaAndMu() const { return !isAir(); }
     /*! True for a name the project accepts: not empty, not only blanks. */
     static bool isValidName(const QString& name) { return !name.trimmed().isEmpty(); }
     /*! checkMoistStorage of the material's pair. */
@@ -100,7 +103,13 @@ public:
     /*! Liquid transport coefficient from Aw, w_sat and w_80; 0 when w_sat == w_80. */
     double k() const;
 
-    static QString materialValueFormatter(MaterialParaType type, double value);
+    /*! How a moisture content or water absorption coefficient below its fixed-notation limit shows. */
+    enum SmallValueForm {
+        SV_PowerOfTen,      ///< always as a power of ten (the tables)
+        SV_FixedWhereExact  ///< fixed where the fixed text gives the value back, as for zero (the fields)
+    };
+
+    static QString materialValueFormatter(MaterialParaType type, double value, SmallValueForm small = SV_PowerOfTen);
 
     /*! Writes the project file element with all values as attributes. */
     void writeXML(QXmlStreamWriter& w) const;

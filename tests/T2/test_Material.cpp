@@ -238,6 +238,27 @@ TEST(Material, EqualityComparesOnlyTheDescribingFields)
     EXPECT_TRUE(a == b);
 }
 
+// The fields show a small moisture content or Aw in fixed notation where the fixed text gives
+// the value back (zero, 0.005), as a power of ten only where it would round it away.
+TEST(Material, FieldFormShowsSmallValuesFixedWhereExact)
+{
+    const struct { Material::MaterialParaType type; double value; const char* field; const char* table; } cases[] = {
+        {Material::MPT_Aw, 0, "0,0000", "0,00e+00"},
+        {Material::MPT_Aw, 0.005, "0,0050", "5,00e-03"},
+        {Material::MPT_Aw, 0.00123, "1,23e-03", "1,23e-03"},
+        {Material::MPT_W80, 0, "0,0000", "0,00e+00"},
+        {Material::MPT_W80, 0.0005, "0,0005", "5,00e-04"},
+        {Material::MPT_Wsat, 0.00012345, "1,23e-04", "1,23e-04"},
+        {Material::MPT_Wsat, 0.35, "0,3500", "0,3500"},
+    };
+    DefaultLocale l(QLocale(QLocale::German, QLocale::Germany));
+    for (const auto& c : cases) {
+        EXPECT_EQ(Material::materialValueFormatter(c.type, c.value, Material::SV_FixedWhereExact).toStdString(), c.field)
+            << c.type << " " << c.value;
+        EXPECT_EQ(Material::materialValueFormatter(c.type, c.value).toStdString(), c.table) << c.type << " " << c.value;
+    }
+}
+
 TEST(Material, ValueFormatterFollowsDefaultLocale)
 {
     const struct { int type; double value; const char* point; const char* comma; } cases[] = {

@@ -12,6 +12,7 @@
 #include "T2_FieldRange.h"
 #include "T2_Globals.h"
 #include "T2_MoistStorageValidator.h"
+#include "T2_SdValueValidator.h"
 
 namespace {
 
@@ -46,6 +47,9 @@ MaterialEditDialog::MaterialEditDialog(Material material, QWidget* parent) :
 	setFieldRange(m_ui->lineEdit_mew, IQ_Mu, tr("The vapour diffusion resistance factor must be %1."));
 	setFieldRange(m_ui->lineEdit_aw, IQ_Aw, tr("The water uptake coefficient must be %1."), m_ui->label_awUnit->text());
 	m_ui->lineEdit_sd->setup(0, std::numeric_limits<double>::max(), tr("The sd-value must be > 0."), false, false);
+	// the width sd/µ of a layer of the foil follows both fields
+	m_ui->lineEdit_sd->setValidator(new SdValueValidator(m_ui->lineEdit_mew));
+	connect(m_ui->lineEdit_mew, &QLineEdit::textChanged, m_ui->lineEdit_sd, &Loom::ValidatingLineEdit::revalidate);
 
 	m_ui->comboBoxType->addItem(QString(), 4);
 	m_ui->comboBoxType->addItem(tr("Wood"), Material::Wood);

@@ -618,7 +618,7 @@ QString MainWindow::remedyText(int remedy) const {
 	const auto entry = [](const QAction* action) { return action->text().remove('&').remove("..."); };
 	switch (remedy) {
 		case InputFault::InMaterialDatabase:
-			return tr("These values have no field in the layer panel. Choose the layer's material again with '%1', "
+			return tr("These values cannot be changed in the layer panel. Choose the layer's material again with '%1', "
 					  "or correct it in '%2' and then choose it:").arg(entry(m_ui->actionSelectMaterial),
 																		entry(m_ui->actionEditMaterialDatabase));
 		case InputFault::ByStandard:

@@ -85,6 +85,10 @@ TEST(MaterialEditDialog, OkFollowsTheEntriesAsTheyAreTyped) {
 		{ "foil without sd value", nullptr, "", 3, nullptr, false },
 		{ "foil with sd 0", nullptr, "", 3, "0", false },
 		{ "foil with sd 2", nullptr, "", 3, "2", true },
+		// a layer of the foil is sd / µ wide, at most 10 m
+		{ "foil 15 m wide", "lineEdit_mew", "100", 3, "1500", false },
+		{ "foil 10 m wide", "lineEdit_mew", "150", 3, "1500", true },
+		{ "foil 1.5 m wide", "lineEdit_mew", "1000", 3, "1500", true },
 		{ "wood", nullptr, "", 1, nullptr, true },
 	};
 	for (const OkCase& c : cases) {

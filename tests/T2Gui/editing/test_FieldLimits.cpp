@@ -1,10 +1,15 @@
 #include "EditingIntegrityFixture.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
 
 #include <Loom_Style.h>
 
+#include "DatabaseDialogFixtures.h"
 #include "LanguageScope.h"
+#include "T2_MaterialEditDialog.h"
 #include "T2_InputLimits.h"
 #include "T2_UndoChangeMaterial.h"
 #include "WindowTestHarness.h"
@@ -465,4 +470,67 @@ TEST_F(FieldLimits, BothWrongMoistureContentsAreCorrectedInEitherOrder) {
 		EXPECT_TRUE(layers()[0].material.isValid());
 		EXPECT_TRUE(Project::instance().document()->m_inputData.faults().isEmpty());
 	}
+}
+
+// A value without digits to lose shows in the field's fixed format, not as a power of
+// ten: the glass wool's Aw 0 reads "0.0000" (not "0.00e+00") in every language.
+TEST_F(FieldLimits, ZeroShowsInTheFieldsFixedFormat) {
+	const std::pair<const char*, const char*> cases[] = {{"en", "0.0000"}, {"de", "0,0000"}, {"pl", "0,0000"}};
+	for (const auto& [language, shown] : cases) {
+		SCOPED_TRACE(language);
+		LanguageScope scope(language);
+		newWindow();
+		openProject(timberFrameWall());
+		clickColumn(3);
+		Loom::ValidatingLineEdit* aw = child("lineEditAw");
+		EXPECT_EQ(aw->text(), shown);
+		EXPECT_FALSE(isRed(aw));
+		// confirming the value as shown changes nothing
+		clickInto(aw);
+		QTest::keyClick(aw, Qt::Key_Return);
+		EXPECT_EQ(stack().count(), 0);
+	}
+}
+
+// A foil given by its sd value gets the width sd / µ in a layer: the database dialog
+// refuses sd 1500 m with µ 100 (15 m) red with the reason, takes it with µ 1000, and the
+// layer the material is then chosen for is 1.5 m wide and calculated.
+TEST_F(FieldLimits, AFoilSavedInTheDatabaseDialogIsTakenInALayer) {
+	DatabaseSandbox sandbox;
+	Material start = windowTestMaterial("Alu foil", 160, 50, 0.0001, 0.001, 0);
+	start.cat = MaterialCategory(MaterialCategory::FoilsAndWaterproofing);
+	MaterialEditDialog dialog(start);
+	dialog.show();
+	QComboBox* type = dialog.findChild<QComboBox*>("comboBoxType");
+	type->setFocus();
+	QTest::keyClick(type, Qt::Key_End);
+	ASSERT_EQ(type->currentText(), "Foil");
+	Loom::ValidatingLineEdit* sd = dialog.findChild<Loom::ValidatingLineEdit*>("lineEdit_sd");
+	Loom::ValidatingLineEdit* mu = dialog.findChild<Loom::ValidatingLineEdit*>("lineEdit_mew");
+	QPushButton* ok = dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok);
+	struct Step { const char* mu; bool taken; };
+	for (const Step& step : {Step{"100", false}, Step{"1000", true}}) {
+		SCOPED_TRACE(step.mu);
+		typeInto(sd, "1500");
+		typeInto(mu, step.mu);
+		EXPECT_EQ(ok->isEnabled(), step.taken);
+		EXPECT_EQ(isRed(sd), !step.taken);
+		EXPECT_EQ(sd->toolTip(), step.taken ? QString()
+						: QString::fromUtf8("A layer of this foil is sd/µ = 15 m wide; the width must be above 0 m and at most 10 m."));
+		T2Test::grabToPng(&dialog, QString("foil_sd_1500_mu_%1").arg(step.mu));
+	}
+	const unsigned int id = DatabaseSandbox::materials().add(dialog.material());
+	dialog.close();
+
+	openProject(timberFrameWall());
+	clickColumn(2);
+	chooseMaterialForCurrentLayer(m_window.get(), id);
+	EXPECT_EQ(layers()[1].material.name, "Alu foil");
+	EXPECT_DOUBLE_EQ(layers()[1].m_width, 1500.0 / 1000);
+	Loom::ValidatingLineEdit* width = child("lineEditWidth");
+	EXPECT_FALSE(width->isEnabled());
+	EXPECT_EQ(width->text(), "1500");
+	EXPECT_TRUE(Project::instance().document()->m_inputData.faults().isEmpty());
+	EXPECT_NE(Project::instance().document()->m_calculation.m_results.m_resultCode, int(Results::RC_InvalidInput));
+	T2Test::grabToPng(m_window.get(), "foil_from_the_database_dialog");
 }

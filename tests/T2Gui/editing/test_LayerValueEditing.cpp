@@ -95,7 +95,7 @@ TEST_F(LayerValueEditingTest, TypedValuesAreRefusedKeptOrAcceptedWithUnitConvers
 		{"lineEditWSat", "1.5", RefusedByField, wsat, 0.3, nullptr},
 		{"lineEditWSat", "0.3", Unchanged, wsat, 0.3, nullptr},
 		{"lineEditWSat", "1", Accepted, wsat, 1.0, "1.0000"},
-		{"lineEditAw", "0", Accepted, aw, 0, "0.00e+00"},					// no capillary uptake
+		{"lineEditAw", "0", Accepted, aw, 0, "0.0000"},					// no capillary uptake
 		{"lineEditAw", "-1", RefusedByField, aw, 0.05, nullptr},
 		{"lineEditAw", "3", Unchanged, aw, 0.05, nullptr},					// 0.05 * 60
 		{"lineEditAw", "0.6", Accepted, aw, 0.01, "0.6000"},				// per hour^0.5 / 60

@@ -39,7 +39,7 @@ const QString CLOSE_TEXT = "Would you like to save the project before closing it
 // the message of an opened file that cannot be calculated, and its remedies
 const QString FAULTS_INTRO = "The project was opened, but it cannot be calculated until these values are corrected.\n\n";
 const QString IN_PANELS = "Correct these in the layer and climate panels:\n";
-const QString IN_DATABASE = "These values have no field in the layer panel. Choose the layer's material again with "
+const QString IN_DATABASE = "These values cannot be changed in the layer panel. Choose the layer's material again with "
 							"'Select Material', or correct it in 'Edit Material Database' and then choose it:\n";
 const QString BY_STANDARD = "These values have no field. Choosing a DIN 4108-3 standard as the assessment type in "
 							"the climate panel sets them:\n";
@@ -785,6 +785,35 @@ protected:
 	static bool verdictGiven() {
 		return Project::instance().document()->m_calculation.m_results.m_resultCode != Results::RC_InvalidInput;
 	}
+	/*! The first-edition fixture with an air layer in place of the mineral wool, without moisture lines. */
+	QString writeFirstEditionAirLayer(const QString& name) {
+		return writeFirstEdition(name,
+			"      Name Mineral wool\r\n      Kategorie Insulation materials\r\n      Rho 30 kg/m3\r\n"
+			"      Lambda 0.035 W/mK\r\n      Mew 1 -\r\n      W_h80 0.001 m3/m3\r\n      W_sat 0.95 m3/m3\r\n"
+			"      A_w 0 kg/m2s05\r\n",
+			"      Name Air layer\r\n      Kategorie Insulation materials\r\n      Rho 1.2 kg/m3\r\n"
+			"      Lambda 0.025 W/mK\r\n      Mew 1 -\r\n      A_w 0 kg/m2s05\r\n      Flags 1 0 0\r\n");
+	}
+	/*! The window test wall with an air layer of the given stored values in place of the mineral wool. */
+	QString writeAirLayer(const QString& name, double lambda, double mu, double Aw) {
+		return writeChanged(name, [=](Document& d) {
+			Material air = windowTestMaterial("Air layer", lambda, mu, 0.00001, 1, Aw);
+			air.setFlags(true, false, false, false);
+			d.m_inputData.m_layers[1] = MaterialLayer(air, 0.16);
+		});
+	}
+	/*! The window test wall with a foil given by sd 1500 m and the µ as layer 2, its width sd / µ. */
+	QString writeFoil(const QString& name, double mu) {
+		return writeChanged(name, [=](Document& d) {
+			d.m_inputData.m_layers.insert(d.m_inputData.m_layers.begin() + 1, MaterialLayer(foil(mu), 0.0001));
+		});
+	}
+	static Material foil(double mu) {
+		Material m = windowTestMaterial("Alu foil", 160, mu, 0.0001, 0.001, 0);
+		m.setFlags(false, false, false, true);
+		m.sd_value = 1500;
+		return m;
+	}
 };
 
 } // namespace
@@ -826,6 +855,18 @@ TEST_F(OpeningFaults, EveryFaultIsNamedWithWhereItIsCorrectedAndLeavesNoVerdict)
 		 }), IN_PANELS + QString::fromUtf8("Inside temperature of the condensation period: -10 °C must not be below "
 										   "the outside temperature, -5 °C.\n\n")
 			+ IN_DATABASE + QString::fromUtf8("Layer 1 'Gypsum board': the density 0 kg/m³ must be above 0 kg/m³.")},
+		// an air layer's stored λ and µ are not used, its moisture values and Aw are
+		// (extended model), but the layer panel does not edit them
+		{"air layer lambda 0 mu 0", writeAirLayer("air_lambda.t2p", 0, 0, 0), QString()},
+		{"air layer Aw -1", writeAirLayer("air_aw.t2p", 0.025, 1, -1),
+		 IN_DATABASE + QString::fromUtf8("Layer 2 'Air layer': the water absorption coefficient -1 kg/m²s½ must be "
+										 "at least 0 kg/m²s½ and at most 10 kg/m²s½.")},
+		{"first edition air layer without moisture lines", writeFirstEditionAirLayer("air.tpj"),
+		 IN_DATABASE + "Layer 2 'Air layer': the moisture content at 80 % RH 0 must be above 0 and below 1.\n"
+					   "Layer 2 'Air layer': the moisture content at saturation 0 must be above 0 and at most 1."},
+		// the width of a foil follows from its sd value: 1500 m / 100 = 15 m
+		{"foil 15 m wide", writeFoil("foil.t2p", 100),
+		 IN_DATABASE + "Layer 2 'Alu foil': the width 15 m must be above 0 m and at most 10 m."},
 		{"summer resistance not finite", writeChanged("summer.t2p", [](Document& d) {
 			d.m_inputData.m_assessmentConditions.setSingleValue(VT_SurfaceResistance, PT_Evaporation, false,
 																std::numeric_limits<double>::infinity());
@@ -861,18 +902,34 @@ TEST_F(OpeningFaults, AFirstEditionFileOpensTheSameInEveryLanguage) {
 	}
 }
 
-// Each remedy the message names corrects its fault: the density by choosing the layer's
-// material again from the database, the summer surface resistance by choosing a standard.
+// Each remedy the message names corrects its fault: a value the layer panel does not edit
+// (density, the values of an air layer, the width of a foil) by choosing the layer's material
+// again from the database, the summer surface resistance by choosing a standard.
 TEST_F(OpeningFaults, TheRemedyTheMessageNamesCorrectsTheFault) {
 	DatabaseSandbox sandbox;
-	const unsigned int gypsum = DatabaseSandbox::materials().add(windowTestGypsum());
-	const QString noDensity = writeChanged("density.t2p", [](Document& d) { d.m_inputData.m_layers[0].material.rho = 0; });
-	EXPECT_TRUE(open(noDensity, "remedy_density").contains(IN_DATABASE));
-	table()->setCurrentCell(0, 1);
-	chooseMaterialForCurrentLayer(m_window.get(), gypsum);
-	EXPECT_TRUE(Project::instance().document()->m_inputData.faults().isEmpty());
-	EXPECT_TRUE(verdictGiven());
-	resetProject();
+	MaterialList& database = DatabaseSandbox::materials();
+	ASSERT_TRUE(database.get(0)->isAir()) << "the built-in air layer";
+	struct Case {
+		const char*		name;
+		QString			file;
+		int				layer;			// counted from 1
+		unsigned int	chosen;			// database id
+	};
+	const Case cases[] = {
+		{"density", writeChanged("density.t2p", [](Document& d) { d.m_inputData.m_layers[0].material.rho = 0; }),
+		 1, database.add(windowTestGypsum())},
+		{"air_layer", writeFirstEditionAirLayer("air.tpj"), 2, database.get(0)->materialId},
+		{"foil_width", writeFoil("foil.t2p", 100), 2, database.add(foil(1000))},	// 1.5 m
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		EXPECT_TRUE(open(c.file, QString("remedy_%1").arg(c.name)).contains(IN_DATABASE));
+		table()->setCurrentCell(0, c.layer);
+		chooseMaterialForCurrentLayer(m_window.get(), c.chosen);
+		EXPECT_TRUE(Project::instance().document()->m_inputData.faults().isEmpty());
+		EXPECT_TRUE(verdictGiven());
+		resetProject();
+	}
 
 	const QString summer = writeChanged("summer.t2p", [](Document& d) {
 		d.m_inputData.m_assessmentConditions.setSingleValue(VT_SurfaceResistance, PT_Evaporation, false,
