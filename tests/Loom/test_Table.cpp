@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#include <cmath>
 #include <memory>
 
 #include "Loom_Table.h"
@@ -280,6 +281,47 @@ TEST(TableLayout, ShrinkingKeepsEveryWordWhole) {
 	t.setCellText(0, 1, longWord, Qt::AlignLeft);
 	t.tableRect(&img, 60);
 	EXPECT_GE(t.columnSize(0) + t.columnSize(1) + t.columnSize(2) + 1, word);
+}
+
+// A label squeezed by a value that cannot wrap wraps to as many lines as its column needs, on the
+// screen as on a printer: however many lines that makes, its text rectangle stays inside the room
+// of its cell, so nothing is clipped, as long as the column holds the longest word.
+TEST(TableLayout, WrappedTextStaysInsideItsCell) {
+	const QString label = "one two three four five six seven eight nine ten eleven twelve thirteen fourteen";
+	const QString value = "<span style='white-space:pre'>0.265 W/(m2K)</span>";
+	QImage screen = whiteImage(2000, 400);
+	QImage fine = whiteImage(4000, 800, 600);
+	QTemporaryDir dir;
+	QPrinter printer(QPrinter::HighResolution);
+	printer.setOutputFormat(QPrinter::PdfFormat);
+	printer.setOutputFileName(dir.filePath("cells.pdf"));
+	const std::pair<const char*, QPaintDevice*> devices[] = {{"screen", &screen}, {"600 dpi image", &fine},
+															 {"PDF printer", &printer}};
+	for (const auto& device : devices) {
+		// the label column's room in widths of its longest word: one word a line, two or three
+		for (double words : {1.0, 1.6, 2.5}) {
+			SCOPED_TRACE(QString("%1, %2 words").arg(device.first).arg(words).toStdString());
+			Table t(nullptr, true, QSize(-1, -1));
+			t.setColumnsRows(2, 1, 0);
+			t.setMargin(0);
+			t.setCellText(0, 0, label, Qt::AlignLeft);
+			t.setCellText(1, 0, value, Qt::AlignLeft);
+			t.tableRect(device.second, 0);
+			const double word = std::ceil(t.cell(0, 0).longestWordWidth());
+			const double space = t.cellWidthSpace(t.cell(0, 0));
+			const double available = 2 * space + std::ceil(t.cell(1, 0).longestWordWidth()) + words * word;
+			t.setTableSize(QSize(int(available) + 1, -1));
+			t.tableRect(device.second, int(available) + 1);
+			ASSERT_GE(t.columnSize(0), space + word) << "the label column holds its longest word";
+			ASSERT_LT(t.columnSize(0), space + 3 * word) << "the label wraps";
+			for (unsigned int col = 0; col < 2; ++col) {
+				const TableCell& c = t.cell(col, 0);
+				SCOPED_TRACE(col);
+				EXPECT_LE(c.textRect().width(), c.maxTextRect().width() + 1e-9);
+				EXPECT_LE(c.textRect().height(), c.maxTextRect().height() + 1e-9);
+			}
+		}
+	}
 }
 
 TEST(TableLayout, MergedBlockWidensItsColumns) {

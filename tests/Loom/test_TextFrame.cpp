@@ -49,18 +49,25 @@ TEST(TextFrameInformations, NarrowerLayoutsAddOneLineEach) {
 		SCOPED_TRACE(i);
 		EXPECT_EQ(l[i].m_lineCount, l[i - 1].m_lineCount + 1);
 		EXPECT_GT(l[i].m_height, l[i - 1].m_height);
-		EXPECT_LT(l[i].m_width, l[i - 1].m_width);
-		EXPECT_DOUBLE_EQ(l[i].m_maxWidth, l[i - 1].m_width - 1);
+		// the ranges of the widths served join: each layout serves the widths below the one before
+		EXPECT_DOUBLE_EQ(l[i].m_maxWidth, l[i - 1].m_width);
+		// a layout that runs over its probe at the last few pixels serves no width
+		if (l[i].m_width < l[i].m_maxWidth) {
+			EXPECT_LT(l[i].m_width, l[i - 1].m_width);
+		}
 		EXPECT_TRUE(l[i].isValid());
 	}
-	// the search stops after the layout that brings the counter above 5
-	EXPECT_LE(l.back().m_lineCount, 6);
+	// no cap on the lines: the search narrows down to the last pixels
+	EXPECT_GT(l.back().m_lineCount, 13) << "one word a line";
 
 	// lookups: negative -> natural; a width inside a layout's range -> that layout
 	EXPECT_EQ(info.sizeForMaximumWidth(-1, true).m_lineCount, 1);
 	EXPECT_EQ(info.sizeForMaximumWidth(l[0].m_width, true).m_lineCount, 1);
 	EXPECT_EQ(info.sizeForMaximumWidth(l[1].m_width, true).m_lineCount, 2);
 	EXPECT_EQ(info.sizeForMaximumWidth(l[1].m_maxWidth - 0.5, true).m_lineCount, 2);
+	// just below a layout's width: the next narrower layout, never one far narrower and taller
+	for (size_t i = 0; i + 1 < l.size() && i < 8; ++i)
+		EXPECT_EQ(info.sizeForMaximumWidth(l[i].m_width - 0.5, true).m_lineCount, l[i + 1].m_lineCount) << i;
 	// narrower than everything measured: the narrowest layout
 	EXPECT_EQ(info.sizeForMaximumWidth(1, true).m_lineCount, l.back().m_lineCount);
 }

@@ -88,19 +88,17 @@ void TextFrameInformations::Series::start(bool measureAll) {
 
 void TextFrameInformations::Series::step(bool laidOut) {
 	// each probe either jumps below the last ideal width or steps down, so the
-	// width shrinks on every pass; the line counter caps the number of layouts
+	// width shrinks on every pass; measureFor stops as soon as a width is served,
+	// so a text is narrowed only as far as its cell asks, however many lines that takes
 	if (!laidOut)
 		m_textDocument->setTextWidth(m_probe - 1);
 	const double ideal = m_textDocument->idealWidth();
 	const QSizeF size = totalTextSize(m_textDocument);
 	if (size.height() > m_lastHeight) {
 		const int lines = m_infoVect.back().m_lineCount + 1;
-		const double maxWidth = m_infoVect.back().m_width - 1;
+		// serves every width below the last layout's: no width falls between the two
+		const double maxWidth = m_infoVect.back().m_width;
 		m_infoVect.push_back(TextFrameInfo{lines, size.height(), size.width(), maxWidth, lines != 0});
-		if (lines > 5) {
-			m_done = true;
-			return;
-		}
 		m_lastHeight = size.height();
 	}
 	else {

@@ -527,3 +527,48 @@ TEST(ReportConclusions, NoFigureIsPartedFromItsUnit) {
 		EXPECT_EQ(units, QStringList({QString::fromUtf8("g/(m\u00b2a)"), QString::fromUtf8("kg/m\u00b2")})) << language;
 	}
 }
+
+// Every cell of the summary holds its text: laid out on the printer as the report is, in every
+// language on A5 and A4, no text rectangle runs past the room of its cell, so none is clipped,
+// however many lines a long label needs in a narrow column. Pages under build/test-images/.../report.
+TEST(ReportConclusions, EveryTextFitsItsCell) {
+	ReportSettingsScope scope;
+	scope.settings().m_frsiCheck = true;
+	scope.settings().m_dryingReserve = 0.1;
+	const std::pair<QPageSize::PageSizeId, const char*> pages[] = {{QPageSize::A5, "a5"}, {QPageSize::A4, "a4"}};
+	for (const char* language : {"en", "de", "pl"}) {
+		LanguageScope languageScope(language);
+		for (const ReportProject& project : summaryProjects()) {
+			for (const auto& page : pages) {
+				SCOPED_TRACE(QString("%1 %2 %3").arg(language, page.second, project.name).toStdString());
+				Report report(Settings::instance().m_fontFamily);
+				report.set(project.input, project.results, project.info, scope.settings());
+				report.setDocumentFont();
+				ReportFrameConclusions frame(report, Settings::instance().m_fontFamily, report.m_textDocument);
+				const QString pdf = reportOutputDir() + QString("/cells_%1_%2_%3.pdf").arg(language, page.second, project.name);
+				auto printer = pdfPrinter(pdf, 600);
+				printer->setPageSize(QPageSize(page.first));
+				const double width = printer->pageLayout().paintRectPixels(printer->resolution()).width();
+				frame.update(printer.get(), width);
+				{
+					QPainter painter(printer.get());
+					frame.print(&painter, QRectF(0, 0, width, frame.m_rect.height()));
+				}
+				const Loom::Table& table = frame.m_table;
+				auto expectFits = [](const QRectF& text, const QRectF& room, const QString& where) {
+					EXPECT_LE(text.width(), room.width() + 1e-9) << where.toStdString();
+					EXPECT_LE(text.height(), room.height() + 1e-9) << where.toStdString();
+				};
+				for (unsigned int row = 0; row < table.rowCount(); ++row)
+					for (unsigned int col = 0; col < table.columnCount(); ++col) {
+						const Loom::TableCell& c = table.cell(col, row);
+						if (!c.isMerged() && !c.text().isEmpty())
+							expectFits(c.textRect(), c.maxTextRect(), plain(c.text()));
+					}
+				for (const Loom::MergedCells& block : table.mergedCells())
+					expectFits(block.m_textRect, block.m_maxTextRect, plain(table.cell(block.m_firstCol, block.m_firstRow).text()));
+				EXPECT_LE(frame.m_tableRect.width(), width + 1) << "every column holds its longest word";
+			}
+		}
+	}
+}
