@@ -4,8 +4,9 @@
 
 QString noBreakAfterSlash(const QString& text)
 {
-    // a word joiner: Qt's line breaker would otherwise allow a break after every slash
-    static const QRegularExpression slash("(?<=[^\\s<])/(?=[^\\s>])");
+    // a word joiner: Qt's line breaker would otherwise allow a break after every slash;
+    // a slash that has one already keeps it alone
+    static const QRegularExpression slash("(?<=[^\\s<])/(?=[^\\s>\\x{2060}])");
     return QString(text).replace(slash, QString("/") + QChar(0x2060));
 }
 

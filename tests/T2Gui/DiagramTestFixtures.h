@@ -177,7 +177,8 @@ inline QStringList brokenCaptionWords(T2_ResultsWidget& summary) {
 inline QStringList figuresPartedFromTheirUnits(const Loom::Table& table, const QStringList& painted,
 											   QSet<QString>* found = nullptr) {
 	const QString lines = withoutWordJoiners(painted.join('\n')).replace(QChar::Nbsp, ' ');
-	static const QRegularExpression figureAndUnit(QString::fromUtf8("\\d+(?:[.,]\\d+)? (kg/m\u00b2(?!\\w)|g/\\(m\u00b2a\\))"));
+	// a limit written kg/m<sup>2</sup> is painted as two runs: its figure and unit up to the exponent
+	static const QRegularExpression figureAndUnit(QString::fromUtf8("\\d+(?:[.,]\\d+)? (kg/m\u00b2(?!\\w)|kg/m(?=2(?!\\w))|g/\\(m\u00b2a\\))"));
 	QStringList parted;
 	for (unsigned int row = 0; row < table.rowCount(); ++row)
 		for (unsigned int col = 0; col < table.columnCount(); ++col) {

@@ -255,6 +255,11 @@ void ReportFrameConclusions::fillNotCalculated(const QStringList& reasons, doubl
 	m_table.setCellText(0, 0, lines.join("<br/>"), Qt::AlignLeft);
 }
 
+void ReportFrameConclusions::setCriterionLabel(unsigned int row, const QString& html) {
+	// a unit in the label (kg/m², g/(m²a)) is never broken at its slash
+	m_table.setCellText(0, row, noBreakAfterSlash(html), Qt::AlignLeft);
+}
+
 void ReportFrameConclusions::setVerdict(unsigned int row, const QString& html, bool centred) {
 	m_table.mergeCells(2, row, 2, 1);
 	m_table.setCellText(2, row, html, Qt::AlignLeft);
@@ -282,12 +287,12 @@ void ReportFrameConclusions::setTemperatureFactorRow(unsigned int row) {
 	double fRsi = 0;
 	m_table.mergeCells(0, row, 2, 1);
 	if (!temperatureFactors(*m_report.m_inputData, direction, fRsiMin, fRsi)) {
-		m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-2 Check for minimum <i>f</i><sub>Rsi</sub>"), Qt::AlignLeft);
+		setCriterionLabel(row, ReportFrameConclusions::tr("DIN 4108-2 Check for minimum <i>f</i><sub>Rsi</sub>"));
 		setVerdict(row, red(QString("<b>%1</b>").arg(ReportFrameConclusions::tr("Cannot be assessed"))), false);
 		return;
 	}
-	m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-2 Check for minimum <i>f</i><sub>Rsi</sub> &ge; %L1")
-						.arg(fRsiMin, 0, 'f', 2), Qt::AlignLeft);
+	setCriterionLabel(row, ReportFrameConclusions::tr("DIN 4108-2 Check for minimum <i>f</i><sub>Rsi</sub> &ge; %L1")
+						.arg(fRsiMin, 0, 'f', 2));
 	// judged on the two decimals shown, so that the verdict never contradicts the figure
 	const bool fulfilled = std::round(fRsi * 100) / 100 >= fRsiMin;
 	const QString verdict = QString("<b>%1</b>").arg(fulfilled ? ReportFrameConclusions::tr("Requirement fulfilled")
@@ -305,50 +310,48 @@ void ReportFrameConclusions::updateGermanStandard(int firstRow, const DINCriteri
 	const auto version = static_cast<MinimumHeatResistance::StandardVersion>(settings.m_minimumHeatResVersion);
 	const auto kind = static_cast<MinimumHeatResistance::ConstructionKind>(settings.m_minimumHeatResConstruction);
 	const double Rmin = MinimumHeatResistance::value(version, kind);
-	m_table.setCellText(0, row, noBreakAfterSlash(ReportFrameConclusions::tr("%1, thermal resistance R &ge; %L2&nbsp;m<sup>2</sup>K/W")
-						.arg(MinimumHeatResistance::reference(version, kind)).arg(Rmin, 0, 'f', 2)), Qt::AlignLeft);
+	setCriterionLabel(row, ReportFrameConclusions::tr("%1, thermal resistance R &ge; %L2&nbsp;m<sup>2</sup>K/W")
+						.arg(MinimumHeatResistance::reference(version, kind)).arg(Rmin, 0, 'f', 2));
 	setVerdict(row++, results.m_layerResistanceDry >= Rmin, true);
 
 	if (settings.m_frsiCheck)
 		setTemperatureFactorRow(row++);
 
 	if (!criteria.kPlaneWithNonCapillar(verdict.m_zones)) {
-		m_table.setCellText(0, row, noBreakAfterSlash(ReportFrameConclusions::tr("DIN 4108-3 (with capillary suction) M<sub>c</sub> &le; %L1&nbsp;kg/m<sup>2</sup>")
-							.arg(1.0, 0, 'f', 1)), Qt::AlignLeft);
+		setCriterionLabel(row, ReportFrameConclusions::tr("DIN 4108-3 (with capillary suction) M<sub>c</sub> &le; %L1&nbsp;kg/m<sup>2</sup>")
+							.arg(1.0, 0, 'f', 1));
 		setCondensateVerdict(row++, verdict.condensateLimitMet(criteria), false);
 	}
 	else {
-		m_table.setCellText(0, row++, noBreakAfterSlash(ReportFrameConclusions::tr("DIN 4108-3 (no capillary suction) M<sub>c</sub> &le; %L1&nbsp;kg/m<sup>2</sup>")
-							.arg(0.5, 0, 'f', 1)), Qt::AlignLeft);
+		setCriterionLabel(row++, ReportFrameConclusions::tr("DIN 4108-3 (no capillary suction) M<sub>c</sub> &le; %L1&nbsp;kg/m<sup>2</sup>")
+							.arg(0.5, 0, 'f', 1));
 		const int type = settings.m_DIN4108_3_Type;
 		const double limit = type == ReportSettings::DIN4108_3_UserDefined
 			? settings.m_nonCapillarAw * Material::SQRT_SECONDS_PER_HOUR
 			: ReportSettings::nonCapillarAw(static_cast<ReportSettings::DIN4108_3_Type>(type));
-		m_table.setCellText(0, row, noBreakAfterSlash(ReportFrameConclusions::tr("%1 with A<sub>w</sub> &le; %2&nbsp;kg/m<sup>2</sup>h<sup>&frac12;</sup>")
-							.arg(editionText(type), QLocale().toString(limit, 'g', 6))), Qt::AlignLeft);
+		setCriterionLabel(row, ReportFrameConclusions::tr("%1 with A<sub>w</sub> &le; %2&nbsp;kg/m<sup>2</sup>h<sup>&frac12;</sup>")
+							.arg(editionText(type), QLocale().toString(limit, 'g', 6)));
 		setCondensateVerdict(row++, verdict.condensateLimitMet(criteria), true);
 	}
 
 	// each wood and each wood-based layer against its own limit: both rows when both kinds are present
 	const InputData& input = *m_report.m_inputData;
 	if (!criteria.woodMaterials().empty()) {
-		m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (Wood) %1u<sub>m</sub> &le; 5&nbsp;%").arg(QChar(0x0394)), Qt::AlignLeft);
+		setCriterionLabel(row, ReportFrameConclusions::tr("DIN 4108-3 (Wood) %1u<sub>m</sub> &le; 5&nbsp;%").arg(QChar(0x0394)));
 		setCondensateVerdict(row++, verdict.woodLimitMet(input, criteria, false), false);
 	}
 	if (!criteria.woodbasedMaterials().empty()) {
-		m_table.setCellText(0, row, ReportFrameConclusions::tr("DIN 4108-3 (Wood based material) %1u<sub>m</sub> &le; 3&nbsp;%").arg(QChar(0x0394)),
-							Qt::AlignLeft);
+		setCriterionLabel(row, ReportFrameConclusions::tr("DIN 4108-3 (Wood based material) %1u<sub>m</sub> &le; 3&nbsp;%").arg(QChar(0x0394)));
 		setCondensateVerdict(row++, verdict.woodLimitMet(input, criteria, true), true);
 	}
 
-	m_table.setCellText(0, row, ReportFrameConclusions::tr("Drying time in summer t<sub>ev</sub> &lt; 90&nbsp;d"), Qt::AlignLeft);
+	setCriterionLabel(row, ReportFrameConclusions::tr("Drying time in summer t<sub>ev</sub> &lt; 90&nbsp;d"));
 	setCondensateVerdict(row++, verdict.dryingTimeMet(), true);
 
 	const double reserve = settings.m_dryingReserve;
 	if (verdictCondensate(results) && std::fabs(reserve) > ZEB::NEAR_ZERO) {
 		const QString grams = figureWithUnit(localeNumber(1000 * reserve, 0), QString("g/(m%1a)").arg(QChar(0x00B2)));
-		m_table.setCellText(0, row, ReportFrameConclusions::tr("Check for drying reserve of %1 according to DIN 68800-2")
-							.arg(grams), Qt::AlignLeft);
+		setCriterionLabel(row, ReportFrameConclusions::tr("Check for drying reserve of %1 according to DIN 68800-2").arg(grams));
 		setCondensateVerdict(row, verdict.dryingReserveMet(reserve), true);
 	}
 }

@@ -60,6 +60,8 @@ private:
 					  const QString& unit);
 	void setResultRows(unsigned int& row);
 	void setDryingTimeRow(unsigned int row, const QString& label, double seconds);
+	/*! The text of a criterion row in its first column. */
+	void setCriterionLabel(unsigned int row, const QString& html);
 	/*! Verdict cell merged over columns 2 and 3. */
 	void setVerdict(unsigned int row, const QString& html, bool centred);
 	void setVerdict(unsigned int row, bool fulfilled, bool centred);

@@ -521,10 +521,12 @@ TEST(ReportConclusions, NoFigureIsPartedFromItsUnit) {
 				EXPECT_TRUE(text.isEmpty() || text.contains(figure.normalized(QString::NormalizationForm_KC)))
 					<< language << " " << figure.toStdString();
 		}
-		// the condensate masses of the verdict lines and the drying reserve
+		// the condensate masses of the verdict lines, the drying reserve and the condensate limits
+		// of the criteria (kg/m<sup>2</sup>, up to the exponent)
 		units.removeDuplicates();
 		units.sort();
-		EXPECT_EQ(units, QStringList({QString::fromUtf8("g/(m\u00b2a)"), QString::fromUtf8("kg/m\u00b2")})) << language;
+		EXPECT_EQ(units, QStringList({QString::fromUtf8("g/(m\u00b2a)"), QString("kg/m"), QString::fromUtf8("kg/m\u00b2")}))
+			<< language;
 	}
 }
 
