@@ -142,9 +142,15 @@ int InputData::check()
             break;
         }
     }
+    noteFileFaults();
+    return m_status;
+}
+
+void InputData::noteFileFaults()
+{
+    // valid values from a file that left a part out or uncertain are no input to judge
     if (m_status == S_Valid && !fileFaults().isEmpty())
         m_status = S_IncompleteFile;
-    return m_status;
 }
 
 QStringList InputData::fileFaults() const
@@ -310,8 +316,7 @@ void InputData::readXML(QXmlStreamReader& reader)
                                                             "or change a layer to confirm them.").arg(constructions);
     if (!m_constructionFaults.isEmpty())
         m_layersAsRead = m_layers;
-    if (m_status == S_Valid && !fileFaults().isEmpty())
-        m_status = S_IncompleteFile;
+    noteFileFaults();
 }
 
 void InputData::readConstructionData(QXmlStreamReader& reader)

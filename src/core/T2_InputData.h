@@ -116,6 +116,8 @@ private:
         QStringList faults(size_t number) const;
     };
 
+    /*! Sets the status S_IncompleteFile when the values are valid but fileFaults() stand. */
+    void noteFileFaults();
     /*! The faults of one layer, each line naming the layer. */
     QList<InputFault> layerFaults(size_t index) const;
 
