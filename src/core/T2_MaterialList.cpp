@@ -513,23 +513,6 @@ const char* const READ_1_9_ERRORS[] = {
 
 const OldMaterialBlock::Dialect VERSION_1_9 = {true, true};
 
-// The field each numeric keyword sets, for the check of its range.
-struct ValueLine {
-    const char*         keyword;
-    InputQuantity       quantity;
-    double Material::*  field;
-};
-
-const ValueLine VALUE_LINES[] = {
-    {"Rho", IQ_Density, &Material::rho},
-    {"Lambda", IQ_Lambda, &Material::m_lambda},
-    {"Mew", IQ_Mu, &Material::m_mu},
-    {"W_hyg", IQ_W80, &Material::w_80},
-    {"W_h80", IQ_W80, &Material::w_80},
-    {"W_sat", IQ_Wsat, &Material::w_sat},
-    {"A_w", IQ_Aw, &Material::m_Aw},
-};
-
 // The lines a block must have. Lists of version 1.3 may lack a readable density, and
 // older lists the water absorption coefficient: those keep 0.
 struct RequiredLine {
@@ -561,10 +544,10 @@ QString valueFault(OldMaterialBlock::Result result, const KeywordLine& line, con
     if (result == OldMaterialBlock::WrongUnit)
         return QCoreApplication::translate("MaterialList", "the unit of '%1' does not fit the keyword '%2'.")
             .arg(QString::fromStdString(line.rest), QString::fromStdString(line.keyword));
-    for (const ValueLine& v : VALUE_LINES) {
-        if (result == OldMaterialBlock::Ok && line.keyword == v.keyword)
-            return InputData::materialValueFault(v.quantity, values.*v.field);
-    }
+    InputQuantity quantity;
+    double value = 0;
+    if (result == OldMaterialBlock::Ok && OldMaterialBlock::storedValue(line.keyword, values, quantity, value))
+        return InputData::materialValueFault(quantity, value);
     return QString();
 }
 

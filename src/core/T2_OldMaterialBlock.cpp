@@ -27,23 +27,25 @@ struct NumberKeyword {
     const char*              keyword;
     OldMaterialBlock::Result error;
     const char*              baseUnit;
+    InputQuantity            quantity;
+    double Material::*       stored;     ///< where the value lands, for the check of its range
     void (*apply)(Material& m, double value, bool version13);
 };
 
 const NumberKeyword NUMBER_KEYWORDS[] = {
-    {"Rho", OldMaterialBlock::BadRho, "kg/m3",
+    {"Rho", OldMaterialBlock::BadRho, "kg/m3", IQ_Density, &Material::rho,
      [](Material& m, double value, bool) { m.rho = value; }},
-    {"Lambda", OldMaterialBlock::BadLambda, "W/mK",
+    {"Lambda", OldMaterialBlock::BadLambda, "W/mK", IQ_Lambda, &Material::m_lambda,
      [](Material& m, double value, bool) { m.setLambda(value); }},
-    {"Mew", OldMaterialBlock::BadMew, "-",
+    {"Mew", OldMaterialBlock::BadMew, "-", IQ_Mu, &Material::m_mu,
      [](Material& m, double value, bool) { m.setMu(value); m.mu_min = value; m.mu_max = value; }},
-    {"W_hyg", OldMaterialBlock::BadWhyg, "m3/m3",
+    {"W_hyg", OldMaterialBlock::BadWhyg, "m3/m3", IQ_W80, &Material::w_80,
      [](Material& m, double value, bool version13) { m.w_80 = version13 ? value * 0.8 / 0.95 : value; }},
-    {"W_h80", OldMaterialBlock::BadWh80, "m3/m3",
+    {"W_h80", OldMaterialBlock::BadWh80, "m3/m3", IQ_W80, &Material::w_80,
      [](Material& m, double value, bool) { m.w_80 = value; }},
-    {"W_sat", OldMaterialBlock::BadWsat, "m3/m3",
+    {"W_sat", OldMaterialBlock::BadWsat, "m3/m3", IQ_Wsat, &Material::w_sat,
      [](Material& m, double value, bool) { m.w_sat = value; }},
-    {"A_w", OldMaterialBlock::BadAw, "kg/m2s05",
+    {"A_w", OldMaterialBlock::BadAw, "kg/m2s05", IQ_Aw, &Material::m_Aw,
      [](Material& m, double value, bool) { m.m_Aw = value; }},
 };
 
@@ -111,6 +113,20 @@ OldMaterialBlock::Result readValue(const std::string& text, const NumberKeyword&
 }
 
 } // namespace
+
+
+bool OldMaterialBlock::storedValue(const std::string& keyword, const Material& m, InputQuantity& quantity,
+                                   double& value)
+{
+    for (const NumberKeyword& k : NUMBER_KEYWORDS) {
+        if (keyword == k.keyword) {
+            quantity = k.quantity;
+            value = m.*k.stored;
+            return true;
+        }
+    }
+    return false;
+}
 
 
 bool OldMaterialBlock::isVersion13(const std::string& version)

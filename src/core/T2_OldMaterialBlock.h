@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "T2_InputLimits.h"
 #include "T2_KeywordLines.h"
 
 class Material;
@@ -39,6 +40,10 @@ public:
         WrongUnit,      ///< strictValues: a unit of another quantity
         Ignored         ///< a line this version skips (a density that version 1.3 could not read)
     };
+
+    /*! For a number keyword, the quantity it sets and the value it left in m (in the
+        model's unit), for the check of its range; false for any other keyword. */
+    static bool storedValue(const std::string& keyword, const Material& m, InputQuantity& quantity, double& value);
 
     /*! True for a version text of 1.3, whose files store the moisture content at 95 % instead
         of 80 % and may hold unreadable densities. */
