@@ -183,15 +183,6 @@ TEST_F(MainWindowFileFlows, FailedSaveSaysWhy) {
 		expectFailure(readOnly, "The file is write-protected: you have no permission to change it.");
 	}
 	{
-		// a device (like a pipe) is never written into: it could block the save for good
-		SCOPED_TRACE("device");
-		const QString device = path("full.t2p");
-		if (!T2Test::makeFullDevice(device))
-			GTEST_SKIP() << "this process may not make a device file: saving onto a device is not tested";
-		expectFailure(device, "It is a folder, a pipe or a device, not a regular file.");
-		EXPECT_TRUE(T2Test::isCharacterDevice(device)) << "the device was replaced by a file";
-	}
-	{
 		SCOPED_TRACE("link into a folder that does not exist");
 		const QString dangling = path("dangling.t2p");
 		ASSERT_TRUE(QFile::link(path("gone/wall.t2p"), dangling));
@@ -209,6 +200,16 @@ TEST_F(MainWindowFileFlows, FailedSaveSaysWhy) {
 		SCOPED_TRACE("name too long");
 		expectFailure(path(QString(300, 'a') + ".t2p"), "The file name is too long for the file system.");
 	}
+	{
+		// a device (like a pipe) is never written into: it could block the save for good;
+		// last, since only this check skips where mknod is not allowed
+		SCOPED_TRACE("device");
+		const QString device = path("full.t2p");
+		if (!T2Test::makeFullDevice(device))
+			GTEST_SKIP() << "this process may not make a device file: saving onto a device is not tested";
+		expectFailure(device, "It is a folder, a pipe or a device, not a regular file.");
+		EXPECT_TRUE(T2Test::isCharacterDevice(device)) << "the device was replaced by a file";
+	}
 }
 
 // The reason a save failed reads in the window's language, also where the system has one of its own.
@@ -217,7 +218,9 @@ TEST_F(MainWindowFileFlows, FailedSaveReasonInTheUsersLanguage) {
 		{"de", "Der Dateiname ist für das Dateisystem zu lang."},
 		{"pl", "Nazwa pliku jest za długa dla systemu plików."},
 	};
-	for (const auto& [language, reason] : reasons) {
+	for (const auto& entry : reasons) {
+		const char* const language = entry.first;
+		const char* const reason = entry.second;
 		SCOPED_TRACE(language);
 		LanguageScope scope(language);
 		m_window.reset(new MainWindow(nullptr));
