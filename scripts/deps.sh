@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only when
-# something is missing (apt-get update runs at most once).
+# something is missing (apt-get update runs at most once). Extra arguments are
+# further packages a script needs.
 set -euo pipefail
 
 PACKAGES=(
@@ -8,6 +9,7 @@ PACKAGES=(
     qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
     libfast-float-dev libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils fonts-dejavu-core xvfb xauth
+    "$@"
 )
 
 missing=()
