@@ -85,7 +85,13 @@ pid_t startXvfb() {
 } // namespace
 #endif
 
-#if defined(__SANITIZE_ADDRESS__)
+// g++ says so by a macro, clang by a feature test
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define T2_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(T2_ADDRESS_SANITIZER)
 // Qt's platforms keep their screen objects past the application's end, and the
 // font and desktop-bus libraries their caches: those are the system's, never ours.
 extern "C" const char* __lsan_default_suppressions() {
