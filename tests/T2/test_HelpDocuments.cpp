@@ -124,8 +124,10 @@ InputData rendered(const MaterialList& materials, InputData wall, double mu) {
 // the warm side of its one Glaser plane; the cold side keeps the database's value.
 InputData lowerMuOnTheWarmSide(InputData wall) {
 	const std::vector<Results::Zone> planes = calculated(wall).m_glaserZones;
-	EXPECT_EQ(planes.size(), 1u);
-	EXPECT_EQ(planes.front().first, planes.front().second) << "a plane, not a zone";
+	if (planes.size() != 1 || planes.front().first != planes.front().second) {
+		ADD_FAILURE() << "the rule is applied to a wall with one Glaser plane";
+		return wall;
+	}
 	for (std::size_t i = 0; i < planes.front().first; ++i)
 		wall.m_layers[i].material.setMu(wall.m_layers[i].material.mu_min);
 	wall.check();
