@@ -120,6 +120,20 @@ InputData rendered(const MaterialList& materials, InputData wall, double mu) {
 	return wall;
 }
 
+// The wall by the rule of DIN 4108-3 for a mu given as a range: the lower value for each layer on
+// the warm side of its one Glaser plane; the cold side keeps the database's value.
+InputData lowerMuOnTheWarmSide(InputData wall) {
+	const std::vector<Results::Zone> planes = calculated(wall).m_glaserZones;
+	if (planes.size() != 1 || planes.front().first != planes.front().second) {
+		ADD_FAILURE() << "the rule is applied to a wall with one Glaser plane";
+		return wall;
+	}
+	for (std::size_t i = 0; i < planes.front().first; ++i)
+		wall.m_layers[i].material.setMu(wall.m_layers[i].material.mu_min);
+	wall.check();
+	return wall;
+}
+
 // sd of the layers from first to last (exclusive), m.
 double sd(const InputData& input, std::size_t first, std::size_t last) {
 	double sum = 0;
@@ -315,6 +329,14 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 		// the extended model's zone gains the render; the Glaser figure stays
 		EXPECT_NE(render.m_condensationZones, openRender.m_condensationZones);
 		EXPECT_NEAR(render.m_glaserCondensateMass, openRender.m_glaserCondensateMass, 0.005);
+		// the lower mu of its range on the warm side of the plane changes the plasterboard alone: the
+		// mineral wool has one value; the plane stays, the wall keeps its verdict
+		const InputData lowerMu = lowerMuOnTheWarmSide(without);
+		const Results lower = calculated(lowerMu);
+		ASSERT_EQ(lower.m_glaserZones, b.m_glaserZones);
+		for (std::size_t i = 1; i < lowerMu.m_layers.size(); ++i)
+			EXPECT_EQ(lowerMu.m_layers[i].mu(), without.m_layers[i].mu()) << "layer " << i;
+		EXPECT_FALSE(CondensateAssessment::verdictFor(lower).fulfilsDIN4108_3(lowerMu));
 		// the documents quote a zone over one layer
 		EXPECT_EQ(b.m_condensationZones.front().second, b.m_condensationZones.front().first + 2);
 		std::map<QString, Figure> figures = {
@@ -359,6 +381,14 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 			{"exD-render-Mc", {render.m_condensateMass, 2}},
 			{"exD-render-Mc-open", {openRender.m_condensateMass, 2}},
 			{"exD-render-glaser-Mc", {render.m_glaserCondensateMass, 2}},
+			{"exD-render-glaser-Mc-open", {openRender.m_glaserCondensateMass, 2}},
+			// the plasterboard with the lower and the upper mu of its range, the database holding the upper
+			{"exB-mu-plasterboard", {without.m_layers[0].mu(), 0}},
+			{"exB-mu-min-plasterboard", {lowerMu.m_layers[0].mu(), 0}},
+			{"exB-lower-Mc", {lower.m_condensateMass, 3}},
+			{"exB-lower-tev", {lower.m_dryingTime / day, 2}},
+			{"exB-lower-glaser-Mc", {lower.m_glaserCondensateMass, 3}},
+			{"exB-lower-glaser-tev", {lower.m_glaserDryingTime / day, 2}},
 		};
 		const QString html = helpSource(language);
 		const QLocale locale(language);
@@ -428,6 +458,14 @@ TEST(HelpDocuments, WorkedExampleAgreesWithAHandCalculation) {
 	EXPECT_NEAR(b.m_glaserCondensateMass, Mc, 1e-3 * Mc);
 	EXPECT_NEAR(b.m_glaserEvaporableMass, Mev, 1e-3 * Mev);
 	EXPECT_NEAR(b.m_glaserDryingTime / 86400, 90 * Mc / Mev, 1e-3 * 90 * Mc / Mev);
+	// the plasterboard with the lower mu of its range, 4, as DIN 4108-3 asks on the warm side of the
+	// plane: sd 0.05 + 0.16 m inside, the same temperatures
+	const Results lower = calculated(lowerMuOnTheWarmSide(without));
+	const double sdInLower = 4 * 0.0125 + 1 * 0.16;
+	const double McLower = delta0 * ((pi - pc) / sdInLower - (pc - pe) / sdOut) * period;
+	const double MevLower = delta0 * (1700 - 1200) * (1 / sdInLower + 1 / sdOut) * period;
+	EXPECT_NEAR(lower.m_glaserCondensateMass, McLower, 1e-3 * McLower);
+	EXPECT_NEAR(lower.m_glaserDryingTime / 86400, 90 * McLower / MevLower, 1e-3 * 90 * McLower / MevLower);
 
 	// DIN 4108-3: a wood-based layer may take 3 % of its own mass per area, rho d 3 %: the OSB board
 	// 650 kg/m3 x 0.015 m x 0.03 = 0.2925, the wood fibre board 160 kg/m3 x 0.06 m x 0.03 = 0.288 kg/m2
@@ -470,6 +508,23 @@ TEST(HelpDocuments, WorkedExampleAgreesWithAHandCalculation) {
 	const double reserve = delta0 * (1700 - 1200) * (1 / 2.285 + 1 / 1.05) * period;
 	EXPECT_NEAR(reserve, 1.0809, 1e-4);
 	EXPECT_NEAR(calculated(humidWinter(ManualExample::wall(materials, true))).m_glaserEvaporableMass, reserve, 1e-3 * reserve);
+}
+
+// The built-in database holds the upper value of each mu given as a range, as the manual says: the
+// value for layers on the cold side of a condensation plane; the warm side takes the lower one.
+TEST(HelpDocuments, BuiltinDatabaseHoldsTheUpperMuOfEachRange) {
+	MaterialList materials("en");
+	ASSERT_TRUE(materials.read(ManualExample::builtinDatabase()));
+	ASSERT_GT(materials.databaseMaterialCount(), 0);
+	int ranges = 0;
+	for (int i = 0; i < materials.databaseMaterialCount(); ++i) {
+		const Material& m = *materials.get(unsigned(i));
+		SCOPED_TRACE(str(m.name));
+		EXPECT_EQ(m.mu(0), m.mu_max);
+		EXPECT_LE(m.mu_min, m.mu_max);
+		ranges += m.mu_min < m.mu_max;
+	}
+	EXPECT_GE(ranges, 10) << "most materials of DIN 4108-4 have a range";
 }
 
 // The roof of the manual's chapter on the program's assumptions, by hand: DIN 4108-3's flat roof
