@@ -388,7 +388,12 @@
         <translation>Nieprawidłowe wartości sorpcyjne &lt;a href=&quot;layer-%1&quot;&gt;warstwy nr %1&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+1"/>
+        <source>The moisture content at 80 % RH gives a moisture content at 95 % RH above the one at saturation.</source>
+        <translation>Zawartość wilgoci przy 80%&#xa0;wilgotności względnej prowadzi do zawartości wilgoci przy 95%&#xa0;wilgotności względnej, wyższej niż w stanie nasycenia.</translation>
+    </message>
+    <message>
+        <location line="+81"/>
         <source>The moisture content of &lt;a href=&quot;layer-%1&quot;&gt;layer %1&lt;/a&gt; would exceed its saturation moisture content: the construction cannot be assessed with the extended model.</source>
         <translation>Zawartość wilgoci w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt; przekroczyłaby zawartość wilgoci w stanie nasycenia: przegrody nie można ocenić modelem rozszerzonym.</translation>
     </message>
@@ -408,12 +413,7 @@
         <translation>Model rozszerzony nie znajduje strefy zawilgocenia w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt;: przyjęta strefa kondensacji nie sięga do tej warstwy.</translation>
     </message>
     <message>
-        <location line="-461"/>
-        <source>Current moisture content at 80%RH leads to an moisture content at 95%RH higher than saturation moisture content.</source>
-        <translation>Zawartość wilgoci przy 80%&#xa0;wilgotności względnej prowadzi do zawartości wilgoci przy 95%&#xa0;wilgotności względnej, wyższej niż zawartość wilgoci w stanie nasycenia.</translation>
-    </message>
-    <message>
-        <location line="+383"/>
+        <location line="-78"/>
         <source>No admissible combination of condensation planes was found: the extended model has no solution.</source>
         <translation>Nie znaleziono dopuszczalnej kombinacji płaszczyzn kondensacji: model rozszerzony nie ma rozwiązania.</translation>
     </message>
@@ -1847,66 +1847,57 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Warstwa %1 ma w pliku projektu materiały w liczbie %2 (element „Material”); wyświetlany jest tylko ostatni: sprawdź go, a następnie zmień warstwę, aby go potwierdzić.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+93"/>
         <source>Layer %1 &apos;%2&apos;: </source>
         <translation>Warstwa %1 &apos;%2&apos;: </translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+28"/>
+        <location line="+11"/>
         <source>the width %1 m must be %2.</source>
         <translation>grubość %1 m musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+28"/>
+        <location line="+2"/>
         <source>the material needs a name.</source>
         <translation>materiał musi mieć nazwę.</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+64"/>
+        <location line="-37"/>
         <source>the thermal conductivity %1 W/mK must be %2.</source>
         <translation>współczynnik przewodzenia ciepła %1 W/mK musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+65"/>
+        <location line="+1"/>
         <source>the vapour diffusion resistance factor %1 must be %2.</source>
         <translation>współczynnik oporu dyfuzyjnego %1 musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+67"/>
+        <location line="+1"/>
         <source>the water absorption coefficient %1 kg/m²s½ must be %2.</source>
         <translation>współczynnik absorpcji wody %1 kg/m²s½ musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="-65"/>
-        <location line="+70"/>
+        <location line="+2"/>
         <source>the moisture content at 80 % RH %1 must be %2.</source>
         <translation>zawartość wilgoci przy 80%&#xa0;wilgotności względnej %1 musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="-69"/>
-        <location line="+71"/>
+        <location line="+1"/>
         <source>the moisture content at saturation %1 must be %2.</source>
         <translation>zawartość wilgoci w stanie nasycenia %1 musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>the moisture content at 80 % RH %1 must be below the one at saturation, %2.</source>
         <translation>zawartość wilgoci przy 80%&#xa0;wilgotności względnej %1 musi być mniejsza od zawartości w stanie nasycenia, %2.</translation>
     </message>
     <message>
-        <location line="-73"/>
-        <location line="+76"/>
+        <location line="-43"/>
         <source>the density %1 kg/m³ must be %2.</source>
         <translation>gęstość %1 kg/m³ musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+48"/>
         <source>the material has no category.</source>
         <translation>materiał nie ma przypisanej kategorii.</translation>
     </message>
@@ -1916,7 +1907,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Plik projektu zawiera przegrody w liczbie %L1; wyświetlana jest tylko ostatnia: sprawdź jej warstwy, a następnie przesuń lub zmień warstwę, aby je potwierdzić.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>The construction in the project file holds the unknown element &apos;%1&apos; where a layer is expected, so a layer may be missing: check the layers, then move or change a layer to confirm them.</source>
         <translation>Przegroda w pliku projektu zawiera nieznany element „%1” w miejscu warstwy, więc może brakować warstwy: sprawdź warstwy, a następnie przesuń lub zmień warstwę, aby je potwierdzić.</translation>
     </message>
@@ -3753,12 +3744,12 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+139"/>
+        <location line="+122"/>
         <source>Invalid keyword!</source>
         <translation>Nieprawidłowe słowo kluczowe!</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-121"/>
         <source>Error reading material parameter &apos;rho&apos;!</source>
         <translation>Błąd odczytu parametru materiału „rho”!</translation>
     </message>
@@ -3793,7 +3784,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Błąd odczytu parametru materiału „Aw”!</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+23"/>
         <source>Line %1 of the material block that begins in line %2: %3</source>
         <translation>Wiersz %1 bloku materiału rozpoczynającego się w wierszu %2: %3</translation>
     </message>
@@ -4516,7 +4507,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Podsumowanie wyników</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+92"/>
         <source>DIN 4108-2 Check for minimum &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
         <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
     </message>
@@ -4541,7 +4532,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>DIN 4108-3 (materiały drewnopochodne) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 3&amp;nbsp;%</translation>
     </message>
     <message>
-        <location line="-265"/>
+        <location line="-270"/>
         <source>Check by user-defined criteria</source>
         <translation>Sprawdzenie według kryteriów użytkownika</translation>
     </message>
@@ -4617,7 +4608,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Brak wyników: przegrody nie można obliczyć przy tych danych wejściowych.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <location line="+27"/>
         <source>Requirement fulfilled</source>
         <translation>Wymaganie spełnione</translation>
@@ -4655,7 +4646,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>%1 z A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</source>
         <translation>Czas wysychania latem t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</translation>
     </message>

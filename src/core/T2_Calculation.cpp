@@ -616,7 +616,7 @@ bool Calculation::setupMoistureModel(const InputData& input, MoistureModel& mode
         const double freeStorage = mat.w_sat - model.w95[i];
         if (freeStorage <= 0) {
             m_messages << tr("Invalid moisture storage values for <a href=\"layer-%1\">layer %1</a>.").arg(i + 1);
-            m_messages << tr("Current moisture content at 80%RH leads to an moisture content at 95%RH higher than saturation moisture content.");
+            m_messages << tr("The moisture content at 80 % RH gives a moisture content at 95 % RH above the one at saturation.");
             return false;
         }
         k[i] = mat.m_Aw * mat.m_Aw * LIQUID_COEFFICIENT_FACTOR / (freeStorage * freeStorage * freeStorage);

@@ -4,9 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -14,6 +12,7 @@
 #include <memory>
 
 #include "Loom_Table.h"
+#include "PdfTools.h"
 
 using Loom::CellSizeFormater;
 using Loom::Table;
@@ -546,9 +545,7 @@ TEST(TablePainting, PainterStateIsKept) {
 }
 
 TEST(TablePainting, PdfTextInCellOrder) {
-	const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-	if (pdftotext.isEmpty())
-		GTEST_SKIP() << "pdftotext not installed";
+	T2_SKIP_WITHOUT_PDF_TOOLS("pdftotext");
 	QTemporaryDir dir;
 	const QString file = dir.filePath("table.pdf");
 	{
@@ -566,10 +563,7 @@ TEST(TablePainting, PdfTextInCellOrder) {
 		t.tableRect(&printer, printer.width());
 		t.drawTable(&p, QPointF(0, 0));
 	}
-	QProcess proc;
-	proc.start(pdftotext, {"-layout", file, "-"});
-	ASSERT_TRUE(proc.waitForFinished(20000));
-	const QString text = QString::fromUtf8(proc.readAllStandardOutput()).simplified();
+	const QString text = T2Test::pdfText(file, {"-layout"}).simplified();
 	EXPECT_EQ(text, "Alpha Beta Gamma Delta Epsilon Zeta");
 }
 

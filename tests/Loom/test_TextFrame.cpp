@@ -45,18 +45,24 @@ TEST(TextFrameInformations, NarrowerLayoutsAddOneLineEach) {
 	ASSERT_GE(l.size(), 3u);
 	EXPECT_EQ(l[0].m_lineCount, 1);
 	EXPECT_EQ(l[0].m_maxWidth, 1e10);
+	// Narrower than the longest word, a word may run over the last few pixels of a probe: that
+	// layout is wider than the one before and serves no width. While the one before is wider than
+	// the longest word, the next lines fit their width: about one narrower layout per word.
+	const double longestWord = info.longestWordWidth();
+	int narrowed = 0;
 	for (size_t i = 1; i < l.size(); ++i) {
 		SCOPED_TRACE(i);
 		EXPECT_EQ(l[i].m_lineCount, l[i - 1].m_lineCount + 1);
 		EXPECT_GT(l[i].m_height, l[i - 1].m_height);
 		// the ranges of the widths served join: each layout serves the widths below the one before
 		EXPECT_DOUBLE_EQ(l[i].m_maxWidth, l[i - 1].m_width);
-		// a layout that runs over its probe at the last few pixels serves no width
-		if (l[i].m_width < l[i].m_maxWidth) {
+		if (l[i - 1].m_width > longestWord) {
 			EXPECT_LT(l[i].m_width, l[i - 1].m_width);
+			++narrowed;
 		}
 		EXPECT_TRUE(l[i].isValid());
 	}
+	EXPECT_GE(narrowed, 5) << "layouts wider than the longest word " << longestWord;
 	// no cap on the lines: the search narrows down to the last pixels
 	EXPECT_GT(l.back().m_lineCount, 13) << "one word a line";
 

@@ -546,7 +546,7 @@ TEST(DIN4108Verdict, FailingVerdictSaysWhy)
 }
 
 // The field check and the calculation use one w95: a pair the field accepts is never refused by the
-// calculation as "higher than saturation", and the other way round.
+// calculation as "above the one at saturation", and the other way round.
 TEST(DIN4108Verdict, OneW95ForTheFieldCheckAndTheCalculation)
 {
     int accepted = 0;
@@ -558,7 +558,7 @@ TEST(DIN4108Verdict, OneW95ForTheFieldCheckAndTheCalculation)
             const bool fieldAccepts = m.checkMoistStorage() == 0;
             Calculation calc;
             calc.calculate(makeInput({{brick(), 0.2}, {m, 0.05}}), HeatFlowHorizontal);
-            const bool calculationRefuses = calc.m_results.m_messages.join(" ").contains("higher than saturation");
+            const bool calculationRefuses = calc.m_results.m_messages.join(" ").contains("above the one at saturation");
             ASSERT_NE(fieldAccepts, calculationRefuses) << w80 << " / " << wsat;
             accepted += fieldAccepts;
         }

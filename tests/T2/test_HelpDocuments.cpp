@@ -8,13 +8,12 @@
 #include <QFile>
 #include <QImage>
 #include <QLocale>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTextDocumentFragment>
 
 #include "CalculationFixtures.h"
+#include "PdfTools.h"
 #include "ManualExample.h"
 #include "T2_MinimumHeatResistance.h"
 #include "T2_Calculation.h"
@@ -29,13 +28,6 @@
 namespace {
 
 const char* const LANGUAGES[] = {"en", "de", "pl"};
-
-QString runTool(const QString& tool, const QStringList& args) {
-	QProcess p;
-	p.start(tool, args);
-	p.waitForFinished(60000);
-	return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // Keeps the stored interface language of the settings singleton.
 struct LanguageSetting {
@@ -213,8 +205,7 @@ std::vector<QRegularExpression> programTexts(const QString& language) {
 // The file Help opens exists for every interface language, is an A4 document in
 // that language and carries its screenshots.
 TEST(HelpDocuments, HelpOpensAnA4ManualWithPicturesInEveryLanguage) {
-	if (QStandardPaths::findExecutable("pdfinfo").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
-		GTEST_SKIP() << "poppler-utils missing";
+	T2_SKIP_WITHOUT_PDF_TOOLS("pdfinfo", "pdftotext", "pdfimages");
 	const struct {
 		const char* language;
 		const char* phrases[3];
@@ -231,13 +222,13 @@ TEST(HelpDocuments, HelpOpensAnA4ManualWithPicturesInEveryLanguage) {
 		const QString pdf = Globals::instance().helpFilePath();
 		ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
 
-		const QString info = runTool("pdfinfo", {pdf});
+		const QString info = T2Test::pdfToolOutput("pdfinfo", {}, pdf);
 		EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 842"))) << info.toStdString();
 		const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
 		EXPECT_GE(pages, 15);
 
 		// ligatures such as "ff" spelt out, line breaks as blanks
-		const QString text = runTool("pdftotext", {pdf, "-"}).normalized(QString::NormalizationForm_KC).simplified();
+		const QString text = T2Test::pdfText(pdf).simplified();
 		for (const char* phrase : c.phrases)
 			EXPECT_TRUE(text.contains(QString::fromUtf8(phrase), Qt::CaseInsensitive)) << phrase;
 
@@ -246,17 +237,15 @@ TEST(HelpDocuments, HelpOpensAnA4ManualWithPicturesInEveryLanguage) {
 		for (const QString& heading : captures(html, "<h2 id=\"[^\"]+\"[^>]*>([^<]+)</h2>"))
 			EXPECT_TRUE(text.contains(heading.simplified())) << qPrintable(heading);
 
-		if (!QStandardPaths::findExecutable("pdfimages").isEmpty()) {
-			const QStringList images = runTool("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
-			const int pictures = captures(html, "<img src=\"([^\"]+)\"").size();
-			EXPECT_GE(images.size() - 2, pictures) << "header lines and one line per picture";
-			// The window text is 12 px high (9 pt at 96 dpi); at 123 pixels per inch or less it
-			// prints at 7 pt or more.
-			for (const QString& line : images.mid(2)) {
-				const QStringList columns = line.simplified().split(' ');
-				ASSERT_GE(columns.size(), 14) << qPrintable(line);
-				EXPECT_LE(columns[12].toInt(), 123) << "picture too small on paper: " << qPrintable(line);
-			}
+		const QStringList images = T2Test::pdfToolOutput("pdfimages", {"-list"}, pdf).split('\n', Qt::SkipEmptyParts);
+		const int pictures = captures(html, "<img src=\"([^\"]+)\"").size();
+		EXPECT_GE(images.size() - 2, pictures) << "header lines and one line per picture";
+		// The window text is 12 px high (9 pt at 96 dpi); at 123 pixels per inch or less it
+		// prints at 7 pt or more.
+		for (const QString& line : images.mid(2)) {
+			const QStringList columns = line.simplified().split(' ');
+			ASSERT_GE(columns.size(), 14) << qPrintable(line);
+			EXPECT_LE(columns[12].toInt(), 123) << "picture too small on paper: " << qPrintable(line);
 		}
 	}
 }
@@ -584,8 +573,7 @@ TEST(HelpDocuments, QuotedMessagesAreTheProgramsTexts) {
 // No page stands nearly empty: every page without a picture holds at least a few lines of text
 // (a heading alone at a page's foot, or a chapter's last lines on a page of their own, are not).
 TEST(HelpDocuments, NoPageWithoutAPictureHoldsOnlyAFewLines) {
-	if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfimages").isEmpty())
-		GTEST_SKIP() << "poppler-utils missing";
+	T2_SKIP_WITHOUT_PDF_TOOLS("pdftotext", "pdfimages");
 	const int fewLines = 8;
 	LanguageSetting scope;
 	for (const char* language : LANGUAGES) {
@@ -593,9 +581,9 @@ TEST(HelpDocuments, NoPageWithoutAPictureHoldsOnlyAFewLines) {
 		Settings::instance().m_languageID = language;
 		const QString pdf = Globals::instance().helpFilePath();
 		QSet<int> pagesWithPictures;
-		for (const QString& line : runTool("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2))
+		for (const QString& line : T2Test::pdfToolOutput("pdfimages", {"-list"}, pdf).split('\n', Qt::SkipEmptyParts).mid(2))
 			pagesWithPictures << line.simplified().section(' ', 0, 0).toInt();
-		const QStringList pages = runTool("pdftotext", {"-layout", pdf, "-"}).split('\f');
+		const QStringList pages = T2Test::pdfText(pdf, {"-layout"}).split('\f');
 		ASSERT_GE(pages.size(), 15);
 		for (int page = 1; page < pages.size(); ++page) {
 			if (pagesWithPictures.contains(page))
@@ -610,8 +598,7 @@ TEST(HelpDocuments, NoPageWithoutAPictureHoldsOnlyAFewLines) {
 // No paragraph, list item or table cell is split so that a single line of it stands alone at
 // the foot of a page or at the head of the next.
 TEST(HelpDocuments, NoParagraphLeavesALoneLineAcrossAPageBreak) {
-	if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-		GTEST_SKIP() << "poppler-utils missing";
+	T2_SKIP_WITHOUT_PDF_TOOLS("pdftotext");
 	// ligatures spelt out, blanks as one
 	auto normalized = [](const QString& text) {
 		return text.normalized(QString::NormalizationForm_KC).replace(QChar(0xa0), ' ').simplified();
@@ -630,7 +617,7 @@ TEST(HelpDocuments, NoParagraphLeavesALoneLineAcrossAPageBreak) {
 		}
 		Settings::instance().m_languageID = language;
 		std::vector<QStringList> pages;
-		for (const QString& page : runTool("pdftotext", {Globals::instance().helpFilePath(), "-"}).split('\f')) {
+		for (const QString& page : T2Test::pdfText(Globals::instance().helpFilePath()).split('\f')) {
 			QStringList lines;
 			for (const QString& line : page.split('\n'))
 				if (!normalized(line).isEmpty() && !QRegularExpression("^\\d+$").match(normalized(line)).hasMatch())
@@ -663,8 +650,7 @@ TEST(HelpDocuments, NoParagraphLeavesALoneLineAcrossAPageBreak) {
 // page listed after the chapter's title on the first page, the heading looked for on the pages
 // after the contents, chapter after chapter.
 TEST(HelpDocuments, ContentsGiveThePageOfEveryChapter) {
-	if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-		GTEST_SKIP() << "pdftotext (poppler-utils) is missing: the contents' page numbers are not checked";
+	T2_SKIP_WITHOUT_PDF_TOOLS("pdftotext");
 	auto unbroken = [](QString text) { return text.remove(QRegularExpression("\\s+")); };
 	LanguageSetting scope;
 	for (const char* language : LANGUAGES) {
@@ -677,7 +663,7 @@ TEST(HelpDocuments, ContentsGiveThePageOfEveryChapter) {
 			headings << heading.simplified();
 		ASSERT_FALSE(headings.isEmpty());
 		// ligatures spelt out; -layout keeps a row of the contents on one line
-		const QStringList pages = runTool("pdftotext", {"-layout", pdf, "-"}).normalized(QString::NormalizationForm_KC).split('\f');
+		const QStringList pages = T2Test::pdfText(pdf, {"-layout"}).split('\f');
 		ASSERT_GE(pages.size(), 2);
 
 		// a row of the contents: a chapter's title, then its page

@@ -388,6 +388,11 @@ TEST_F(MaterialImportV19, DamagedBlocksRefuseTheWholeList)
                    "10 kg/m²s½.")},
         {"W_h80       0.1 m3/m3", "W_h80       1 m3/m3",
          at(26, 19, "the moisture content at 80 % RH 1 must be above 0 and below 1.")},
+        // W_hyg is the moisture content at 80 % RH as well: 1 and 0 are outside its range
+        {"W_hyg       3 Vol%", "W_hyg       100 Vol%",
+         at(14, 3, "the moisture content at 80 % RH 1 must be above 0 and below 1.")},
+        {"W_hyg       0.001 m3/m3", "W_hyg       0 m3/m3",
+         at(38, 31, "the moisture content at 80 % RH 0 must be above 0 and below 1.")},
         {"W_sat       0.9 m3/m3", "W_sat       120 Vol%",
          at(39, 31, "the moisture content at saturation 1.2 must be above 0 and at most 1.")},
         {"Rho         0.03 g/cm3", "Rho         -5 g/cm3", at(35, 31, "the density -5000 kg/m³ must be above 0 kg/m³.")},

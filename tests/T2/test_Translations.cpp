@@ -164,7 +164,7 @@ TEST(Translations, ReviewedTermsAreUsedThroughEachCatalogue) {
 		{"pl", "Air (warm side)", "Powietrze (strona ciepła)"},
 		{"pl", "p - vapour pressure, ", "p – ciśnienie pary wodnej, "},
 		{"pl", "Moisture content w in [%1]", "Zawartość wilgoci w, [%1]"},
-		{"pl", "Current moisture content at 80%RH leads to an moisture content at 95%RH higher than saturation moisture content.",
+		{"pl", "The moisture content at 80 % RH gives a moisture content at 95 % RH above the one at saturation.",
 			"przy 95%\u00a0wilgotności względnej, wyższej niż"},
 		{"pl", "DIN 4108-3 2001 Outdoor, boundary to ground", "na zewnątrz, granica z"},
 		{"pl", "DIN 4108-2 2013 clause 5.1.2.2", "pkt 5.1.2.2"},

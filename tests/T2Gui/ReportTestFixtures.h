@@ -9,11 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QString>
 #include <QTextDocumentFragment>
 
+#include "PdfTools.h"
 #include "WindowTestHarness.h"
 #include "../T2/ReportFrameHelpers.h"
 #include "DiagramTestFixtures.h"
@@ -91,7 +90,10 @@ struct ReportSettingsScope {
 	ReportSettings& settings() { return Settings::instance().m_reportSettings; }
 };
 
-// Folder for the report files the tests write.
+using T2Test::freshPdfPath;
+using T2Test::pdfText;
+
+// Folder for the pictures of report pages a person looks at.
 inline QString reportOutputDir() {
 	const QString dir = T2Test::imageDir() + "/report";
 	QDir().mkpath(dir);
@@ -114,28 +116,10 @@ inline QString plain(const QString& html) {
 	return QTextDocumentFragment::fromHtml(html).toPlainText().remove(QChar(0x2060));
 }
 
-// Whether the text of a PDF can be read back (poppler-utils): a test that reads it says so when not.
-inline bool pdfTextReadable() {
-	return !QStandardPaths::findExecutable("pdftotext").isEmpty();
-}
-
-// Text of a PDF in reading order, ligatures spelt out; empty when pdftotext is missing.
-inline QString pdfText(const QString& pdf) {
-	if (!pdfTextReadable())
-		return QString();
-	QProcess p;
-	p.start("pdftotext", {pdf, "-"});
-	p.waitForFinished(30000);
-	return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-}
-
-// Pages of a PDF as PNG files (prefix-N.png) at 60 dpi, for people to look at.
+// Pages of a PDF as PNG files (prefix-N.png) at 60 dpi, for people to look at; none without pdftoppm.
 inline void pdfToPng(const QString& pdf, const QString& prefix) {
-	if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
-		return;
-	QProcess p;
-	p.start("pdftoppm", {"-png", "-r", "60", pdf, prefix});
-	p.waitForFinished(60000);
+	if (!T2Test::pdfTool("pdftoppm").isEmpty())
+		T2Test::pdfToolOutput("pdftoppm", {"-png", "-r", "60"}, pdf, prefix);
 }
 
 #endif // ReportTestFixturesH

@@ -250,11 +250,10 @@ TEST(InterfaceLanguage, WindowDiagramsAndReportWriteNumbersAndDatesInTheLanguage
 		Report report(Settings::instance().m_fontFamily);
 		const ProjectInformation info = projectInformation("Lindenweg 4", "AW-04");
 		report.set(input, results, info, settings.settings());
-		const QString pdf = reportOutputDir() + QString("/interface_language_%1.pdf").arg(language.id);
+		const QString pdf = freshPdfPath(QString("interface_language_%1").arg(language.id));
 		report.print(pdfPrinter(pdf, 150).get());
+		T2_SKIP_WITHOUT_PDF_TOOLS("pdftotext");
 		QString text = pdfText(pdf);
-		if (text.isEmpty())
-			GTEST_SKIP() << "pdftotext is missing";
 		text.remove(PROGRAM_VERSION_NAME);	// a version, not a decimal number
 		expectDecimalSeparator(text.split('\n'), language, 40);
 		EXPECT_TRUE(text.contains(QDate::currentDate().toString(language.dateFormat))) << qPrintable(text.left(300));
@@ -317,11 +316,12 @@ TEST(InterfaceLanguage, EveryTextOnTheWindowsPassesTheTranslation) {
 	Report report(Settings::instance().m_fontFamily);
 	const ProjectInformation info = projectInformation("Lindenweg 4", "AW-04");
 	report.set(input, results, info, settings.settings());
-	const QString pdf = reportOutputDir() + "/interface_language_marked.pdf";
+	const QString pdf = freshPdfPath("interface_language_marked");
 	report.print(pdfPrinter(pdf, 150).get());
 	const QStringList data = materials + QStringList{"Lindenweg", "AW-04", info.m_userName, info.m_company,
 		QTextDocumentFragment::fromHtml(info.m_disclaimerText).toPlainText()};
-	if (pdfTextReadable())
+	const QString missing = T2Test::missingPdfTools({"pdftotext"});
+	if (missing.isEmpty())
 		expectEveryTextTranslatable("report", {pdfText(pdf)}, data);
 
 	ConfigDialog preferences;
@@ -363,6 +363,6 @@ TEST(InterfaceLanguage, EveryTextOnTheWindowsPassesTheTranslation) {
 		expectEveryTextTranslatable("project information", readableTexts(&information));
 	}
 	closeProject();
-	if (!pdfTextReadable())
-		GTEST_SKIP() << "pdftotext is missing: the windows were read, the printed report was not";
+	if (!missing.isEmpty())
+		GTEST_SKIP() << "the windows were read, the printed report was not: " << missing.toStdString();
 }

@@ -9,9 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
-#include <QProcess>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -122,10 +120,7 @@ QImage printedPart(const QImage& page, double share) {
 }
 
 QString pdfPageText(const QString& pdf, int page) {
-	QProcess p;
-	p.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
-	p.waitForFinished(30000);
-	return QString::fromUtf8(p.readAllStandardOutput());
+	return pdfText(pdf, {"-f", QString::number(page), "-l", QString::number(page)});
 }
 
 // Report pages as the planner prints them, for the manual to show at their printed size: the
@@ -144,11 +139,10 @@ void saveReportPages(const QString& lang, const ManualLanguage& language, const 
 	Report report(Settings::instance().m_fontFamily);
 	report.set(input, results, info, settings.settings());
 	report.setShowPageNumbers(true);
-	const QString pdf = QString(language.file("report")).replace(".png", ".pdf");
+	const QString pdf = freshPdfPath("manual_report_" + lang);
 	report.print(pdfPrinter(pdf, 300).get());
 	ASSERT_GE(report.m_pageCount, 2);
-	if (QStandardPaths::findExecutable("pdftoppm").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
-		return;
+	T2_SKIP_WITHOUT_PDF_TOOLS("pdftoppm", "pdftotext");
 	const struct { const char* name; QString caption; double share; } wanted[] = {
 		{"report_first", QString(), 0.6},
 		// without the footer: with it the page would not fit on a page of the manual
@@ -161,10 +155,8 @@ void saveReportPages(const QString& lang, const ManualLanguage& language, const 
 		while (!caption.isEmpty() && page <= report.m_pageCount && !pdfPageText(pdf, page).contains(caption))
 			++page;
 		ASSERT_LE(page, report.m_pageCount) << qPrintable(caption);
-		QProcess p;
-		p.start("pdftoppm", {"-png", "-r", "110", "-singlefile", "-f", QString::number(page), "-l", QString::number(page),
-							 pdf, pages.filePath(name)});
-		p.waitForFinished(60000);
+		T2Test::pdfToolOutput("pdftoppm", {"-png", "-r", "110", "-singlefile", "-f", QString::number(page), "-l",
+			QString::number(page)}, pdf, pages.filePath(name));
 		const QImage image = QImage(pages.filePath(name) + ".png").convertToFormat(QImage::Format_RGB32);
 		EXPECT_TRUE(printedPart(image, share).save(language.file(name))) << name;
 	}

@@ -151,6 +151,7 @@ TEST(TranslatedScreenshots, DiagramsResultsAndReportPage) {
 		projectInformation("Residential building Lindenweg 4", "AW-04 timber-frame wall"));
 	const InputData& input = project.input;
 	const Results& results = project.results;
+	const QString missing = T2Test::missingPdfTools({"pdftotext"});
 	for (const char* language : LANGUAGES) {
 		SCOPED_TRACE(language);
 		LanguageScope scope(language);
@@ -173,16 +174,16 @@ TEST(TranslatedScreenshots, DiagramsResultsAndReportPage) {
 		Report report(Settings::instance().m_fontFamily);
 		report.set(input, results, project.info, settings.settings());
 		report.setShowPageNumbers(true);
-		const QString pdf = languageImageDir(language) + "/report.pdf";
+		const QString pdf = freshPdfPath(QString("report_%1").arg(language));
 		report.print(pdfPrinter(pdf, 300).get());
 		pdfToPng(pdf, languageImageDir(language) + "/report");
 		EXPECT_GE(report.m_pageCount, 2);
-		if (QString(language) == "de" && pdfTextReadable()) {
+		if (QString(language) == "de" && missing.isEmpty()) {
 			EXPECT_TRUE(pdfText(pdf).contains("Tauperiode")) << "the report is printed in German";
 		}
 	}
-	if (!pdfTextReadable())
-		GTEST_SKIP() << "pdftotext is missing: the German report's language was not read";
+	if (!missing.isEmpty())
+		GTEST_SKIP() << "the German report's language was not read: " << missing.toStdString();
 }
 
 namespace {
@@ -283,7 +284,7 @@ QString unbroken(const QString& text) {
 // report, in every language: each line explaining the verdict reads the same in both, as the
 // results panel paints it and as the printed report reads.
 TEST(TranslatedScreenshots, VerdictsReadTheSameInThePanelAndTheReport) {
-	const bool readable = pdfTextReadable();
+	const QString missing = T2Test::missingPdfTools({"pdftotext"});
 	const std::pair<const char*, InputData> constructions[] = {
 		{"timber_frame_wall_12_layers", timberFrameWallTwelveLayers()},
 		{"masonry_interior_insulation", brickWallInteriorInsulation()},
@@ -311,20 +312,19 @@ TEST(TranslatedScreenshots, VerdictsReadTheSameInThePanelAndTheReport) {
 			Report report(Settings::instance().m_fontFamily);
 			const ProjectInformation info = projectInformation("Verdicts", name);	// the report keeps a pointer
 			report.set(input, results, info, settings.settings());
-			const QString prefix = languageImageDir(language) + "/verdict_" + name;
-			report.print(pdfPrinter(prefix + ".pdf", 300).get());
-			pdfToPng(prefix + ".pdf", prefix);
-			const QString pdf = unbroken(pdfText(prefix + ".pdf"));
-			EXPECT_EQ(pdf.isEmpty(), !readable) << "no text in the report";
+			const QString file = freshPdfPath(QString("verdict_%1_%2").arg(language, name));
+			report.print(pdfPrinter(file, 300).get());
+			pdfToPng(file, languageImageDir(language) + "/verdict_" + name);
+			const QString pdf = missing.isEmpty() ? unbroken(pdfText(file)) : QString();
 			for (const QString& line : CondensateAssessment::explanation(input, results)) {
 				EXPECT_TRUE(panel.contains(unbroken(line))) << "not in the panel: " << qPrintable(line);
-				EXPECT_TRUE(!readable || pdf.contains(unbroken(line))) << "not in the report: " << qPrintable(line);
+				EXPECT_TRUE(!missing.isEmpty() || pdf.contains(unbroken(line))) << "not in the report: " << qPrintable(line);
 			}
 		}
 		Project::instance().destroy();
 		Project::instance().m_projectFile.clear();
 		Project::instance().clearModified();
 	}
-	if (!readable)
-		GTEST_SKIP() << "pdftotext is missing: the panel was read, the report's lines were not compared";
+	if (!missing.isEmpty())
+		GTEST_SKIP() << "the panel was read, the report's lines were not compared: " << missing.toStdString();
 }

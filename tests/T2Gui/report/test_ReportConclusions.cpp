@@ -490,6 +490,7 @@ TEST(ReportConclusions, NoFigureIsPartedFromItsUnit) {
 	scope.settings().m_frsiCheck = true;
 	scope.settings().m_dryingReserve = 0.1;
 	scope.settings().m_activatedFrames = frames({FrameConclusions, FrameGlaser});
+	const QString missing = T2Test::missingPdfTools({"pdftotext"});
 	for (const char* language : {"en", "de", "pl"}) {
 		LanguageScope languageScope(language);
 		QStringList units;
@@ -509,16 +510,18 @@ TEST(ReportConclusions, NoFigureIsPartedFromItsUnit) {
 
 			Report report(Settings::instance().m_fontFamily);
 			report.set(project.input, project.results, project.info, scope.settings());
-			const QString name = QString("/units_%1_a5_%2").arg(language, project.name);
-			const QString pdf = reportOutputDir() + name + ".pdf";
+			const QString name = QString("units_%1_a5_%2").arg(language, project.name);
+			const QString pdf = freshPdfPath(name);
 			auto printer = pdfPrinter(pdf, 600);
 			printer->setPageSize(QPageSize(QPageSize::A5));
 			report.print(printer.get());
-			pdfToPng(pdf, reportOutputDir() + name);
+			pdfToPng(pdf, reportOutputDir() + "/" + name);
+			if (!missing.isEmpty())
+				continue;
 			// the PDF's text is compared in compatibility form, where "m²" reads "m2"
 			const QString text = withoutWordJoiners(pdfText(pdf));
 			for (const QString& figure : found)
-				EXPECT_TRUE(text.isEmpty() || text.contains(figure.normalized(QString::NormalizationForm_KC)))
+				EXPECT_TRUE(text.contains(figure.normalized(QString::NormalizationForm_KC)))
 					<< language << " " << figure.toStdString();
 		}
 		// the condensate masses of the verdict lines, the drying reserve and the condensate limits
@@ -528,6 +531,8 @@ TEST(ReportConclusions, NoFigureIsPartedFromItsUnit) {
 		EXPECT_EQ(units, QStringList({QString::fromUtf8("g/(m\u00b2a)"), QString("kg/m"), QString::fromUtf8("kg/m\u00b2")}))
 			<< language;
 	}
+	if (!missing.isEmpty())
+		GTEST_SKIP() << "the summary was read, its PDF was not: " << missing.toStdString();
 }
 
 // Every cell of the summary holds its text: laid out on the printer as the report is, in every
@@ -547,7 +552,7 @@ TEST(ReportConclusions, EveryTextFitsItsCell) {
 				report.set(project.input, project.results, project.info, scope.settings());
 				report.setDocumentFont();
 				ReportFrameConclusions frame(report, Settings::instance().m_fontFamily, report.m_textDocument);
-				const QString pdf = reportOutputDir() + QString("/cells_%1_%2_%3.pdf").arg(language, page.second, project.name);
+				const QString pdf = freshPdfPath(QString("cells_%1_%2_%3").arg(language, page.second, project.name));
 				auto printer = pdfPrinter(pdf, 600);
 				printer->setPageSize(QPageSize(page.first));
 				const double width = printer->pageLayout().paintRectPixels(printer->resolution()).width();

@@ -81,16 +81,15 @@ TEST(ReportDocument, RealisticProjectsAsPdf) {
 		Report report(Settings::instance().m_fontFamily);
 		report.set(project.input, project.results, project.info, scope.settings());
 		report.setShowPageNumbers(true);
-		const QString pdf = reportOutputDir() + "/" + project.name + ".pdf";
+		const QString pdf = freshPdfPath(project.name);
 		auto printer = pdfPrinter(pdf, 600);
 		report.print(printer.get());
 		pdfToPng(pdf, reportOutputDir() + "/" + project.name);
 		expectWholeSectionsOnPages(report);
 		EXPECT_GE(report.m_pageCount, 3);
 
+		T2_SKIP_WITHOUT_PDF_TOOLS("pdftotext");
 		const QString text = pdfText(pdf);
-		if (text.isEmpty())
-			GTEST_SKIP() << "pdftotext is missing";
 		int position = text.indexOf(project.info.m_projectName);
 		EXPECT_GE(position, 0);
 		for (const char* caption : BODY_CAPTIONS) {
@@ -125,11 +124,10 @@ TEST(ReportDocument, UserTextsPrintAsTyped) {
 	const Results results = calculated(input);
 	Report report(Settings::instance().m_fontFamily);
 	report.set(input, results, info, scope.settings());
-	const QString pdf = reportOutputDir() + "/escaped_texts.pdf";
+	const QString pdf = freshPdfPath("escaped_texts");
 	report.print(pdfPrinter(pdf, 300).get());
+	T2_SKIP_WITHOUT_PDF_TOOLS("pdftotext");
 	const QString text = pdfText(pdf);
-	if (text.isEmpty())
-		GTEST_SKIP() << "pdftotext is missing";
 	for (const char* typed : {"House <A> & B", "Wall <1> & 2", "M&M <Planning>", "Valid for U < 0.2 & dry"})
 		EXPECT_TRUE(text.contains(typed)) << typed;
 	// material table, resistance table and results table
@@ -183,13 +181,14 @@ TEST(ReportDocument, SectionsFollowTheReportSettings) {
 		{"nothing", {}},
 	};
 	const ReportProject project = realisticReportProjects()[1];
+	const QString missing = T2Test::missingPdfTools({"pdftotext"});
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
 		ReportSettingsScope scope;
 		scope.settings().m_activatedFrames = frames(c.frames);
 		Report report(Settings::instance().m_fontFamily);
 		report.set(project.input, project.results, project.info, scope.settings());
-		const QString pdf = reportOutputDir() + "/switched_" + QString(c.name).replace(' ', '_') + ".pdf";
+		const QString pdf = freshPdfPath("switched_" + QString(c.name).replace(' ', '_'));
 		report.print(pdfPrinter(pdf, 150).get());
 		expectWholeSectionsOnPages(report);
 		for (int f = FrameProjectInfo; f < NUM_REPORT_FRAMES; ++f) {
@@ -200,9 +199,10 @@ TEST(ReportDocument, SectionsFollowTheReportSettings) {
 		const bool footer = scope.settings().m_activatedFrames.contains(FrameFooter);
 		EXPECT_EQ(report.m_bodyRect.top() == 0, !header);
 		EXPECT_EQ(report.m_bodyRect.bottom() == report.m_effectivePageSize.height() - 1, !footer);
-		if (!pdfTextReadable())
+		if (!missing.isEmpty())
 			continue;
-		const QString text = pdfText(pdf);
+		// a report of no section has no text
+		const QString text = c.frames.size() ? pdfText(pdf) : T2Test::pdfToolOutput("pdftotext", {}, pdf, "-");
 		for (int i = 0; i < 10; ++i) {
 			const bool on = scope.settings().m_activatedFrames.contains(ReportFrame(FrameSketch + i));
 			EXPECT_EQ(text.contains(BODY_CAPTIONS[i]), on) << BODY_CAPTIONS[i];
@@ -213,8 +213,8 @@ TEST(ReportDocument, SectionsFollowTheReportSettings) {
 		EXPECT_TRUE(!header || text.contains("Vexalon 2 Pro"));
 		EXPECT_EQ(text.contains("The assessment holds"), scope.settings().m_activatedFrames.contains(FrameDisclaimer));
 	}
-	if (!pdfTextReadable())
-		GTEST_SKIP() << "pdftotext is missing: the sections were not read from the printed pages";
+	if (!missing.isEmpty())
+		GTEST_SKIP() << missing.toStdString();
 }
 
 TEST(ReportDocument, NoSectionGivesOneEmptyPage) {
@@ -246,7 +246,7 @@ TEST(ReportDocument, ScreenAndPrinterLayoutsBothFit) {
 	const int screenPages = report.m_pageCount;
 	screen.save(reportOutputDir() + "/screen_page1.png");
 
-	const QString pdf = reportOutputDir() + "/printer_600dpi.pdf";
+	const QString pdf = freshPdfPath("printer_600dpi");
 	auto printer = pdfPrinter(pdf, 600);
 	report.print(printer.get());
 	expectWholeSectionsOnPages(report);
@@ -311,14 +311,13 @@ TEST(ReportDocument, ProgressAndPageRange) {
 			expected.push_back(15 + f);
 	EXPECT_EQ(values, expected);
 
-	const QString pdf = reportOutputDir() + "/page_range.pdf";
+	const QString pdf = freshPdfPath("page_range");
 	auto printer = pdfPrinter(pdf, 150);
 	printer->setFromTo(2, 3);
 	report.print(printer.get());
 	ASSERT_GE(report.m_pageCount, 4);
+	T2_SKIP_WITHOUT_PDF_TOOLS("pdftotext");
 	const QString text = pdfText(pdf);
-	if (text.isEmpty())
-		GTEST_SKIP() << "pdftotext is missing";
 	EXPECT_EQ(text.count("\f"), 2);
 	const QString total = QString::number(report.m_pageCount);
 	EXPECT_FALSE(text.contains("Page 1 of " + total));
@@ -374,12 +373,11 @@ TEST(ReportDocument, VerdictBasisAndDisagreementInTheSummary) {
 		info.m_heatFlowDirection = c.heatFlow;
 		Report report(Settings::instance().m_fontFamily);
 		report.set(c.input, calc.m_results, info, scope.settings());
-		const QString pdf = reportOutputDir() + "/" + c.name + ".pdf";
+		const QString pdf = freshPdfPath(c.name);
 		report.print(pdfPrinter(pdf, 300).get());
 		pdfToPng(pdf, reportOutputDir() + "/" + c.name);
+		T2_SKIP_WITHOUT_PDF_TOOLS("pdftotext");
 		const QString text = pdfText(pdf).simplified();
-		if (text.isEmpty())
-			GTEST_SKIP() << "pdftotext is missing";
 		for (const QString& e : c.expected)
 			EXPECT_TRUE(text.contains(e)) << e.toStdString() << "\n" << text.toStdString();
 		// the Glaser section only where the verdict rests on it
@@ -393,26 +391,23 @@ TEST(ReportDocument, VerdictBasisAndDisagreementInTheSummary) {
 namespace {
 
 // The whole report of a project that the calculation refuses, in the language, as PDF text with
-// its lines joined; empty when pdftotext is missing. Pages under build/test-images/.../report.
+// its lines joined. Pages under build/test-images/.../report.
 QString refusedProjectText(const InputData& input, const QString& name, const QString& language) {
 	LanguageScope scope(language);
 	const Results results = calculated(input);
 	ProjectInformation info = projectInformation("Refused", name);
 	Report report(Settings::instance().m_fontFamily);
 	report.set(input, results, info, Settings::instance().m_reportSettings);
-	const QString pdf = reportOutputDir() + QString("/refused_%1_%2.pdf").arg(name, language);
+	const QString pdf = freshPdfPath(QString("refused_%1_%2").arg(name, language));
 	report.print(pdfPrinter(pdf, 300).get());
 	pdfToPng(pdf, reportOutputDir() + QString("/refused_%1_%2").arg(name, language));
 	return pdfText(pdf).simplified();
 }
 
-// What the report of a refused project must not hold, and what it must, in the language; returns
-// the text, empty when pdftotext is missing.
-QString expectNothingJudged(const InputData& input, const QString& name, const QString& language) {
+// What the report of a refused project must not hold, and what it must, in the language.
+void expectNothingJudged(const InputData& input, const QString& name, const QString& language) {
 	SCOPED_TRACE((name + " " + language).toStdString());
 	const QString text = refusedProjectText(input, name, language);
-	if (text.isEmpty())
-		return text;
 	LanguageScope scope(language);
 	EXPECT_NE(input.m_status, InputData::S_Valid);
 	// the lines the window lists, word for word
@@ -437,7 +432,6 @@ QString expectNothingJudged(const InputData& input, const QString& name, const Q
 	EXPECT_FALSE(text.contains(QRegularExpression("(?<![\\d.,])0[.,]0+(?![\\de])"))) << text.toStdString();
 	// values as the window shows them: no number of hundreds of digits
 	EXPECT_FALSE(text.contains(QRegularExpression("\\d{16}"))) << text.toStdString();
-	return text;
 }
 
 } // namespace
@@ -447,6 +441,7 @@ QString expectNothingJudged(const InputData& input, const QString& name, const Q
 // a PE foil whose thermal conductivity lies outside its range, a board with a vapour diffusion
 // resistance factor of 1e300.
 TEST(ReportDocument, RefusedProjectIsNotJudged) {
+	T2_SKIP_WITHOUT_PDF_TOOLS("pdftotext");
 	ReportSettingsScope scope;
 	scope.settings().m_activatedFrames = allFrames();
 	scope.settings().m_frsiCheck = true;
@@ -456,8 +451,7 @@ TEST(ReportDocument, RefusedProjectIsNotJudged) {
 	input.m_layers[3].material.m_mu = 1e300;
 	input.check();
 	for (const char* language : {"en", "de", "pl"})
-		if (expectNothingJudged(input, "foil_lambda", language).isEmpty())
-			GTEST_SKIP() << "pdftotext is missing";
+		expectNothingJudged(input, "foil_lambda", language);
 
 	// the input check refuses it, the results a calculation left before do not count
 	InputData wet = timberFrameWall(true);
@@ -474,6 +468,7 @@ TEST(ReportDocument, RefusedProjectIsNotJudged) {
 // A winter inside temperature below the outside one (a pair rule of the check) leaves the
 // project uncalculated: the report judges nothing.
 TEST(ReportDocument, WinterInsideBelowOutsideIsNotJudged) {
+	T2_SKIP_WITHOUT_PDF_TOOLS("pdftotext");
 	ReportSettingsScope scope;
 	scope.settings().m_activatedFrames = allFrames();
 	InputData input = withClimate(timberFrameWall(true), VT_Temperature, true, -10);

@@ -15,7 +15,7 @@
 
 namespace {
 
-// "Pages:" and "Page size:" of pdfinfo; empty when pdfinfo is missing.
+// "Pages:" and "Page size:" of pdfinfo.
 struct PdfInfo {
 	int		pages = 0;
 	QString	pageSize;
@@ -23,12 +23,7 @@ struct PdfInfo {
 
 PdfInfo pdfInfo(const QString& pdf) {
 	PdfInfo info;
-	if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
-		return info;
-	QProcess p;
-	p.start("pdfinfo", {pdf});
-	p.waitForFinished(30000);
-	for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+	for (const QString& line : T2Test::pdfToolOutput("pdfinfo", {}, pdf).split('\n')) {
 		if (line.startsWith("Pages:"))
 			info.pages = line.mid(6).trimmed().toInt();
 		else if (line.startsWith("Page size:"))
@@ -39,15 +34,12 @@ PdfInfo pdfInfo(const QString& pdf) {
 
 // Text of one page of a PDF.
 QString pdfPageText(const QString& pdf, int page) {
-	QProcess p;
-	p.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
-	p.waitForFinished(30000);
-	return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+	return pdfText(pdf, {"-f", QString::number(page), "-l", QString::number(page)}).trimmed();
 }
 
-bool havePopplerTools() {
-	return !QStandardPaths::findExecutable("pdfinfo").isEmpty()
-		&& !QStandardPaths::findExecutable("pdftotext").isEmpty();
+// Why the written PDFs are not read; empty when pdfinfo and pdftotext are installed.
+QString missingPopplerTools() {
+	return T2Test::missingPdfTools({"pdfinfo", "pdftotext"});
 }
 
 QByteArray fileContent(const QString& file) {
@@ -123,6 +115,7 @@ protected:
 
 TEST_F(ReportPreviewOutputTest, WritePdfAddsTheSuffixOnlyToANameWithout) {
 	const QString dir = outputDir("write_pdf");
+	const QString missing = missingPopplerTools();
 	shown();
 	const struct { const char* typed; const char* written; } cases[] = {
 		{"report", "report.pdf"},
@@ -136,7 +129,7 @@ TEST_F(ReportPreviewOutputTest, WritePdfAddsTheSuffixOnlyToANameWithout) {
 		script.verify();
 		const QString file = dir + "/" + c.written;
 		EXPECT_TRUE(fileContent(file).startsWith("%PDF"));
-		if (!havePopplerTools())
+		if (!missing.isEmpty())
 			continue;
 		const PdfInfo info = pdfInfo(file);
 		EXPECT_EQ(info.pages, pageView()->pageCount());
@@ -151,6 +144,8 @@ TEST_F(ReportPreviewOutputTest, WritePdfAddsTheSuffixOnlyToANameWithout) {
 	clickWritePdf();
 	script.verify();
 	EXPECT_EQ(QDir(dir).entryList(QDir::Files).filter(".pdf").size(), 1);
+	if (!missing.isEmpty())
+		GTEST_SKIP() << missing.toStdString();
 }
 
 // An existing file is replaced only after the user agreed, for the whole report and for a page.
@@ -225,6 +220,7 @@ TEST_F(ReportPreviewOutputTest, APipeIsRefusedAtOnce) {
 // width of A4 at screen resolution and the proportions of the preview's page.
 TEST_F(ReportPreviewOutputTest, PageExportWritesEachFormatUnderItsExtension) {
 	const QString dir = outputDir("page_export");
+	const QString missing = missingPopplerTools();
 	Settings::instance().m_lastProjectFile = "/projects/hafenstrasse.t2p";
 	shown();
 	const struct { const char* filter; const char* typed; const char* written; } cases[] = {
@@ -253,19 +249,20 @@ TEST_F(ReportPreviewOutputTest, PageExportWritesEachFormatUnderItsExtension) {
 			EXPECT_TRUE(svg.contains(QString("viewBox=\"0 0 %1 ").arg(w))) << svg.left(600).toStdString();
 			EXPECT_TRUE(svg.contains("Refurbishment Hafenstrasse 12"));
 		}
-		else if (havePopplerTools()) {
+		else if (missing.isEmpty()) {
 			const PdfInfo info = pdfInfo(file);
 			EXPECT_EQ(info.pages, 1);
 			EXPECT_TRUE(info.pageSize.contains("(A4)")) << info.pageSize.toStdString();
 		}
 	}
 	EXPECT_FALSE(QFileInfo::exists(dir + "/a.b.c"));
+	if (!missing.isEmpty())
+		GTEST_SKIP() << missing.toStdString();
 }
 
 // The exported page is the one shown: its text is that page of the whole report.
 TEST_F(ReportPreviewOutputTest, PageExportTakesThePageShown) {
-	if (!havePopplerTools())
-		GTEST_SKIP() << "pdfinfo or pdftotext is missing";
+	T2_SKIP_WITHOUT_PDF_TOOLS("pdfinfo", "pdftotext");
 	const QString dir = outputDir("current_page");
 	shown();
 	const QString whole = writePdf(dir);
@@ -289,20 +286,18 @@ TEST_F(ReportPreviewOutputTest, PageExportKeepsTheChosenReportFont) {
 	EXPECT_EQ(sizes->currentData().toInt(), 12);
 	// drawn in 12 pt, the report needs more pages than in 8 pt
 	const QString big = writePdf(dir);
-	if (havePopplerTools()) {
-		sizes->setCurrentIndex(sizes->findData(8));
-		T2Test::DialogScript script;
-		script.dialog("QFileDialog", fileAnswer(dir + "/small.pdf"));
-		clickWritePdf();
-		script.verify();
-		EXPECT_GT(pdfInfo(big).pages, pdfInfo(dir + "/small.pdf").pages);
-	}
+	T2_SKIP_WITHOUT_PDF_TOOLS("pdfinfo");
+	sizes->setCurrentIndex(sizes->findData(8));
+	T2Test::DialogScript script;
+	script.dialog("QFileDialog", fileAnswer(dir + "/small.pdf"));
+	clickWritePdf();
+	script.verify();
+	EXPECT_GT(pdfInfo(big).pages, pdfInfo(dir + "/small.pdf").pages);
 }
 
 // Printing runs the print dialog; the page range chosen there is printed alone.
 TEST_F(ReportPreviewOutputTest, PrintingHonoursThePageRangeOfThePrintDialog) {
-	if (!havePopplerTools())
-		GTEST_SKIP() << "pdfinfo or pdftotext is missing";
+	T2_SKIP_WITHOUT_PDF_TOOLS("pdfinfo", "pdftotext");
 	const QString dir = outputDir("print");
 	shown();
 	const QString whole = writePdf(dir);
@@ -355,10 +350,9 @@ TEST_F(ReportPreviewOutputTest, PageSetupAppliesToThePreviewButNotToWritePdf) {
 	// the page set-up dialog rounds the margins it shows a little
 	EXPECT_NEAR(image.height(), image.width() / PREVIEW_BODY_RATIO, 3);
 	const QString whole = writePdf(dir);
-	if (havePopplerTools()) {
-		const QString size = pdfInfo(whole).pageSize;
-		EXPECT_TRUE(size.startsWith("595") && size.endsWith("(A4)")) << size.toStdString();
-	}
+	T2_SKIP_WITHOUT_PDF_TOOLS("pdfinfo");
+	const QString size = pdfInfo(whole).pageSize;
+	EXPECT_TRUE(size.startsWith("595") && size.endsWith("(A4)")) << size.toStdString();
 }
 
 // The logo chosen in the dialog is printed where its position says; a missing picture

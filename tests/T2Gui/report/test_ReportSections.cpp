@@ -398,7 +398,7 @@ TEST(ReportSections, ClimateTheFileLeftOutIsNotPrintedAsEntered) {
 		// the pages for looking, under build/test-images/.../report
 		Section s(input, Results());
 		s.scope.settings().m_activatedFrames = frames({FrameClimate, FrameSurfaceResistance, FrameConclusions, FrameGlaser});
-		const QString pdf = reportOutputDir() + "/climate_without_" + c.element + ".pdf";
+		const QString pdf = freshPdfPath(QString("climate_without_") + c.element);
 		auto printer = pdfPrinter(pdf, 300);
 		s.report.print(printer.get());
 		pdfToPng(pdf, reportOutputDir() + "/climate_without_" + c.element);
