@@ -97,3 +97,22 @@ TEST_F(UndoKeysInFields, CtrlZAndCtrlShiftZInAFieldUndoAndRedoTheEntryOnceItHasL
 		m_window.reset();
 	}
 }
+
+// With no project history to act on, the keys are the field's own as in any line edit.
+TEST_F(UndoKeysInFields, WithNoProjectHistoryTheKeysTakeBackAndBringBackTheTyping) {
+	openProject(timberFrameWall());
+	clickColumn(1);
+	stack().clear();
+	QLineEdit* field = child<QLineEdit>("lineEditLambda");
+	const std::string opened = snapshot();
+	const QString shown = field->text();
+	typeInto(field, "0.5");
+
+	undoKey();
+	EXPECT_EQ(field->text(), shown);
+	redoKey();
+	EXPECT_EQ(field->text(), "0.5");
+	EXPECT_TRUE(field->hasFocus());
+	EXPECT_TRUE(snapshot() == opened);
+	EXPECT_EQ(stack().count(), 0);
+}
