@@ -116,3 +116,38 @@ TEST_F(UndoKeysInFields, WithNoProjectHistoryTheKeysTakeBackAndBringBackTheTypin
 	EXPECT_TRUE(snapshot() == opened);
 	EXPECT_EQ(stack().count(), 0);
 }
+
+// A refused entry did not land: Ctrl+Z takes back its typing, not the entry made before it.
+TEST_F(UndoKeysInFields, CtrlZAfterARefusedEntryTakesBackTheTypingFirst) {
+	struct Case { int column; const char* field; const char* refused; };
+	const Case cases[] = {
+		{3, "lineEditWidth", "0"},
+		{0, "lineEditClimateRH", "150"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.field);
+		newWindow();
+		openProject(timberFrameWall());
+		chooseCustomConditions(0);
+		clickColumn(1);
+		typeInto(child("lineEditLambda"), "0.2");
+		QTest::keyClick(child("lineEditLambda"), Qt::Key_Return);
+		ASSERT_EQ(stack().count(), 1);
+		const std::string entered = snapshot();
+		clickColumn(c.column);
+		Loom::ValidatingLineEdit* field = child(c.field);
+		const QString shown = field->text();
+		typeInto(field, c.refused);
+		QTest::keyClick(field, Qt::Key_Return);
+		ASSERT_FALSE(field->isValid());
+		ASSERT_TRUE(field->hasFocus());
+
+		undoKey();
+		EXPECT_EQ(stack().index(), 1) << "the entry before the refused one was taken back";
+		EXPECT_TRUE(snapshot() == entered);
+		EXPECT_EQ(field->text(), shown);
+		EXPECT_TRUE(field->isValid());
+		undoKey();
+		EXPECT_EQ(stack().index(), 0);
+	}
+}
