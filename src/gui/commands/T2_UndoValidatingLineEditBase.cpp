@@ -15,8 +15,7 @@ void T2_UndoValidatingLineEditBase::returnFocus() {
 	// The field that loses the focus now may hold a refused entry too and would
 	// take the focus back in turn, without end: the first refusal keeps it.
 	static bool returning = false;
-	// a hidden field shows no refusal: the keys must not go where nobody sees them
-	if (returning || !m_lineEdit->isVisible())
+	if (returning)
 		return;
 	returning = true;
 	m_lineEdit->setFocus(Qt::OtherFocusReason);

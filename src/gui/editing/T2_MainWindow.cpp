@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -99,6 +100,8 @@ MainWindow::MainWindow(QSplashScreen* splash) :
 	m_exportFileDialog(new QFileDialog(this, tr("Export file"), "./")),
 	m_splashScreen(splash),
 	m_noProjectHint(nullptr),
+	m_undoAction(nullptr),
+	m_redoAction(nullptr),
 	m_heatFlowDirectionGroup(this)
 {
 	m_ui->setupUi(this);
@@ -206,11 +209,11 @@ void MainWindow::initUi() {
 
 	m_ui->actionAbout->setText(tr("About %1 ...").arg(PROGRAM_NAME));
 
-	QAction* undoAction = historyAction(true);
-	QAction* redoAction = historyAction(false);
-	m_ui->toolBarMain->insertActions(m_ui->actionSelectMaterial, {undoAction, redoAction});
+	m_undoAction = historyAction(true);
+	m_redoAction = historyAction(false);
+	m_ui->toolBarMain->insertActions(m_ui->actionSelectMaterial, {m_undoAction, m_redoAction});
 	m_ui->toolBarMain->insertSeparator(m_ui->actionSelectMaterial);
-	m_ui->menu_Edit->insertActions(m_ui->actionEditProjectInformation, {undoAction, redoAction});
+	m_ui->menu_Edit->insertActions(m_ui->actionEditProjectInformation, {m_undoAction, m_redoAction});
 	m_ui->menu_Edit->insertSeparator(m_ui->actionEditProjectInformation);
 
 	addLanguageAction("en", "English");
@@ -224,6 +227,9 @@ void MainWindow::initUi() {
 	m_ui->stackedWidgetClimateMaterial->removeWidget(m_ui->page);
 	delete m_ui->page;
 	m_ui->page = nullptr;
+	// a line edit claims the Undo and Redo keys even when it has nothing of its own to undo
+	for (QLineEdit* field : m_ui->stackedWidgetClimateMaterial->findChildren<QLineEdit*>())
+		field->installEventFilter(this);
 
 	ConstructionTableWidget* table = m_ui->tableWidgetConstruction;
 	table->setItemDelegate(new HatchedItemDelegate(table));
@@ -260,6 +266,39 @@ QAction* MainWindow::historyAction(bool undo) {
 			undoStack.redo();
 	});
 	return action;
+}
+
+
+QAction* MainWindow::historyActionOf(const QKeyEvent* event) const {
+	const QKeySequence pressed(event->key() | int(event->modifiers() & ~Qt::KeypadModifier));
+	for (QAction* action : {m_undoAction, m_redoAction}) {
+		if (action->shortcuts().contains(pressed))
+			return action;
+	}
+	return nullptr;
+}
+
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+	QLineEdit* field = qobject_cast<QLineEdit*>(watched);
+	const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+	const QAction* history = field != nullptr && key ? historyActionOf(static_cast<QKeyEvent*>(event)) : nullptr;
+	if (history == nullptr)
+		return QMainWindow::eventFilter(watched, event);
+	// Typing not yet confirmed is the field's own, as in any line edit; an entry
+	// that landed was written back by the program and left the field unmodified.
+	if (event->type() == QEvent::ShortcutOverride) {
+		// ignored, the key runs the action's shortcut
+		event->setAccepted(field->isModified());
+		return true;
+	}
+	// the field keeps the key, or no enabled action took it: the field's own
+	// bindings of Undo and Redo may be other keys than the actions'
+	if (history == m_undoAction)
+		field->undo();
+	else
+		field->redo();
+	return true;
 }
 
 

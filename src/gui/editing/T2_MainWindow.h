@@ -8,6 +8,7 @@
 
 class QAction;
 class QFileDialog;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QSplashScreen;
@@ -70,6 +71,10 @@ public slots:
 protected:
 	/*! Asks about unsaved changes; when closing, stores the last project and writes the settings. */
 	void closeEvent(QCloseEvent* event) override;
+	/*! Lets the Undo and Redo keys pressed in a panel field act on the project,
+		unless the field holds typing of its own that is not yet confirmed.
+	*/
+	bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
 	void constructionTableColumnChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);
@@ -124,6 +129,8 @@ private:
 	void initUi();
 	/*! The Undo (true) or Redo action of the application's undo stack, named "Undo %1" after its next command. */
 	QAction* historyAction(bool undo);
+	/*! The Undo or Redo action whose shortcut the key is, else null. */
+	QAction* historyActionOf(const QKeyEvent* event) const;
 	/*! Ends the edit of a focused panel field, so that a typed value lands on
 		the layer or period it was typed for before the project changes.
 	*/
@@ -166,6 +173,8 @@ private:
 	QFileDialog*					m_exportFileDialog;
 	QSplashScreen*					m_splashScreen;
 	QLabel*							m_noProjectHint;	///< shown while no project is open
+	QAction*						m_undoAction;
+	QAction*						m_redoAction;
 	QActionGroup					m_heatFlowDirectionGroup;
 };
 
