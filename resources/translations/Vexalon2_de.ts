@@ -1000,7 +1000,7 @@ nach DIN 4108-2 Tabelle 3</translation>
 <context>
     <name>Construction</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+121"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+136"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+46"/>
@@ -1256,7 +1256,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>ConstructionList</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+73"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+104"/>
         <source>example construction</source>
         <translation>Beispielbauteil</translation>
     </message>
@@ -1392,6 +1392,16 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
             <numerusform>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %Ln Eintrag konnte gelesen werden. Die ursprüngliche Datei wurde als „%2“ aufbewahrt.</numerusform>
             <numerusform>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %Ln Einträge konnten gelesen werden. Die ursprüngliche Datei wurde als „%2“ aufbewahrt.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseMerge</name>
+    <message>
+        <location filename="../../src/core/T2_DatabaseMerge.cpp" line="+119"/>
+        <source>Another running copy of the program has saved the database file &apos;%1&apos; since it was read. Both copies changed or removed these entries; every changed version was kept, so an entry may now be listed twice:
+%2</source>
+        <translation>Eine andere laufende Instanz des Programms hat die Datenbankdatei „%1“ gespeichert, seit sie gelesen wurde. Beide Instanzen haben diese Einträge geändert oder entfernt; jede geänderte Fassung wurde behalten, daher kann ein Eintrag jetzt doppelt aufgeführt sein:
+%2</translation>
     </message>
 </context>
 <context>
@@ -1845,66 +1855,57 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Die Schicht %1 hat in der Projektdatei %2 Materialien (Element „Material“); nur das letzte wird angezeigt: Prüfen Sie es und ändern Sie dann die Schicht, um es zu bestätigen.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+93"/>
         <source>Layer %1 &apos;%2&apos;: </source>
         <translation>Schicht %1 &apos;%2&apos;: </translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+28"/>
+        <location line="+11"/>
         <source>the width %1 m must be %2.</source>
         <translation>Die Dicke %1 m muss %2 sein.</translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+28"/>
+        <location line="+2"/>
         <source>the material needs a name.</source>
         <translation>Das Material braucht einen Namen.</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+64"/>
+        <location line="-37"/>
         <source>the thermal conductivity %1 W/mK must be %2.</source>
         <translation>Die Wärmeleitfähigkeit %1 W/mK muss %2 sein.</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+65"/>
+        <location line="+1"/>
         <source>the vapour diffusion resistance factor %1 must be %2.</source>
         <translation>Die Wasserdampf-Diffusionswiderstandszahl %1 muss %2 sein.</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+67"/>
+        <location line="+1"/>
         <source>the water absorption coefficient %1 kg/m²s½ must be %2.</source>
         <translation>Der Wasseraufnahmekoeffizient %1 kg/m²s½ muss %2 sein.</translation>
     </message>
     <message>
-        <location line="-65"/>
-        <location line="+70"/>
+        <location line="+2"/>
         <source>the moisture content at 80 % RH %1 must be %2.</source>
         <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. %1 muss %2 sein.</translation>
     </message>
     <message>
-        <location line="-69"/>
-        <location line="+71"/>
+        <location line="+1"/>
         <source>the moisture content at saturation %1 must be %2.</source>
         <translation>Der Feuchtegehalt bei Sättigung %1 muss %2 sein.</translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>the moisture content at 80 % RH %1 must be below the one at saturation, %2.</source>
         <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. %1 muss unter dem bei Sättigung, %2, liegen.</translation>
     </message>
     <message>
-        <location line="-73"/>
-        <location line="+76"/>
+        <location line="-43"/>
         <source>the density %1 kg/m³ must be %2.</source>
         <translation>Die Rohdichte %1 kg/m³ muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+48"/>
         <source>the material has no category.</source>
         <translation>Dem Material ist keine Kategorie zugeordnet.</translation>
     </message>
@@ -1914,7 +1915,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Die Projektdatei enthält %L1 Konstruktionen; nur die letzte wird angezeigt: Prüfen Sie ihre Schichten und verschieben oder ändern Sie dann eine Schicht, um sie zu bestätigen.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>The construction in the project file holds the unknown element &apos;%1&apos; where a layer is expected, so a layer may be missing: check the layers, then move or change a layer to confirm them.</source>
         <translation>Die Konstruktion in der Projektdatei enthält das unbekannte Element „%1“, wo eine Schicht erwartet wird; daher fehlt möglicherweise eine Schicht: Prüfen Sie die Schichten und verschieben oder ändern Sie dann eine Schicht, um sie zu bestätigen.</translation>
     </message>
@@ -3704,7 +3705,7 @@ Es wurde kein Material hinzugefügt.</translation>
 <context>
     <name>MaterialList</name>
     <message>
-        <location filename="../../src/core/T2_MaterialList.cpp" line="+126"/>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="+134"/>
         <source>The built-in material file &apos;%1&apos; cannot be used: %2 Its materials are missing from the material database.</source>
         <translation>Die mitgelieferte Materialdatei „%1“ kann nicht verwendet werden: %2 Ihre Materialien fehlen in der Materialdatenbank.</translation>
     </message>
@@ -3729,7 +3730,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+250"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according to DIN EN ISO 6946 5.3.</source>
         <translation>Die Wärmeleitfähigkeit wird aus Bauteil und Wärmestromrichtung nach DIN EN ISO 6946, 5.3 berechnet.</translation>
     </message>
@@ -3750,12 +3751,12 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+139"/>
+        <location line="+122"/>
         <source>Invalid keyword!</source>
         <translation>Ungültiges Schlüsselwort!</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-121"/>
         <source>Error reading material parameter &apos;rho&apos;!</source>
         <translation>Fehler beim Lesen des Materialparameters „rho“!</translation>
     </message>
@@ -3790,7 +3791,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Fehler beim Lesen des Materialparameters „Aw“!</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+23"/>
         <source>Line %1 of the material block that begins in line %2: %3</source>
         <translation>Zeile %1 des Materialblocks, der in Zeile %2 beginnt: %3</translation>
     </message>
@@ -4513,7 +4514,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Zusammenfassung der Ergebnisse</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+92"/>
         <source>DIN 4108-2 Check for minimum &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
         <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
     </message>
@@ -4538,7 +4539,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>DIN 4108-3 (Holzwerkstoffe) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 3&amp;nbsp;%</translation>
     </message>
     <message>
-        <location line="-265"/>
+        <location line="-270"/>
         <source>Check by user-defined criteria</source>
         <translation>Nachweis mit benutzerdefinierten Kriterien</translation>
     </message>
@@ -4614,7 +4615,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Keine Ergebnisse: Das Bauteil kann mit dieser Eingabe nicht berechnet werden.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <location line="+27"/>
         <source>Requirement fulfilled</source>
         <translation>Anforderung erfüllt</translation>
@@ -4652,7 +4653,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>%1 mit A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</source>
         <translation>Austrocknungsdauer im Sommer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</translation>
     </message>
@@ -5292,7 +5293,7 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>UserDatabaseFolder</name>
     <message>
-        <location filename="../../src/gui/dialogs/T2_UserDatabaseFolder.cpp" line="+30"/>
+        <location filename="../../src/gui/dialogs/T2_UserDatabaseFolder.cpp" line="+31"/>
         <source>User databases not written</source>
         <translation>Benutzerdatenbanken nicht geschrieben</translation>
     </message>
@@ -5303,12 +5304,12 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>User databases not saved</source>
         <translation>Benutzerdatenbanken nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-97"/>
         <source>Your changes to the user databases cannot be saved in the folder &apos;%1&apos;. The folder of the user databases was not changed.</source>
         <translation>Ihre Änderungen an den Benutzerdatenbanken können im Ordner „%1“ nicht gespeichert werden. Der Ordner der Benutzerdatenbanken wurde nicht geändert.</translation>
     </message>
@@ -5370,7 +5371,7 @@ Die lesbaren Einträge und Ihre Änderungen sind noch im Programm; wenn Sie eine
         <translation>- Konstruktionen (%1)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Choose Folder...</source>
         <translation>Ordner wählen...</translation>
     </message>

@@ -1000,7 +1000,7 @@ według DIN 4108-2, tabela 3</translation>
 <context>
     <name>Construction</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+121"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+136"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+46"/>
@@ -1256,7 +1256,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>ConstructionList</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+73"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+104"/>
         <source>example construction</source>
         <translation>przegroda przykładowa</translation>
     </message>
@@ -1394,6 +1394,16 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
             <numerusform>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano %Ln wpisy. Oryginalny plik zachowano jako „%2”.</numerusform>
             <numerusform>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano %Ln wpisów. Oryginalny plik zachowano jako „%2”.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseMerge</name>
+    <message>
+        <location filename="../../src/core/T2_DatabaseMerge.cpp" line="+119"/>
+        <source>Another running copy of the program has saved the database file &apos;%1&apos; since it was read. Both copies changed or removed these entries; every changed version was kept, so an entry may now be listed twice:
+%2</source>
+        <translation>Inna uruchomiona kopia programu zapisała plik bazy danych „%1” po jego wczytaniu. Obie kopie zmieniły lub usunęły te wpisy; zachowano każdą zmienioną wersję, dlatego wpis może być teraz wymieniony dwukrotnie:
+%2</translation>
     </message>
 </context>
 <context>
@@ -1847,66 +1857,57 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Warstwa %1 ma w pliku projektu materiały w liczbie %2 (element „Material”); wyświetlany jest tylko ostatni: sprawdź go, a następnie zmień warstwę, aby go potwierdzić.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+93"/>
         <source>Layer %1 &apos;%2&apos;: </source>
         <translation>Warstwa %1 &apos;%2&apos;: </translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+28"/>
+        <location line="+11"/>
         <source>the width %1 m must be %2.</source>
         <translation>grubość %1 m musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+28"/>
+        <location line="+2"/>
         <source>the material needs a name.</source>
         <translation>materiał musi mieć nazwę.</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+64"/>
+        <location line="-37"/>
         <source>the thermal conductivity %1 W/mK must be %2.</source>
         <translation>współczynnik przewodzenia ciepła %1 W/mK musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+65"/>
+        <location line="+1"/>
         <source>the vapour diffusion resistance factor %1 must be %2.</source>
         <translation>współczynnik oporu dyfuzyjnego %1 musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+67"/>
+        <location line="+1"/>
         <source>the water absorption coefficient %1 kg/m²s½ must be %2.</source>
         <translation>współczynnik absorpcji wody %1 kg/m²s½ musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="-65"/>
-        <location line="+70"/>
+        <location line="+2"/>
         <source>the moisture content at 80 % RH %1 must be %2.</source>
         <translation>zawartość wilgoci przy 80%&#xa0;wilgotności względnej %1 musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="-69"/>
-        <location line="+71"/>
+        <location line="+1"/>
         <source>the moisture content at saturation %1 must be %2.</source>
         <translation>zawartość wilgoci w stanie nasycenia %1 musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>the moisture content at 80 % RH %1 must be below the one at saturation, %2.</source>
         <translation>zawartość wilgoci przy 80%&#xa0;wilgotności względnej %1 musi być mniejsza od zawartości w stanie nasycenia, %2.</translation>
     </message>
     <message>
-        <location line="-73"/>
-        <location line="+76"/>
+        <location line="-43"/>
         <source>the density %1 kg/m³ must be %2.</source>
         <translation>gęstość %1 kg/m³ musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+48"/>
         <source>the material has no category.</source>
         <translation>materiał nie ma przypisanej kategorii.</translation>
     </message>
@@ -1916,7 +1917,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Plik projektu zawiera przegrody w liczbie %L1; wyświetlana jest tylko ostatnia: sprawdź jej warstwy, a następnie przesuń lub zmień warstwę, aby je potwierdzić.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>The construction in the project file holds the unknown element &apos;%1&apos; where a layer is expected, so a layer may be missing: check the layers, then move or change a layer to confirm them.</source>
         <translation>Przegroda w pliku projektu zawiera nieznany element „%1” w miejscu warstwy, więc może brakować warstwy: sprawdź warstwy, a następnie przesuń lub zmień warstwę, aby je potwierdzić.</translation>
     </message>
@@ -3707,7 +3708,7 @@ Nie dodano żadnego materiału.</translation>
 <context>
     <name>MaterialList</name>
     <message>
-        <location filename="../../src/core/T2_MaterialList.cpp" line="+126"/>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="+134"/>
         <source>The built-in material file &apos;%1&apos; cannot be used: %2 Its materials are missing from the material database.</source>
         <translation>Nie można użyć wbudowanego pliku materiałów „%1”: %2 Jego materiałów brakuje w bazie materiałów.</translation>
     </message>
@@ -3732,7 +3733,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+250"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according to DIN EN ISO 6946 5.3.</source>
         <translation>Współczynnik przewodzenia ciepła zostanie obliczony na podstawie przegrody i kierunku strumienia ciepła według PN-EN ISO 6946, 5.3.</translation>
     </message>
@@ -3753,12 +3754,12 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+139"/>
+        <location line="+122"/>
         <source>Invalid keyword!</source>
         <translation>Nieprawidłowe słowo kluczowe!</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-121"/>
         <source>Error reading material parameter &apos;rho&apos;!</source>
         <translation>Błąd odczytu parametru materiału „rho”!</translation>
     </message>
@@ -3793,7 +3794,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Błąd odczytu parametru materiału „Aw”!</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+23"/>
         <source>Line %1 of the material block that begins in line %2: %3</source>
         <translation>Wiersz %1 bloku materiału rozpoczynającego się w wierszu %2: %3</translation>
     </message>
@@ -4516,7 +4517,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Podsumowanie wyników</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+92"/>
         <source>DIN 4108-2 Check for minimum &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
         <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
     </message>
@@ -4541,7 +4542,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>DIN 4108-3 (materiały drewnopochodne) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 3&amp;nbsp;%</translation>
     </message>
     <message>
-        <location line="-265"/>
+        <location line="-270"/>
         <source>Check by user-defined criteria</source>
         <translation>Sprawdzenie według kryteriów użytkownika</translation>
     </message>
@@ -4617,7 +4618,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Brak wyników: przegrody nie można obliczyć przy tych danych wejściowych.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <location line="+27"/>
         <source>Requirement fulfilled</source>
         <translation>Wymaganie spełnione</translation>
@@ -4655,7 +4656,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>%1 z A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</source>
         <translation>Czas wysychania latem t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</translation>
     </message>
@@ -5295,7 +5296,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>UserDatabaseFolder</name>
     <message>
-        <location filename="../../src/gui/dialogs/T2_UserDatabaseFolder.cpp" line="+30"/>
+        <location filename="../../src/gui/dialogs/T2_UserDatabaseFolder.cpp" line="+31"/>
         <source>User databases not written</source>
         <translation>Bazy użytkownika nie zostały zapisane</translation>
     </message>
@@ -5306,12 +5307,12 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>User databases not saved</source>
         <translation>Bazy użytkownika nie zostały zapisane</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-97"/>
         <source>Your changes to the user databases cannot be saved in the folder &apos;%1&apos;. The folder of the user databases was not changed.</source>
         <translation>Nie można zapisać zmian w bazach użytkownika w folderze „%1”. Folder baz użytkownika nie został zmieniony.</translation>
     </message>
@@ -5373,7 +5374,7 @@ Wczytane wpisy i Twoje zmiany są nadal w programie; wybranie innego folderu zap
         <translation>- konstrukcje (%1)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Choose Folder...</source>
         <translation>Wybierz folder...</translation>
     </message>
