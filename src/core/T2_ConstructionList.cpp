@@ -178,8 +178,9 @@ bool ConstructionList::save() {
 
 void ConstructionList::mergeWithFile() {
     const QString path = filePath();
+    const QByteArray fingerprint = DatabaseMerge::fingerprint(path);
     // a file that is no regular one is refused by the write
-    if (m_protectFile || FileAccess::isNotRegularFile(path) || DatabaseMerge::fingerprint(path) == m_fingerprint)
+    if (m_protectFile || FileAccess::isNotRegularFile(path) || fingerprint == m_fingerprint)
         return;
     std::vector<Construction> theirs;
     bool damaged = false;
@@ -189,6 +190,9 @@ void ConstructionList::mergeWithFile() {
         return;
     const DatabaseMerge::Result merged =
         DatabaseMerge::merge(entries(m_stored), entries(m_constructions), entries(theirs), !damaged);
+    // from now on this copy's changes count from the file as it is: a failed write merges nothing twice
+    m_stored = theirs;
+    m_fingerprint = fingerprint;
     for (auto it = merged.drop.rbegin(); it != merged.drop.rend(); ++it)
         m_constructions.erase(m_constructions.begin() + static_cast<std::ptrdiff_t>(*it));
     for (std::size_t i : merged.take)

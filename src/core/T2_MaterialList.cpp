@@ -393,17 +393,21 @@ bool MaterialList::save() {
 
 void MaterialList::mergeWithUserFile() {
     const QString path = userDataFile();
+    const QByteArray fingerprint = DatabaseMerge::fingerprint(path);
     // a file that is no regular one is refused by the write
-    if (m_protectUserFile || FileAccess::isNotRegularFile(path)
-        || DatabaseMerge::fingerprint(path) == m_userFileFingerprint)
+    if (m_protectUserFile || FileAccess::isNotRegularFile(path) || fingerprint == m_userFileFingerprint)
         return;
     bool complete = true;
     QString problem;
     Materials theirs = readUserFile(path, complete, problem);
     if (!complete && setAsideDamaged(problem, theirs.size(), "MaterialList::save"))
         return;
+    DatabaseMerge::Entries theirEntries = entries(theirs);
     const DatabaseMerge::Result merged =
-        DatabaseMerge::merge(m_storedUserMaterials, entries(m_userMaterials), entries(theirs), complete);
+        DatabaseMerge::merge(m_storedUserMaterials, entries(m_userMaterials), theirEntries, complete);
+    // from now on this copy's changes count from the file as it is: a failed write merges nothing twice
+    m_storedUserMaterials = std::move(theirEntries);
+    m_userFileFingerprint = fingerprint;
     for (auto it = merged.drop.rbegin(); it != merged.drop.rend(); ++it)
         m_userMaterials.erase(m_userMaterials.begin() + static_cast<std::ptrdiff_t>(*it));
     for (std::size_t i : merged.take)

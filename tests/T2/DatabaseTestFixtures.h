@@ -292,6 +292,26 @@ void expectEveryChangedVersionKept() {
     }
 }
 
+// A save that merged the other copy's changes but could not write (a full disk) counts this
+// copy's changes from the file as it now is: the next save neither merges nor tells it twice.
+template <class Copy>
+void expectAFailedSaveToMergeOnce() {
+    DatabaseFolders folders;
+    TwoCopies<Copy> copies(folders, { "Shared", "Other" });
+    copies.a.change("Shared", "notes of A");
+    ASSERT_TRUE(copies.a.save());
+    copies.b.change("Shared", "notes of B");
+    CapturingHandler log;
+    {
+        FileSizeLimit fullDisk(16);
+        EXPECT_FALSE(copies.b.save());
+    }
+    EXPECT_EQ(DatabaseFile::takeNotices().size(), 1);
+    ASSERT_TRUE(copies.b.save());
+    EXPECT_EQ(DatabaseFile::takeNotices().join('\n').toStdString(), "");
+    EXPECT_EQ(copies.stored(), sortedEntries({ "Other|", "Shared|notes of A", "Shared|notes of B" }));
+}
+
 // The other copy's file is damaged when this copy saves (here cut inside its last entry, which
 // came from the earlier session): what can be read is merged and nothing the damage hides
 // counts as removed, the damaged file is copied aside first and the user told; when the copy

@@ -363,3 +363,8 @@ TEST(ConstructionList, TwoCopiesChangingOneConstructionKeepEveryVersion) {
 TEST(ConstructionList, DamagedFileOfAnotherCopyIsKept) {
     expectDamagedFileOfTheOtherCopyKept<ConstructionCopy>();
 }
+
+
+TEST(ConstructionList, FailedSaveMergesTheOtherCopysChangesOnce) {
+    expectAFailedSaveToMergeOnce<ConstructionCopy>();
+}

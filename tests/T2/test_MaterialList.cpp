@@ -418,3 +418,8 @@ TEST(MaterialList, TwoCopiesChangingOneMaterialKeepEveryVersion) {
 TEST(MaterialList, DamagedUserFileOfAnotherCopyIsKept) {
     expectDamagedFileOfTheOtherCopyKept<MaterialCopy>();
 }
+
+
+TEST(MaterialList, FailedSaveMergesTheOtherCopysChangesOnce) {
+    expectAFailedSaveToMergeOnce<MaterialCopy>();
+}
