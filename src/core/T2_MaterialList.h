@@ -84,7 +84,10 @@ public:
     QString userDataFile() const;
 
 signals:
+    /*! A save took in materials another copy of the program added (m is the last of them);
+        add() does not emit. */
     void materialAdded(Material* m);
+    /*! A save dropped materials another copy of the program removed; erase() does not emit. */
     void materialRemoved();
 
 private:

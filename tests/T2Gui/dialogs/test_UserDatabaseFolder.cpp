@@ -416,3 +416,30 @@ TEST_F(UserDatabaseFolderTest, DatabaseDialogShowsTheDatabasesOfTheFolderInUse) 
 	EXPECT_FALSE(after.contains("Test hemp lime"));
 	EXPECT_FALSE(after.contains("Outer wall, renamed"));
 }
+
+// A save that took in what another copy of the program saved shows it in the database dialog
+// the main window keeps, and no longer shows what that copy removed.
+TEST_F(UserDatabaseFolderTest, DatabaseDialogShowsWhatASaveTookInFromAnotherCopy) {
+	DatabaseSandbox sandbox;
+	userWork();
+	const QStringList before = databaseDialogTexts();
+	EXPECT_TRUE(before.contains("Test hemp lime"));
+	{
+		MaterialList materials("en");
+		materials.readUserMaterials();
+		ASSERT_EQ(materials.get(0)->name, "Test hemp lime");
+		materials.erase(materials.get(0)->materialId);
+		materials.add(sampleUserMaterial("Colleague board"));
+		ASSERT_TRUE(materials.save());
+		ConstructionList constructions("en");
+		constructions.read();
+		constructions.add(sampleConstruction("Colleague roof", {{"Concrete", 0.1}}));
+		ASSERT_TRUE(constructions.save());
+	}
+	ASSERT_TRUE(DatabaseSandbox::materials().save());
+	ASSERT_TRUE(DatabaseSandbox::constructions().save());
+	const QStringList after = databaseDialogTexts();
+	for (const char* shown : {"Clay board", "Colleague board", "Outer wall, renamed", "Colleague roof"})
+		EXPECT_TRUE(after.contains(shown)) << shown;
+	EXPECT_FALSE(after.contains("Test hemp lime"));
+}
