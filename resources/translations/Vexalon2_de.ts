@@ -1256,7 +1256,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>ConstructionList</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+104"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+108"/>
         <source>example construction</source>
         <translation>Beispielbauteil</translation>
     </message>
@@ -3192,7 +3192,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+165"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+169"/>
         <source>Remove material</source>
         <translation>Material entfernen</translation>
     </message>
@@ -3212,12 +3212,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Benutzerdefiniertes Material bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="-136"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="-140"/>
         <source>Material read error.</source>
         <translation>Fehler beim Lesen der Materialien.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+138"/>
         <source>Remove the user material &apos;%1 - %2&apos; from the database?
 Projects that use it keep their own copy.</source>
         <translation>Das Benutzermaterial &apos;%1 - %2&apos; aus der Datenbank entfernen?
@@ -3730,7 +3730,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location line="+254"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according to DIN EN ISO 6946 5.3.</source>
         <translation>Die Wärmeleitfähigkeit wird aus Bauteil und Wärmestromrichtung nach DIN EN ISO 6946, 5.3 berechnet.</translation>
     </message>

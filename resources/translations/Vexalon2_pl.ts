@@ -1256,7 +1256,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>ConstructionList</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+104"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+108"/>
         <source>example construction</source>
         <translation>przegroda przykładowa</translation>
     </message>
@@ -3194,7 +3194,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+165"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+169"/>
         <source>Remove material</source>
         <translation>Usuń materiał</translation>
     </message>
@@ -3214,12 +3214,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Edytuj materiał użytkownika</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="-136"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="-140"/>
         <source>Material read error.</source>
         <translation>Błąd odczytu materiałów.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+138"/>
         <source>Remove the user material &apos;%1 - %2&apos; from the database?
 Projects that use it keep their own copy.</source>
         <translation>Usunąć materiał użytkownika &apos;%1 - %2&apos; z bazy danych?
@@ -3733,7 +3733,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location line="+254"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according to DIN EN ISO 6946 5.3.</source>
         <translation>Współczynnik przewodzenia ciepła zostanie obliczony na podstawie przegrody i kierunku strumienia ciepła według PN-EN ISO 6946, 5.3.</translation>
     </message>
