@@ -221,11 +221,13 @@ struct TwoCopies {
     Copy        b;
 };
 
-// Each copy adds, changes and removes an entry; whichever saves first, the file and the list of
-// the copy that saved last hold the work of both, and a later save of the other drops none of it.
+// Each copy adds, changes and removes an entry, and both add the same one (as from one import);
+// whichever saves first, the file and the list of the copy that saved last hold the work of both,
+// the entry both added once, and a later save of the other drops none of it.
 template <class Copy>
 void expectTheWorkOfBothCopiesKept() {
-    const QStringList expected = { "Kept|", "Changed by A|notes of A", "Changed by B|notes of B", "From A|", "From B|" };
+    const QStringList expected = { "Kept|", "Changed by A|notes of A", "Changed by B|notes of B", "From A|", "From B|",
+                                   "From both|" };
     for (const bool aFirst : { true, false }) {
         SCOPED_TRACE(aFirst ? "A saves first" : "B saves first");
         DatabaseFolders folders;
@@ -233,6 +235,7 @@ void expectTheWorkOfBothCopiesKept() {
         for (const char* who : { "A", "B" }) {
             Copy& copy = QString(who) == "A" ? copies.a : copies.b;
             copy.add(QString("From %1").arg(who));
+            copy.add("From both");
             copy.change(QString("Changed by %1").arg(who), QString("notes of %1").arg(who));
             copy.remove(QString("Removed by %1").arg(who));
         }
