@@ -1000,7 +1000,7 @@ nach DIN 4108-2 Tabelle 3</translation>
 <context>
     <name>Construction</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+121"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+136"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+46"/>
@@ -1256,7 +1256,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>ConstructionList</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+73"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+108"/>
         <source>example construction</source>
         <translation>Beispielbauteil</translation>
     </message>
@@ -1392,6 +1392,16 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
             <numerusform>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %Ln Eintrag konnte gelesen werden. Die ursprüngliche Datei wurde als „%2“ aufbewahrt.</numerusform>
             <numerusform>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %Ln Einträge konnten gelesen werden. Die ursprüngliche Datei wurde als „%2“ aufbewahrt.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseMerge</name>
+    <message>
+        <location filename="../../src/core/T2_DatabaseMerge.cpp" line="+119"/>
+        <source>Another running copy of the program has saved the database file &apos;%1&apos; since it was read. Both copies changed or removed these entries; every changed version was kept, so an entry may now be listed twice:
+%2</source>
+        <translation>Eine andere laufende Instanz des Programms hat die Datenbankdatei „%1“ gespeichert, seit sie gelesen wurde. Beide Instanzen haben diese Einträge geändert oder entfernt; jede geänderte Fassung wurde behalten, daher kann ein Eintrag jetzt doppelt aufgeführt sein:
+%2</translation>
     </message>
 </context>
 <context>
@@ -3182,7 +3192,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+165"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+169"/>
         <source>Remove material</source>
         <translation>Material entfernen</translation>
     </message>
@@ -3202,12 +3212,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Benutzerdefiniertes Material bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="-136"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="-140"/>
         <source>Material read error.</source>
         <translation>Fehler beim Lesen der Materialien.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+138"/>
         <source>Remove the user material &apos;%1 - %2&apos; from the database?
 Projects that use it keep their own copy.</source>
         <translation>Das Benutzermaterial &apos;%1 - %2&apos; aus der Datenbank entfernen?
@@ -3695,7 +3705,7 @@ Es wurde kein Material hinzugefügt.</translation>
 <context>
     <name>MaterialList</name>
     <message>
-        <location filename="../../src/core/T2_MaterialList.cpp" line="+126"/>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="+134"/>
         <source>The built-in material file &apos;%1&apos; cannot be used: %2 Its materials are missing from the material database.</source>
         <translation>Die mitgelieferte Materialdatei „%1“ kann nicht verwendet werden: %2 Ihre Materialien fehlen in der Materialdatenbank.</translation>
     </message>
@@ -3720,7 +3730,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+254"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according to DIN EN ISO 6946 5.3.</source>
         <translation>Die Wärmeleitfähigkeit wird aus Bauteil und Wärmestromrichtung nach DIN EN ISO 6946, 5.3 berechnet.</translation>
     </message>
@@ -5283,7 +5293,7 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>UserDatabaseFolder</name>
     <message>
-        <location filename="../../src/gui/dialogs/T2_UserDatabaseFolder.cpp" line="+30"/>
+        <location filename="../../src/gui/dialogs/T2_UserDatabaseFolder.cpp" line="+31"/>
         <source>User databases not written</source>
         <translation>Benutzerdatenbanken nicht geschrieben</translation>
     </message>
@@ -5294,12 +5304,12 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>User databases not saved</source>
         <translation>Benutzerdatenbanken nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-97"/>
         <source>Your changes to the user databases cannot be saved in the folder &apos;%1&apos;. The folder of the user databases was not changed.</source>
         <translation>Ihre Änderungen an den Benutzerdatenbanken können im Ordner „%1“ nicht gespeichert werden. Der Ordner der Benutzerdatenbanken wurde nicht geändert.</translation>
     </message>
@@ -5361,7 +5371,7 @@ Die lesbaren Einträge und Ihre Änderungen sind noch im Programm; wenn Sie eine
         <translation>- Konstruktionen (%1)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Choose Folder...</source>
         <translation>Ordner wählen...</translation>
     </message>

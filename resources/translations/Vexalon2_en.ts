@@ -23,7 +23,7 @@
 <context>
     <name>MaterialDatabaseWidget</name>
     <message numerus="yes">
-        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+222"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+226"/>
         <source>%Ln materials found in file &apos;%1&apos;</source>
         <translation>
             <numerusform>%Ln material found in file &apos;%1&apos;</numerusform>

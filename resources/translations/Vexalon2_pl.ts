@@ -1000,7 +1000,7 @@ według DIN 4108-2, tabela 3</translation>
 <context>
     <name>Construction</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+121"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+136"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+46"/>
@@ -1256,7 +1256,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>ConstructionList</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+73"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+108"/>
         <source>example construction</source>
         <translation>przegroda przykładowa</translation>
     </message>
@@ -1394,6 +1394,16 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
             <numerusform>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano %Ln wpisy. Oryginalny plik zachowano jako „%2”.</numerusform>
             <numerusform>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano %Ln wpisów. Oryginalny plik zachowano jako „%2”.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseMerge</name>
+    <message>
+        <location filename="../../src/core/T2_DatabaseMerge.cpp" line="+119"/>
+        <source>Another running copy of the program has saved the database file &apos;%1&apos; since it was read. Both copies changed or removed these entries; every changed version was kept, so an entry may now be listed twice:
+%2</source>
+        <translation>Inna uruchomiona kopia programu zapisała plik bazy danych „%1” po jego wczytaniu. Obie kopie zmieniły lub usunęły te wpisy; zachowano każdą zmienioną wersję, dlatego wpis może być teraz wymieniony dwukrotnie:
+%2</translation>
     </message>
 </context>
 <context>
@@ -3184,7 +3194,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+165"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="+169"/>
         <source>Remove material</source>
         <translation>Usuń materiał</translation>
     </message>
@@ -3204,12 +3214,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Edytuj materiał użytkownika</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="-136"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialDatabaseWidget.cpp" line="-140"/>
         <source>Material read error.</source>
         <translation>Błąd odczytu materiałów.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+138"/>
         <source>Remove the user material &apos;%1 - %2&apos; from the database?
 Projects that use it keep their own copy.</source>
         <translation>Usunąć materiał użytkownika &apos;%1 - %2&apos; z bazy danych?
@@ -3698,7 +3708,7 @@ Nie dodano żadnego materiału.</translation>
 <context>
     <name>MaterialList</name>
     <message>
-        <location filename="../../src/core/T2_MaterialList.cpp" line="+126"/>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="+134"/>
         <source>The built-in material file &apos;%1&apos; cannot be used: %2 Its materials are missing from the material database.</source>
         <translation>Nie można użyć wbudowanego pliku materiałów „%1”: %2 Jego materiałów brakuje w bazie materiałów.</translation>
     </message>
@@ -3723,7 +3733,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+254"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according to DIN EN ISO 6946 5.3.</source>
         <translation>Współczynnik przewodzenia ciepła zostanie obliczony na podstawie przegrody i kierunku strumienia ciepła według PN-EN ISO 6946, 5.3.</translation>
     </message>
@@ -5286,7 +5296,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>UserDatabaseFolder</name>
     <message>
-        <location filename="../../src/gui/dialogs/T2_UserDatabaseFolder.cpp" line="+30"/>
+        <location filename="../../src/gui/dialogs/T2_UserDatabaseFolder.cpp" line="+31"/>
         <source>User databases not written</source>
         <translation>Bazy użytkownika nie zostały zapisane</translation>
     </message>
@@ -5297,12 +5307,12 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>User databases not saved</source>
         <translation>Bazy użytkownika nie zostały zapisane</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-97"/>
         <source>Your changes to the user databases cannot be saved in the folder &apos;%1&apos;. The folder of the user databases was not changed.</source>
         <translation>Nie można zapisać zmian w bazach użytkownika w folderze „%1”. Folder baz użytkownika nie został zmieniony.</translation>
     </message>
@@ -5364,7 +5374,7 @@ Wczytane wpisy i Twoje zmiany są nadal w programie; wybranie innego folderu zap
         <translation>- konstrukcje (%1)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Choose Folder...</source>
         <translation>Wybierz folder...</translation>
     </message>

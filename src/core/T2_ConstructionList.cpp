@@ -24,6 +24,13 @@ const qint64 MIN_CONSTRUCTION_SIZE = 16;
 const unsigned int EXAMPLE_WALL_ID = 493;
 const unsigned int EXAMPLE_INSULATION_ID = 282;
 
+DatabaseMerge::Entries entries(const std::vector<Construction>& constructions) {
+    DatabaseMerge::Entries result;
+    for (const Construction& c : constructions)
+        result.push_back({ DatabaseMerge::record([&c](QDataStream& s) { c.write(s); }), c.name() });
+    return result;
+}
+
 } // namespace
 
 
@@ -85,15 +92,23 @@ bool ConstructionList::read() {
 
 bool ConstructionList::read(const QString& fileName) {
     const QString path = m_dir.absoluteFilePath(fileName);
+    // taken before reading: a file changed in between is then merged at exit, not replaced
+    m_fingerprint = DatabaseMerge::fingerprint(path);
     QString problem;
     const bool ok = readFile(path, m_constructions, m_readDamaged, problem);
     m_stored = m_constructions;
     m_fileRead = true;
     // the file is rewritten at exit: keep the original of a damaged or newer file
     if (m_readDamaged && QFileInfo(path) == QFileInfo(filePath()))
-        m_protectFile = DatabaseFile::setAsideDamaged(path, problem, "ConstructionList::read2", "construction file",
-                                                      m_constructions.size(), "constructions");
+        setAsideDamaged(problem, m_constructions.size(), "ConstructionList::read2");
     return ok;
+}
+
+
+bool ConstructionList::setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName) {
+    m_protectFile = DatabaseFile::setAsideDamaged(filePath(), problem, functionName, "construction file",
+                                                  recordsRead, "constructions");
+    return m_protectFile;
 }
 
 
@@ -137,11 +152,15 @@ bool ConstructionList::write() const {
 bool ConstructionList::writeFile(const QString& path, bool isProtected) const {
     MessageStream("ConstructionList::write", ZEB::MSG_PROGRESS, ZEB::VL_ALWAYS)
         << "Write construction file: " << path << MessageStream::end;
-    return DatabaseFile::save(path, isProtected, m_constructions.empty(), [this](QDataStream& s) {
-        s << FILE_VERSION << static_cast<qint32>(m_constructions.size());
-        for (const Construction& c : m_constructions)
-            c.write(s);
-    }, "ConstructionList::write", "construction file");
+    return DatabaseFile::save(path, isProtected, m_constructions.empty(), [this](QDataStream& s) { writeRecords(s); },
+                              "ConstructionList::write", "construction file");
+}
+
+
+void ConstructionList::writeRecords(QDataStream& s) const {
+    s << FILE_VERSION << static_cast<qint32>(m_constructions.size());
+    for (const Construction& c : m_constructions)
+        c.write(s);
 }
 
 
@@ -149,10 +168,40 @@ bool ConstructionList::save() {
     // a list that never read the file would replace it with nothing
     if (!m_fileRead && !m_changed && !hasUnsavedChanges())
         return true;
+    mergeWithFile();
     if (!write())
         return false;
     markSaved();
     return true;
+}
+
+
+void ConstructionList::mergeWithFile() {
+    const QString path = filePath();
+    const QByteArray fingerprint = DatabaseMerge::fingerprint(path);
+    // a file that is no regular one is refused by the write
+    if (m_protectFile || FileAccess::isNotRegularFile(path) || fingerprint == m_fingerprint)
+        return;
+    std::vector<Construction> theirs;
+    bool damaged = false;
+    QString problem;
+    readFile(path, theirs, damaged, problem);
+    if (damaged && setAsideDamaged(problem, theirs.size(), "ConstructionList::save"))
+        return;
+    const DatabaseMerge::Result merged =
+        DatabaseMerge::merge(entries(m_stored), entries(m_constructions), entries(theirs), !damaged);
+    // from now on this copy's changes count from the file as it is: a failed write merges nothing twice
+    m_stored = theirs;
+    m_fingerprint = fingerprint;
+    for (auto it = merged.drop.rbegin(); it != merged.drop.rend(); ++it)
+        m_constructions.erase(m_constructions.begin() + static_cast<std::ptrdiff_t>(*it));
+    for (std::size_t i : merged.take)
+        m_constructions.push_back(theirs[i]);
+    DatabaseMerge::noticeChangedInBoth(path, merged.changedInBoth);
+    if (!merged.drop.empty())
+        emit constructionRemoved();
+    if (!merged.take.empty())
+        emit constructionAdded(&m_constructions.back());
 }
 
 
@@ -171,6 +220,7 @@ void ConstructionList::adoptFolder(const QString& folder) {
 
 void ConstructionList::markSaved() {
     m_stored = m_constructions;
+    m_fingerprint = DatabaseMerge::fingerprint(m_constructions.empty(), [this](QDataStream& s) { writeRecords(s); });
     m_fileRead = false;
     m_changed = false;
 }

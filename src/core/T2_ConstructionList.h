@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "T2_Construction.h"
+#include "T2_DatabaseMerge.h"
 
 /*! The construction database: reusable, named layer sequences, read from the
     user's construction file at first use and written back at exit.
@@ -41,7 +42,8 @@ public:
     /*! Writes the construction file atomically, or moves it aside when the list is empty. */
     bool write() const;
     /*! write() when the file was read or the list changed; afterwards nothing is left for
-        the destructor to write. True when nothing was to be written. */
+        the destructor to write. True when nothing was to be written. When another copy of
+        the program saved the file since, its changes are taken into the list first. */
     bool save();
     /*! Writes the construction file into another folder (created when missing); the list
         keeps its folder. */
@@ -82,6 +84,14 @@ private:
                          QString& problem);
     /*! Writes the constructions to path, or moves path aside when there are none. */
     bool writeFile(const QString& path, bool isProtected) const;
+    /*! The file's records: version, count, constructions. */
+    void writeRecords(QDataStream& s) const;
+    /*! Takes in what another copy of the program saved into the file since it was read or
+        saved here. A damaged file is copied aside first, or else left alone (m_protectFile). */
+    void mergeWithFile();
+    /*! Keeps a copy of the damaged file before it is rewritten (DatabaseFile::setAsideDamaged);
+        true when it must be left alone instead. */
+    bool setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName);
 
     std::vector<Construction>   m_constructions;
     /*! The list as last read or saved: names and notes are changed in place. */
@@ -89,6 +99,8 @@ private:
     QString                     m_languageId;
     QDir                        m_dir;
     QString                     m_fileName;
+    /*! DatabaseMerge::fingerprint() of the file as m_stored was read from or saved to it. */
+    QByteArray                  m_fingerprint;
     /*! Set when a damaged file could not be copied aside: it is then never overwritten. */
     bool                        m_protectFile = false;
     bool                        m_fileRead = false;

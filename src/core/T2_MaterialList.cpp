@@ -117,6 +117,14 @@ qint64 minUserRecordSize(int version) {
     return base + 3 * 8 + 4;
 }
 
+DatabaseMerge::Entries entries(const MaterialList::Materials& materials) {
+    DatabaseMerge::Entries result;
+    for (const auto& m : materials)
+        result.push_back({ DatabaseMerge::record([&m](QDataStream& s) { m->writeMaterial(s, USER_FILE_VERSION); }),
+                           m->name });
+    return result;
+}
+
 unsigned int nextUserId() {
     return static_cast<unsigned int>(Globals::instance().m_nextUserMaterialId++);
 }
@@ -330,17 +338,25 @@ MaterialList::Materials MaterialList::readUserMaterials(const QString& fileName,
 
 bool MaterialList::readUserMaterials() {
     const QString path = userDataFile();
+    // taken before reading: a file changed in between is then merged at exit, not replaced
+    m_userFileFingerprint = DatabaseMerge::fingerprint(path);
     bool complete = true;
     QString problem;
     Materials materials = readUserFile(path, complete, problem);
     m_userFileRead = true;
     if (!complete)
-        m_protectUserFile = DatabaseFile::setAsideDamaged(path, problem, "MaterialList::readUserMaterials",
-                                                          "user material file", materials.size(), "materials");
-    if (materials.empty())
-        return false;
-    m_userMaterials = std::move(materials);
-    return true;
+        setAsideDamaged(problem, materials.size(), "MaterialList::readUserMaterials");
+    if (!materials.empty())
+        m_userMaterials = std::move(materials);
+    m_storedUserMaterials = entries(m_userMaterials);
+    return !m_userMaterials.empty();
+}
+
+
+bool MaterialList::setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName) {
+    m_protectUserFile = DatabaseFile::setAsideDamaged(userDataFile(), problem, functionName, "user material file",
+                                                      recordsRead, "materials");
+    return m_protectUserFile;
 }
 
 
@@ -350,11 +366,16 @@ bool MaterialList::saveUserData() const {
 
 
 bool MaterialList::writeUserFile(const QString& path, bool isProtected) const {
-    return DatabaseFile::save(path, isProtected, m_userMaterials.empty(), [this](QDataStream& s) {
-        s << -USER_FILE_VERSION << static_cast<qint32>(m_userMaterials.size());
-        for (const auto& m : m_userMaterials)
-            m->writeMaterial(s, USER_FILE_VERSION);
-    }, "MaterialList::saveUserData", "user material file");
+    return DatabaseFile::save(path, isProtected, m_userMaterials.empty(),
+                              [this](QDataStream& s) { writeUserRecords(s); },
+                              "MaterialList::saveUserData", "user material file");
+}
+
+
+void MaterialList::writeUserRecords(QDataStream& s) const {
+    s << -USER_FILE_VERSION << static_cast<qint32>(m_userMaterials.size());
+    for (const auto& m : m_userMaterials)
+        m->writeMaterial(s, USER_FILE_VERSION);
 }
 
 
@@ -362,10 +383,40 @@ bool MaterialList::save() {
     // a list that never read the user file would replace it with nothing
     if (!m_userFileRead && !m_userMaterialsChanged)
         return true;
+    mergeWithUserFile();
     if (!saveUserData())
         return false;
     markSaved();
     return true;
+}
+
+
+void MaterialList::mergeWithUserFile() {
+    const QString path = userDataFile();
+    const QByteArray fingerprint = DatabaseMerge::fingerprint(path);
+    // a file that is no regular one is refused by the write
+    if (m_protectUserFile || FileAccess::isNotRegularFile(path) || fingerprint == m_userFileFingerprint)
+        return;
+    bool complete = true;
+    QString problem;
+    Materials theirs = readUserFile(path, complete, problem);
+    if (!complete && setAsideDamaged(problem, theirs.size(), "MaterialList::save"))
+        return;
+    DatabaseMerge::Entries theirEntries = entries(theirs);
+    const DatabaseMerge::Result merged =
+        DatabaseMerge::merge(m_storedUserMaterials, entries(m_userMaterials), theirEntries, complete);
+    // from now on this copy's changes count from the file as it is: a failed write merges nothing twice
+    m_storedUserMaterials = std::move(theirEntries);
+    m_userFileFingerprint = fingerprint;
+    for (auto it = merged.drop.rbegin(); it != merged.drop.rend(); ++it)
+        m_userMaterials.erase(m_userMaterials.begin() + static_cast<std::ptrdiff_t>(*it));
+    for (std::size_t i : merged.take)
+        m_userMaterials.push_back(std::move(theirs[i]));
+    DatabaseMerge::noticeChangedInBoth(path, merged.changedInBoth);
+    if (!merged.drop.empty())
+        emit materialRemoved();
+    if (!merged.take.empty())
+        emit materialAdded(m_userMaterials.back().get());
 }
 
 
@@ -383,6 +434,9 @@ void MaterialList::adoptFolder(const QString& folder) {
 
 
 void MaterialList::markSaved() {
+    m_storedUserMaterials = entries(m_userMaterials);
+    m_userFileFingerprint = DatabaseMerge::fingerprint(m_userMaterials.empty(),
+                                                       [this](QDataStream& s) { writeUserRecords(s); });
     m_userFileRead = false;
     m_userMaterialsChanged = false;
 }

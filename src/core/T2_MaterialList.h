@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "T2_DatabaseMerge.h"
 #include "T2_Material.h"
 
 class QDataStream;
@@ -48,7 +49,8 @@ public:
         False (and an error in the log) when the previous file had to be left as it was. */
     bool saveUserData() const;
     /*! saveUserData() when the file was read or changed; afterwards nothing is left for the
-        destructor to write. True when nothing was to be written. */
+        destructor to write. True when nothing was to be written. When another copy of the
+        program saved the file since, its changes are taken into the user materials first. */
     bool save();
     /*! Writes the user file into another folder (created when missing); the list keeps its folder. */
     bool writeInto(const QString& folder) const;
@@ -82,7 +84,10 @@ public:
     QString userDataFile() const;
 
 signals:
+    /*! A save took in materials another copy of the program added (m is the last of them);
+        add() does not emit. */
     void materialAdded(Material* m);
+    /*! A save dropped materials another copy of the program removed; erase() does not emit. */
     void materialRemoved();
 
 private:
@@ -91,6 +96,14 @@ private:
     static Materials readUserFile(const QString& fileName, bool& complete, QString& problem);
     /*! Writes the user materials to path, or moves path aside when there are none. */
     bool writeUserFile(const QString& path, bool isProtected) const;
+    /*! The user file's records: version, count, materials. */
+    void writeUserRecords(QDataStream& s) const;
+    /*! Takes in what another copy of the program saved into the user file since it was read
+        or saved here. A damaged file is copied aside first, or else left alone (m_protectUserFile). */
+    void mergeWithUserFile();
+    /*! Keeps a copy of the damaged user file before it is rewritten (DatabaseFile::setAsideDamaged);
+        true when it must be left alone instead. */
+    bool setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName);
 
     Materials   m_databaseMaterials;
     Materials   m_userMaterials;
@@ -98,6 +111,9 @@ private:
     QDir        m_databaseDir;
     QDir        m_userDir;
     QString     m_userFileName;
+    /*! The user materials as last read or saved, and DatabaseMerge::fingerprint() of that file. */
+    DatabaseMerge::Entries  m_storedUserMaterials;
+    QByteArray              m_userFileFingerprint;
     /*! Set when a damaged user file could not be copied aside: it is then never overwritten. */
     bool        m_protectUserFile = false;
     bool        m_userFileRead = false;

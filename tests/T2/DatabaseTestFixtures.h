@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <ZEB_crypt.h>
@@ -187,6 +188,175 @@ inline void expectUnreadableFileKept(const QString& file, const std::function<vo
             QFile::remove(file);
         else
             QDir(file).removeRecursively();
+    }
+}
+
+// Two running copies of the program on one user folder, each with a database list of the kind
+// Copy adapts: Copy() makes a list that has read nothing; read(), add(name) (empty notes),
+// change(name, notes), remove(name), save(), entries() (in memory) and, static, stored(folder)
+// (in the file) with every entry as "name|notes", FILE the name of the file, and isProtected().
+inline std::string sortedEntries(QStringList entries) {
+    entries.sort();
+    return entries.join("; ").toStdString();
+}
+
+// The database as an earlier session left it, read by two copies A and B.
+template <class Copy>
+struct TwoCopies {
+    explicit TwoCopies(const DatabaseFolders& folders, const QStringList& names) : folder(folders.userDir()) {
+        {
+            Copy earlier;
+            for (const QString& name : names)
+                earlier.add(name);
+            EXPECT_TRUE(earlier.save());
+        }
+        a.read();
+        b.read();
+    }
+    QString file() const { return folder + "/" + Copy::FILE; }
+    std::string stored() const { return sortedEntries(Copy::stored(folder)); }
+
+    QString     folder;
+    Copy        a;
+    Copy        b;
+};
+
+// Each copy adds, changes and removes an entry, and both add the same one (as from one import);
+// whichever saves first, the file and the list of the copy that saved last hold the work of both,
+// the entry both added once, and a later save of the other drops none of it.
+template <class Copy>
+void expectTheWorkOfBothCopiesKept() {
+    const QStringList expected = { "Kept|", "Changed by A|notes of A", "Changed by B|notes of B", "From A|", "From B|",
+                                   "From both|" };
+    for (const bool aFirst : { true, false }) {
+        SCOPED_TRACE(aFirst ? "A saves first" : "B saves first");
+        DatabaseFolders folders;
+        TwoCopies<Copy> copies(folders, { "Kept", "Changed by A", "Removed by A", "Changed by B", "Removed by B" });
+        for (const char* who : { "A", "B" }) {
+            Copy& copy = QString(who) == "A" ? copies.a : copies.b;
+            copy.add(QString("From %1").arg(who));
+            copy.add("From both");
+            copy.change(QString("Changed by %1").arg(who), QString("notes of %1").arg(who));
+            copy.remove(QString("Removed by %1").arg(who));
+        }
+        Copy& first = aFirst ? copies.a : copies.b;
+        Copy& second = aFirst ? copies.b : copies.a;
+        ASSERT_TRUE(first.save());
+        ASSERT_TRUE(second.save());
+        EXPECT_EQ(copies.stored(), sortedEntries(expected));
+        EXPECT_EQ(sortedEntries(second.entries()), sortedEntries(expected));
+        first.add("Later");
+        ASSERT_TRUE(first.save());
+        EXPECT_EQ(copies.stored(), sortedEntries(expected + QStringList{ "Later|" }));
+        EXPECT_EQ(sortedEntries(first.entries()), copies.stored());
+        EXPECT_EQ(DatabaseFile::takeNotices().join('\n').toStdString(), "");
+    }
+}
+
+// The same entry changed in both copies, or changed in one and removed in the other: every
+// changed version is kept, in either order of saving, and the user is told which entry it is.
+template <class Copy>
+void expectEveryChangedVersionKept() {
+    const QString changedA = "notes of A";
+    const QString changedB = "notes of B";
+    const QString removed;  // no notes: the entry is removed
+    struct Case {
+        const char* what;
+        QString     a;
+        QString     b;
+        QStringList kept;
+    };
+    const Case cases[] = {
+        { "changed in both", changedA, changedB, { "Shared|notes of A", "Shared|notes of B" } },
+        { "changed in A, removed in B", changedA, removed, { "Shared|notes of A" } },
+        { "removed in A, changed in B", removed, changedB, { "Shared|notes of B" } },
+        { "removed in both", removed, removed, {} },
+    };
+    for (const Case& c : cases) {
+        for (const bool aFirst : { true, false }) {
+            SCOPED_TRACE(QString("%1, %2 saves first").arg(c.what, aFirst ? "A" : "B").toStdString());
+            DatabaseFolders folders;
+            TwoCopies<Copy> copies(folders, { "Shared", "Other" });
+            for (auto [copy, notes] : { std::make_pair(&copies.a, c.a), std::make_pair(&copies.b, c.b) }) {
+                if (notes.isEmpty())
+                    copy->remove("Shared");
+                else
+                    copy->change("Shared", notes);
+            }
+            ASSERT_TRUE((aFirst ? copies.a : copies.b).save());
+            ASSERT_TRUE((aFirst ? copies.b : copies.a).save());
+            EXPECT_EQ(copies.stored(), sortedEntries(c.kept + QStringList{ "Other|" }));
+            const QString notice = c.kept.isEmpty() ? QString() :
+                QString("Another running copy of the program has saved the database file '%1' since it was read. "
+                        "Both copies changed or removed these entries; every changed version was kept, so an entry "
+                        "may now be listed twice:\nShared").arg(copies.file());
+            EXPECT_EQ(DatabaseFile::takeNotices().join('\n').toStdString(), notice.toStdString());
+        }
+    }
+}
+
+// A save that merged the other copy's changes but could not write (a full disk) counts this
+// copy's changes from the file as it now is: the next save neither merges nor tells it twice.
+template <class Copy>
+void expectAFailedSaveToMergeOnce() {
+    DatabaseFolders folders;
+    TwoCopies<Copy> copies(folders, { "Shared", "Other" });
+    copies.a.change("Shared", "notes of A");
+    ASSERT_TRUE(copies.a.save());
+    copies.b.change("Shared", "notes of B");
+    CapturingHandler log;
+    {
+        FileSizeLimit fullDisk(16);
+        EXPECT_FALSE(copies.b.save());
+    }
+    EXPECT_EQ(DatabaseFile::takeNotices().size(), 1);
+    ASSERT_TRUE(copies.b.save());
+    EXPECT_EQ(DatabaseFile::takeNotices().join('\n').toStdString(), "");
+    EXPECT_EQ(copies.stored(), sortedEntries({ "Other|", "Shared|notes of A", "Shared|notes of B" }));
+}
+
+// The other copy's file is damaged when this copy saves (here cut inside its last entry, which
+// came from the earlier session): what can be read is merged and nothing the damage hides
+// counts as removed, the damaged file is copied aside first and the user told; when the copy
+// fails, the file is kept as it is, the save fails and this copy keeps its work.
+template <class Copy>
+void expectDamagedFileOfTheOtherCopyKept() {
+    for (const bool copyFails : { false, true }) {
+        SCOPED_TRACE(copyFails ? "the copy aside fails" : "copied aside");
+        DatabaseFolders folders;
+        TwoCopies<Copy> copies(folders, { "First", "Last" });
+        copies.a.change("First", "notes of A");
+        ASSERT_TRUE(copies.a.save());
+        {
+            QFile file(copies.file());
+            ASSERT_TRUE(file.resize(file.size() - 20));
+        }
+        const QByteArray damaged = readBytes(copies.file());
+        copies.b.add("From B");
+        CapturingHandler log;
+        bool saved = false;
+        {
+            std::optional<FileSizeLimit> fullDisk;
+            if (copyFails)
+                fullDisk.emplace(16);
+            saved = copies.b.save();
+        }
+        EXPECT_EQ(saved, !copyFails);
+        EXPECT_EQ(copies.b.isProtected(), copyFails);
+        const QStringList notices = DatabaseFile::takeNotices();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_TRUE(notices[0].startsWith(QString("The database file '%1' is damaged or was written by a newer "
+                                                  "version of the program;").arg(copies.file())))
+            << notices[0].toStdString();
+        if (copyFails) {
+            EXPECT_EQ(readBytes(copies.file()), damaged);
+            EXPECT_EQ(sortedEntries(copies.b.entries()), sortedEntries({ "First|", "Last|", "From B|" }));
+        }
+        else {
+            EXPECT_EQ(readBytes(copies.file() + ".damaged"), damaged);
+            // the damage hides whether A changed or lost the first entry: both versions stay
+            EXPECT_EQ(copies.stored(), sortedEntries({ "First|", "First|notes of A", "Last|", "From B|" }));
+        }
     }
 }
 

@@ -44,6 +44,47 @@ QStringList filesIn(const QString& dir) {
     return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+// One running copy of the program with its construction database (see TwoCopies).
+struct ConstructionCopy {
+    static constexpr const char* FILE = "ConstructionData.constr";
+
+    void read() { list.read(); }
+    void add(const QString& name) {
+        Construction c = wall(name, 1);
+        c.setNotes(QString());
+        list.add(c);
+    }
+    void change(const QString& name, const QString& notes) { list.construction(index(name)).setNotes(notes); }
+    void remove(const QString& name) { list.remove(Construction(list.construction(index(name)))); }
+    bool save() { return list.save(); }
+    bool isProtected() const { return list.isFileProtected(); }
+    QStringList entries() const {
+        std::vector<Construction> held;
+        for (int i = 0; i < list.count(); ++i)
+            held.push_back(list.construction(i));
+        return texts(held);
+    }
+    static QStringList stored(const QString& folder) {
+        return texts(ConstructionList::readConstructions(folder + "/" + FILE, "de"));
+    }
+
+    static QStringList texts(const std::vector<Construction>& constructions) {
+        QStringList result;
+        for (const Construction& c : constructions)
+            result << c.name() + "|" + c.notes();
+        return result;
+    }
+    unsigned int index(const QString& name) const {
+        for (int i = 0; i < list.count(); ++i)
+            if (list.construction(i).name() == name)
+                return static_cast<unsigned int>(i);
+        ADD_FAILURE() << "no construction " << name.toStdString();
+        return 0;
+    }
+
+    ConstructionList list{ "de" };
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Construction*)
@@ -305,4 +346,25 @@ TEST(ConstructionList, FailedWriteKeepsThePreviousFile) {
     ConstructionList elsewhere("de");
     elsewhere.add(wall("A", 1));
     EXPECT_FALSE(elsewhere.write());
+}
+
+
+// Two copies of the program on one folder: neither drops the other's constructions.
+TEST(ConstructionList, TwoCopiesKeepEachOthersWork) {
+    expectTheWorkOfBothCopiesKept<ConstructionCopy>();
+}
+
+
+TEST(ConstructionList, TwoCopiesChangingOneConstructionKeepEveryVersion) {
+    expectEveryChangedVersionKept<ConstructionCopy>();
+}
+
+
+TEST(ConstructionList, DamagedFileOfAnotherCopyIsKept) {
+    expectDamagedFileOfTheOtherCopyKept<ConstructionCopy>();
+}
+
+
+TEST(ConstructionList, FailedSaveMergesTheOtherCopysChangesOnce) {
+    expectAFailedSaveToMergeOnce<ConstructionCopy>();
 }

@@ -41,6 +41,49 @@ QStringList filesIn(const QString& dir) {
     return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+// One running copy of the program with its user materials (see TwoCopies).
+struct MaterialCopy {
+    static constexpr const char* FILE = "UserData.vmat";
+
+    void read() { list.readUserMaterials(); }
+    void add(const QString& name) {
+        Material m = namedMaterial(name);
+        m.notes.clear();
+        list.add(m);
+    }
+    void change(const QString& name, const QString& notes) {
+        Material m = *find(name);
+        m.notes = notes;
+        EXPECT_TRUE(list.changeUserMaterial(m));
+    }
+    void remove(const QString& name) { EXPECT_TRUE(list.erase(find(name)->materialId)); }
+    bool save() { return list.save(); }
+    bool isProtected() const { return list.isUserFileProtected(); }
+    QStringList entries() const {
+        QStringList result;
+        for (int i = 0; i < list.userMaterialCount(); ++i)
+            result << text(*list.get(static_cast<unsigned int>(i)));
+        return result;
+    }
+    static QStringList stored(const QString& folder) {
+        QStringList result;
+        for (const auto& m : MaterialList::readUserMaterials(folder + "/" + FILE))
+            result << text(*m);
+        return result;
+    }
+
+    static QString text(const Material& m) { return m.name + "|" + m.notes; }
+    const Material* find(const QString& name) const {
+        for (int i = 0; i < list.userMaterialCount(); ++i)
+            if (list.get(static_cast<unsigned int>(i))->name == name)
+                return list.get(static_cast<unsigned int>(i));
+        ADD_FAILURE() << "no user material " << name.toStdString();
+        return nullptr;
+    }
+
+    MaterialList list{ "de" };
+};
+
 } // namespace
 
 
@@ -358,4 +401,25 @@ TEST(MaterialList, FailedSaveKeepsThePreviousFile) {
     EXPECT_EQ(readBytes(file), previous);
     EXPECT_TRUE(list.saveUserData());
     EXPECT_EQ(MaterialList::readUserMaterials(file).at(0)->notes, big.notes);
+}
+
+
+// Two copies of the program on one folder: neither drops the other's user materials.
+TEST(MaterialList, TwoCopiesKeepEachOthersWork) {
+    expectTheWorkOfBothCopiesKept<MaterialCopy>();
+}
+
+
+TEST(MaterialList, TwoCopiesChangingOneMaterialKeepEveryVersion) {
+    expectEveryChangedVersionKept<MaterialCopy>();
+}
+
+
+TEST(MaterialList, DamagedUserFileOfAnotherCopyIsKept) {
+    expectDamagedFileOfTheOtherCopyKept<MaterialCopy>();
+}
+
+
+TEST(MaterialList, FailedSaveMergesTheOtherCopysChangesOnce) {
+    expectAFailedSaveToMergeOnce<MaterialCopy>();
 }

@@ -63,6 +63,10 @@ MaterialDatabaseWidget::MaterialDatabaseWidget(QWidget* parent) :
 	m_ui->buttonCopy->setEnabled(false);
 	enableEditButtons(false);
 
+	// a save that took in what another copy of the program saved changes the list under the table
+	connect(database(), &MaterialList::materialAdded, this, &MaterialDatabaseWidget::init);
+	connect(database(), &MaterialList::materialRemoved, this, &MaterialDatabaseWidget::init);
+
 	connect(m_ui->buttonAdd, &QToolButton::clicked, m_ui->actionAddMaterial, &QAction::trigger);
 	connect(m_ui->buttonEdit, &QToolButton::clicked, m_ui->actionEditMaterial, &QAction::trigger);
 	connect(m_ui->buttonRemove, &QToolButton::clicked, m_ui->actionRemoveMaterial, &QAction::trigger);

@@ -9,6 +9,7 @@
 
 #include "T2_ConstructionList.h"
 #include "T2_Globals.h"
+#include "T2_MaterialDatabaseDialog.h"
 #include "T2_MaterialList.h"
 #include "T2_Settings.h"
 
@@ -140,6 +141,8 @@ bool UserDatabaseFolder::saveAtExit(QWidget* parent) {
 			check(saved, constructions->hasUnsavedChanges(), constructions->isFileProtected(),
 				  tr("- constructions (%1)").arg(constructions->filePath()));
 		}
+		// what the saves met in files another copy of the program changed: the window is about to go
+		MaterialDatabaseDialog::showDatabaseNotices(parent);
 		if (unwritable.isEmpty() && protectedFiles.isEmpty())
 			return true;
 

@@ -344,6 +344,60 @@ TEST_F(UserDatabaseFolderTest, DamagedDatabaseKeptUnchangedIsTheReasonGivenAtExi
 	EXPECT_EQ(StoredDatabases(other).materials, (QStringList{"Board A", "Clay board"}));
 }
 
+// Another copy of the program saved the databases while this one ran: closing the window keeps
+// what it saved with this session's work. A construction both copies changed is kept in both
+// versions, and the user is told so before the window goes.
+TEST_F(UserDatabaseFolderTest, ClosingKeepsWhatAnotherCopySavedMeanwhile) {
+	struct Case {
+		const char*	name;
+		bool		sameConstructionChanged;
+		QStringList	constructions;
+	};
+	const Case cases[] = {
+		{"other entries", false, {"Colleague roof", "Outer wall, renamed"}},
+		{"the same construction", true, {"Colleague roof", "Outer wall", "Outer wall, renamed"}},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		m_window.reset(new MainWindow(nullptr));
+		m_window->show();
+		DatabaseSandbox sandbox;
+		userWork();
+		{
+			MaterialList materials("en");
+			materials.readUserMaterials();
+			materials.add(sampleUserMaterial("Colleague board"));
+			ASSERT_TRUE(materials.save());
+			ConstructionList constructions("en");
+			constructions.read();
+			constructions.add(sampleConstruction("Colleague roof", {{"Concrete", 0.1}}));
+			if (c.sameConstructionChanged)
+				constructions.construction(0).setNotes("checked by a colleague");
+			ASSERT_TRUE(constructions.save());
+		}
+		const QString file = DatabaseSandbox::constructions().filePath();
+		DialogScript script;
+		if (c.sameConstructionChanged)
+			script.dialog("QMessageBox", [&](QWidget* dialog) {
+				QMessageBox* box = static_cast<QMessageBox*>(dialog);
+				EXPECT_EQ(box->windowTitle(), "Problem with a database file");
+				EXPECT_EQ(box->text(), QString("Another running copy of the program has saved the database file "
+					"'%1' since it was read. Both copies changed or removed these entries; every changed version "
+					"was kept, so an entry may now be listed twice:\nOuter wall").arg(file));
+				T2Test::grabToPng(box, "database_changed_by_another_copy");
+				box->button(QMessageBox::Ok)->click();
+			});
+		EXPECT_TRUE(m_window->close());
+		script.verify();
+
+		StoredDatabases stored(sandbox.userDir());
+		stored.materials.sort();
+		stored.constructions.sort();
+		EXPECT_EQ(stored.materials, (QStringList{"Clay board", "Colleague board", "Test hemp lime"}));
+		EXPECT_EQ(stored.constructions, c.constructions);
+	}
+}
+
 // The database dialog, kept by the main window, shows the databases of the folder now in use.
 TEST_F(UserDatabaseFolderTest, DatabaseDialogShowsTheDatabasesOfTheFolderInUse) {
 	DatabaseSandbox sandbox;
@@ -361,4 +415,31 @@ TEST_F(UserDatabaseFolderTest, DatabaseDialogShowsTheDatabasesOfTheFolderInUse) 
 	EXPECT_TRUE(after.contains("Colleague roof"));
 	EXPECT_FALSE(after.contains("Test hemp lime"));
 	EXPECT_FALSE(after.contains("Outer wall, renamed"));
+}
+
+// A save that took in what another copy of the program saved shows it in the database dialog
+// the main window keeps, and no longer shows what that copy removed.
+TEST_F(UserDatabaseFolderTest, DatabaseDialogShowsWhatASaveTookInFromAnotherCopy) {
+	DatabaseSandbox sandbox;
+	userWork();
+	const QStringList before = databaseDialogTexts();
+	EXPECT_TRUE(before.contains("Test hemp lime"));
+	{
+		MaterialList materials("en");
+		materials.readUserMaterials();
+		ASSERT_EQ(materials.get(0)->name, "Test hemp lime");
+		materials.erase(materials.get(0)->materialId);
+		materials.add(sampleUserMaterial("Colleague board"));
+		ASSERT_TRUE(materials.save());
+		ConstructionList constructions("en");
+		constructions.read();
+		constructions.add(sampleConstruction("Colleague roof", {{"Concrete", 0.1}}));
+		ASSERT_TRUE(constructions.save());
+	}
+	ASSERT_TRUE(DatabaseSandbox::materials().save());
+	ASSERT_TRUE(DatabaseSandbox::constructions().save());
+	const QStringList after = databaseDialogTexts();
+	for (const char* shown : {"Clay board", "Colleague board", "Outer wall, renamed", "Colleague roof"})
+		EXPECT_TRUE(after.contains(shown)) << shown;
+	EXPECT_FALSE(after.contains("Test hemp lime"));
 }

@@ -1,0 +1,59 @@
+#ifndef T2_DatabaseMergeH
+#define T2_DatabaseMergeH
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+class QDataStream;
+
+/*! Keeps the entries another running copy of the program saved into a database file
+	since this copy read it: the changes of both copies are put together instead of one
+	list replacing the other. Entries have no lasting ids, so an entry is known by its
+	record as written; a changed entry is one record removed and another added.
+*/
+class DatabaseMerge {
+	Q_DECLARE_TR_FUNCTIONS(DatabaseMerge)
+public:
+	/*! One entry of a list: its record as the file stores it, and its name for the user. */
+	struct Entry {
+		QByteArray	record;
+		QString		name;
+	};
+	using Entries = std::vector<Entry>;
+
+	/*! What to do with this copy's list so that it holds the changes of both copies. */
+	struct Result {
+		/*! Indexes into ours, ascending: entries the other copy removed or changed. */
+		std::vector<std::size_t>	drop;
+		/*! Indexes into theirs: entries the other copy added, appended after ours. */
+		std::vector<std::size_t>	take;
+		/*! Names of entries both copies changed or removed, of which a changed version was
+			kept (several, when both changed it). */
+		QStringList					changedInBoth;
+	};
+
+	/*! Puts the changes from base to ours and from base to theirs together. When theirs
+		is not complete (a damaged file), what it lacks is not taken as removed. */
+	static Result merge(const Entries& base, const Entries& ours, const Entries& theirs, bool theirsComplete);
+
+	/*! What identifies the content of path: empty for a missing file, a hash of the
+		content for a readable one, a mark of its own for one that cannot be read. */
+	static QByteArray fingerprint(const QString& path);
+	/*! The fingerprint of the file DatabaseFile::save() leaves with writer: that of a
+		missing file when empty (the file is moved aside). */
+	static QByteArray fingerprint(bool empty, const std::function<void(QDataStream&)>& writer);
+	/*! The record writer writes, in the database files' stream version. */
+	static QByteArray record(const std::function<void(QDataStream&)>& writer);
+
+	/*! Tells the user (DatabaseFile::addNotice) which entries of the file at path both
+		copies changed or removed; nothing when none. */
+	static void noticeChangedInBoth(const QString& path, const QStringList& names);
+};
+
+#endif // T2_DatabaseMergeH
