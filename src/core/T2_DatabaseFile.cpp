@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
 #include "T2_FileAccess.h"
@@ -17,10 +18,17 @@ QStringList& pendingNotices() {
     return notices;
 }
 
+// The reasons of the last failed saves by path, for the window that reports them.
+QHash<QString, QString>& saveProblems() {
+    static QHash<QString, QString> problems;
+    return problems;
+}
+
 } // namespace
 
 
-bool DatabaseFile::writeAtomically(const QString& path, const std::function<void(QDataStream&)>& writer) {
+bool DatabaseFile::writeAtomically(const QString& path, const std::function<void(QDataStream&)>& writer,
+                                   QString* problem) {
     if (FileAccess::isNotRegularFile(path))
         return false;
     QSaveFile file(path);
@@ -31,8 +39,12 @@ bool DatabaseFile::writeAtomically(const QString& path, const std::function<void
     s.setVersion(QDataStream::Qt_5_12);
     writer(s);
     // commit() would replace the old file even after a failed final flush
-    if (s.status() != QDataStream::Ok || !file.flush()) {
+    const bool written = s.status() == QDataStream::Ok && file.flush();
+    const QString sizeProblem = written ? FileAccess::sizeProblem(file.size()) : QString();
+    if (!written || !sizeProblem.isEmpty()) {
         file.cancelWriting();   // the new file is discarded, the old one stays
+        if (problem != nullptr)
+            *problem = sizeProblem;
         return false;
     }
     return file.commit();
@@ -120,17 +132,24 @@ bool DatabaseFile::save(const QString& path, bool isProtected, bool empty,
                         const std::function<void(QDataStream&)>& writer,
                         const char* functionName, const char* fileKind) {
     MessageStream msg(functionName, ZEB::MSG_ERROR, ZEB::VL_ALWAYS);
+    QString& problem = saveProblems()[QFileInfo(path).absoluteFilePath()];
+    problem.clear();
     if (isProtected) {
         msg << "The damaged " << fileKind << " '" << path << "' was left unchanged; changes were not saved."
             << MessageStream::end;
         return false;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const bool ok = empty ? moveToBackup(path) : writeAtomically(path, writer);
+    const bool ok = empty ? moveToBackup(path) : writeAtomically(path, writer, &problem);
     if (!ok)
         msg << "Cannot save the " << fileKind << " '" << path << "'; the previous file was left unchanged."
-            << MessageStream::end;
+            << (problem.isEmpty() ? QString() : " " + problem) << MessageStream::end;
     return ok;
+}
+
+
+QString DatabaseFile::saveProblem(const QString& path) {
+    return saveProblems().value(QFileInfo(path).absoluteFilePath());
 }
 
 

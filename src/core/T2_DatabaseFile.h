@@ -19,9 +19,12 @@ class DatabaseFile {
     Q_DECLARE_TR_FUNCTIONS(DatabaseFile)
 public:
     /*! Writes a new file through writer (Qt 5.12 data stream) and replaces path with
-        it only when every write succeeded; otherwise path stays as it was. A path that
-        is no regular file is never written; a replaced file keeps its group and mode. */
-    static bool writeAtomically(const QString& path, const std::function<void(QDataStream&)>& writer);
+        it only when every write succeeded and the file stays within what the program
+        reads (FileAccess::MAX_FILE_SIZE); otherwise path stays as it was, and a file
+        too large sets problem, when given, to the translated reason. A path that is no
+        regular file is never written; a replaced file keeps its group and mode. */
+    static bool writeAtomically(const QString& path, const std::function<void(QDataStream&)>& writer,
+                                QString* problem = nullptr);
     /*! Renames path to path + ".backup", replacing an older backup. True when there
         was nothing to move or the move succeeded. */
     static bool moveToBackup(const QString& path);
@@ -52,6 +55,9 @@ public:
     static bool save(const QString& path, bool isProtected, bool empty,
                      const std::function<void(QDataStream&)>& writer,
                      const char* functionName, const char* fileKind);
+    /*! Why the last save() of path failed, translated, when the reason is known (a file
+        too large to be read again); empty after a successful save or without a reason. */
+    static QString saveProblem(const QString& path);
 };
 
 /*! Announces notices for the user about database files, whatever read them: a window

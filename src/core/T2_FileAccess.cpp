@@ -6,12 +6,15 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cmath>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+const qint64 BYTES_PER_MB = 1024 * 1024;
 
 // The reason an open or a status query failed with, in the user's words.
 QString openFailure(int error) {
@@ -59,8 +62,7 @@ QString FileAccess::readProblem(const QString& path) {
 	if (!S_ISREG(info.st_mode))
 		return notRegularFileText();
 	if (info.st_size > MAX_FILE_SIZE)
-		return tr("The file is larger than %L1 MB, more than any project, material list or database holds: "
-				  "it is damaged or of another kind, and is not read.").arg(MAX_FILE_SIZE / (1024 * 1024));
+		return tr("The file is larger than %L1 MB, more than the program reads.").arg(MAX_FILE_SIZE / BYTES_PER_MB);
 	const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
 	if (fd < 0)
 		return openFailure(errno);
@@ -92,6 +94,17 @@ QString FileAccess::writeProblem(const QString& path) {
 	if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
 		return tr("The file is write-protected: you have no permission to change it.");
 	return QString();
+}
+
+
+QString FileAccess::sizeProblem(qint64 size) {
+	if (size <= MAX_FILE_SIZE)
+		return QString();
+	// rounded up: a file just over the limit must not read as exactly the limit
+	const double megabytes = std::ceil(double(size) * 10 / BYTES_PER_MB) / 10;
+	return tr("The file would be %L1 MB, larger than the %L2 MB that the program can read again, "
+			  "so nothing was written. Shorten long texts or remove entries.")
+		.arg(megabytes, 0, 'f', 1).arg(MAX_FILE_SIZE / BYTES_PER_MB);
 }
 
 

@@ -12,8 +12,8 @@ class QFileDevice;
 class FileAccess {
 	Q_DECLARE_TR_FUNCTIONS(FileAccess)
 public:
-	/*! No project, material list or database a planner makes comes near this size:
-		a larger file is damaged or something else, and is not read. */
+	/*! The largest file the program reads. Its writers refuse to write a larger one,
+		so that everything saved can be opened again. */
 	static constexpr qint64 MAX_FILE_SIZE = 32 * 1024 * 1024;
 
 	/*! True when nothing is found under path (a dangling symbolic link included);
@@ -32,6 +32,9 @@ public:
 		a symbolic link that leads back to itself or into a folder that does not exist,
 		a name too long. Empty when nothing is there or it may be written. */
 	static QString writeProblem(const QString& path);
+	/*! Why a file of size bytes is not written: the program could not read it again.
+		Empty when size is within MAX_FILE_SIZE. */
+	static QString sizeProblem(qint64 size);
 	/*! A message for the user with the reason, when there is one, in a paragraph of its own. */
 	static QString withReason(const QString& message, const QString& reason);
 	/*! Gives newFile, which is about to replace path, the owner, group and mode of

@@ -6,9 +6,21 @@
 #include <cmath>
 #include <limits>
 
+#include "T2_FileAccess.h"
+#include "T2_InputData.h"
 #include "T2_MaterialLayer.h"
 
 namespace {
+
+// "&quot;" is the longest a character becomes in a project file
+constexpr qint64 MAX_BYTES_PER_CHARACTER = 6;
+// the project's four lines and description; per layer the material's name, product name,
+// producer, data source and notes
+constexpr qint64 MAX_PROJECT_TEXT = 4 * TextLimits::NAME + TextLimits::DESCRIPTION
+    + qint64(InputData::MAX_LAYERS) * (4 * TextLimits::NAME + TextLimits::NOTES);
+// the other half is left for the values, the final remarks and the markup
+static_assert(MAX_BYTES_PER_CHARACTER * MAX_PROJECT_TEXT < FileAccess::MAX_FILE_SIZE / 2,
+              "the longest texts must leave a full project readable");
 
 const char* const CONTEXT = "ValueRange";
 

@@ -69,4 +69,15 @@ struct InputFault {
 /*! The lines of the faults, in their order. */
 QStringList faultTexts(const QList<InputFault>& faults);
 
+/*! The longest texts the user types, in characters. A project of InputData::MAX_LAYERS
+    layers with every one of these fields full stays well below FileAccess::MAX_FILE_SIZE
+    whatever the characters. Longer texts read from a file are kept whole: only typing
+    is held back.
+*/
+struct TextLimits {
+    static constexpr int NAME = 255;            ///< a text of one line: a name, product name, producer, data source, project field
+    static constexpr int NOTES = 10000;         ///< the notes of a material or construction
+    static constexpr int DESCRIPTION = 100000;  ///< the project description
+};
+
 #endif // T2_InputLimitsH

@@ -124,6 +124,8 @@ bool Project::write(const QString& fileName, QString* errorText)
     m_document->writeXML(writer);
     QString reason = targetProblem(fileName);
     if (reason.isEmpty())
+        reason = FileAccess::sizeProblem(xml.size());
+    if (reason.isEmpty())
         reason = writeSafely(fileName, xml);
     if (errorText != nullptr)
         *errorText = reason;

@@ -52,7 +52,8 @@ public:
     bool read(const QString& fileName, QString& errorText);
     /*! Writes the current document as XML project file. The previous file is
         replaced only when everything was written, and its replacement keeps its
-        group and mode; a path that is no regular file is never written. False on
+        group and mode; a path that is no regular file is never written, and neither is
+        a file larger than the program reads (FileAccess::MAX_FILE_SIZE). False on
         any error, with the translated reason in errorText when given.
     */
     bool write(const QString& fileName, QString* errorText = nullptr);

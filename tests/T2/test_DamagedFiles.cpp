@@ -27,8 +27,7 @@
 
 namespace {
 
-const QString TOO_LARGE = "The file is larger than 32 MB, more than any project, material list or database holds: "
-                          "it is damaged or of another kind, and is not read.";
+const QString TOO_LARGE = "The file is larger than 32 MB, more than the program reads.";
 const QString NO_PERMISSION = "You have no permission to read the file.";
 const QString LOOP = "The file name is a symbolic link that leads back to itself.";
 const QString MISSING = "The file does not exist.";

@@ -6,6 +6,7 @@
 
 #include "T2_ConstructionTableWidget.h"
 #include "T2_Project.h"
+#include "T2_TextFieldLimit.h"
 
 T2_UndoMaterialName::T2_UndoMaterialName(QLineEdit* lineEdit, ConstructionTableWidget* table, const QString& text,
 										 unsigned int index) :
@@ -27,7 +28,7 @@ void T2_UndoMaterialName::redo() {
 	if (name == m_name)
 		return;
 	std::swap(name, m_name);
-	m_lineEdit->setText(name);
+	TextFieldLimit::setText(m_lineEdit, name);
 	theProject()->setModified(Project::MT_Display);
 }
 

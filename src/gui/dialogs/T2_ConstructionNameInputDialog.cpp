@@ -2,12 +2,16 @@
 #include "ui_T2_ConstructionNameInputDialog.h"
 
 #include "T2_Construction.h"
+#include "T2_InputLimits.h"
+#include "T2_TextFieldLimit.h"
 
 ConstructionNameInputDialog::ConstructionNameInputDialog(QWidget* parent) :
 	QDialog(parent),
 	m_ui(new Ui::ConstructionNameInputDialog)
 {
 	m_ui->setupUi(this);
+	TextFieldLimit::apply(m_ui->lineEditName, TextLimits::NAME);
+	TextFieldLimit::apply(m_ui->plainTextEditNotes, TextLimits::NOTES);
 }
 
 ConstructionNameInputDialog::~ConstructionNameInputDialog() {
@@ -15,8 +19,8 @@ ConstructionNameInputDialog::~ConstructionNameInputDialog() {
 }
 
 int ConstructionNameInputDialog::show(const Construction& construction) {
-	m_ui->lineEditName->setText(construction.name());
-	m_ui->plainTextEditNotes->setPlainText(construction.notes());
+	TextFieldLimit::setText(m_ui->lineEditName, construction.name());
+	TextFieldLimit::setText(m_ui->plainTextEditNotes, construction.notes());
 	return exec();
 }
 

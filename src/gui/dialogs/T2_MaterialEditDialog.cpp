@@ -13,6 +13,7 @@
 #include "T2_Globals.h"
 #include "T2_MoistStorageValidator.h"
 #include "T2_SdValueValidator.h"
+#include "T2_TextFieldLimit.h"
 
 namespace {
 
@@ -57,6 +58,10 @@ MaterialEditDialog::MaterialEditDialog(Material material, QWidget* parent) :
 	m_ui->comboBoxType->addItem(tr("Foil"), Material::Foil);
 	m_ui->comboBoxType->setCurrentIndex(TI_None);
 	setSdVisible(false);
+	for (QLineEdit* field : {m_ui->lineEdit_name, m_ui->lineEdit_productId, m_ui->lineEdit_producer,
+							 m_ui->lineEdit_source})
+		TextFieldLimit::apply(field, TextLimits::NAME);
+	TextFieldLimit::apply(m_ui->plainTextEdit_notes, TextLimits::NOTES);
 
 	init();
 	m_ui->pushButtonColor->setColor(m_color);
@@ -103,18 +108,20 @@ void MaterialEditDialog::init() {
 	m_ui->lineEdit_lambda->setEnabled(!air);
 	m_ui->lineEdit_mew->setEnabled(!air);
 
-	m_ui->lineEdit_name->setText(m_material.name);
-	m_ui->lineEdit_producer->setText(m_material.producer);
-	m_ui->lineEdit_productId->setText(m_material.productName);
-	m_ui->lineEdit_source->setText(m_material.dataSource);
-	m_ui->plainTextEdit_notes->appendPlainText(m_material.notes);
+	TextFieldLimit::setText(m_ui->lineEdit_name, m_material.name);
+	TextFieldLimit::setText(m_ui->lineEdit_producer, m_material.producer);
+	TextFieldLimit::setText(m_ui->lineEdit_productId, m_material.productName);
+	TextFieldLimit::setText(m_ui->lineEdit_source, m_material.dataSource);
+	QStringList notes(m_material.notes);
+	if (air)
+		notes << tr("Air layer is not editable!");
+	notes.removeAll(QString());
+	TextFieldLimit::setText(m_ui->plainTextEdit_notes, notes.join('\n'));
 
 	m_ui->comboBox_category->setCurrentIndex(
 		m_ui->comboBox_category->findText(MaterialCategory::name(m_material.cat.category), Qt::MatchExactly | Qt::MatchCaseSensitive));
 	// a new material has no colour yet; black would hide the layer's outline and hatch
 	m_color = m_material.color.isValid() ? m_material.color : DEFAULT_COLOR;
-	if (air)
-		m_ui->plainTextEdit_notes->appendPlainText(tr("Air layer is not editable!"));
 
 	if (air)
 		m_ui->comboBoxType->setCurrentIndex(TI_None);

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include "T2_ConstructionList.h"
+#include "T2_DatabaseFile.h"
+#include "T2_FileAccess.h"
 #include "T2_Globals.h"
 #include "T2_MaterialDatabaseDialog.h"
 #include "T2_MaterialList.h"
@@ -23,14 +25,24 @@ QStringList databaseFiles(const QString& folder) {
 			dir.absoluteFilePath(QFileInfo(globals.constructionList()->filePath()).fileName())};
 }
 
+/*! Passes on saved; when it is false, keeps the known reason why file was not saved in problem. */
+bool noteProblem(bool saved, const QString& file, QString& problem) {
+	if (!saved)
+		problem = DatabaseFile::saveProblem(file);
+	return saved;
+}
+
 /*! Writes both databases into folder and keeps that folder; false (nothing kept) when one failed. */
 bool copyInto(QWidget* parent, const QString& folder) {
 	MaterialList* materials = Globals::instance().materialList();
 	ConstructionList* constructions = Globals::instance().constructionList();
-	if (!materials->writeInto(folder) || !constructions->writeInto(folder)) {
-		QMessageBox::critical(parent, UserDatabaseFolder::tr("User databases not written"),
+	const QStringList files = databaseFiles(folder);
+	QString problem;
+	if (!noteProblem(materials->writeInto(folder), files[0], problem)
+		|| !noteProblem(constructions->writeInto(folder), files[1], problem)) {
+		QMessageBox::critical(parent, UserDatabaseFolder::tr("User databases not written"), FileAccess::withReason(
 			UserDatabaseFolder::tr("The user databases cannot be written into the folder '%1'. "
-								   "The folder of the user databases was not changed.").arg(folder));
+								   "The folder of the user databases was not changed.").arg(folder), problem));
 		return false;
 	}
 	materials->adoptFolder(folder);
@@ -45,13 +57,16 @@ bool switchTo(QWidget* parent, const QString& folder) {
 	Globals& globals = Globals::instance();
 	MaterialList* materials = globals.materialList();
 	ConstructionList* constructions = globals.constructionList();
-	const bool saved = (!materials->hasUnsavedChanges() || materials->save())
-		&& (!constructions->hasUnsavedChanges() || constructions->save());
+	QString problem;
+	const bool saved =
+		(!materials->hasUnsavedChanges() || noteProblem(materials->save(), materials->userDataFile(), problem))
+		&& (!constructions->hasUnsavedChanges()
+			|| noteProblem(constructions->save(), constructions->filePath(), problem));
 	if (!saved) {
-		QMessageBox::critical(parent, UserDatabaseFolder::tr("User databases not saved"),
+		QMessageBox::critical(parent, UserDatabaseFolder::tr("User databases not saved"), FileAccess::withReason(
 			UserDatabaseFolder::tr("Your changes to the user databases cannot be saved in the folder '%1'. "
 								   "The folder of the user databases was not changed.")
-				.arg(Settings::instance().userMaterialsDir()));
+				.arg(Settings::instance().userMaterialsDir()), problem));
 		return false;
 	}
 	// what is left unsaved is the file as it was read: nothing to write into the folder left behind
@@ -101,12 +116,16 @@ bool UserDatabaseFolder::change(QWidget* parent, const QString& folder) {
 namespace {
 
 /*! The question when databases could not be saved at exit: a damaged file that could not be copied
-	aside (protected) was left alone on purpose, any other could not be written. */
-QString unsavedText(const QStringList& unwritable, const QStringList& protectedFiles) {
+	aside (protected) was left alone on purpose, one refused for a known reason (each line followed by
+	it) was not written, any other could not be written. */
+QString unsavedText(const QStringList& unwritable, const QStringList& refused, const QStringList& protectedFiles) {
 	QStringList parts;
 	if (!unwritable.isEmpty())
 		parts << UserDatabaseFolder::tr("Your changes to these user databases cannot be saved (the folder may be "
 										"read-only or the disk full):\n%1").arg(unwritable.join('\n'));
+	if (!refused.isEmpty())
+		parts << UserDatabaseFolder::tr("Your changes to these user databases were not saved:\n%1")
+					 .arg(refused.join('\n'));
 	if (!protectedFiles.isEmpty())
 		parts << UserDatabaseFolder::tr("These user databases are damaged and could not be copied aside when they "
 										"were read, so they were kept unchanged and your changes were not saved into "
@@ -125,28 +144,37 @@ bool UserDatabaseFolder::saveAtExit(QWidget* parent) {
 	Globals& globals = Globals::instance();
 	for (;;) {
 		QStringList unwritable;
+		QStringList refused;
 		QStringList protectedFiles;
 		// save() first: a saved list has no unsaved changes left
-		const auto check = [&](bool saved, bool changed, bool isProtected, const QString& line) {
-			if (!saved && changed)
-				(isProtected ? protectedFiles : unwritable) << line;
+		const auto check = [&](bool saved, bool changed, bool isProtected, const QString& line, const QString& file) {
+			if (saved || !changed)
+				return;
+			const QString problem = DatabaseFile::saveProblem(file);
+			if (isProtected)
+				protectedFiles << line;
+			else if (!problem.isEmpty())
+				refused << line + '\n' + problem;
+			else
+				unwritable << line;
 		};
 		if (MaterialList* materials = globals.m_materialList.get()) {
 			const bool saved = materials->save();
 			check(saved, materials->hasUnsavedChanges(), materials->isUserFileProtected(),
-				  tr("- user materials (%1)").arg(materials->userDataFile()));
+				  tr("- user materials (%1)").arg(materials->userDataFile()), materials->userDataFile());
 		}
 		if (ConstructionList* constructions = globals.m_constructionList.get()) {
 			const bool saved = constructions->save();
 			check(saved, constructions->hasUnsavedChanges(), constructions->isFileProtected(),
-				  tr("- constructions (%1)").arg(constructions->filePath()));
+				  tr("- constructions (%1)").arg(constructions->filePath()), constructions->filePath());
 		}
 		// what the saves met in files another copy of the program changed: the window is about to go
 		MaterialDatabaseDialog::showDatabaseNotices(parent);
-		if (unwritable.isEmpty() && protectedFiles.isEmpty())
+		if (unwritable.isEmpty() && refused.isEmpty() && protectedFiles.isEmpty())
 			return true;
 
-		QMessageBox box(QMessageBox::Warning, tr("User databases not saved"), unsavedText(unwritable, protectedFiles),
+		QMessageBox box(QMessageBox::Warning, tr("User databases not saved"),
+			unsavedText(unwritable, refused, protectedFiles),
 			QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel, parent);
 		box.button(QMessageBox::Yes)->setText(tr("Choose Folder..."));
 		box.button(QMessageBox::Discard)->setText(tr("Quit Without Saving"));

@@ -13,6 +13,7 @@
 #include "T2_MoistStorageValidator.h"
 #include "T2_Project.h"
 #include "T2_Settings.h"
+#include "T2_TextFieldLimit.h"
 #include "T2_UndoLayerColor.h"
 #include "T2_UndoMaterialName.h"
 #include "T2_UndoMaterialParameters.h"
@@ -50,6 +51,7 @@ MaterialEditWidget::MaterialEditWidget(QWidget* parent) :
 	pal.setBrush(QPalette::All, QPalette::Base, QBrush(QColor(Loom::Style::EditFieldBackground)));
 	setPalette(pal);
 	m_ui->lineEditMaterialName->setPalette(pal);
+	TextFieldLimit::apply(m_ui->lineEditMaterialName, TextLimits::NAME);
 
 	m_ui->labelW80->setText(tr("Moisture content at 80% RH [m%1/m%1]:").arg(SUPERSCRIPT_THREE));
 	m_ui->labelWsat->setText(tr("Moisture content at saturation [m%1/m%1]:").arg(SUPERSCRIPT_THREE));
@@ -174,7 +176,7 @@ void MaterialEditWidget::updateUi(const MaterialLayer& layer) {
 	m_ui->lineEditW80->setValidator(new MoistStorageValidator(&m_shownMaterial, true, m_ui->lineEditWSat));
 	m_ui->lineEditWSat->setValidator(new MoistStorageValidator(&m_shownMaterial, false, m_ui->lineEditW80));
 	const Material& m = layer.material;
-	m_ui->lineEditMaterialName->setText(m.name);
+	TextFieldLimit::setText(m_ui->lineEditMaterialName, m.name);
 	const bool editable = !m.isAir();
 	for (Loom::ValidatingLineEdit* field : {m_ui->lineEditLambda, m_ui->lineEditW80, m_ui->lineEditWSat,
 											m_ui->lineEditAw, m_ui->lineEditMu, m_ui->lineEdit_sdValue})

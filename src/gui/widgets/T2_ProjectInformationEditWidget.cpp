@@ -3,7 +3,9 @@
 
 #include <QEvent>
 
+#include "T2_InputLimits.h"
 #include "T2_ProjectInformation.h"
+#include "T2_TextFieldLimit.h"
 
 ProjectInformationEditWidget::ProjectInformationEditWidget(QWidget* parent) :
 	QWidget(parent),
@@ -11,6 +13,10 @@ ProjectInformationEditWidget::ProjectInformationEditWidget(QWidget* parent) :
 {
 	m_ui->setupUi(this);
 	m_ui->gridLayout->setColumnStretch(1, 1);
+	for (QLineEdit* field : {m_ui->lineEditProjectName, m_ui->lineEditConstructionID, m_ui->lineEditUser,
+							 m_ui->lineEditCompany})
+		TextFieldLimit::apply(field, TextLimits::NAME);
+	TextFieldLimit::apply(m_ui->textEditDescription, TextLimits::DESCRIPTION);
 }
 
 ProjectInformationEditWidget::~ProjectInformationEditWidget() {
@@ -18,11 +24,11 @@ ProjectInformationEditWidget::~ProjectInformationEditWidget() {
 }
 
 void ProjectInformationEditWidget::updateUi(const ProjectInformation& info) {
-	m_ui->lineEditProjectName->setText(info.m_projectName);
-	m_ui->lineEditConstructionID->setText(info.m_constructionID);
-	m_ui->lineEditUser->setText(info.m_userName);
-	m_ui->lineEditCompany->setText(info.m_company);
-	m_ui->textEditDescription->setPlainText(info.m_description);
+	TextFieldLimit::setText(m_ui->lineEditProjectName, info.m_projectName);
+	TextFieldLimit::setText(m_ui->lineEditConstructionID, info.m_constructionID);
+	TextFieldLimit::setText(m_ui->lineEditUser, info.m_userName);
+	TextFieldLimit::setText(m_ui->lineEditCompany, info.m_company);
+	TextFieldLimit::setText(m_ui->textEditDescription, info.m_description);
 }
 
 void ProjectInformationEditWidget::storeData(ProjectInformation& info) const {

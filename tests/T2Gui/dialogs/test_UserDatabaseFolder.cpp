@@ -398,6 +398,39 @@ TEST_F(UserDatabaseFolderTest, ClosingKeepsWhatAnotherCopySavedMeanwhile) {
 	}
 }
 
+// A construction database that would be larger than the program reads is not written at exit:
+// the user is told the sizes, and the file saved before stays as it was.
+TEST_F(UserDatabaseFolderTest, DatabaseTooLargeToBeReadAgainIsRefusedAtExitWithItsSize) {
+	m_window.reset(new MainWindow(nullptr));
+	m_window->show();
+	DatabaseSandbox sandbox;
+	ConstructionList& constructions = DatabaseSandbox::constructions();
+	constructions.add(sampleConstruction("Outer wall", {{"Concrete", 0.2}}));
+	ASSERT_TRUE(constructions.save());
+	const QString file = constructions.filePath();
+	const QByteArray saved = StoredDatabases::fileBytes(file);
+	// two bytes a character: 34,000,000 bytes and a small rest are 32.43 MB
+	Construction roof = sampleConstruction("Roof", {{"Concrete", 0.2}});
+	roof.setNotes(QString(17000000, 'n'));
+	constructions.add(roof);
+
+	DialogScript script;
+	script.dialog("QMessageBox", [&](QWidget* dialog) {
+		QMessageBox* box = static_cast<QMessageBox*>(dialog);
+		EXPECT_EQ(box->windowTitle(), "User databases not saved");
+		EXPECT_EQ(box->text(), QString("Your changes to these user databases were not saved:\n- constructions (%1)\n"
+			"The file would be 32.5 MB, larger than the 32 MB that the program can read again, so nothing was "
+			"written. Shorten long texts or remove entries.\n\nChoose another folder for the user databases, go "
+			"back to the program, or quit and lose these changes.").arg(file));
+		T2Test::grabToPng(box, "database_too_large_at_exit");
+		box->button(QMessageBox::Discard)->click();
+	});
+	EXPECT_TRUE(m_window->close());
+	script.verify();
+	EXPECT_EQ(StoredDatabases::fileBytes(file), saved);
+	constructions.markSaved();
+}
+
 // The database dialog, kept by the main window, shows the databases of the folder now in use.
 TEST_F(UserDatabaseFolderTest, DatabaseDialogShowsTheDatabasesOfTheFolderInUse) {
 	DatabaseSandbox sandbox;

@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTextEdit>
+#include <QToolTip>
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -14,6 +16,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "T2_InputLimits.h"
 #include "T2_Project.h"
 #include "T2_ProjectInformation.h"
 #include "T2_ProjectInformationEditDialog.h"
@@ -147,6 +150,39 @@ TEST_F(ProjectInformationCommandTest, DialogOkPushesOneCommandCancelLosesEdits) 
 	EXPECT_EQ(stack().count(), 1);
 	EXPECT_EQ(stack().index(), 1);
 	EXPECT_EQ(info.m_projectName, "Roof renovation");
+}
+
+// The description takes what a project file can hold: a paste beyond the limit is cut there,
+// the limit is said at the field, and the project is saved and reopened with all of it.
+TEST_F(ProjectInformationCommandTest, DescriptionPastedBeyondItsLimitIsSavedAndReopened) {
+	ProjectInformationEditDialog dialog;
+	QApplication::clipboard()->setText(QString(TextLimits::DESCRIPTION + 1000, '&'));
+	const QString limited(TextLimits::DESCRIPTION, '&');
+	QTimer::singleShot(0, [&dialog, &limited]() {
+		QTextEdit* description = dialog.findChild<QTextEdit*>("textEditDescription");
+		description->setFocus();
+		QTest::keyClick(description, Qt::Key_A, Qt::ControlModifier);
+		QTest::keyClick(description, Qt::Key_V, Qt::ControlModifier);
+		EXPECT_EQ(description->toPlainText(), limited);
+		EXPECT_TRUE(QToolTip::isVisible());
+		EXPECT_EQ(QToolTip::text(), "At most 100,000 characters.");
+		QTest::keyClicks(description, "x");
+		EXPECT_EQ(description->toPlainText(), limited);
+		dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+	});
+	ASSERT_EQ(dialog.exec(), int(QDialog::Accepted));
+	EXPECT_EQ(document()->m_projectInformation.m_description, limited);
+
+	// a project without layers is not read
+	document()->m_inputData.m_layers = {MaterialLayer(Material("Brick", MaterialCategory(MaterialCategory::BuildingBrick), "",
+		"", "", "", 1800, 0.8, 10, 0.01, 0.25, 0.1, 1), 0.2)};
+	QTemporaryDir dir;
+	const QString file = dir.filePath("described.t2p");
+	QString reason;
+	ASSERT_TRUE(Project::instance().write(file, &reason)) << reason.toStdString();
+	Project::instance().create();
+	ASSERT_TRUE(Project::instance().read(file, reason)) << reason.toStdString();
+	EXPECT_EQ(document()->m_projectInformation.m_description, limited);
 }
 
 TEST_F(ProjectInformationCommandTest, FinalRemarksChangeMarksTheProjectModifiedWithoutRecalculation) {
