@@ -38,7 +38,7 @@ FieldKind kind(const char* name, std::function<QString(Field*)> text) {
 } // namespace
 
 // Typing and pasting stop at the limit, which the field then names; a longer text the program
-// shows (read from a file) stays whole and may be shortened; one undo takes back a cut paste.
+// shows (read from a file) stays whole and may be shortened; a cut paste is one step of undo and redo.
 TEST(TextFieldLimit, TypingStopsAtTheLimitAndALongerTextReadStaysWhole) {
 	const FieldKind kinds[] = {
 		kind<QLineEdit>("line", [](QLineEdit* f) { return f->text(); }),
@@ -70,5 +70,7 @@ TEST(TextFieldLimit, TypingStopsAtTheLimitAndALongerTextReadStaysWhole) {
 		EXPECT_EQ(QToolTip::text(), "At most 5 characters.");
 		QTest::keyClick(field.get(), Qt::Key_Z, Qt::ControlModifier);
 		EXPECT_EQ(k.text(field.get()), "12");
+		QTest::keyClick(field.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+		EXPECT_EQ(k.text(field.get()), "12345");
 	}
 }
