@@ -6,7 +6,6 @@
 
 #include "T2_ConstructionTableWidget.h"
 #include "T2_Project.h"
-#include "T2_TextFieldLimit.h"
 
 T2_UndoMaterialName::T2_UndoMaterialName(QLineEdit* lineEdit, ConstructionTableWidget* table, const QString& text,
 										 unsigned int index) :
@@ -28,7 +27,7 @@ void T2_UndoMaterialName::redo() {
 	if (name == m_name)
 		return;
 	std::swap(name, m_name);
-	TextFieldLimit::setText(m_lineEdit, name);
+	m_lineEdit->setText(name);
 	theProject()->setModified(Project::MT_Display);
 }
 

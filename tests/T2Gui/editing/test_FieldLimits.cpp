@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QPushButton>
+#include <QToolTip>
 
 #include <Loom_Style.h>
 
@@ -239,6 +240,42 @@ TEST_F(FieldLimits, AnEmptyMaterialNameIsRefused) {
 		typeInto(field, "Rock wool");
 		EXPECT_FALSE(isRed(field));
 	}
+}
+
+// The layer panel's name stops at its limit and says so; a longer name read from a file is shown
+// whole, also when an undo brings it back, and passing through the field never cuts it.
+TEST_F(FieldLimits, MaterialNameStopsAtItsLimitButALongerNameReadStaysWhole) {
+	const QString longName(TextLimits::NAME + 45, 'L');
+	std::vector<MaterialLayer> wall = timberFrameWall();
+	wall[0].material.name = longName;
+	openProject(wall);
+	clickColumn(2);
+	QLineEdit* field = child<QLineEdit>("lineEditMaterialName");
+	typeInto(field, QString(TextLimits::NAME + 1, 'S'));
+	EXPECT_EQ(QToolTip::text(), "At most 255 characters.");
+	QTest::keyClick(field, Qt::Key_Return);
+	EXPECT_EQ(layers()[1].material.name, QString(TextLimits::NAME, 'S'));
+
+	clickColumn(1);
+	EXPECT_EQ(field->text(), longName);
+	clickInto(field);
+	QTest::keyClick(field, Qt::Key_End);
+	QTest::keyClicks(field, "x");
+	EXPECT_EQ(field->text(), longName);
+	QTest::keyClick(field, Qt::Key_Return);
+	EXPECT_EQ(stack().count(), 1);
+
+	typeInto(field, "Brick");
+	QTest::keyClick(field, Qt::Key_Return);
+	EXPECT_EQ(layers()[0].material.name, "Brick");
+	clickColumn(2);
+	clickUndo();
+	EXPECT_EQ(layers()[0].material.name, longName);
+	EXPECT_EQ(field->text(), longName);
+	clickInto(field);
+	QTest::keyClick(field, Qt::Key_Return);
+	EXPECT_EQ(layers()[0].material.name, longName);
+	EXPECT_EQ(stack().index(), 1);
 }
 
 // No undo entry that changes nothing: the heat-flow button already checked,
