@@ -18,10 +18,11 @@ QStringList& pendingNotices() {
     return notices;
 }
 
-// The reasons of the last failed saves by path, for the window that reports them.
+// The reasons of the last failed saves by path, for the window that reports them. Never
+// destroyed: the lists of the program save from their destructors at exit.
 QHash<QString, QString>& saveProblems() {
-    static QHash<QString, QString> problems;
-    return problems;
+    static QHash<QString, QString>* problems = new QHash<QString, QString>;
+    return *problems;
 }
 
 } // namespace
