@@ -14,6 +14,7 @@
 #include "DatabaseDialogFixtures.h"
 #include "MaterialValueCases.h"
 #include "ReadableWidgets.h"
+#include "T2_InputLimits.h"
 #include "T2_ColorButton.h"
 #include "T2_MaterialEditDialog.h"
 #include "WindowTestHarness.h"
@@ -171,6 +172,25 @@ TEST(MaterialEditDialog, AirLayerIsNotEditable) {
 	d.type(d.text("lineEdit_name"), "Still air");
 	d.type(d.field("lineEdit_rho"), "1.2");
 	EXPECT_FALSE(d.okEnabled());
+}
+
+// The texts stop at their limits as they are typed; longer texts read from a database are
+// shown and returned whole, and only shortened by the user.
+TEST(MaterialEditDialog, TextsStopAtTheirLimitsButLongerTextsReadStayWhole) {
+	Material m = sampleUserMaterial();
+	m.producer = QString(TextLimits::NAME + 10, 'p');
+	m.notes = QString(TextLimits::NOTES + 10, 'n');
+	EditDialog d(m);
+	d.type(d.text("lineEdit_name"), QString(TextLimits::NAME + 1, 'a'));
+	QPlainTextEdit* notes = d.dialog.findChild<QPlainTextEdit*>("plainTextEdit_notes");
+	notes->setFocus();
+	notes->moveCursor(QTextCursor::End);
+	QTest::keyClicks(notes, "x");
+	ASSERT_TRUE(d.okEnabled());
+	const Material edited = d.dialog.material();
+	EXPECT_EQ(edited.name, QString(TextLimits::NAME, 'a'));
+	EXPECT_EQ(edited.producer, m.producer);
+	EXPECT_EQ(edited.notes, m.notes);
 }
 
 TEST(MaterialEditDialog, OpensWithTheTypeOfTheLastFlag) {
