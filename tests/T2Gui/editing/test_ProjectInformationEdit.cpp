@@ -23,6 +23,7 @@
 #include "T2_ProjectInformationEditWidget.h"
 #include "T2_Settings.h"
 #include "T2_UndoChangeDisclaimer.h"
+#include "WindowTestHarness.h"
 
 namespace {
 
@@ -166,6 +167,10 @@ TEST_F(ProjectInformationCommandTest, DescriptionPastedBeyondItsLimitIsSavedAndR
 		EXPECT_EQ(description->toPlainText(), limited);
 		EXPECT_TRUE(QToolTip::isVisible());
 		EXPECT_EQ(QToolTip::text(), "At most 100,000 characters.");
+		// grabbed at once: the events a grab waits for would hide the tip
+		for (QWidget* top : QApplication::topLevelWidgets())
+			if (top->inherits("QTipLabel") && top->isVisible())
+				T2Test::saveImage(top->grab().toImage(), "description_limit_reached");
 		QTest::keyClicks(description, "x");
 		EXPECT_EQ(description->toPlainText(), limited);
 		dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
