@@ -21,6 +21,7 @@
 #include "T2_ConstructionDatabaseTableModel.h"
 #include "T2_ConstructionDatabaseWidget.h"
 #include "T2_ConstructionNameInputDialog.h"
+#include "T2_InputLimits.h"
 #include "ReadableWidgets.h"
 #include "WindowTestHarness.h"
 
@@ -192,6 +193,34 @@ TEST_F(ConstructionWidgetTest, RemoveSelectsTheFirstOrNothing) {
 	button("buttonRemove")->setEnabled(true);
 	button("buttonRemove")->click();	// nothing selected: nothing happens
 	EXPECT_EQ(list.count(), 0);
+}
+
+// Name and notes stop at their limits as they are typed; longer notes read from the database
+// are shown and kept whole.
+TEST_F(ConstructionWidgetTest, EditStopsNameAndNotesAtTheirLimitsButKeepsLongerNotesRead) {
+	ConstructionList& list = DatabaseSandbox::constructions();
+	Construction wall = sampleConstruction("Wall", { { "Brick", 0.24 } });
+	const QString longNotes(TextLimits::NOTES + 10, 'n');
+	wall.setNotes(longNotes);
+	list.add(wall);
+	makeWidget();
+	selectRow(0);
+	DialogScript script;
+	script.dialog("ConstructionNameInputDialog", [](QWidget* w) {
+		QLineEdit* name = w->findChild<QLineEdit*>("lineEditName");
+		name->setFocus();
+		name->selectAll();
+		QTest::keyClicks(name, QString(TextLimits::NAME + 1, 'a'));
+		QPlainTextEdit* notes = w->findChild<QPlainTextEdit*>("plainTextEditNotes");
+		notes->setFocus();
+		notes->moveCursor(QTextCursor::End);
+		QTest::keyClicks(notes, "x");
+		w->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+	});
+	button("buttonEdit")->click();
+	script.verify();
+	EXPECT_EQ(list.construction(0).name(), QString(TextLimits::NAME, 'a'));
+	EXPECT_EQ(list.construction(0).notes(), longNotes);
 }
 
 TEST_F(ConstructionWidgetTest, EditRenamesInPlaceAndKeepsEqualNames) {
