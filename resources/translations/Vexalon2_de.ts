@@ -1003,7 +1003,7 @@ nach DIN 4108-2 Tabelle 3</translation>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+136"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+46"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+47"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
@@ -1373,7 +1373,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>DatabaseFile</name>
     <message>
-        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+83"/>
+        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+96"/>
         <source>The database file &apos;%1&apos; was not read. %2 It will not be overwritten.</source>
         <translation>Die Datenbankdatei „%1“ wurde nicht gelesen. %2 Sie wird nicht überschrieben.</translation>
     </message>
@@ -1621,7 +1621,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>FileAccess</name>
     <message>
-        <location filename="../../src/core/T2_FileAccess.cpp" line="+21"/>
+        <location filename="../../src/core/T2_FileAccess.cpp" line="+24"/>
         <source>The file does not exist.</source>
         <translation>Die Datei existiert nicht.</translation>
     </message>
@@ -1652,11 +1652,16 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>The file is larger than %L1 MB, more than any project, material list or database holds: it is damaged or of another kind, and is not read.</source>
-        <translation>Die Datei ist größer als %L1 MB, mehr als jedes Projekt, jede Materialliste und jede Datenbank umfasst: Sie ist beschädigt oder von anderer Art und wird nicht gelesen.</translation>
+        <source>The file is larger than %L1 MB, more than the program reads.</source>
+        <translation>Die Datei ist größer als %L1 MB, mehr als das Programm liest.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+40"/>
+        <source>The file would be %L1 MB, larger than the %L2 MB that the program can read again, so nothing was written. Shorten long texts or remove entries.</source>
+        <translation>Die Datei wäre %L1 MB groß, größer als die %L2 MB, die das Programm wieder lesen kann; daher wurde nichts geschrieben. Kürzen Sie lange Texte oder entfernen Sie Einträge.</translation>
+    </message>
+    <message>
+        <location line="-19"/>
         <source>The file name is a symbolic link to &apos;%1&apos;, whose folder does not exist.</source>
         <translation>Der Dateiname ist eine symbolische Verknüpfung auf „%1“; der Zielordner existiert nicht.</translation>
     </message>
@@ -2194,7 +2199,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+71"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+72"/>
         <source>Jpg image (*.jpg)</source>
         <translation>JPG-Bild (*.jpg)</translation>
     </message>
@@ -2219,7 +2224,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Datei exportieren</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>Show/hide main toolbar</source>
         <translation>Hauptwerkzeugleiste ein-/ausblenden</translation>
     </message>
@@ -2239,7 +2244,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Blendet die Diagrammwerkzeugleiste ein oder aus</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -2254,12 +2259,12 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>%1 besuchen...</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-58"/>
         <source>&lt;p&gt;&lt;b&gt;No project is open.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Create a new project with &lt;i&gt;%1&lt;/i&gt; or open a saved one with &lt;i&gt;%2&lt;/i&gt;, both in the menu &lt;i&gt;%3&lt;/i&gt; and on the tool bar.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Es ist kein Projekt geöffnet.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Legen Sie mit &lt;i&gt;%1&lt;/i&gt; ein neues Projekt an oder öffnen Sie mit &lt;i&gt;%2&lt;/i&gt; ein gespeichertes, beides im Menü &lt;i&gt;%3&lt;/i&gt; und in der Werkzeugleiste.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Opens a webbrowser and loads the webpage %1.</source>
         <translation>Öffnet einen Webbrowser und lädt die Webseite %1.</translation>
     </message>
@@ -2274,7 +2279,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Wiederholen: %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+73"/>
         <source>A software for hygrothermal evaluation of building envelope systems</source>
         <translation>Eine Software zur hygrothermischen Bewertung von Bauteilen der Gebäudehülle</translation>
     </message>
@@ -2635,7 +2640,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-547"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-583"/>
         <source>About %1 ...</source>
         <translation>Über %1 ...</translation>
     </message>
@@ -3407,7 +3412,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Informationen zu den Materialkennwerten</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+44"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+45"/>
         <source>The density must be %1.</source>
         <translation>Die Rohdichte muss %1 sein.</translation>
     </message>
@@ -3447,12 +3452,12 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Folie</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+59"/>
         <source>Air layer is not editable!</source>
         <translation>Luftschichten können nicht bearbeitet werden!</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+92"/>
         <source>Select Layer Colour</source>
         <translation>Schichtfarbe wählen</translation>
     </message>
@@ -3502,7 +3507,7 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+62"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+63"/>
         <source>The name of the material of the selected layer.</source>
         <translation>Der Name des Materials der gewählten Schicht.</translation>
     </message>
@@ -4168,7 +4173,7 @@ Es wurde kein Material hinzugefügt.</translation>
 </translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>The folder &apos;%1&apos; does not exist.</source>
         <translation>Der Ordner „%1“ existiert nicht.</translation>
     </message>
@@ -5291,9 +5296,20 @@ Möchten Sie sie ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>TextFieldLimit</name>
+    <message numerus="yes">
+        <location filename="../../src/gui/widgets/T2_TextFieldLimit.cpp" line="+66"/>
+        <source>At most %Ln characters.</source>
+        <translation>
+            <numerusform>Höchstens %Ln Zeichen.</numerusform>
+            <numerusform>Höchstens %Ln Zeichen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>UserDatabaseFolder</name>
     <message>
-        <location filename="../../src/gui/dialogs/T2_UserDatabaseFolder.cpp" line="+31"/>
+        <location filename="../../src/gui/dialogs/T2_UserDatabaseFolder.cpp" line="+43"/>
         <source>User databases not written</source>
         <translation>Benutzerdatenbanken nicht geschrieben</translation>
     </message>
@@ -5303,13 +5319,13 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Die Benutzerdatenbanken können nicht in den Ordner „%1“ geschrieben werden. Der Ordner der Benutzerdatenbanken wurde nicht geändert.</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+98"/>
+        <location line="+22"/>
+        <location line="+110"/>
         <source>User databases not saved</source>
         <translation>Benutzerdatenbanken nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-109"/>
         <source>Your changes to the user databases cannot be saved in the folder &apos;%1&apos;. The folder of the user databases was not changed.</source>
         <translation>Ihre Änderungen an den Benutzerdatenbanken können im Ordner „%1“ nicht gespeichert werden. Der Ordner der Benutzerdatenbanken wurde nicht geändert.</translation>
     </message>
@@ -5340,10 +5356,17 @@ Sollen sie durch Ihre aktuellen Benutzermaterialien und Konstruktionen ersetzt w
         <translation>Diese verwenden</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Your changes to these user databases cannot be saved (the folder may be read-only or the disk full):
 %1</source>
         <translation>Ihre Änderungen an diesen Benutzerdatenbanken können nicht gespeichert werden (der Ordner ist möglicherweise schreibgeschützt oder der Datenträger voll):
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your changes to these user databases were not saved:
+%1</source>
+        <translation>Ihre Änderungen an diesen Benutzerdatenbanken wurden nicht gespeichert:
 %1</translation>
     </message>
     <message>
@@ -5361,7 +5384,7 @@ Die lesbaren Einträge und Ihre Änderungen sind noch im Programm; wenn Sie eine
         <translation>Wählen Sie einen anderen Ordner für die Benutzerdatenbanken, kehren Sie zum Programm zurück, oder beenden Sie es und verwerfen diese Änderungen.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>- user materials (%1)</source>
         <translation>- Benutzermaterialien (%1)</translation>
     </message>
@@ -5371,7 +5394,7 @@ Die lesbaren Einträge und Ihre Änderungen sind noch im Programm; wenn Sie eine
         <translation>- Konstruktionen (%1)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Choose Folder...</source>
         <translation>Ordner wählen...</translation>
     </message>
@@ -5448,7 +5471,7 @@ Die lesbaren Einträge und Ihre Änderungen sind noch im Programm; wenn Sie eine
 <context>
     <name>ValueRange</name>
     <message>
-        <location filename="../../src/core/T2_InputLimits.cpp" line="+45"/>
+        <location filename="../../src/core/T2_InputLimits.cpp" line="+57"/>
         <source>at least %1 %2</source>
         <translation>mindestens %1 %2</translation>
     </message>

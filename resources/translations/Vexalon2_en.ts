@@ -4,7 +4,7 @@
 <context>
     <name>DatabaseFile</name>
     <message numerus="yes">
-        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+107"/>
+        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+108"/>
         <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %Ln entries could be read. It could not be copied aside and will not be overwritten.</source>
         <translation>
             <numerusform>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %Ln entry could be read. It could not be copied aside and will not be overwritten.</numerusform>

@@ -1003,7 +1003,7 @@ według DIN 4108-2, tabela 3</translation>
         <location filename="../../src/core/T2_ConstructionList.cpp" line="+136"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+46"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+47"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
@@ -1373,7 +1373,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>DatabaseFile</name>
     <message>
-        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+83"/>
+        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+96"/>
         <source>The database file &apos;%1&apos; was not read. %2 It will not be overwritten.</source>
         <translation>Plik bazy danych „%1” nie został wczytany. %2 Nie zostanie nadpisany.</translation>
     </message>
@@ -1623,7 +1623,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>FileAccess</name>
     <message>
-        <location filename="../../src/core/T2_FileAccess.cpp" line="+21"/>
+        <location filename="../../src/core/T2_FileAccess.cpp" line="+24"/>
         <source>The file does not exist.</source>
         <translation>Plik nie istnieje.</translation>
     </message>
@@ -1654,11 +1654,16 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>The file is larger than %L1 MB, more than any project, material list or database holds: it is damaged or of another kind, and is not read.</source>
-        <translation>Plik jest większy niż %L1 MB, więcej niż zajmuje jakikolwiek projekt, lista materiałów lub baza danych: jest uszkodzony lub innego rodzaju i nie zostanie wczytany.</translation>
+        <source>The file is larger than %L1 MB, more than the program reads.</source>
+        <translation>Plik jest większy niż %L1 MB, więcej, niż program odczytuje.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+40"/>
+        <source>The file would be %L1 MB, larger than the %L2 MB that the program can read again, so nothing was written. Shorten long texts or remove entries.</source>
+        <translation>Plik miałby %L1 MB, więcej niż %L2 MB, które program może ponownie odczytać, dlatego nic nie zapisano. Skróć długie teksty lub usuń wpisy.</translation>
+    </message>
+    <message>
+        <location line="-19"/>
         <source>The file name is a symbolic link to &apos;%1&apos;, whose folder does not exist.</source>
         <translation>Nazwa pliku jest dowiązaniem symbolicznym do „%1”; folder docelowy nie istnieje.</translation>
     </message>
@@ -2196,7 +2201,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+71"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+72"/>
         <source>Jpg image (*.jpg)</source>
         <translation>Obraz JPG (*.jpg)</translation>
     </message>
@@ -2221,7 +2226,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Eksportuj plik</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>Show/hide main toolbar</source>
         <translation>Pokaż/ukryj główny pasek narzędzi</translation>
     </message>
@@ -2241,7 +2246,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Pokazuje lub ukrywa pasek narzędzi wykresu</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>Undo</source>
         <translation>Cofnij</translation>
     </message>
@@ -2256,12 +2261,12 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Odwiedź %1...</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-58"/>
         <source>&lt;p&gt;&lt;b&gt;No project is open.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Create a new project with &lt;i&gt;%1&lt;/i&gt; or open a saved one with &lt;i&gt;%2&lt;/i&gt;, both in the menu &lt;i&gt;%3&lt;/i&gt; and on the tool bar.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Żaden projekt nie jest otwarty.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Utwórz nowy projekt poleceniem &lt;i&gt;%1&lt;/i&gt; lub otwórz zapisany poleceniem &lt;i&gt;%2&lt;/i&gt; – oba polecenia są w menu &lt;i&gt;%3&lt;/i&gt; i na pasku narzędzi.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Opens a webbrowser and loads the webpage %1.</source>
         <translation>Otwiera przeglądarkę i wczytuje stronę %1.</translation>
     </message>
@@ -2276,7 +2281,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Ponów %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+73"/>
         <source>A software for hygrothermal evaluation of building envelope systems</source>
         <translation>Oprogramowanie do oceny cieplno-wilgotnościowej przegród obudowy budynku</translation>
     </message>
@@ -2637,7 +2642,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-547"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-583"/>
         <source>About %1 ...</source>
         <translation>O programie %1 ...</translation>
     </message>
@@ -3410,7 +3415,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Informacje o właściwościach materiałów</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+44"/>
+        <location filename="../../src/gui/dialogs/T2_MaterialEditDialog.cpp" line="+45"/>
         <source>The density must be %1.</source>
         <translation>Gęstość musi wynosić %1.</translation>
     </message>
@@ -3450,12 +3455,12 @@ Nie dodano żadnego materiału.</translation>
         <translation>Folia</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+59"/>
         <source>Air layer is not editable!</source>
         <translation>Warstwy powietrza nie można edytować!</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+92"/>
         <source>Select Layer Colour</source>
         <translation>Wybierz kolor warstwy</translation>
     </message>
@@ -3505,7 +3510,7 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+62"/>
+        <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+63"/>
         <source>The name of the material of the selected layer.</source>
         <translation>Nazwa materiału wybranej warstwy.</translation>
     </message>
@@ -4171,7 +4176,7 @@ Nie dodano żadnego materiału.</translation>
 </translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>The folder &apos;%1&apos; does not exist.</source>
         <translation>Folder „%1” nie istnieje.</translation>
     </message>
@@ -5294,9 +5299,21 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>TextFieldLimit</name>
+    <message numerus="yes">
+        <location filename="../../src/gui/widgets/T2_TextFieldLimit.cpp" line="+66"/>
+        <source>At most %Ln characters.</source>
+        <translation>
+            <numerusform>Maksymalnie %Ln znak.</numerusform>
+            <numerusform>Maksymalnie %Ln znaki.</numerusform>
+            <numerusform>Maksymalnie %Ln znaków.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>UserDatabaseFolder</name>
     <message>
-        <location filename="../../src/gui/dialogs/T2_UserDatabaseFolder.cpp" line="+31"/>
+        <location filename="../../src/gui/dialogs/T2_UserDatabaseFolder.cpp" line="+43"/>
         <source>User databases not written</source>
         <translation>Bazy użytkownika nie zostały zapisane</translation>
     </message>
@@ -5306,13 +5323,13 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nie można zapisać baz użytkownika w folderze „%1”. Folder baz użytkownika nie został zmieniony.</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+98"/>
+        <location line="+22"/>
+        <location line="+110"/>
         <source>User databases not saved</source>
         <translation>Bazy użytkownika nie zostały zapisane</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-109"/>
         <source>Your changes to the user databases cannot be saved in the folder &apos;%1&apos;. The folder of the user databases was not changed.</source>
         <translation>Nie można zapisać zmian w bazach użytkownika w folderze „%1”. Folder baz użytkownika nie został zmieniony.</translation>
     </message>
@@ -5343,10 +5360,17 @@ Zastąpić je bieżącymi materiałami użytkownika i konstrukcjami, czy od tera
         <translation>Użyj tych</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Your changes to these user databases cannot be saved (the folder may be read-only or the disk full):
 %1</source>
         <translation>Nie można zapisać zmian w tych bazach użytkownika (folder może być tylko do odczytu lub dysk pełny):
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your changes to these user databases were not saved:
+%1</source>
+        <translation>Nie zapisano zmian w tych bazach użytkownika:
 %1</translation>
     </message>
     <message>
@@ -5364,7 +5388,7 @@ Wczytane wpisy i Twoje zmiany są nadal w programie; wybranie innego folderu zap
         <translation>Wybierz inny folder dla baz użytkownika, wróć do programu albo zakończ i utrać te zmiany.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>- user materials (%1)</source>
         <translation>- materiały użytkownika (%1)</translation>
     </message>
@@ -5374,7 +5398,7 @@ Wczytane wpisy i Twoje zmiany są nadal w programie; wybranie innego folderu zap
         <translation>- konstrukcje (%1)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Choose Folder...</source>
         <translation>Wybierz folder...</translation>
     </message>
@@ -5451,7 +5475,7 @@ Wczytane wpisy i Twoje zmiany są nadal w programie; wybranie innego folderu zap
 <context>
     <name>ValueRange</name>
     <message>
-        <location filename="../../src/core/T2_InputLimits.cpp" line="+45"/>
+        <location filename="../../src/core/T2_InputLimits.cpp" line="+57"/>
         <source>at least %1 %2</source>
         <translation>co najmniej %1 %2</translation>
     </message>
