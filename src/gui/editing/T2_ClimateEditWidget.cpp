@@ -73,8 +73,6 @@ void ClimateEditWidget::setAssessmentCondition(AssessmentConditions::StandardTyp
 	const T2_RefreshGuard guard;
 	const bool enableUndo = m_enableUndo;
 	m_enableUndo = false;
-	// the document may have been replaced: no check may read the old one
-	updateTemperatureValidator();
 	const bool custom = type == AssessmentConditions::ST_Custom;
 	m_ui->lineEditClimateT->setEnabled(custom);
 	m_ui->lineEditClimateRH->setEnabled(custom);
@@ -125,8 +123,7 @@ void ClimateEditWidget::updateTemperatureValidator() {
 	// in the condensation period the warm side must not be colder than the
 	// cold side; in the evaporation period the field's limits apply
 	if (isCondensationPeriod() && Project::instance().isValid()) {
-		m_ui->lineEditClimateT->setValidator(new WinterTemperatureValidator(
-			&Project::instance().document()->m_inputData, m_inside, nullptr));
+		m_ui->lineEditClimateT->setValidator(new WinterTemperatureValidator(m_inside, nullptr));
 	}
 	else {
 		m_ui->lineEditClimateT->setValidator(nullptr);
