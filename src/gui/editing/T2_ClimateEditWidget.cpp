@@ -217,7 +217,12 @@ bool ClimateEditWidget::editable() const {
 }
 
 void ClimateEditWidget::connectPresets() {
-	connect(m_ui->comboBoxClimatePresets, QOverload<int>::of(&QComboBox::currentIndexChanged),
+	QComboBox* box = m_ui->comboBoxClimatePresets;
+	connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged),
+			this, &ClimateEditWidget::comboBoxClimatePresetsCurrentIndexChanged);
+	// the preset shown, chosen again, sets a side that a project file left out;
+	// after a change of the entry it finds the side set and makes no command
+	connect(box, QOverload<int>::of(&QComboBox::activated),
 			this, &ClimateEditWidget::comboBoxClimatePresetsCurrentIndexChanged);
 }
 

@@ -1,5 +1,6 @@
 #include "MainWindowTestFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -8,9 +9,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <limits>
@@ -811,6 +814,24 @@ protected:
 			d.m_inputData.m_layers.insert(d.m_inputData.m_layers.begin() + 1, MaterialLayer(foil(mu), 0.0001));
 		});
 	}
+	/*! Clicks the middle of a column of the layer table. */
+	void clickColumn(int column) {
+		QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier,
+						  table()->visualRect(table()->model()->index(0, column)).center());
+	}
+	/*! Chooses the entry a list shows as a user does: a click opens the list, a click on the entry chooses it. */
+	static void chooseShownEntry(QComboBox* box) {
+		ASSERT_TRUE(box->isEnabled());
+		QTest::mouseClick(box, Qt::LeftButton);
+		QAbstractItemView* view = box->view();
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+		// a release too soon after the opening press counts as part of it
+		QTest::qWait(QApplication::doubleClickInterval() + 50);
+		const QPoint entry = view->visualRect(view->model()->index(box->currentIndex(), 0)).center();
+		QTest::mouseMove(view->viewport(), entry);
+		QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, entry);
+		EXPECT_FALSE(view->isVisible());
+	}
 	static Material foil(double mu) {
 		Material m = windowTestMaterial("Alu foil", 160, mu, 0.0001, 0.001, 0);
 		m.setFlags(false, false, false, true);
@@ -947,6 +968,110 @@ TEST_F(OpeningFaults, TheRemedyTheMessageNamesCorrectsTheFault) {
 	EXPECT_EQ(standards->currentData().toInt(), int(AssessmentConditions::ST_DIN4108_2024));
 	EXPECT_TRUE(Project::instance().document()->m_inputData.faults().isEmpty());
 	EXPECT_TRUE(verdictGiven());
+}
+
+// A climate part the file left out, or gave without an attribute, under each standard:
+// the step its opening message names, done in the climate panel, sets it and gives the
+// verdict. Under a DIN standard the fields are read-only and the lists show the standard's
+// entry, so that step is choosing the shown preset or standard again; under custom
+// conditions (where the defaults shown make a file of a DIN standard open) it is confirming
+// a value shown.
+TEST_F(OpeningFaults, TheStepAMissingClimatePartNamesGivesTheVerdict) {
+	using ST = AssessmentConditions::StandardType;
+	const ST din2001 = AssessmentConditions::ST_DIN4108_2001;
+	const ST din2024 = AssessmentConditions::ST_DIN4108_2024;
+	const ST custom = AssessmentConditions::ST_Custom;
+	const QString insideStep = "Set the inside climate in the climate panel.";
+	const QString outsideStep = "Set the outside climate in the climate panel.";
+	const QString periodStep = "Set them with the assessment standard or as custom conditions.";
+	enum Step { ChoosePreset, ConfirmTemperature, ChooseStandard, ConfirmPeriod };
+	struct Case {
+		ST				written;
+		const char*		leftOut;	// an element's line, or an attribute
+		ST				shown;		// what the defaults in its place give
+		bool			inside;		// the side whose column shows the step
+		const QString&	named;
+		Step			step;
+	};
+	const Case cases[] = {
+		// 2001: 20 °C / 50 %, 0.13 m²K/W inside, -10 °C outside; the defaults are 2014's, 0.25 m²K/W
+		// inside, -5 °C outside, 90 / 90 days
+		{din2001, "<Interior ", custom, true, insideStep, ConfirmTemperature},
+		{din2001, "<Exterior ", custom, false, outsideStep, ConfirmTemperature},
+		{din2001, "<Options ", din2001, true, periodStep, ChooseStandard},	// 90 condensation days pass for both
+		{din2001, "rh_i", din2001, true, insideStep, ChoosePreset},
+		{din2024, "<Interior ", din2024, true, insideStep, ChoosePreset},
+		{din2024, "<Exterior ", din2024, false, outsideStep, ChoosePreset},
+		{din2024, "<Options ", din2024, true, periodStep, ChooseStandard},
+		{din2024, "T_e", din2024, false, outsideStep, ChoosePreset},
+		// custom: 21 °C inside, -7 °C outside
+		{custom, "<Interior ", custom, true, insideStep, ConfirmTemperature},
+		{custom, "<Exterior ", custom, false, outsideStep, ConfirmTemperature},
+		{custom, "<Options ", custom, true, periodStep, ConfirmPeriod},
+		{custom, "tT", custom, true, periodStep, ConfirmPeriod},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(testing::Message() << "written as " << c.written << " without " << c.leftOut);
+		const QString file = writeChanged("part.t2p", [&](Document& d) {
+			AssessmentConditions& climate = d.m_inputData.m_assessmentConditions;
+			climate.setType(c.written);
+			if (c.written == custom) {
+				climate.setSingleValue(VT_Temperature, PT_Condensation, true, 21);
+				climate.setSingleValue(VT_Temperature, PT_Condensation, false, -7);
+			}
+		});
+		QByteArray text = fileContent(file);
+		const QByteArray leftOut(c.leftOut);
+		if (leftOut.startsWith('<')) {
+			QList<QByteArray> lines = text.split('\n');
+			const auto line = std::find_if(lines.begin(), lines.end(),
+										   [&](const QByteArray& l) { return l.contains(leftOut); });
+			ASSERT_NE(line, lines.end());
+			lines.erase(line);
+			text = lines.join('\n');
+		}
+		else {
+			const QRegularExpression attribute(QString(" %1=\"[^\"]*\"").arg(c.leftOut));
+			ASSERT_TRUE(QString::fromUtf8(text).contains(attribute));
+			text = QString::fromUtf8(text).remove(attribute).toUtf8();
+		}
+		{
+			QFile changed(file);
+			ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
+			changed.write(text);
+		}
+		const QString picture = QString("climate_%1_without_%2").arg(c.written).arg(QString(c.leftOut).remove('<').trimmed());
+		const QString message = open(file, picture);
+		EXPECT_TRUE(message.contains(c.named)) << message.toStdString();
+		const AssessmentConditions& climate = Project::instance().document()->m_inputData.m_assessmentConditions;
+		ASSERT_EQ(climate.type(), c.shown);
+		ASSERT_FALSE(verdictGiven());
+
+		clickColumn(c.inside ? 0 : int(Project::instance().document()->m_inputData.m_layers.size()) + 1);
+		const char* field = c.step == ConfirmTemperature ? "lineEditClimateT" : "lineEditCondensationTime";
+		switch (c.step) {
+			case ChoosePreset:
+				chooseShownEntry(m_window->findChild<QComboBox*>("comboBoxClimatePresets"));
+				break;
+			case ChooseStandard:
+				chooseShownEntry(m_window->findChild<QComboBox*>("comboBoxAssessmentType"));
+				break;
+			case ConfirmTemperature:
+			case ConfirmPeriod: {
+				QLineEdit* shown = m_window->findChild<QLineEdit*>(field);
+				ASSERT_TRUE(shown->isEnabled());
+				QTest::mouseClick(shown, Qt::LeftButton, Qt::NoModifier, QPoint(5, shown->height() / 2));
+				QTest::keyClick(shown, Qt::Key_Return);
+				break;
+			}
+		}
+		EXPECT_EQ(climate.missingParts(), 0);
+		EXPECT_TRUE(Project::instance().document()->fileFaults().isEmpty());
+		EXPECT_TRUE(verdictGiven());
+		EXPECT_EQ(climate.type(), c.shown) << "the step changed no standard";
+		T2Test::grabToPng(m_window.get(), picture + "_set");
+		resetProject();
+	}
 }
 
 // A value the file lacks, and a layer whose element name is damaged, are named on opening;
