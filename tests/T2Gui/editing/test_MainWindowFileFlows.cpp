@@ -1001,6 +1001,7 @@ TEST_F(OpeningFaults, TheStepAMissingClimatePartNamesGivesTheVerdict) {
 		{din2001, "<Options ", din2001, true, periodStep, ChooseStandard},	// 90 condensation days pass for both
 		{din2001, "rh_i", din2001, true, insideStep, ChoosePreset},
 		{din2024, "<Interior ", din2024, true, insideStep, ChoosePreset},
+		{din2024, "<Interior ", din2024, true, insideStep, ChooseStandard},	// the standard sets both sides
 		{din2024, "<Exterior ", din2024, false, outsideStep, ChoosePreset},
 		{din2024, "<Options ", din2024, true, periodStep, ChooseStandard},
 		{din2024, "T_e", din2024, false, outsideStep, ChoosePreset},
@@ -1070,6 +1071,12 @@ TEST_F(OpeningFaults, TheStepAMissingClimatePartNamesGivesTheVerdict) {
 		EXPECT_TRUE(verdictGiven());
 		EXPECT_EQ(climate.type(), c.shown) << "the step changed no standard";
 		T2Test::grabToPng(m_window.get(), picture + "_set");
+		// one step, and Undo brings the part back unset
+		QUndoStack& stack = Settings::instance().m_undoStack;
+		EXPECT_EQ(stack.count(), 1);
+		stack.undo();
+		EXPECT_NE(climate.missingParts(), 0);
+		EXPECT_FALSE(verdictGiven());
 		resetProject();
 	}
 }
