@@ -220,10 +220,18 @@ void ClimateEditWidget::connectPresets() {
 	QComboBox* box = m_ui->comboBoxClimatePresets;
 	connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged),
 			this, &ClimateEditWidget::comboBoxClimatePresetsCurrentIndexChanged);
-	// the preset shown, chosen again, sets a side that a project file left out;
-	// after a change of the entry it finds the side set and makes no command
-	connect(box, QOverload<int>::of(&QComboBox::activated),
-			this, &ClimateEditWidget::comboBoxClimatePresetsCurrentIndexChanged);
+	connect(box, QOverload<int>::of(&QComboBox::activated), this, &ClimateEditWidget::comboBoxClimatePresetsActivated);
+}
+
+void ClimateEditWidget::comboBoxClimatePresetsActivated() {
+	// The entry shown, chosen again, keeps the side's values and sets the side, as a
+	// value confirmed unchanged does: a side a project file left out is set so also
+	// where the fields are read-only, and the custom entry standing for values of no
+	// preset does not replace them. After a change of the entry the side is set already.
+	if (!editable() || !isCondensationPeriod())
+		return;
+	pushClimateCommand(m_ui->lineEditClimateT, tr("change of the climate preset on the %1").arg(sideText()),
+					   T2_UndoClimate::CT_TemperatureCondensation);
 }
 
 void ClimateEditWidget::radioButtonPeriod_clicked() {

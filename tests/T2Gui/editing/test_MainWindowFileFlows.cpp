@@ -972,10 +972,10 @@ TEST_F(OpeningFaults, TheRemedyTheMessageNamesCorrectsTheFault) {
 
 // A climate part the file left out, or gave without an attribute, under each standard:
 // the step its opening message names, done in the climate panel, sets it and gives the
-// verdict. Under a DIN standard the fields are read-only and the lists show the standard's
-// entry, so that step is choosing the shown preset or standard again; under custom
-// conditions (where the defaults shown make a file of a DIN standard open) it is confirming
-// a value shown.
+// verdict, keeping the values shown. Under a DIN standard the fields are read-only and the
+// lists show the standard's entry, so that step is choosing the shown preset or standard
+// again; under custom conditions (where the defaults shown make a file of a DIN standard
+// open) it is confirming a value shown, or choosing the preset entry shown again.
 TEST_F(OpeningFaults, TheStepAMissingClimatePartNamesGivesTheVerdict) {
 	using ST = AssessmentConditions::StandardType;
 	const ST din2001 = AssessmentConditions::ST_DIN4108_2001;
@@ -998,7 +998,7 @@ TEST_F(OpeningFaults, TheStepAMissingClimatePartNamesGivesTheVerdict) {
 		// inside, -5 °C outside, 90 / 90 days
 		{din2001, "<Interior ", custom, true, insideStep, ConfirmTemperature},
 		{din2001, "<Exterior ", custom, false, outsideStep, ConfirmTemperature},
-		{din2001, "<Options ", din2001, true, periodStep, ChooseStandard},	// 90 condensation days pass for both
+		{din2001, "<Options ", din2001, true, periodStep, ChooseStandard},	// 90 days pass for 2001 until chosen
 		{din2001, "rh_i", din2001, true, insideStep, ChoosePreset},
 		{din2024, "<Interior ", din2024, true, insideStep, ChoosePreset},
 		{din2024, "<Interior ", din2024, true, insideStep, ChooseStandard},	// the standard sets both sides
@@ -1010,6 +1010,8 @@ TEST_F(OpeningFaults, TheStepAMissingClimatePartNamesGivesTheVerdict) {
 		{custom, "<Exterior ", custom, false, outsideStep, ConfirmTemperature},
 		{custom, "<Options ", custom, true, periodStep, ConfirmPeriod},
 		{custom, "tT", custom, true, periodStep, ConfirmPeriod},
+		// 21 °C is no preset's: the list shows the custom entry, which chosen again keeps it
+		{custom, "rh_i", custom, true, insideStep, ChoosePreset},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(testing::Message() << "written as " << c.written << " without " << c.leftOut);
@@ -1048,6 +1050,8 @@ TEST_F(OpeningFaults, TheStepAMissingClimatePartNamesGivesTheVerdict) {
 		ASSERT_EQ(climate.type(), c.shown);
 		ASSERT_FALSE(verdictGiven());
 
+		AssessmentConditions shown = climate;
+		shown.setMissingParts(0);
 		clickColumn(c.inside ? 0 : int(Project::instance().document()->m_inputData.m_layers.size()) + 1);
 		const char* field = c.step == ConfirmTemperature ? "lineEditClimateT" : "lineEditCondensationTime";
 		switch (c.step) {
@@ -1070,6 +1074,14 @@ TEST_F(OpeningFaults, TheStepAMissingClimatePartNamesGivesTheVerdict) {
 		EXPECT_TRUE(Project::instance().document()->fileFaults().isEmpty());
 		EXPECT_TRUE(verdictGiven());
 		EXPECT_EQ(climate.type(), c.shown) << "the step changed no standard";
+		if (c.step == ChooseStandard) {
+			// the standard's periods: 60 winter days in the 2001 edition, 90 in the later ones
+			EXPECT_EQ(climate.condensationTime(true), c.shown == din2001 ? 60 : 90);
+			EXPECT_EQ(climate.evaporationTime(true), 90);
+		}
+		else {
+			EXPECT_TRUE(climate.isEqual(shown)) << "the step kept the values shown";
+		}
 		T2Test::grabToPng(m_window.get(), picture + "_set");
 		// one step, and Undo brings the part back unset
 		QUndoStack& stack = Settings::instance().m_undoStack;
