@@ -192,36 +192,36 @@
     </message>
     <message>
         <location line="+23"/>
-        <source>The project file has no inside climate (element &apos;Interior&apos;): the inside values shown are defaults. Set the inside climate in the climate panel.</source>
-        <translation>Die Projektdatei enthält kein Innenklima (Element „Interior“): Die angezeigten Innenwerte sind Standardwerte. Legen Sie das Innenklima im Klimabereich fest.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The project file does not give the inside climate in full (element &apos;Interior&apos;); it lacks: %1. Defaults are shown instead. Set the inside climate in the climate panel.</source>
-        <translation>Die Projektdatei enthält das Innenklima nicht vollständig (Element „Interior“); es fehlt: %1. Stattdessen werden Standardwerte angezeigt. Legen Sie das Innenklima im Klimabereich fest.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The project file gives the inside climate %L1 times (element &apos;Interior&apos;); only the last one is shown: check it, then set the inside climate in the climate panel.</source>
-        <translation>Die Projektdatei enthält das Innenklima %L1-mal (Element „Interior“); nur das letzte wird angezeigt: Prüfen Sie es und legen Sie dann das Innenklima im Klimabereich fest.</translation>
+        <source>The project file has no inside climate (element &apos;Interior&apos;): the inside values shown are defaults. Set the inside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Die Projektdatei enthält kein Innenklima (Element „Interior“): Die angezeigten Innenwerte sind Standardwerte. Legen Sie das Innenklima im Klimabereich fest, indem Sie seinen Klimadatensatz wählen, auch den bereits gewählten.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The project file has no outside climate (element &apos;Exterior&apos;): the outside values shown are defaults. Set the outside climate in the climate panel.</source>
-        <translation>Die Projektdatei enthält kein Außenklima (Element „Exterior“): Die angezeigten Außenwerte sind Standardwerte. Legen Sie das Außenklima im Klimabereich fest.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The project file does not give the outside climate in full (element &apos;Exterior&apos;); it lacks: %1. Defaults are shown instead. Set the outside climate in the climate panel.</source>
-        <translation>Die Projektdatei enthält das Außenklima nicht vollständig (Element „Exterior“); es fehlt: %1. Stattdessen werden Standardwerte angezeigt. Legen Sie das Außenklima im Klimabereich fest.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The project file gives the outside climate %L1 times (element &apos;Exterior&apos;); only the last one is shown: check it, then set the outside climate in the climate panel.</source>
-        <translation>Die Projektdatei enthält das Außenklima %L1-mal (Element „Exterior“); nur das letzte wird angezeigt: Prüfen Sie es und legen Sie dann das Außenklima im Klimabereich fest.</translation>
+        <source>The project file does not give the inside climate in full (element &apos;Interior&apos;); it lacks: %1. Defaults are shown instead. Set the inside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Die Projektdatei enthält das Innenklima nicht vollständig (Element „Interior“); es fehlt: %1. Stattdessen werden Standardwerte angezeigt. Legen Sie das Innenklima im Klimabereich fest, indem Sie seinen Klimadatensatz wählen, auch den bereits gewählten.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>The project file gives the inside climate %L1 times (element &apos;Interior&apos;); only the last one is shown: check it, then set the inside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Die Projektdatei enthält das Innenklima %L1-mal (Element „Interior“); nur das letzte wird angezeigt: Prüfen Sie es und legen Sie dann das Innenklima im Klimabereich fest, indem Sie seinen Klimadatensatz wählen, auch den bereits gewählten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The project file has no outside climate (element &apos;Exterior&apos;): the outside values shown are defaults. Set the outside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Die Projektdatei enthält kein Außenklima (Element „Exterior“): Die angezeigten Außenwerte sind Standardwerte. Legen Sie das Außenklima im Klimabereich fest, indem Sie seinen Klimadatensatz wählen, auch den bereits gewählten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The project file does not give the outside climate in full (element &apos;Exterior&apos;); it lacks: %1. Defaults are shown instead. Set the outside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Die Projektdatei enthält das Außenklima nicht vollständig (Element „Exterior“); es fehlt: %1. Stattdessen werden Standardwerte angezeigt. Legen Sie das Außenklima im Klimabereich fest, indem Sie seinen Klimadatensatz wählen, auch den bereits gewählten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The project file gives the outside climate %L1 times (element &apos;Exterior&apos;); only the last one is shown: check it, then set the outside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Die Projektdatei enthält das Außenklima %L1-mal (Element „Exterior“); nur das letzte wird angezeigt: Prüfen Sie es und legen Sie dann das Außenklima im Klimabereich fest, indem Sie seinen Klimadatensatz wählen, auch den bereits gewählten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The project file has no period lengths (element &apos;Options&apos;): the lengths shown are defaults. Set them with the assessment standard or as custom conditions.</source>
         <translation>Die Projektdatei enthält keine Periodendauern (Element „Options“): Die angezeigten Dauern sind Standardwerte. Legen Sie sie über das Nachweisverfahren oder als benutzerdefinierte Randbedingungen fest.</translation>
     </message>
@@ -280,11 +280,12 @@
     </message>
     <message>
         <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+90"/>
+        <location line="+12"/>
         <source>change of the assessment type</source>
         <translation>Änderung des Nachweisverfahrens</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>change of the condensation period</source>
         <translation>Änderung der Dauer der Tauperiode</translation>
     </message>
@@ -294,7 +295,7 @@
         <translation>Änderung der Dauer der Verdunstungsperiode</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>The condensation period must be %1.</source>
         <translation>Die Dauer der Tauperiode muss %1 sein.</translation>
     </message>
@@ -476,7 +477,7 @@
         <translation>Wärmeübergangswiderstand in [m²K/W]:</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+182"/>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+179"/>
         <source>change of the winter temperature on the %1</source>
         <translation>Änderung der Wintertemperatur auf der %1</translation>
     </message>
@@ -502,11 +503,12 @@
     </message>
     <message>
         <location line="+13"/>
+        <location line="+23"/>
         <source>change of the climate preset on the %1</source>
         <translation>Änderung des Klimadatensatzes auf der %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+27"/>
         <source>The relative humidity must be %1.</source>
         <translation>Die relative Luftfeuchte muss %1 sein.</translation>
     </message>
@@ -1845,66 +1847,57 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Die Schicht %1 hat in der Projektdatei %2 Materialien (Element „Material“); nur das letzte wird angezeigt: Prüfen Sie es und ändern Sie dann die Schicht, um es zu bestätigen.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+93"/>
         <source>Layer %1 &apos;%2&apos;: </source>
         <translation>Schicht %1 &apos;%2&apos;: </translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+28"/>
+        <location line="+11"/>
         <source>the width %1 m must be %2.</source>
         <translation>Die Dicke %1 m muss %2 sein.</translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+28"/>
+        <location line="+2"/>
         <source>the material needs a name.</source>
         <translation>Das Material braucht einen Namen.</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+64"/>
+        <location line="-37"/>
         <source>the thermal conductivity %1 W/mK must be %2.</source>
         <translation>Die Wärmeleitfähigkeit %1 W/mK muss %2 sein.</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+65"/>
+        <location line="+1"/>
         <source>the vapour diffusion resistance factor %1 must be %2.</source>
         <translation>Die Wasserdampf-Diffusionswiderstandszahl %1 muss %2 sein.</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+67"/>
+        <location line="+1"/>
         <source>the water absorption coefficient %1 kg/m²s½ must be %2.</source>
         <translation>Der Wasseraufnahmekoeffizient %1 kg/m²s½ muss %2 sein.</translation>
     </message>
     <message>
-        <location line="-65"/>
-        <location line="+70"/>
+        <location line="+2"/>
         <source>the moisture content at 80 % RH %1 must be %2.</source>
         <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. %1 muss %2 sein.</translation>
     </message>
     <message>
-        <location line="-69"/>
-        <location line="+71"/>
+        <location line="+1"/>
         <source>the moisture content at saturation %1 must be %2.</source>
         <translation>Der Feuchtegehalt bei Sättigung %1 muss %2 sein.</translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>the moisture content at 80 % RH %1 must be below the one at saturation, %2.</source>
         <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. %1 muss unter dem bei Sättigung, %2, liegen.</translation>
     </message>
     <message>
-        <location line="-73"/>
-        <location line="+76"/>
+        <location line="-43"/>
         <source>the density %1 kg/m³ must be %2.</source>
         <translation>Die Rohdichte %1 kg/m³ muss %2 sein.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+48"/>
         <source>the material has no category.</source>
         <translation>Dem Material ist keine Kategorie zugeordnet.</translation>
     </message>
@@ -1914,7 +1907,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Die Projektdatei enthält %L1 Konstruktionen; nur die letzte wird angezeigt: Prüfen Sie ihre Schichten und verschieben oder ändern Sie dann eine Schicht, um sie zu bestätigen.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>The construction in the project file holds the unknown element &apos;%1&apos; where a layer is expected, so a layer may be missing: check the layers, then move or change a layer to confirm them.</source>
         <translation>Die Konstruktion in der Projektdatei enthält das unbekannte Element „%1“, wo eine Schicht erwartet wird; daher fehlt möglicherweise eine Schicht: Prüfen Sie die Schichten und verschieben oder ändern Sie dann eine Schicht, um sie zu bestätigen.</translation>
     </message>
@@ -3750,12 +3743,12 @@ Es wurde kein Material hinzugefügt.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+139"/>
+        <location line="+122"/>
         <source>Invalid keyword!</source>
         <translation>Ungültiges Schlüsselwort!</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-121"/>
         <source>Error reading material parameter &apos;rho&apos;!</source>
         <translation>Fehler beim Lesen des Materialparameters „rho“!</translation>
     </message>
@@ -3790,7 +3783,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Fehler beim Lesen des Materialparameters „Aw“!</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+23"/>
         <source>Line %1 of the material block that begins in line %2: %3</source>
         <translation>Zeile %1 des Materialblocks, der in Zeile %2 beginnt: %3</translation>
     </message>
@@ -4513,7 +4506,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Zusammenfassung der Ergebnisse</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+92"/>
         <source>DIN 4108-2 Check for minimum &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
         <translation>DIN 4108-2 Nachweis des minimalen &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
     </message>
@@ -4538,7 +4531,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>DIN 4108-3 (Holzwerkstoffe) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 3&amp;nbsp;%</translation>
     </message>
     <message>
-        <location line="-265"/>
+        <location line="-270"/>
         <source>Check by user-defined criteria</source>
         <translation>Nachweis mit benutzerdefinierten Kriterien</translation>
     </message>
@@ -4614,7 +4607,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>Keine Ergebnisse: Das Bauteil kann mit dieser Eingabe nicht berechnet werden.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <location line="+27"/>
         <source>Requirement fulfilled</source>
         <translation>Anforderung erfüllt</translation>
@@ -4652,7 +4645,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
         <translation>%1 mit A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</source>
         <translation>Austrocknungsdauer im Sommer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</translation>
     </message>

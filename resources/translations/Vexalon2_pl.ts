@@ -192,36 +192,36 @@
     </message>
     <message>
         <location line="+23"/>
-        <source>The project file has no inside climate (element &apos;Interior&apos;): the inside values shown are defaults. Set the inside climate in the climate panel.</source>
-        <translation>Plik projektu nie zawiera klimatu wewnętrznego (element „Interior”): wyświetlane wartości wewnętrzne są domyślne. Ustaw klimat wewnętrzny w panelu klimatu.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The project file does not give the inside climate in full (element &apos;Interior&apos;); it lacks: %1. Defaults are shown instead. Set the inside climate in the climate panel.</source>
-        <translation>Plik projektu nie zawiera pełnego klimatu wewnętrznego (element „Interior”); brakuje: %1. Zamiast tego wyświetlane są wartości domyślne. Ustaw klimat wewnętrzny w panelu klimatu.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The project file gives the inside climate %L1 times (element &apos;Interior&apos;); only the last one is shown: check it, then set the inside climate in the climate panel.</source>
-        <translation>Plik projektu zawiera klimat wewnętrzny %L1 razy (element „Interior”); wyświetlany jest tylko ostatni: sprawdź go, a następnie ustaw klimat wewnętrzny w panelu klimatu.</translation>
+        <source>The project file has no inside climate (element &apos;Interior&apos;): the inside values shown are defaults. Set the inside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Plik projektu nie zawiera klimatu wewnętrznego (element „Interior”): wyświetlane wartości wewnętrzne są domyślne. Ustaw klimat wewnętrzny w panelu klimatu, wybierając jego zestaw danych klimatycznych, nawet ten już wybrany.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The project file has no outside climate (element &apos;Exterior&apos;): the outside values shown are defaults. Set the outside climate in the climate panel.</source>
-        <translation>Plik projektu nie zawiera klimatu zewnętrznego (element „Exterior”): wyświetlane wartości zewnętrzne są domyślne. Ustaw klimat zewnętrzny w panelu klimatu.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The project file does not give the outside climate in full (element &apos;Exterior&apos;); it lacks: %1. Defaults are shown instead. Set the outside climate in the climate panel.</source>
-        <translation>Plik projektu nie zawiera pełnego klimatu zewnętrznego (element „Exterior”); brakuje: %1. Zamiast tego wyświetlane są wartości domyślne. Ustaw klimat zewnętrzny w panelu klimatu.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The project file gives the outside climate %L1 times (element &apos;Exterior&apos;); only the last one is shown: check it, then set the outside climate in the climate panel.</source>
-        <translation>Plik projektu zawiera klimat zewnętrzny %L1 razy (element „Exterior”); wyświetlany jest tylko ostatni: sprawdź go, a następnie ustaw klimat zewnętrzny w panelu klimatu.</translation>
+        <source>The project file does not give the inside climate in full (element &apos;Interior&apos;); it lacks: %1. Defaults are shown instead. Set the inside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Plik projektu nie zawiera pełnego klimatu wewnętrznego (element „Interior”); brakuje: %1. Zamiast tego wyświetlane są wartości domyślne. Ustaw klimat wewnętrzny w panelu klimatu, wybierając jego zestaw danych klimatycznych, nawet ten już wybrany.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>The project file gives the inside climate %L1 times (element &apos;Interior&apos;); only the last one is shown: check it, then set the inside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Plik projektu zawiera klimat wewnętrzny %L1 razy (element „Interior”); wyświetlany jest tylko ostatni: sprawdź go, a następnie ustaw klimat wewnętrzny w panelu klimatu, wybierając jego zestaw danych klimatycznych, nawet ten już wybrany.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The project file has no outside climate (element &apos;Exterior&apos;): the outside values shown are defaults. Set the outside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Plik projektu nie zawiera klimatu zewnętrznego (element „Exterior”): wyświetlane wartości zewnętrzne są domyślne. Ustaw klimat zewnętrzny w panelu klimatu, wybierając jego zestaw danych klimatycznych, nawet ten już wybrany.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The project file does not give the outside climate in full (element &apos;Exterior&apos;); it lacks: %1. Defaults are shown instead. Set the outside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Plik projektu nie zawiera pełnego klimatu zewnętrznego (element „Exterior”); brakuje: %1. Zamiast tego wyświetlane są wartości domyślne. Ustaw klimat zewnętrzny w panelu klimatu, wybierając jego zestaw danych klimatycznych, nawet ten już wybrany.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The project file gives the outside climate %L1 times (element &apos;Exterior&apos;); only the last one is shown: check it, then set the outside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Plik projektu zawiera klimat zewnętrzny %L1 razy (element „Exterior”); wyświetlany jest tylko ostatni: sprawdź go, a następnie ustaw klimat zewnętrzny w panelu klimatu, wybierając jego zestaw danych klimatycznych, nawet ten już wybrany.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The project file has no period lengths (element &apos;Options&apos;): the lengths shown are defaults. Set them with the assessment standard or as custom conditions.</source>
         <translation>Plik projektu nie zawiera długości okresów (element „Options”): wyświetlane długości są domyślne. Ustaw je, wybierając metodę oceny, lub jako warunki własne.</translation>
     </message>
@@ -280,11 +280,12 @@
     </message>
     <message>
         <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+90"/>
+        <location line="+12"/>
         <source>change of the assessment type</source>
         <translation>zmianę metody oceny</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>change of the condensation period</source>
         <translation>zmianę długości okresu kondensacji</translation>
     </message>
@@ -294,7 +295,7 @@
         <translation>zmianę długości okresu odparowania</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>The condensation period must be %1.</source>
         <translation>Okres kondensacji musi wynosić %1.</translation>
     </message>
@@ -476,7 +477,7 @@
         <translation>Opór przejmowania ciepła w [m²K/W]:</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+182"/>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+179"/>
         <source>change of the winter temperature on the %1</source>
         <translation>zmianę temperatury zimowej po %1</translation>
     </message>
@@ -502,11 +503,12 @@
     </message>
     <message>
         <location line="+13"/>
+        <location line="+23"/>
         <source>change of the climate preset on the %1</source>
         <translation>zmianę zestawu danych klimatycznych po %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+27"/>
         <source>The relative humidity must be %1.</source>
         <translation>Wilgotność względna musi wynosić %1.</translation>
     </message>
@@ -1847,66 +1849,57 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Warstwa %1 ma w pliku projektu materiały w liczbie %2 (element „Material”); wyświetlany jest tylko ostatni: sprawdź go, a następnie zmień warstwę, aby go potwierdzić.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+93"/>
         <source>Layer %1 &apos;%2&apos;: </source>
         <translation>Warstwa %1 &apos;%2&apos;: </translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+28"/>
+        <location line="+11"/>
         <source>the width %1 m must be %2.</source>
         <translation>grubość %1 m musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+28"/>
+        <location line="+2"/>
         <source>the material needs a name.</source>
         <translation>materiał musi mieć nazwę.</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+64"/>
+        <location line="-37"/>
         <source>the thermal conductivity %1 W/mK must be %2.</source>
         <translation>współczynnik przewodzenia ciepła %1 W/mK musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+65"/>
+        <location line="+1"/>
         <source>the vapour diffusion resistance factor %1 must be %2.</source>
         <translation>współczynnik oporu dyfuzyjnego %1 musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+67"/>
+        <location line="+1"/>
         <source>the water absorption coefficient %1 kg/m²s½ must be %2.</source>
         <translation>współczynnik absorpcji wody %1 kg/m²s½ musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="-65"/>
-        <location line="+70"/>
+        <location line="+2"/>
         <source>the moisture content at 80 % RH %1 must be %2.</source>
         <translation>zawartość wilgoci przy 80%&#xa0;wilgotności względnej %1 musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="-69"/>
-        <location line="+71"/>
+        <location line="+1"/>
         <source>the moisture content at saturation %1 must be %2.</source>
         <translation>zawartość wilgoci w stanie nasycenia %1 musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>the moisture content at 80 % RH %1 must be below the one at saturation, %2.</source>
         <translation>zawartość wilgoci przy 80%&#xa0;wilgotności względnej %1 musi być mniejsza od zawartości w stanie nasycenia, %2.</translation>
     </message>
     <message>
-        <location line="-73"/>
-        <location line="+76"/>
+        <location line="-43"/>
         <source>the density %1 kg/m³ must be %2.</source>
         <translation>gęstość %1 kg/m³ musi wynosić %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+48"/>
         <source>the material has no category.</source>
         <translation>materiał nie ma przypisanej kategorii.</translation>
     </message>
@@ -1916,7 +1909,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Plik projektu zawiera przegrody w liczbie %L1; wyświetlana jest tylko ostatnia: sprawdź jej warstwy, a następnie przesuń lub zmień warstwę, aby je potwierdzić.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>The construction in the project file holds the unknown element &apos;%1&apos; where a layer is expected, so a layer may be missing: check the layers, then move or change a layer to confirm them.</source>
         <translation>Przegroda w pliku projektu zawiera nieznany element „%1” w miejscu warstwy, więc może brakować warstwy: sprawdź warstwy, a następnie przesuń lub zmień warstwę, aby je potwierdzić.</translation>
     </message>
@@ -3753,12 +3746,12 @@ Nie dodano żadnego materiału.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+139"/>
+        <location line="+122"/>
         <source>Invalid keyword!</source>
         <translation>Nieprawidłowe słowo kluczowe!</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-121"/>
         <source>Error reading material parameter &apos;rho&apos;!</source>
         <translation>Błąd odczytu parametru materiału „rho”!</translation>
     </message>
@@ -3793,7 +3786,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Błąd odczytu parametru materiału „Aw”!</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+23"/>
         <source>Line %1 of the material block that begins in line %2: %3</source>
         <translation>Wiersz %1 bloku materiału rozpoczynającego się w wierszu %2: %3</translation>
     </message>
@@ -4516,7 +4509,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Podsumowanie wyników</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+92"/>
         <source>DIN 4108-2 Check for minimum &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</source>
         <translation>DIN 4108-2 sprawdzenie minimalnego &lt;i&gt;f&lt;/i&gt;&lt;sub&gt;Rsi&lt;/sub&gt;</translation>
     </message>
@@ -4541,7 +4534,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>DIN 4108-3 (materiały drewnopochodne) %1u&lt;sub&gt;m&lt;/sub&gt; &amp;le; 3&amp;nbsp;%</translation>
     </message>
     <message>
-        <location line="-265"/>
+        <location line="-270"/>
         <source>Check by user-defined criteria</source>
         <translation>Sprawdzenie według kryteriów użytkownika</translation>
     </message>
@@ -4617,7 +4610,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>Brak wyników: przegrody nie można obliczyć przy tych danych wejściowych.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <location line="+27"/>
         <source>Requirement fulfilled</source>
         <translation>Wymaganie spełnione</translation>
@@ -4655,7 +4648,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
         <translation>%1 z A&lt;sub&gt;w&lt;/sub&gt; &amp;le; %2&amp;nbsp;kg/m&lt;sup&gt;2&lt;/sup&gt;h&lt;sup&gt;&amp;frac12;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Drying time in summer t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</source>
         <translation>Czas wysychania latem t&lt;sub&gt;ev&lt;/sub&gt; &amp;lt; 90&amp;nbsp;d</translation>
     </message>

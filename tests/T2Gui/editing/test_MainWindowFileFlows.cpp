@@ -972,19 +972,22 @@ TEST_F(OpeningFaults, TheRemedyTheMessageNamesCorrectsTheFault) {
 
 // A climate part the file left out, or gave without an attribute, under each standard:
 // the step its opening message names, done in the climate panel, sets it and gives the
-// verdict, keeping the values shown. Under a DIN standard the fields are read-only and the
-// lists show the standard's entry, so that step is choosing the shown preset or standard
-// again; under custom conditions (where the defaults shown make a file of a DIN standard
-// open) it is confirming a value shown, or choosing the preset entry shown again.
+// verdict. A side is set by choosing its preset, the one shown too, which keeps the values
+// shown: under a DIN standard the fields are read-only and the list holds the standard's
+// presets, under custom conditions (where the defaults shown make a file of a DIN standard
+// open) the entry shown may be the custom one for values of no preset. The periods are set
+// with the standard, chosen again, or under custom conditions by confirming a length.
 TEST_F(OpeningFaults, TheStepAMissingClimatePartNamesGivesTheVerdict) {
 	using ST = AssessmentConditions::StandardType;
 	const ST din2001 = AssessmentConditions::ST_DIN4108_2001;
 	const ST din2024 = AssessmentConditions::ST_DIN4108_2024;
 	const ST custom = AssessmentConditions::ST_Custom;
-	const QString insideStep = "Set the inside climate in the climate panel.";
-	const QString outsideStep = "Set the outside climate in the climate panel.";
+	const QString insideStep = "Set the inside climate in the climate panel by choosing its preset, even the one "
+							   "already chosen.";
+	const QString outsideStep = "Set the outside climate in the climate panel by choosing its preset, even the one "
+								"already chosen.";
 	const QString periodStep = "Set them with the assessment standard or as custom conditions.";
-	enum Step { ChoosePreset, ConfirmTemperature, ChooseStandard, ConfirmPeriod };
+	enum Step { ChoosePreset, ChooseStandard, ConfirmPeriod };
 	struct Case {
 		ST				written;
 		const char*		leftOut;	// an element's line, or an attribute
@@ -996,8 +999,8 @@ TEST_F(OpeningFaults, TheStepAMissingClimatePartNamesGivesTheVerdict) {
 	const Case cases[] = {
 		// 2001: 20 °C / 50 %, 0.13 m²K/W inside, -10 °C outside; the defaults are 2014's, 0.25 m²K/W
 		// inside, -5 °C outside, 90 / 90 days
-		{din2001, "<Interior ", custom, true, insideStep, ConfirmTemperature},
-		{din2001, "<Exterior ", custom, false, outsideStep, ConfirmTemperature},
+		{din2001, "<Interior ", custom, true, insideStep, ChoosePreset},
+		{din2001, "<Exterior ", custom, false, outsideStep, ChoosePreset},
 		{din2001, "<Options ", din2001, true, periodStep, ChooseStandard},	// 90 days pass for 2001 until chosen
 		{din2001, "rh_i", din2001, true, insideStep, ChoosePreset},
 		{din2024, "<Interior ", din2024, true, insideStep, ChoosePreset},
@@ -1006,8 +1009,8 @@ TEST_F(OpeningFaults, TheStepAMissingClimatePartNamesGivesTheVerdict) {
 		{din2024, "<Options ", din2024, true, periodStep, ChooseStandard},
 		{din2024, "T_e", din2024, false, outsideStep, ChoosePreset},
 		// custom: 21 °C inside, -7 °C outside
-		{custom, "<Interior ", custom, true, insideStep, ConfirmTemperature},
-		{custom, "<Exterior ", custom, false, outsideStep, ConfirmTemperature},
+		{custom, "<Interior ", custom, true, insideStep, ChoosePreset},
+		{custom, "<Exterior ", custom, false, outsideStep, ChoosePreset},
 		{custom, "<Options ", custom, true, periodStep, ConfirmPeriod},
 		{custom, "tT", custom, true, periodStep, ConfirmPeriod},
 		// 21 °C is no preset's: the list shows the custom entry, which chosen again keeps it
@@ -1053,7 +1056,6 @@ TEST_F(OpeningFaults, TheStepAMissingClimatePartNamesGivesTheVerdict) {
 		AssessmentConditions shown = climate;
 		shown.setMissingParts(0);
 		clickColumn(c.inside ? 0 : int(Project::instance().document()->m_inputData.m_layers.size()) + 1);
-		const char* field = c.step == ConfirmTemperature ? "lineEditClimateT" : "lineEditCondensationTime";
 		switch (c.step) {
 			case ChoosePreset:
 				chooseShownEntry(m_window->findChild<QComboBox*>("comboBoxClimatePresets"));
@@ -1061,12 +1063,11 @@ TEST_F(OpeningFaults, TheStepAMissingClimatePartNamesGivesTheVerdict) {
 			case ChooseStandard:
 				chooseShownEntry(m_window->findChild<QComboBox*>("comboBoxAssessmentType"));
 				break;
-			case ConfirmTemperature:
 			case ConfirmPeriod: {
-				QLineEdit* shown = m_window->findChild<QLineEdit*>(field);
-				ASSERT_TRUE(shown->isEnabled());
-				QTest::mouseClick(shown, Qt::LeftButton, Qt::NoModifier, QPoint(5, shown->height() / 2));
-				QTest::keyClick(shown, Qt::Key_Return);
+				QLineEdit* length = m_window->findChild<QLineEdit*>("lineEditCondensationTime");
+				ASSERT_TRUE(length->isEnabled());
+				QTest::mouseClick(length, Qt::LeftButton, Qt::NoModifier, QPoint(5, length->height() / 2));
+				QTest::keyClick(length, Qt::Key_Return);
 				break;
 			}
 		}
@@ -1111,7 +1112,8 @@ TEST_F(OpeningFaults, WhatTheFileLacksIsNamedAndSettingItGivesTheVerdict) {
 			  "The construction in the project file holds the unknown element 'Layes' where a layer is expected, so a "
 			  "layer may be missing: check the layers, then move or change a layer to confirm them.\n"
 			  "The project file does not give the outside climate in full (element 'Exterior'); it lacks: temperature of "
-			  "the condensation period (T_e). Defaults are shown instead. Set the outside climate in the climate panel.");
+			  "the condensation period (T_e). Defaults are shown instead. Set the outside climate in the climate panel by "
+			  "choosing its preset, even the one already chosen.");
 	ASSERT_EQ(Project::instance().document()->m_inputData.m_layers.size(), 2u);
 	EXPECT_FALSE(verdictGiven());
 	T2Test::grabToPng(m_window.get(), "main_window_opened_lacking_attribute_and_layer");
@@ -1188,7 +1190,8 @@ TEST_F(MainWindowFileFlows, PartsTheFileLeftOutAreNamedWhenOpening) {
 		QMessageBox* box = static_cast<QMessageBox*>(dialog);
 		EXPECT_EQ(box->windowTitle(), "Values outside the limits");
 		EXPECT_EQ(box->text(), intro + "The project file has no outside climate (element 'Exterior'): the outside "
-							   "values shown are defaults. Set the outside climate in the climate panel.\n"
+							   "values shown are defaults. Set the outside climate in the climate panel by choosing "
+							   "its preset, even the one already chosen.\n"
 							   "The project file gives no valid heat-flow direction: choose upwards, downwards or "
 							   "horizontal in the toolbar.");
 		T2Test::grabToPng(box, "project_parts_missing_message");
