@@ -192,36 +192,36 @@
     </message>
     <message>
         <location line="+23"/>
-        <source>The project file has no inside climate (element &apos;Interior&apos;): the inside values shown are defaults. Set the inside climate in the climate panel.</source>
-        <translation>Die Projektdatei enthält kein Innenklima (Element „Interior“): Die angezeigten Innenwerte sind Standardwerte. Legen Sie das Innenklima im Klimabereich fest.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The project file does not give the inside climate in full (element &apos;Interior&apos;); it lacks: %1. Defaults are shown instead. Set the inside climate in the climate panel.</source>
-        <translation>Die Projektdatei enthält das Innenklima nicht vollständig (Element „Interior“); es fehlt: %1. Stattdessen werden Standardwerte angezeigt. Legen Sie das Innenklima im Klimabereich fest.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The project file gives the inside climate %L1 times (element &apos;Interior&apos;); only the last one is shown: check it, then set the inside climate in the climate panel.</source>
-        <translation>Die Projektdatei enthält das Innenklima %L1-mal (Element „Interior“); nur das letzte wird angezeigt: Prüfen Sie es und legen Sie dann das Innenklima im Klimabereich fest.</translation>
+        <source>The project file has no inside climate (element &apos;Interior&apos;): the inside values shown are defaults. Set the inside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Die Projektdatei enthält kein Innenklima (Element „Interior“): Die angezeigten Innenwerte sind Standardwerte. Legen Sie das Innenklima im Klimabereich fest, indem Sie seinen Klimadatensatz wählen, auch den bereits gewählten.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The project file has no outside climate (element &apos;Exterior&apos;): the outside values shown are defaults. Set the outside climate in the climate panel.</source>
-        <translation>Die Projektdatei enthält kein Außenklima (Element „Exterior“): Die angezeigten Außenwerte sind Standardwerte. Legen Sie das Außenklima im Klimabereich fest.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The project file does not give the outside climate in full (element &apos;Exterior&apos;); it lacks: %1. Defaults are shown instead. Set the outside climate in the climate panel.</source>
-        <translation>Die Projektdatei enthält das Außenklima nicht vollständig (Element „Exterior“); es fehlt: %1. Stattdessen werden Standardwerte angezeigt. Legen Sie das Außenklima im Klimabereich fest.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The project file gives the outside climate %L1 times (element &apos;Exterior&apos;); only the last one is shown: check it, then set the outside climate in the climate panel.</source>
-        <translation>Die Projektdatei enthält das Außenklima %L1-mal (Element „Exterior“); nur das letzte wird angezeigt: Prüfen Sie es und legen Sie dann das Außenklima im Klimabereich fest.</translation>
+        <source>The project file does not give the inside climate in full (element &apos;Interior&apos;); it lacks: %1. Defaults are shown instead. Set the inside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Die Projektdatei enthält das Innenklima nicht vollständig (Element „Interior“); es fehlt: %1. Stattdessen werden Standardwerte angezeigt. Legen Sie das Innenklima im Klimabereich fest, indem Sie seinen Klimadatensatz wählen, auch den bereits gewählten.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>The project file gives the inside climate %L1 times (element &apos;Interior&apos;); only the last one is shown: check it, then set the inside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Die Projektdatei enthält das Innenklima %L1-mal (Element „Interior“); nur das letzte wird angezeigt: Prüfen Sie es und legen Sie dann das Innenklima im Klimabereich fest, indem Sie seinen Klimadatensatz wählen, auch den bereits gewählten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The project file has no outside climate (element &apos;Exterior&apos;): the outside values shown are defaults. Set the outside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Die Projektdatei enthält kein Außenklima (Element „Exterior“): Die angezeigten Außenwerte sind Standardwerte. Legen Sie das Außenklima im Klimabereich fest, indem Sie seinen Klimadatensatz wählen, auch den bereits gewählten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The project file does not give the outside climate in full (element &apos;Exterior&apos;); it lacks: %1. Defaults are shown instead. Set the outside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Die Projektdatei enthält das Außenklima nicht vollständig (Element „Exterior“); es fehlt: %1. Stattdessen werden Standardwerte angezeigt. Legen Sie das Außenklima im Klimabereich fest, indem Sie seinen Klimadatensatz wählen, auch den bereits gewählten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The project file gives the outside climate %L1 times (element &apos;Exterior&apos;); only the last one is shown: check it, then set the outside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Die Projektdatei enthält das Außenklima %L1-mal (Element „Exterior“); nur das letzte wird angezeigt: Prüfen Sie es und legen Sie dann das Außenklima im Klimabereich fest, indem Sie seinen Klimadatensatz wählen, auch den bereits gewählten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The project file has no period lengths (element &apos;Options&apos;): the lengths shown are defaults. Set them with the assessment standard or as custom conditions.</source>
         <translation>Die Projektdatei enthält keine Periodendauern (Element „Options“): Die angezeigten Dauern sind Standardwerte. Legen Sie sie über das Nachweisverfahren oder als benutzerdefinierte Randbedingungen fest.</translation>
     </message>
@@ -280,11 +280,12 @@
     </message>
     <message>
         <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+90"/>
+        <location line="+12"/>
         <source>change of the assessment type</source>
         <translation>Änderung des Nachweisverfahrens</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>change of the condensation period</source>
         <translation>Änderung der Dauer der Tauperiode</translation>
     </message>
@@ -294,7 +295,7 @@
         <translation>Änderung der Dauer der Verdunstungsperiode</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>The condensation period must be %1.</source>
         <translation>Die Dauer der Tauperiode muss %1 sein.</translation>
     </message>
@@ -476,7 +477,7 @@
         <translation>Wärmeübergangswiderstand in [m²K/W]:</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+182"/>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+179"/>
         <source>change of the winter temperature on the %1</source>
         <translation>Änderung der Wintertemperatur auf der %1</translation>
     </message>
@@ -502,11 +503,12 @@
     </message>
     <message>
         <location line="+13"/>
+        <location line="+23"/>
         <source>change of the climate preset on the %1</source>
         <translation>Änderung des Klimadatensatzes auf der %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+27"/>
         <source>The relative humidity must be %1.</source>
         <translation>Die relative Luftfeuchte muss %1 sein.</translation>
     </message>

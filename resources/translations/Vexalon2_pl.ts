@@ -192,36 +192,36 @@
     </message>
     <message>
         <location line="+23"/>
-        <source>The project file has no inside climate (element &apos;Interior&apos;): the inside values shown are defaults. Set the inside climate in the climate panel.</source>
-        <translation>Plik projektu nie zawiera klimatu wewnętrznego (element „Interior”): wyświetlane wartości wewnętrzne są domyślne. Ustaw klimat wewnętrzny w panelu klimatu.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The project file does not give the inside climate in full (element &apos;Interior&apos;); it lacks: %1. Defaults are shown instead. Set the inside climate in the climate panel.</source>
-        <translation>Plik projektu nie zawiera pełnego klimatu wewnętrznego (element „Interior”); brakuje: %1. Zamiast tego wyświetlane są wartości domyślne. Ustaw klimat wewnętrzny w panelu klimatu.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The project file gives the inside climate %L1 times (element &apos;Interior&apos;); only the last one is shown: check it, then set the inside climate in the climate panel.</source>
-        <translation>Plik projektu zawiera klimat wewnętrzny %L1 razy (element „Interior”); wyświetlany jest tylko ostatni: sprawdź go, a następnie ustaw klimat wewnętrzny w panelu klimatu.</translation>
+        <source>The project file has no inside climate (element &apos;Interior&apos;): the inside values shown are defaults. Set the inside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Plik projektu nie zawiera klimatu wewnętrznego (element „Interior”): wyświetlane wartości wewnętrzne są domyślne. Ustaw klimat wewnętrzny w panelu klimatu, wybierając jego zestaw danych klimatycznych, nawet ten już wybrany.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The project file has no outside climate (element &apos;Exterior&apos;): the outside values shown are defaults. Set the outside climate in the climate panel.</source>
-        <translation>Plik projektu nie zawiera klimatu zewnętrznego (element „Exterior”): wyświetlane wartości zewnętrzne są domyślne. Ustaw klimat zewnętrzny w panelu klimatu.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The project file does not give the outside climate in full (element &apos;Exterior&apos;); it lacks: %1. Defaults are shown instead. Set the outside climate in the climate panel.</source>
-        <translation>Plik projektu nie zawiera pełnego klimatu zewnętrznego (element „Exterior”); brakuje: %1. Zamiast tego wyświetlane są wartości domyślne. Ustaw klimat zewnętrzny w panelu klimatu.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The project file gives the outside climate %L1 times (element &apos;Exterior&apos;); only the last one is shown: check it, then set the outside climate in the climate panel.</source>
-        <translation>Plik projektu zawiera klimat zewnętrzny %L1 razy (element „Exterior”); wyświetlany jest tylko ostatni: sprawdź go, a następnie ustaw klimat zewnętrzny w panelu klimatu.</translation>
+        <source>The project file does not give the inside climate in full (element &apos;Interior&apos;); it lacks: %1. Defaults are shown instead. Set the inside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Plik projektu nie zawiera pełnego klimatu wewnętrznego (element „Interior”); brakuje: %1. Zamiast tego wyświetlane są wartości domyślne. Ustaw klimat wewnętrzny w panelu klimatu, wybierając jego zestaw danych klimatycznych, nawet ten już wybrany.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>The project file gives the inside climate %L1 times (element &apos;Interior&apos;); only the last one is shown: check it, then set the inside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Plik projektu zawiera klimat wewnętrzny %L1 razy (element „Interior”); wyświetlany jest tylko ostatni: sprawdź go, a następnie ustaw klimat wewnętrzny w panelu klimatu, wybierając jego zestaw danych klimatycznych, nawet ten już wybrany.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The project file has no outside climate (element &apos;Exterior&apos;): the outside values shown are defaults. Set the outside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Plik projektu nie zawiera klimatu zewnętrznego (element „Exterior”): wyświetlane wartości zewnętrzne są domyślne. Ustaw klimat zewnętrzny w panelu klimatu, wybierając jego zestaw danych klimatycznych, nawet ten już wybrany.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The project file does not give the outside climate in full (element &apos;Exterior&apos;); it lacks: %1. Defaults are shown instead. Set the outside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Plik projektu nie zawiera pełnego klimatu zewnętrznego (element „Exterior”); brakuje: %1. Zamiast tego wyświetlane są wartości domyślne. Ustaw klimat zewnętrzny w panelu klimatu, wybierając jego zestaw danych klimatycznych, nawet ten już wybrany.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The project file gives the outside climate %L1 times (element &apos;Exterior&apos;); only the last one is shown: check it, then set the outside climate in the climate panel by choosing its preset, even the one already chosen.</source>
+        <translation>Plik projektu zawiera klimat zewnętrzny %L1 razy (element „Exterior”); wyświetlany jest tylko ostatni: sprawdź go, a następnie ustaw klimat zewnętrzny w panelu klimatu, wybierając jego zestaw danych klimatycznych, nawet ten już wybrany.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The project file has no period lengths (element &apos;Options&apos;): the lengths shown are defaults. Set them with the assessment standard or as custom conditions.</source>
         <translation>Plik projektu nie zawiera długości okresów (element „Options”): wyświetlane długości są domyślne. Ustaw je, wybierając metodę oceny, lub jako warunki własne.</translation>
     </message>
@@ -280,11 +280,12 @@
     </message>
     <message>
         <location filename="../../src/gui/editing/T2_AssessmentTypeWidget.cpp" line="+90"/>
+        <location line="+12"/>
         <source>change of the assessment type</source>
         <translation>zmianę metody oceny</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>change of the condensation period</source>
         <translation>zmianę długości okresu kondensacji</translation>
     </message>
@@ -294,7 +295,7 @@
         <translation>zmianę długości okresu odparowania</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>The condensation period must be %1.</source>
         <translation>Okres kondensacji musi wynosić %1.</translation>
     </message>
@@ -476,7 +477,7 @@
         <translation>Opór przejmowania ciepła w [m²K/W]:</translation>
     </message>
     <message>
-        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+182"/>
+        <location filename="../../src/gui/editing/T2_ClimateEditWidget.cpp" line="+179"/>
         <source>change of the winter temperature on the %1</source>
         <translation>zmianę temperatury zimowej po %1</translation>
     </message>
@@ -502,11 +503,12 @@
     </message>
     <message>
         <location line="+13"/>
+        <location line="+23"/>
         <source>change of the climate preset on the %1</source>
         <translation>zmianę zestawu danych klimatycznych po %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+27"/>
         <source>The relative humidity must be %1.</source>
         <translation>Wilgotność względna musi wynosić %1.</translation>
     </message>

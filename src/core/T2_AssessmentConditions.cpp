@@ -369,18 +369,24 @@ QStringList AssessmentConditions::missingPartFaults() const
     static const PartTexts texts[PI_Count] = {
         {P_Inside,
          QT_TR_NOOP("The project file has no inside climate (element 'Interior'): the inside values shown are "
-                    "defaults. Set the inside climate in the climate panel."),
+                    "defaults. Set the inside climate in the climate panel by choosing its preset, even the one "
+                    "already chosen."),
          QT_TR_NOOP("The project file does not give the inside climate in full (element 'Interior'); it lacks: %1. "
-                    "Defaults are shown instead. Set the inside climate in the climate panel."),
+                    "Defaults are shown instead. Set the inside climate in the climate panel by choosing its "
+                    "preset, even the one already chosen."),
          QT_TR_NOOP("The project file gives the inside climate %L1 times (element 'Interior'); only the last one is "
-                    "shown: check it, then set the inside climate in the climate panel.")},
+                    "shown: check it, then set the inside climate in the climate panel by choosing its preset, "
+                    "even the one already chosen.")},
         {P_Outside,
          QT_TR_NOOP("The project file has no outside climate (element 'Exterior'): the outside values shown are "
-                    "defaults. Set the outside climate in the climate panel."),
+                    "defaults. Set the outside climate in the climate panel by choosing its preset, even the one "
+                    "already chosen."),
          QT_TR_NOOP("The project file does not give the outside climate in full (element 'Exterior'); it lacks: %1. "
-                    "Defaults are shown instead. Set the outside climate in the climate panel."),
+                    "Defaults are shown instead. Set the outside climate in the climate panel by choosing its "
+                    "preset, even the one already chosen."),
          QT_TR_NOOP("The project file gives the outside climate %L1 times (element 'Exterior'); only the last one is "
-                    "shown: check it, then set the outside climate in the climate panel.")},
+                    "shown: check it, then set the outside climate in the climate panel by choosing its preset, "
+                    "even the one already chosen.")},
         {P_Periods,
          QT_TR_NOOP("The project file has no period lengths (element 'Options'): the lengths shown are defaults. "
                     "Set them with the assessment standard or as custom conditions."),

@@ -171,7 +171,8 @@ TEST_F(ProjectFileFaults, MissingUnknownAndUncertainPartsAreNamed)
          [](const Document& d) { return d.m_inputData.m_layers.size() == 1; }},
         {"T_e renamed", replaced(" T_e=\"", " T_ex=\""),
          {"The project file does not give the outside climate in full (element 'Exterior'); it lacks: temperature "
-          "of the condensation period (T_e). Defaults are shown instead. Set the outside climate in the climate panel."},
+          "of the condensation period (T_e). Defaults are shown instead. Set the outside climate in the climate panel "
+          "by choosing its preset, even the one already chosen."},
          [](const Document& d) { return d.m_inputData.m_assessmentConditions.condensationOutsideCond().m_temperature == -5; }},
         {"tT and tT_summer deleted", withoutAttribute("tT").replace(" tT_summer=\"90\"", ""),
          {"(element 'Options'); it lacks: length of the condensation period (tT), length of the evaporation period (tT_summer)."},

@@ -7,17 +7,18 @@
 namespace {
 
 /*! The climate with the standard and the period lengths. The standard is set
-	last, after the lengths have re-detected one from the values: a new
-	standard is applied, the held one is only kept, since applying custom
-	conditions again would reset values that match no preset.
+	last, after the lengths have re-detected one from the values: a new or a
+	DIN standard is applied (a DIN standard again sets the parts a project file
+	left out), custom conditions are only kept, since applying them again would
+	reset values that match no preset.
 */
 AssessmentConditions withStandard(AssessmentConditions climate, AssessmentConditions::StandardType type,
 								  double condensationDays, double evaporationDays)
 {
-	const bool newStandard = type != climate.type();
+	const bool apply = type != climate.type() || type != AssessmentConditions::ST_Custom;
 	climate.setCondensationTime(condensationDays);
 	climate.setEvaporationTime(evaporationDays);
-	if (newStandard)
+	if (apply)
 		climate.setType(type);
 	else
 		climate.setStoredType(type);

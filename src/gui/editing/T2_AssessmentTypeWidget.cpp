@@ -81,7 +81,7 @@ void AssessmentTypeWidget::setColumn0Width(int width) {
 }
 
 void AssessmentTypeWidget::on_comboBoxAssessmentType_currentIndexChanged(int index) {
-	if (!m_enableUndo || T2_RefreshGuard::active() || !Project::instance().isValid())
+	if (!editable())
 		return;
 	const int standard = m_ui->comboBoxAssessmentType->itemData(index).toInt();
 	enablePeriodFields(standard);
@@ -93,8 +93,18 @@ void AssessmentTypeWidget::on_comboBoxAssessmentType_currentIndexChanged(int ind
 	takeFocusFromRefusal(m_ui->comboBoxAssessmentType);
 }
 
+void AssessmentTypeWidget::on_comboBoxAssessmentType_activated(int index) {
+	// another standard was applied on the index change; the one shown again sets what a
+	// project file left out, where neither the list nor the fields change anything
+	if (!editable()
+		|| m_ui->comboBoxAssessmentType->itemData(index).toInt() != documentClimate().type())
+		return;
+	(new T2_UndoAssessmentType(this, tr("change of the assessment type")))->pushIfValid();
+	takeFocusFromRefusal(m_ui->comboBoxAssessmentType);
+}
+
 void AssessmentTypeWidget::doubleEditingFinished() {
-	if (!m_enableUndo || T2_RefreshGuard::active() || !Project::instance().isValid())
+	if (!editable())
 		return;
 	QString text;
 	if (sender() == m_ui->lineEditCondensationTime)
@@ -107,6 +117,10 @@ void AssessmentTypeWidget::doubleEditingFinished() {
 	if (!static_cast<Loom::ValidatingLineEdit*>(sender())->isValid())
 		return;
 	(new T2_UndoAssessmentType(this, text))->pushIfValid();
+}
+
+bool AssessmentTypeWidget::editable() const {
+	return m_enableUndo && !T2_RefreshGuard::active() && Project::instance().isValid();
 }
 
 void AssessmentTypeWidget::changeEvent(QEvent* event) {

@@ -42,6 +42,8 @@ public:
 
 public slots:
 	void on_comboBoxAssessmentType_currentIndexChanged(int index);
+	/*! The user chose a standard, also the one shown: choosing it again applies it. */
+	void on_comboBoxAssessmentType_activated(int index);
 	void doubleEditingFinished();
 
 protected:
@@ -51,6 +53,8 @@ private:
 	/*! Limits and messages of the period fields, also after a language change. */
 	void setFieldLimits();
 	void enablePeriodFields(int standard);
+	/*! True when a change of the list or a field is the user's: no refresh runs. */
+	bool editable() const;
 
 	Ui::AssessmentTypeWidget*	m_ui;
 	ClimateEditWidget*			m_climateWidget = nullptr;

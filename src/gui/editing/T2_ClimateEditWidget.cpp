@@ -73,8 +73,6 @@ void ClimateEditWidget::setAssessmentCondition(AssessmentConditions::StandardTyp
 	const T2_RefreshGuard guard;
 	const bool enableUndo = m_enableUndo;
 	m_enableUndo = false;
-	// the document may have been replaced: no check may read the old one
-	updateTemperatureValidator();
 	const bool custom = type == AssessmentConditions::ST_Custom;
 	m_ui->lineEditClimateT->setEnabled(custom);
 	m_ui->lineEditClimateRH->setEnabled(custom);
@@ -125,8 +123,7 @@ void ClimateEditWidget::updateTemperatureValidator() {
 	// in the condensation period the warm side must not be colder than the
 	// cold side; in the evaporation period the field's limits apply
 	if (isCondensationPeriod() && Project::instance().isValid()) {
-		m_ui->lineEditClimateT->setValidator(new WinterTemperatureValidator(
-			&Project::instance().document()->m_inputData, m_inside, nullptr));
+		m_ui->lineEditClimateT->setValidator(new WinterTemperatureValidator(m_inside, nullptr));
 	}
 	else {
 		m_ui->lineEditClimateT->setValidator(nullptr);
@@ -220,8 +217,21 @@ bool ClimateEditWidget::editable() const {
 }
 
 void ClimateEditWidget::connectPresets() {
-	connect(m_ui->comboBoxClimatePresets, QOverload<int>::of(&QComboBox::currentIndexChanged),
+	QComboBox* box = m_ui->comboBoxClimatePresets;
+	connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged),
 			this, &ClimateEditWidget::comboBoxClimatePresetsCurrentIndexChanged);
+	connect(box, QOverload<int>::of(&QComboBox::activated), this, &ClimateEditWidget::comboBoxClimatePresetsActivated);
+}
+
+void ClimateEditWidget::comboBoxClimatePresetsActivated() {
+	// The entry shown, chosen again, keeps the side's values and sets the side, as a
+	// value confirmed unchanged does: a side a project file left out is set so also
+	// where the fields are read-only, and the custom entry standing for values of no
+	// preset does not replace them. After a change of the entry the side is set already.
+	if (!editable() || !isCondensationPeriod())
+		return;
+	pushClimateCommand(m_ui->lineEditClimateT, tr("change of the climate preset on the %1").arg(sideText()),
+					   T2_UndoClimate::CT_TemperatureCondensation);
 }
 
 void ClimateEditWidget::radioButtonPeriod_clicked() {

@@ -54,6 +54,8 @@ public slots:
 	void doubleEditingFinishedTemperature();
 	void doubleEditingFinished();
 	void comboBoxClimatePresetsCurrentIndexChanged(int index);
+	/*! The user chose a preset, also the one shown. */
+	void comboBoxClimatePresetsActivated();
 	void radioButtonPeriod_clicked();
 
 protected:

@@ -2,12 +2,10 @@
 
 #include <Loom_ValidatingLineEdit.h>
 
-#include "T2_InputData.h"
 #include "T2_InputLimits.h"
+#include "T2_Project.h"
 
-WinterTemperatureValidator::WinterTemperatureValidator(const InputData* inputData, bool inside,
-													   Loom::ValidatingLineEdit* partner) :
-	m_inputData(inputData),
+WinterTemperatureValidator::WinterTemperatureValidator(bool inside, Loom::ValidatingLineEdit* partner) :
 	m_inside(inside),
 	m_partner(partner)
 {
@@ -29,13 +27,15 @@ WinterTemperatureValidator::Result WinterTemperatureValidator::check(double valu
 	// replacing the field's limits must not let an unusable temperature through
 	if (!inputRange(IQ_Temperature).contains(value))
 		return OutOfRange;
-	if (m_inputData != nullptr) {
-		const AssessmentConditions& climate = m_inputData->m_assessmentConditions;
+	if (m_partner != nullptr) {
+		if (!m_partner->isValid())
+			return NoData;
+		m_other = m_partner->value();
+	}
+	else if (Project::instance().isValid()) {
+		const AssessmentConditions& climate = Project::instance().document()->m_inputData.m_assessmentConditions;
 		m_other = m_inside ? climate.condensationOutsideCond().m_temperature
 						   : climate.condensationInsideCond().m_temperature;
-	}
-	else if (m_partner != nullptr && m_partner->isValid()) {
-		m_other = m_partner->value();
 	}
 	else {
 		return NoData;

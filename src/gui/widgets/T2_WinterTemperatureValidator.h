@@ -3,8 +3,6 @@
 
 #include <Loom_ValidatorBase.h>
 
-class InputData;
-
 namespace Loom {
 	class ValidatingLineEdit;
 }
@@ -24,9 +22,11 @@ public:
 	};
 
 	/*! inside: the field holds the warm-side temperature. The other side's
-		temperature comes from the input data, or else from the partner field.
+		temperature comes from the partner field when there is one, else from the
+		open project at each check: its document may be replaced while the field
+		keeps this validator.
 	*/
-	WinterTemperatureValidator(const InputData* inputData, bool inside, Loom::ValidatingLineEdit* partner);
+	WinterTemperatureValidator(bool inside, Loom::ValidatingLineEdit* partner);
 
 	bool isValid(double value) override;
 	QString toolTip() override;
@@ -39,7 +39,6 @@ public:
 private:
 	Result check(double value);
 
-	const InputData*			m_inputData;
 	bool						m_inside;
 	Loom::ValidatingLineEdit*	m_partner;
 	/*! False while a check runs: re-validating the partner may ask this validator again. */

@@ -547,11 +547,12 @@ TEST(WinterTemperatureValidator, WithoutInputDataComparesWithThePartnerField) {
 	Loom::ValidatingLineEdit inside;
 	Loom::ValidatingLineEdit outside;
 	outside.setup(-40, 80, "limits", false, false);
-	WinterTemperatureValidator noPartner(nullptr, true, nullptr);
+	Project::instance().destroy();
+	WinterTemperatureValidator noPartner(true, nullptr);
 	EXPECT_FALSE(noPartner.isValid(20));
 	EXPECT_EQ(noPartner.toolTip(), "Cannot retrieve input data.");
 
-	inside.setValidator(new WinterTemperatureValidator(nullptr, true, &outside));
+	inside.setValidator(new WinterTemperatureValidator(true, &outside));
 	outside.setText("abc");
 	inside.setText("20");
 	EXPECT_FALSE(inside.isValid());		// nothing valid to compare with
@@ -567,7 +568,7 @@ TEST(WinterTemperatureValidator, WithoutInputDataComparesWithThePartnerField) {
 		EXPECT_EQ(inside.isValid(), c.valid);
 	}
 	// the warm-side validator re-colours its partner without signals
-	inside.setValidator(new WinterTemperatureValidator(nullptr, true, &outside));
+	inside.setValidator(new WinterTemperatureValidator(true, &outside));
 	outside.setText("85");
 	EXPECT_FALSE(outside.toolTip().isEmpty());
 	outside.blockSignals(true);

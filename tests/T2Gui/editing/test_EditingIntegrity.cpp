@@ -1,6 +1,8 @@
 #include "EditingIntegrityFixture.h"
 
 #include <QMenu>
+#include <QMessageBox>
+#include <QXmlStreamReader>
 #include <QTranslator>
 
 #include "T2_DiagramView.h"
@@ -131,6 +133,68 @@ TEST_F(EditingIntegrity, ATypedClimateValueLandsOnItsPeriodAndSide) {
 	EXPECT_DOUBLE_EQ(climate().evaporationInsideCond().m_temperature, 14);
 	EXPECT_DOUBLE_EQ(climate().evaporationOutsideCond().m_temperature, summerOutside);
 	EXPECT_EQ(stack().count(), 3);
+}
+
+// A climate temperature typed and left in its field belongs to the project it was
+// typed in: New from the toolbar and Open with Ctrl+O apply it there first, so that
+// the save question comes for a project opened unchanged; what the answer keeps is
+// in the file. No check of the field may read the project that went.
+TEST_F(EditingIntegrity, ATypedClimateValueLandsInItsProjectBeforeNewOrOpen) {
+	const QString file = path("custom.t2p");
+	struct Case { const char* how; QMessageBox::StandardButton answer; double inFile; };
+	const Case cases[] = {
+		{"New", QMessageBox::Save, 22}, {"New", QMessageBox::Discard, 21},
+		{"Open", QMessageBox::Save, 22}, {"Open", QMessageBox::Discard, 21},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(testing::Message() << c.how << ", answered " << c.answer);
+		openProject(timberFrameWall());
+		climate().setSingleValue(VT_Temperature, PT_Condensation, true, 21);	// custom conditions
+		ASSERT_TRUE(Project::instance().write(file));
+		m_window->loadProject(file);
+		ASSERT_FALSE(Project::instance().isModified());
+		activate();
+		clickColumn(0);
+		Loom::ValidatingLineEdit* temperature = child("lineEditClimateT");
+		typeInto(temperature, "22");
+		ASSERT_TRUE(temperature->hasFocus());
+
+		double asked = 0;
+		const auto question = [&](QWidget* dialog) {
+			QMessageBox* box = static_cast<QMessageBox*>(dialog);
+			EXPECT_EQ(box->windowTitle(), "Save project before closing");
+			asked = climate().condensationInsideCond().m_temperature;
+			box->button(c.answer)->click();
+		};
+		T2Test::DialogScript script;
+		if (QString(c.how) == "New") {
+			script.dialog("QMessageBox", question)
+				  .dialog("NewProjectWizard", [](QWidget* wizard) { static_cast<QDialog*>(wizard)->reject(); });
+			clickToolButton("actionNew");
+		}
+		else {
+			script.fileDialog("Select Vexalon 2 Pro project file", file).dialog("QMessageBox", question);
+			QTest::keyClick(temperature, Qt::Key_O, Qt::ControlModifier);
+		}
+		EXPECT_TRUE(script.waitUntilDone());
+		script.verify();
+		EXPECT_EQ(asked, 22) << "the typed value was applied before the question";
+
+		Document read;
+		QFile saved(file);
+		ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+		QXmlStreamReader reader(&saved);
+		ASSERT_TRUE(read.readXML(reader));
+		EXPECT_EQ(read.m_inputData.m_assessmentConditions.condensationInsideCond().m_temperature, c.inFile);
+		if (QString(c.how) == "Open") {
+			ASSERT_TRUE(Project::instance().isValid());
+			EXPECT_EQ(climate().condensationInsideCond().m_temperature, c.inFile);
+			EXPECT_FALSE(Project::instance().isModified());
+		}
+		else {
+			EXPECT_FALSE(Project::instance().isValid());
+		}
+	}
 }
 
 // Under custom conditions whose values equal a DIN standard's, confirming an

@@ -1,5 +1,6 @@
 #include "MainWindowTestFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -8,9 +9,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <limits>
@@ -811,6 +814,24 @@ protected:
 			d.m_inputData.m_layers.insert(d.m_inputData.m_layers.begin() + 1, MaterialLayer(foil(mu), 0.0001));
 		});
 	}
+	/*! Clicks the middle of a column of the layer table. */
+	void clickColumn(int column) {
+		QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier,
+						  table()->visualRect(table()->model()->index(0, column)).center());
+	}
+	/*! Chooses the entry a list shows as a user does: a click opens the list, a click on the entry chooses it. */
+	static void chooseShownEntry(QComboBox* box) {
+		ASSERT_TRUE(box->isEnabled());
+		QTest::mouseClick(box, Qt::LeftButton);
+		QAbstractItemView* view = box->view();
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+		// a release too soon after the opening press counts as part of it
+		QTest::qWait(QApplication::doubleClickInterval() + 50);
+		const QPoint entry = view->visualRect(view->model()->index(box->currentIndex(), 0)).center();
+		QTest::mouseMove(view->viewport(), entry);
+		QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, entry);
+		EXPECT_FALSE(view->isVisible());
+	}
 	static Material foil(double mu) {
 		Material m = windowTestMaterial("Alu foil", 160, mu, 0.0001, 0.001, 0);
 		m.setFlags(false, false, false, true);
@@ -949,6 +970,130 @@ TEST_F(OpeningFaults, TheRemedyTheMessageNamesCorrectsTheFault) {
 	EXPECT_TRUE(verdictGiven());
 }
 
+// A climate part the file left out, or gave without an attribute, under each standard:
+// the step its opening message names, done in the climate panel, sets it and gives the
+// verdict. A side is set by choosing its preset, the one shown too, which keeps the values
+// shown: under a DIN standard the fields are read-only and the list holds the standard's
+// presets, under custom conditions (where the defaults shown make a file of a DIN standard
+// open) the entry shown may be the custom one for values of no preset. The periods are set
+// with the standard, chosen again, or under custom conditions by confirming a length.
+TEST_F(OpeningFaults, TheStepAMissingClimatePartNamesGivesTheVerdict) {
+	using ST = AssessmentConditions::StandardType;
+	const ST din2001 = AssessmentConditions::ST_DIN4108_2001;
+	const ST din2024 = AssessmentConditions::ST_DIN4108_2024;
+	const ST custom = AssessmentConditions::ST_Custom;
+	const QString insideStep = "Set the inside climate in the climate panel by choosing its preset, even the one "
+							   "already chosen.";
+	const QString outsideStep = "Set the outside climate in the climate panel by choosing its preset, even the one "
+								"already chosen.";
+	const QString periodStep = "Set them with the assessment standard or as custom conditions.";
+	enum Step { ChoosePreset, ChooseStandard, ConfirmPeriod };
+	struct Case {
+		ST				written;
+		const char*		leftOut;	// an element's line, or an attribute
+		ST				shown;		// what the defaults in its place give
+		bool			inside;		// the side whose column shows the step
+		const QString&	named;
+		Step			step;
+	};
+	const Case cases[] = {
+		// 2001: 20 °C / 50 %, 0.13 m²K/W inside, -10 °C outside; the defaults are 2014's, 0.25 m²K/W
+		// inside, -5 °C outside, 90 / 90 days
+		{din2001, "<Interior ", custom, true, insideStep, ChoosePreset},
+		{din2001, "<Exterior ", custom, false, outsideStep, ChoosePreset},
+		{din2001, "<Options ", din2001, true, periodStep, ChooseStandard},	// 90 days pass for 2001 until chosen
+		{din2001, "rh_i", din2001, true, insideStep, ChoosePreset},
+		{din2024, "<Interior ", din2024, true, insideStep, ChoosePreset},
+		{din2024, "<Interior ", din2024, true, insideStep, ChooseStandard},	// the standard sets both sides
+		{din2024, "<Exterior ", din2024, false, outsideStep, ChoosePreset},
+		{din2024, "<Options ", din2024, true, periodStep, ChooseStandard},
+		{din2024, "T_e", din2024, false, outsideStep, ChoosePreset},
+		// custom: 21 °C inside, -7 °C outside
+		{custom, "<Interior ", custom, true, insideStep, ChoosePreset},
+		{custom, "<Exterior ", custom, false, outsideStep, ChoosePreset},
+		{custom, "<Options ", custom, true, periodStep, ConfirmPeriod},
+		{custom, "tT", custom, true, periodStep, ConfirmPeriod},
+		// 21 °C is no preset's: the list shows the custom entry, which chosen again keeps it
+		{custom, "rh_i", custom, true, insideStep, ChoosePreset},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(testing::Message() << "written as " << c.written << " without " << c.leftOut);
+		const QString file = writeChanged("part.t2p", [&](Document& d) {
+			AssessmentConditions& climate = d.m_inputData.m_assessmentConditions;
+			climate.setType(c.written);
+			if (c.written == custom) {
+				climate.setSingleValue(VT_Temperature, PT_Condensation, true, 21);
+				climate.setSingleValue(VT_Temperature, PT_Condensation, false, -7);
+			}
+		});
+		QByteArray text = fileContent(file);
+		const QByteArray leftOut(c.leftOut);
+		if (leftOut.startsWith('<')) {
+			QList<QByteArray> lines = text.split('\n');
+			const auto line = std::find_if(lines.begin(), lines.end(),
+										   [&](const QByteArray& l) { return l.contains(leftOut); });
+			ASSERT_NE(line, lines.end());
+			lines.erase(line);
+			text = lines.join('\n');
+		}
+		else {
+			const QRegularExpression attribute(QString(" %1=\"[^\"]*\"").arg(c.leftOut));
+			ASSERT_TRUE(QString::fromUtf8(text).contains(attribute));
+			text = QString::fromUtf8(text).remove(attribute).toUtf8();
+		}
+		{
+			QFile changed(file);
+			ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
+			changed.write(text);
+		}
+		const QString picture = QString("climate_%1_without_%2").arg(c.written).arg(QString(c.leftOut).remove('<').trimmed());
+		const QString message = open(file, picture);
+		EXPECT_TRUE(message.contains(c.named)) << message.toStdString();
+		const AssessmentConditions& climate = Project::instance().document()->m_inputData.m_assessmentConditions;
+		ASSERT_EQ(climate.type(), c.shown);
+		ASSERT_FALSE(verdictGiven());
+
+		AssessmentConditions shown = climate;
+		shown.setMissingParts(0);
+		clickColumn(c.inside ? 0 : int(Project::instance().document()->m_inputData.m_layers.size()) + 1);
+		switch (c.step) {
+			case ChoosePreset:
+				chooseShownEntry(m_window->findChild<QComboBox*>("comboBoxClimatePresets"));
+				break;
+			case ChooseStandard:
+				chooseShownEntry(m_window->findChild<QComboBox*>("comboBoxAssessmentType"));
+				break;
+			case ConfirmPeriod: {
+				QLineEdit* length = m_window->findChild<QLineEdit*>("lineEditCondensationTime");
+				ASSERT_TRUE(length->isEnabled());
+				QTest::mouseClick(length, Qt::LeftButton, Qt::NoModifier, QPoint(5, length->height() / 2));
+				QTest::keyClick(length, Qt::Key_Return);
+				break;
+			}
+		}
+		EXPECT_EQ(climate.missingParts(), 0);
+		EXPECT_TRUE(Project::instance().document()->fileFaults().isEmpty());
+		EXPECT_TRUE(verdictGiven());
+		EXPECT_EQ(climate.type(), c.shown) << "the step changed no standard";
+		if (c.step == ChooseStandard) {
+			// the standard's periods: 60 winter days in the 2001 edition, 90 in the later ones
+			EXPECT_EQ(climate.condensationTime(true), c.shown == din2001 ? 60 : 90);
+			EXPECT_EQ(climate.evaporationTime(true), 90);
+		}
+		else {
+			EXPECT_TRUE(climate.isEqual(shown)) << "the step kept the values shown";
+		}
+		T2Test::grabToPng(m_window.get(), picture + "_set");
+		// one step, and Undo brings the part back unset
+		QUndoStack& stack = Settings::instance().m_undoStack;
+		EXPECT_EQ(stack.count(), 1);
+		stack.undo();
+		EXPECT_NE(climate.missingParts(), 0);
+		EXPECT_FALSE(verdictGiven());
+		resetProject();
+	}
+}
+
 // A value the file lacks, and a layer whose element name is damaged, are named on opening;
 // typing the outside temperature in the climate panel and changing the construction give the verdict.
 TEST_F(OpeningFaults, WhatTheFileLacksIsNamedAndSettingItGivesTheVerdict) {
@@ -967,7 +1112,8 @@ TEST_F(OpeningFaults, WhatTheFileLacksIsNamedAndSettingItGivesTheVerdict) {
 			  "The construction in the project file holds the unknown element 'Layes' where a layer is expected, so a "
 			  "layer may be missing: check the layers, then move or change a layer to confirm them.\n"
 			  "The project file does not give the outside climate in full (element 'Exterior'); it lacks: temperature of "
-			  "the condensation period (T_e). Defaults are shown instead. Set the outside climate in the climate panel.");
+			  "the condensation period (T_e). Defaults are shown instead. Set the outside climate in the climate panel by "
+			  "choosing its preset, even the one already chosen.");
 	ASSERT_EQ(Project::instance().document()->m_inputData.m_layers.size(), 2u);
 	EXPECT_FALSE(verdictGiven());
 	T2Test::grabToPng(m_window.get(), "main_window_opened_lacking_attribute_and_layer");
@@ -1044,7 +1190,8 @@ TEST_F(MainWindowFileFlows, PartsTheFileLeftOutAreNamedWhenOpening) {
 		QMessageBox* box = static_cast<QMessageBox*>(dialog);
 		EXPECT_EQ(box->windowTitle(), "Values outside the limits");
 		EXPECT_EQ(box->text(), intro + "The project file has no outside climate (element 'Exterior'): the outside "
-							   "values shown are defaults. Set the outside climate in the climate panel.\n"
+							   "values shown are defaults. Set the outside climate in the climate panel by choosing "
+							   "its preset, even the one already chosen.\n"
 							   "The project file gives no valid heat-flow direction: choose upwards, downwards or "
 							   "horizontal in the toolbar.");
 		T2Test::grabToPng(box, "project_parts_missing_message");
