@@ -74,7 +74,6 @@ bool allItemsFinite(DiagramScene& scene)
     return true;
 }
 
-const QColor darkRed(139, 0, 0);
 const QColor darkBlue("darkblue");
 
 struct SceneOnImage {

@@ -160,7 +160,7 @@ TEST_F(NewProjectWizardTest, NewProjectFlowOfTheMainWindow) {
 	EXPECT_EQ(settings.m_reportSettings.m_activatedFrames, ReportFrameSet{FrameFooter});
 
 	DialogScript script;
-	script.dialog("NewProjectWizard", [this](QWidget* w) {
+	script.dialog("NewProjectWizard", [](QWidget* w) {
 		QWizard* wizard = static_cast<QWizard*>(w);
 		wizard->next();
 		MaterialConstructionTabWidget* tabs = wizard->findChild<MaterialConstructionTabWidget*>();
