@@ -64,8 +64,12 @@ double planeDryingTime(double mass, double rate) {
 
 /*! The interior interfaces where the vapour-pressure curve, pulled taut from the inside to the
     outside pressure under the saturation pressures, touches them: the inner points of the lower
-    convex hull over the cumulative diffusion resistance. A saturation pressure exactly on the
-    curve touches it, as an equal pressure counts as condensation. */
+    convex hull over the cumulative diffusion resistance. A saturation pressure on the curve
+    touches it, as an equal pressure counts as condensation; on means within the tolerance, so
+    that rounding (slicing a layer, another compiler) never decides a contact. Interfaces at one
+    diffusion position are one point, that of the lower saturation pressure (the inner one of
+    equal pressures): a layer whose resistance vanishes beside the sum before it has no length on
+    which a second contact could stand. */
 std::vector<size_t> tautCurveContacts(const std::vector<double>& Z, const std::vector<double>& psat,
                                       double pvi, double pve)
 {
@@ -78,9 +82,16 @@ std::vector<size_t> tautCurveContacts(const std::vector<double>& Z, const std::v
     y[n] = pve;
     std::vector<size_t> hull;
     for (size_t k = 0; k <= n; ++k) {
+        if (hull.size() >= 2 && x[k] - x[hull.back()] <= Calculation::SAME_POSITION_TOLERANCE * x[k]) {
+            if (y[k] >= y[hull.back()] && k < n)
+                continue;
+            hull.pop_back();
+        }
         while (hull.size() >= 2) {
             const size_t a = hull[hull.size() - 2], b = hull.back();
-            if ((x[b] - x[a]) * (y[k] - y[a]) - (y[b] - y[a]) * (x[k] - x[a]) >= 0)
+            const double below = (x[b] - x[a]) * (y[k] - y[a]);
+            const double above = (y[b] - y[a]) * (x[k] - x[a]);
+            if (below - above >= -Calculation::TAUT_CURVE_TOLERANCE * (std::fabs(below) + std::fabs(above)))
                 break; // keeps points on a straight piece of the curve
             hull.pop_back();
         }
@@ -377,23 +388,15 @@ int Calculation::calculateGlaser(const InputData& input, HeatFlowDirection heatF
     res.m_firstCondensationInterface = int(j1);
     res.m_lastCondensationInterface = int(j2);
 
-    const double tc = climate.condensationTime(false);
-    const double Zi = partialSum(Z, 0, j1);
-    const double Ze = partialSum(Z, j2, n);
-    glaserPlaneMasses(contacts, tc);
+    glaserPlaneMasses(contacts, climate.condensationTime(false));
+    const std::vector<double>& masses = res.m_glaserPlaneMasses;
+    res.m_glaserCondensateMass = partialSum(masses, 0, masses.size());
     if (res.m_glaserZones.size() == 2 && contacts.size() == 2) {
-        // two separate planes
-        const double gm = (psat[j1] - psat[j2]) / partialSum(Z, j1, j2);
-        const double m1 = tc * ((pvi - psat[j1]) / Zi - gm);
-        const double m2 = tc * (gm - (psat[j2] - pve) / Ze);
-        res.m_glaserCondensateMass = m1 + m2;
-        glaserEvaporationTwoPlanes(input, j1, j2, m1, m2);
+        glaserEvaporationTwoPlanes(input, j1, j2, masses[j1], masses[j2]);
         return finish(Results::RC_SeveralPlanesOrZones);
     }
-    // One plane, one zone, or more regions taken as one zone from the first to the last contact:
-    // the inflow at the first contact minus the outflow at the last is the whole condensate.
+    // one plane, one zone, or more regions taken as one zone from the first to the last contact
     res.m_glaserZones.assign(1, Results::Zone(j1, j2));
-    res.m_glaserCondensateMass = tc * ((pvi - psat[j1]) / Zi - (psat[j2] - pve) / Ze);
     glaserEvaporation(input, j1, j2, res.m_glaserCondensateMass);
     return finish(j1 == j2 ? Results::RC_OneCondensationPlane : Results::RC_OneCondensationZone);
 }
@@ -405,14 +408,15 @@ void Calculation::glaserPlaneMasses(const std::vector<size_t>& contacts, double 
     const std::vector<double>& pv = m_results.m_glaserVaporPressures;
     std::vector<double>& masses = m_results.m_glaserPlaneMasses;
     masses.assign(Z.size() + 1, 0.0);
-    // each contact keeps what flows in from the inside minus what flows on to the outside
+    // each contact keeps what flows in from the inside minus what flows on to the outside; one on
+    // the curve only within the tolerance keeps nothing, not a rounding residue below zero
     double inflow = (pv.front() - psat[contacts.front()]) / partialSum(Z, 0, contacts.front());
     for (size_t k = 0; k < contacts.size(); ++k) {
         const size_t j = contacts[k];
         const bool last = k + 1 == contacts.size();
         const size_t next = last ? Z.size() : contacts[k + 1];
         const double outflow = (psat[j] - (last ? pv.back() : psat[next])) / partialSum(Z, j, next);
-        masses[j] = tc * (inflow - outflow);
+        masses[j] = std::max(0.0, tc * (inflow - outflow));
         inflow = outflow;
     }
 }

@@ -50,6 +50,15 @@ public:
         with 31 bits, which bounds the layers it can handle.
     */
     static constexpr size_t MAX_PLANE_SEARCH_LAYERS = 31;
+    /*! Relative difference below which the two sides of the turn test of the taut vapour-pressure
+        curve count as equal, so that a saturation pressure on the curve touches it whatever the
+        rounding. Sums of layer resistances and Magnus pressures carry some 1e-16 per operation;
+        the input holds 6 significant digits: the margin covers both with room on either side. */
+    static constexpr double TAUT_CURVE_TOLERANCE = 1e-12;
+    /*! Relative difference below which two diffusion positions are one: a layer whose resistance
+        vanishes beside the sum before it. Far above the turn tolerance, so that what is left as
+        two points is far enough apart for the turn test to tell their direction. */
+    static constexpr double SAME_POSITION_TOLERANCE = 1e-9;
 
     /*! Condensate mass in kg/m2 of a layer wet over its whole width between two planes, with the
         moisture excess over w95 A at its inside and B at its outside (w² linear across the layer).
