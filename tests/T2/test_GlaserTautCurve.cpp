@@ -24,26 +24,42 @@ struct Expected {
 // The textbook Glaser construction: sd = mu d, Z = sd / delta0 with delta0 = 2e-10 kg/(m s Pa);
 // the condensate flux is the slope of the taut curve into the first contact minus the slope out
 // of the last one.
-Expected tautCurve(const InputData& in)
+// Saturation pressures psat of the interfaces, and the points of the diagram: x the cumulative
+// resistance, y the inside and outside pressures at the ends and psat between.
+struct Diagram {
+    std::vector<double> x, y, psat;
+};
+
+Diagram diagram(const InputData& in)
 {
     const AssessmentConditions& ac = in.m_assessmentConditions;
     const BoundaryCondition& ci = ac.condensationInsideCond();
     const BoundaryCondition& ce = ac.condensationOutsideCond();
     const size_t n = in.m_layers.size();
-    std::vector<double> R(n + 1, ci.m_surfaceResistance), x(n + 1, 0.0);
+    std::vector<double> R(n + 1, ci.m_surfaceResistance);
+    Diagram d;
+    d.x.assign(n + 1, 0.0);
     for (size_t i = 0; i < n; ++i) {
         R[i + 1] = R[i] + in.m_layers[i].m_width / in.m_layers[i].material.m_lambda;
-        x[i + 1] = x[i] + in.m_layers[i].material.m_mu * in.m_layers[i].m_width / 2e-10;
+        d.x[i + 1] = d.x[i] + in.m_layers[i].material.m_mu * in.m_layers[i].m_width / 2e-10;
     }
     const double Rt = R[n] + ce.m_surfaceResistance;
-    std::vector<double> y(n + 1);
-    y[0] = ci.m_relativeHumidity / 100 * magnus(ci.m_temperature);
-    y[n] = ce.m_relativeHumidity / 100 * magnus(ce.m_temperature);
-    std::vector<double> psat(n + 1);
     for (size_t i = 0; i <= n; ++i)
-        psat[i] = magnus(ci.m_temperature - (ci.m_temperature - ce.m_temperature) * R[i] / Rt);
-    for (size_t i = 1; i < n; ++i)
-        y[i] = psat[i];
+        d.psat.push_back(magnus(ci.m_temperature - (ci.m_temperature - ce.m_temperature) * R[i] / Rt));
+    d.y = d.psat;
+    d.y[0] = ci.m_relativeHumidity / 100 * magnus(ci.m_temperature);
+    d.y[n] = ce.m_relativeHumidity / 100 * magnus(ce.m_temperature);
+    return d;
+}
+
+Expected tautCurve(const InputData& in)
+{
+    const AssessmentConditions& ac = in.m_assessmentConditions;
+    const size_t n = in.m_layers.size();
+    const Diagram d = diagram(in);
+    const std::vector<double>& x = d.x;
+    const std::vector<double>& y = d.y;
+    const std::vector<double>& psat = d.psat;
 
     Expected e;
     if (psat[0] <= y[0] || psat[n] <= y[n]) {
@@ -279,4 +295,34 @@ TEST(GlaserTautCurve, ThinLayersBesideExtremeResistances)
     EXPECT_GT(codes[Results::RC_OneCondensationPlane], 10);
     EXPECT_GT(codes[Results::RC_OneCondensationZone] + codes[Results::RC_SeveralPlanesOrZones], 0);
     std::cout << "codes 7/9/10/11: " << codes[7] << "/" << codes[9] << "/" << codes[10] << "/" << codes[11] << "\n";
+}
+
+
+// A contact exactly on the straight curve between its neighbours: in the zone of the timber
+// wall (contacts 2, 3 and 4), the second gypsum board's resistance is set so that interface 3
+// lies on the line from 2 to 4. The last bits of that resistance, or slicing the wood fibre
+// board, must not decide whether 3 touches: it does, as an equal pressure condenses, and the
+// zone stays one zone (not two planes 2 and 4) with no mass below zero at 3.
+TEST(GlaserTautCurve, ContactOnTheStraightCurveIsKeptWhateverTheRounding)
+{
+    const InputData wall = timberWallZone();
+    ASSERT_EQ(tautCurve(wall).contacts, (std::vector<size_t>{2, 3, 4}));
+    const Diagram d = diagram(wall);
+    const MaterialLayer& board = wall.m_layers[2];
+    const double Z3 = wall.m_layers[3].material.m_mu * wall.m_layers[3].m_width;
+    const double onLine = Z3 * (d.y[2] - d.y[3]) / (d.y[3] - d.y[4]) / board.m_width;
+    for (int steps = -8; steps <= 8; ++steps)
+        for (int slices : {1, 2, 3}) {
+            InputData in = wall;
+            in.m_layers[2].material.m_mu = onLine * (1 + steps * 1e-16);
+            in.check();
+            if (slices > 1)
+                in = sliced(in, 5, slices);
+            SCOPED_TRACE(testing::Message() << steps << " steps of 1e-16, " << slices << " slices");
+            Calculation calc;
+            ASSERT_EQ(calc.calculateGlaser(in, HeatFlowHorizontal), Results::RC_OneCondensationZone);
+            EXPECT_EQ(calc.m_results.m_glaserZones, (std::vector<Results::Zone>{{2, 4}}));
+            EXPECT_GE(calc.m_results.m_glaserPlaneMasses[3], 0);
+            EXPECT_NEAR(calc.m_results.m_glaserPlaneMasses[3], 0, 1e-9);
+        }
 }
