@@ -13,6 +13,7 @@
 #include <ZEB_MessageHandler.h>
 #include <ZEB_math.h>
 
+#include "T2_CondensateAssessment.h"
 #include "T2_InputData.h"
 #include "T2_LinearSolver.h"
 #include "T2_ProjectInformation.h"
@@ -493,7 +494,7 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
         m_results.m_messages = m_messages;
         return glaserCode;
     }
-    if (!figuresFinite())
+    if (!figuresFit())
         return fail(Results::RC_InvalidInput);
 
     MoistureModel model;
@@ -502,7 +503,7 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
     const int code = runPasses(input, heatFlow, model);
     if (code == Results::RC_AlgorithmFailure)
         withoutCondensateFigures();
-    else if (!figuresFinite())
+    else if (!figuresFit())
         return fail(Results::RC_InvalidInput);
     return code;
 }
@@ -529,8 +530,8 @@ QString Calculation::heatFlowFault(int direction) {
 }
 
 
-bool Calculation::figuresFinite() {
-    const QString fault = nonFiniteFigure(m_results);
+bool Calculation::figuresFit() {
+    const QString fault = unfitFigure(m_results);
     if (fault.isEmpty())
         return true;
     m_messages << fault;
@@ -538,9 +539,9 @@ bool Calculation::figuresFinite() {
 }
 
 
-QString Calculation::nonFiniteFigure(const Results& r) {
-    // Input inside its ranges gives finite figures; any other figure would
-    // lead to a verdict on nothing. Infinite liquid resistances (Aw = 0) and
+QString Calculation::unfitFigure(const Results& r) {
+    // Input inside its ranges gives finite figures, none below zero; any other figure
+    // would lead to a verdict on nothing. Infinite liquid resistances (Aw = 0) and
     // condensate figures of a failed run are meant and not looked at.
     const std::pair<const std::vector<double>*, const char*> profiles[] = {
         {&r.m_glaserTemperatures, QT_TR_NOOP("temperature")},
@@ -568,6 +569,25 @@ QString Calculation::nonFiniteFigure(const Results& r) {
             return tr("The calculation gave a figure that is no finite number: the input lies beyond "
                       "what the method can assess.");
     }
+    return figureBelowZero(r);
+}
+
+
+QString Calculation::figureBelowZero(const Results& r) {
+    // no construction holds less than no water, and a summer that wets it has no drying time
+    auto fault = [](const char* figure) {
+        return tr("The calculation gave a figure below zero for the %1: the input lies beyond what the method "
+                  "can assess.").arg(tr(figure));
+    };
+    std::vector<double> condensate = {r.m_glaserCondensateMass, r.m_condensateMass};
+    condensate.insert(condensate.end(), r.m_glaserPlaneMasses.begin(), r.m_glaserPlaneMasses.end());
+    condensate.insert(condensate.end(), r.m_condensateMasses.begin(), r.m_condensateMasses.end());
+    if (!std::all_of(condensate.begin(), condensate.end(), CondensateAssessment::assessableMass))
+        return fault(QT_TR_NOOP("condensate mass"));
+    if (!CondensateAssessment::assessableMass(r.m_glaserEvaporableMass) || !CondensateAssessment::assessableMass(r.m_evaporableMass))
+        return fault(QT_TR_NOOP("evaporable mass"));
+    if (!CondensateAssessment::assessableDryingTime(r.m_glaserDryingTime) || !CondensateAssessment::assessableDryingTime(r.m_dryingTime))
+        return fault(QT_TR_NOOP("drying time"));
     return QString();
 }
 

@@ -77,8 +77,9 @@ public:
     static QString heatFlowFault(int direction);
 
     /*! Why a figure of the results is unfit for a verdict (a profile, a condensate mass, a drying time or
-        an evaporable mass that is no finite number); empty when all are finite. */
-    static QString nonFiniteFigure(const Results& results);
+        an evaporable mass that is no finite number, or a mass, evaporable mass or drying time below
+        zero other than NO_DRYING); empty when all are fit. */
+    static QString unfitFigure(const Results& results);
 
     /*! Rebuilds the condensation zones from one flag per interface. */
     void calc_k_planes(const std::vector<bool>& planes);
@@ -175,8 +176,10 @@ private:
     int fail(int code);
     /*! Fails with the faults that the input check found, and that of the heat-flow direction. */
     int invalidInput(const InputData& input, const QString& directionFault = QString());
-    /*! False, with the reason in the messages, when a figure a verdict rests on is not finite. */
-    bool figuresFinite();
+    /*! False, with the reason in the messages, when a figure a verdict rests on is unfit for it. */
+    bool figuresFit();
+    /*! The unfit figure's fault when a condensate or evaporable mass or a drying time lies below zero. */
+    static QString figureBelowZero(const Results& results);
     /*! The plane search failed: the message naming its cause and the layers concerned. */
     QString planeSearchFailure(const MoistureModel& model) const;
     /*! The hygroscopic storage takes up all condensate of the condensation period: no free water,
