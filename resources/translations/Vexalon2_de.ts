@@ -364,12 +364,12 @@
     <message>
         <location line="-4"/>
         <location line="+5"/>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>condensate mass</source>
         <translation>Tauwassermasse</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-26"/>
         <source>The calculation gave a %1 that is no finite number: the input lies beyond what the method can assess.</source>
         <translation>Die Berechnung ergab für %1 keine endliche Zahl: Die Eingabe liegt außerhalb dessen, was das Verfahren bewerten kann.</translation>
     </message>
@@ -384,7 +384,7 @@
         <translation>Die Berechnung ergab für die %1 einen Wert unter null: Die Eingabe liegt außerhalb dessen, was das Verfahren bewerten kann.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>evaporable mass</source>
         <translation>Verdunstungsmasse</translation>
     </message>

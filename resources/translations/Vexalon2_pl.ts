@@ -364,12 +364,12 @@
     <message>
         <location line="-4"/>
         <location line="+5"/>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>condensate mass</source>
         <translation>masa kondensatu</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-26"/>
         <source>The calculation gave a %1 that is no finite number: the input lies beyond what the method can assess.</source>
         <translation>Obliczenie dało wartość (%1), która nie jest liczbą skończoną: dane wejściowe wykraczają poza zakres, który metoda może ocenić.</translation>
     </message>
@@ -384,7 +384,7 @@
         <translation>Obliczenie dało wartość poniżej zera dla wielkości „%1”: dane wejściowe wykraczają poza zakres, który metoda może ocenić.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>evaporable mass</source>
         <translation>masa odparowania</translation>
     </message>

@@ -579,14 +579,15 @@ QString Calculation::figureBelowZero(const Results& r) {
         return tr("The calculation gave a figure below zero for the %1: the input lies beyond what the method "
                   "can assess.").arg(tr(figure));
     };
+    using Assessment = CondensateAssessment;
     std::vector<double> condensate = {r.m_glaserCondensateMass, r.m_condensateMass};
     condensate.insert(condensate.end(), r.m_glaserPlaneMasses.begin(), r.m_glaserPlaneMasses.end());
     condensate.insert(condensate.end(), r.m_condensateMasses.begin(), r.m_condensateMasses.end());
-    if (!std::all_of(condensate.begin(), condensate.end(), CondensateAssessment::assessableMass))
+    if (!std::all_of(condensate.begin(), condensate.end(), Assessment::assessableMass))
         return fault(QT_TR_NOOP("condensate mass"));
-    if (!CondensateAssessment::assessableMass(r.m_glaserEvaporableMass) || !CondensateAssessment::assessableMass(r.m_evaporableMass))
+    if (!Assessment::assessableMass(r.m_glaserEvaporableMass) || !Assessment::assessableMass(r.m_evaporableMass))
         return fault(QT_TR_NOOP("evaporable mass"));
-    if (!CondensateAssessment::assessableDryingTime(r.m_glaserDryingTime) || !CondensateAssessment::assessableDryingTime(r.m_dryingTime))
+    if (!Assessment::assessableDryingTime(r.m_glaserDryingTime) || !Assessment::assessableDryingTime(r.m_dryingTime))
         return fault(QT_TR_NOOP("drying time"));
     return QString();
 }
