@@ -314,7 +314,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../../src/core/T2_Calculation.cpp" line="+300"/>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+312"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Ungültige Wasserdampf-Diffusionswiderstandszahl µ %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
@@ -324,7 +324,7 @@
         <translation>Ungültige Wärmeleitfähigkeit %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+174"/>
         <source>Error in Glaser-Calculation.</source>
         <translation>Fehler in der Glaser-Berechnung.</translation>
     </message>
@@ -365,11 +365,12 @@
     <message>
         <location line="-4"/>
         <location line="+5"/>
+        <location line="+31"/>
         <source>condensate mass</source>
         <translation>Tauwassermasse</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-26"/>
         <source>The calculation gave a %1 that is no finite number: the input lies beyond what the method can assess.</source>
         <translation>Die Berechnung ergab für %1 keine endliche Zahl: Die Eingabe liegt außerhalb dessen, was das Verfahren bewerten kann.</translation>
     </message>
@@ -379,7 +380,22 @@
         <translation>Die Berechnung ergab einen Wert, der keine endliche Zahl ist: Die Eingabe liegt außerhalb dessen, was das Verfahren bewerten kann.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
+        <source>The calculation gave a figure below zero for the %1: the input lies beyond what the method can assess.</source>
+        <translation>Die Berechnung ergab für die %1 einen Wert unter null: Die Eingabe liegt außerhalb dessen, was das Verfahren bewerten kann.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>evaporable mass</source>
+        <translation>Verdunstungsmasse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>drying time</source>
+        <translation>Austrocknungsdauer</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Ungültige Dicke %1 der &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
@@ -584,7 +600,7 @@
 <context>
     <name>CondensateAssessment</name>
     <message>
-        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+130"/>
+        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+140"/>
         <source>DIN 4108-3 verdict on the extended model.</source>
         <translation>Bewertung nach DIN 4108-3 mit dem erweiterten Modell.</translation>
     </message>

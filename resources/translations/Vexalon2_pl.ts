@@ -314,7 +314,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../../src/core/T2_Calculation.cpp" line="+300"/>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+312"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Nieprawidłowy współczynnik oporu dyfuzyjnego µ %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
@@ -324,7 +324,7 @@
         <translation>Nieprawidłowy współczynnik przewodzenia ciepła %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+174"/>
         <source>Error in Glaser-Calculation.</source>
         <translation>Błąd w obliczeniu metodą Glasera.</translation>
     </message>
@@ -365,11 +365,12 @@
     <message>
         <location line="-4"/>
         <location line="+5"/>
+        <location line="+31"/>
         <source>condensate mass</source>
         <translation>masa kondensatu</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-26"/>
         <source>The calculation gave a %1 that is no finite number: the input lies beyond what the method can assess.</source>
         <translation>Obliczenie dało wartość (%1), która nie jest liczbą skończoną: dane wejściowe wykraczają poza zakres, który metoda może ocenić.</translation>
     </message>
@@ -379,7 +380,22 @@
         <translation>Obliczenie dało wartość, która nie jest liczbą skończoną: dane wejściowe wykraczają poza zakres, który metoda może ocenić.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
+        <source>The calculation gave a figure below zero for the %1: the input lies beyond what the method can assess.</source>
+        <translation>Obliczenie dało wartość poniżej zera dla wielkości „%1”: dane wejściowe wykraczają poza zakres, który metoda może ocenić.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>evaporable mass</source>
+        <translation>masa odparowania</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>drying time</source>
+        <translation>czas wysychania</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Nieprawidłowa grubość %1 &lt;a href=&quot;layer-%2&quot;&gt;warstwy nr %2&lt;/a&gt;.</translation>
     </message>
@@ -584,7 +600,7 @@
 <context>
     <name>CondensateAssessment</name>
     <message>
-        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+130"/>
+        <location filename="../../src/core/T2_CondensateAssessment.cpp" line="+140"/>
         <source>DIN 4108-3 verdict on the extended model.</source>
         <translation>Ocena wg DIN 4108-3 na podstawie modelu rozszerzonego.</translation>
     </message>

@@ -13,6 +13,7 @@
 #include <ZEB_MessageHandler.h>
 #include <ZEB_math.h>
 
+#include "T2_CondensateAssessment.h"
 #include "T2_InputData.h"
 #include "T2_LinearSolver.h"
 #include "T2_ProjectInformation.h"
@@ -64,8 +65,12 @@ double planeDryingTime(double mass, double rate) {
 
 /*! The interior interfaces where the vapour-pressure curve, pulled taut from the inside to the
     outside pressure under the saturation pressures, touches them: the inner points of the lower
-    convex hull over the cumulative diffusion resistance. A saturation pressure exactly on the
-    curve touches it, as an equal pressure counts as condensation. */
+    convex hull over the cumulative diffusion resistance. A saturation pressure on the curve
+    touches it, as an equal pressure counts as condensation; on means within the tolerance, so
+    that rounding (slicing a layer, another compiler) never decides a contact. Interfaces at one
+    diffusion position are one point, that of the lower saturation pressure (the inner one of
+    equal pressures): a layer whose resistance vanishes beside the sum before it has no length on
+    which a second contact could stand. */
 std::vector<size_t> tautCurveContacts(const std::vector<double>& Z, const std::vector<double>& psat,
                                       double pvi, double pve)
 {
@@ -78,9 +83,16 @@ std::vector<size_t> tautCurveContacts(const std::vector<double>& Z, const std::v
     y[n] = pve;
     std::vector<size_t> hull;
     for (size_t k = 0; k <= n; ++k) {
+        if (hull.size() >= 2 && x[k] - x[hull.back()] <= Calculation::SAME_POSITION_TOLERANCE * x[k]) {
+            if (y[k] >= y[hull.back()] && k < n)
+                continue;
+            hull.pop_back();
+        }
         while (hull.size() >= 2) {
             const size_t a = hull[hull.size() - 2], b = hull.back();
-            if ((x[b] - x[a]) * (y[k] - y[a]) - (y[b] - y[a]) * (x[k] - x[a]) >= 0)
+            const double below = (x[b] - x[a]) * (y[k] - y[a]);
+            const double above = (y[b] - y[a]) * (x[k] - x[a]);
+            if (below - above >= -Calculation::TAUT_CURVE_TOLERANCE * (std::fabs(below) + std::fabs(above)))
                 break; // keeps points on a straight piece of the curve
             hull.pop_back();
         }
@@ -377,23 +389,15 @@ int Calculation::calculateGlaser(const InputData& input, HeatFlowDirection heatF
     res.m_firstCondensationInterface = int(j1);
     res.m_lastCondensationInterface = int(j2);
 
-    const double tc = climate.condensationTime(false);
-    const double Zi = partialSum(Z, 0, j1);
-    const double Ze = partialSum(Z, j2, n);
-    glaserPlaneMasses(contacts, tc);
+    glaserPlaneMasses(contacts, climate.condensationTime(false));
+    const std::vector<double>& masses = res.m_glaserPlaneMasses;
+    res.m_glaserCondensateMass = partialSum(masses, 0, masses.size());
     if (res.m_glaserZones.size() == 2 && contacts.size() == 2) {
-        // two separate planes
-        const double gm = (psat[j1] - psat[j2]) / partialSum(Z, j1, j2);
-        const double m1 = tc * ((pvi - psat[j1]) / Zi - gm);
-        const double m2 = tc * (gm - (psat[j2] - pve) / Ze);
-        res.m_glaserCondensateMass = m1 + m2;
-        glaserEvaporationTwoPlanes(input, j1, j2, m1, m2);
+        glaserEvaporationTwoPlanes(input, j1, j2, masses[j1], masses[j2]);
         return finish(Results::RC_SeveralPlanesOrZones);
     }
-    // One plane, one zone, or more regions taken as one zone from the first to the last contact:
-    // the inflow at the first contact minus the outflow at the last is the whole condensate.
+    // one plane, one zone, or more regions taken as one zone from the first to the last contact
     res.m_glaserZones.assign(1, Results::Zone(j1, j2));
-    res.m_glaserCondensateMass = tc * ((pvi - psat[j1]) / Zi - (psat[j2] - pve) / Ze);
     glaserEvaporation(input, j1, j2, res.m_glaserCondensateMass);
     return finish(j1 == j2 ? Results::RC_OneCondensationPlane : Results::RC_OneCondensationZone);
 }
@@ -405,14 +409,15 @@ void Calculation::glaserPlaneMasses(const std::vector<size_t>& contacts, double 
     const std::vector<double>& pv = m_results.m_glaserVaporPressures;
     std::vector<double>& masses = m_results.m_glaserPlaneMasses;
     masses.assign(Z.size() + 1, 0.0);
-    // each contact keeps what flows in from the inside minus what flows on to the outside
+    // each contact keeps what flows in from the inside minus what flows on to the outside; one on
+    // the curve only within the tolerance keeps nothing, not a rounding residue below zero
     double inflow = (pv.front() - psat[contacts.front()]) / partialSum(Z, 0, contacts.front());
     for (size_t k = 0; k < contacts.size(); ++k) {
         const size_t j = contacts[k];
         const bool last = k + 1 == contacts.size();
         const size_t next = last ? Z.size() : contacts[k + 1];
         const double outflow = (psat[j] - (last ? pv.back() : psat[next])) / partialSum(Z, j, next);
-        masses[j] = tc * (inflow - outflow);
+        masses[j] = std::max(0.0, tc * (inflow - outflow));
         inflow = outflow;
     }
 }
@@ -489,7 +494,7 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
         m_results.m_messages = m_messages;
         return glaserCode;
     }
-    if (!figuresFinite())
+    if (!figuresFit())
         return fail(Results::RC_InvalidInput);
 
     MoistureModel model;
@@ -498,7 +503,7 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
     const int code = runPasses(input, heatFlow, model);
     if (code == Results::RC_AlgorithmFailure)
         withoutCondensateFigures();
-    else if (!figuresFinite())
+    else if (!figuresFit())
         return fail(Results::RC_InvalidInput);
     return code;
 }
@@ -525,8 +530,8 @@ QString Calculation::heatFlowFault(int direction) {
 }
 
 
-bool Calculation::figuresFinite() {
-    const QString fault = nonFiniteFigure(m_results);
+bool Calculation::figuresFit() {
+    const QString fault = unfitFigure(m_results);
     if (fault.isEmpty())
         return true;
     m_messages << fault;
@@ -534,9 +539,9 @@ bool Calculation::figuresFinite() {
 }
 
 
-QString Calculation::nonFiniteFigure(const Results& r) {
-    // Input inside its ranges gives finite figures; any other figure would
-    // lead to a verdict on nothing. Infinite liquid resistances (Aw = 0) and
+QString Calculation::unfitFigure(const Results& r) {
+    // Input inside its ranges gives finite figures, none below zero; any other figure
+    // would lead to a verdict on nothing. Infinite liquid resistances (Aw = 0) and
     // condensate figures of a failed run are meant and not looked at.
     const std::pair<const std::vector<double>*, const char*> profiles[] = {
         {&r.m_glaserTemperatures, QT_TR_NOOP("temperature")},
@@ -564,6 +569,26 @@ QString Calculation::nonFiniteFigure(const Results& r) {
             return tr("The calculation gave a figure that is no finite number: the input lies beyond "
                       "what the method can assess.");
     }
+    return figureBelowZero(r);
+}
+
+
+QString Calculation::figureBelowZero(const Results& r) {
+    // no construction holds less than no water, and a summer that wets it has no drying time
+    auto fault = [](const char* figure) {
+        return tr("The calculation gave a figure below zero for the %1: the input lies beyond what the method "
+                  "can assess.").arg(tr(figure));
+    };
+    using Assessment = CondensateAssessment;
+    std::vector<double> condensate = {r.m_glaserCondensateMass, r.m_condensateMass};
+    condensate.insert(condensate.end(), r.m_glaserPlaneMasses.begin(), r.m_glaserPlaneMasses.end());
+    condensate.insert(condensate.end(), r.m_condensateMasses.begin(), r.m_condensateMasses.end());
+    if (!std::all_of(condensate.begin(), condensate.end(), Assessment::assessableMass))
+        return fault(QT_TR_NOOP("condensate mass"));
+    if (!Assessment::assessableMass(r.m_glaserEvaporableMass) || !Assessment::assessableMass(r.m_evaporableMass))
+        return fault(QT_TR_NOOP("evaporable mass"));
+    if (!Assessment::assessableDryingTime(r.m_glaserDryingTime) || !Assessment::assessableDryingTime(r.m_dryingTime))
+        return fault(QT_TR_NOOP("drying time"));
     return QString();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QLocale>
 
+#include "T2_Calculation.h"
 #include "T2_Constants.h"
 #include "T2_InputData.h"
 #include "T2_Results.h"
@@ -50,14 +51,23 @@ int distinguishingDecimals(double a, double b) {
 
 } // namespace
 
+bool CondensateAssessment::assessableMass(double mass)
+{
+    return std::isfinite(mass) && mass >= 0;
+}
+
+bool CondensateAssessment::assessableDryingTime(double seconds)
+{
+    return (std::isfinite(seconds) && seconds >= 0) || seconds == Calculation::NO_DRYING;
+}
+
 bool CondensateAssessment::figuresComplete() const
 {
-    for (double figure : {m_condensateMass, m_evaporableMass, m_dryingTime})
-        if (!std::isfinite(figure))
-            return false;
+    if (!assessableMass(m_condensateMass) || !assessableMass(m_evaporableMass) || !assessableDryingTime(m_dryingTime))
+        return false;
     for (const DINCriteriaResult::ZoneList::value_type& zone : m_zones)
         for (std::size_t i = zone.first; i <= zone.second; ++i)
-            if (i >= m_layerMasses.size() || !std::isfinite(m_layerMasses[i]))
+            if (i >= m_layerMasses.size() || !assessableMass(m_layerMasses[i]))
                 return false;
     return true;
 }

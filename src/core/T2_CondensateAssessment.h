@@ -59,6 +59,11 @@ public:
     /*! Condensate on a surface, by the extended model or the Glaser method. */
     bool surfaceCondensation() const;
 
+    /*! A condensate or evaporable mass in kg/m2 a verdict can rest on: a finite number not below zero. */
+    static bool assessableMass(double mass);
+    /*! A drying time in s a verdict can rest on: finite and not below zero, or Calculation::NO_DRYING
+        for condensate that does not dry out. */
+    static bool assessableDryingTime(double seconds);
     /*! Mass rounded to the 3 decimals shown is at most the limit rounded likewise (DIN 4108-3: must not
         exceed); never for a mass that is not a finite number. */
     static bool withinLimit(double mass, double limit);
@@ -91,9 +96,10 @@ public:
     std::vector<double>         m_layerMasses;           ///< kg/m2 per layer: its own condensate, or its planes'
 
 private:
-    /*! Every figure the verdict reads is a finite number, and each layer of a zone has its mass. */
+    /*! Every figure the verdict reads is a finite number not below zero (but for no drying), and each
+        layer of a zone has its mass. */
     bool figuresComplete() const;
-    /*! The assessment, not assessable when a figure it would judge is missing or not finite. */
+    /*! The assessment, not assessable when a figure it would judge is missing, not finite or below zero. */
     static CondensateAssessment judgedIfComplete(CondensateAssessment a);
 };
 

@@ -158,10 +158,11 @@ TEST(DIN4108Verdict, CriteriaAtAndAroundTheirLimits)
     }
 }
 
-// A figure the verdict reads that is not a finite number, or not there, gives no verdict: a NaN
-// condensate never passes as "no condensate", a layer without its mass is never judged as dry.
+// A figure the verdict reads that is not a finite number, not there or below zero gives no
+// verdict: a NaN or negative condensate never passes as "no condensate", a layer without its mass
+// is never judged as dry, a negative drying time (but for no drying) never as one that fails.
 // The calculation's last check refuses such figures; the assessment does not judge them either.
-TEST(DIN4108Verdict, NoVerdictOnAFigureThatIsNotFiniteOrNotThere)
+TEST(DIN4108Verdict, NoVerdictOnAFigureThatIsNotFiniteNotThereOrBelowZero)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -197,6 +198,13 @@ TEST(DIN4108Verdict, NoVerdictOnAFigureThatIsNotFiniteOrNotThere)
     r = plane; r.m_glaserDryingTime = inf; add("Glaser drying time infinite", r);
     r = plane; r.m_glaserPlaneMasses[2] = nan; add("Glaser plane mass NaN", r);
     r = plane; r.m_glaserPlaneMasses.resize(2); add("Glaser plane mass missing", r);
+    r = zone; r.m_condensateMass = -0.2; add("condensate below zero", r);
+    r = zone; r.m_evaporableMass = -0.5; add("evaporable mass below zero", r);
+    r = zone; r.m_dryingTime = -30 * DAY; add("drying time below zero", r);
+    r = zone; r.m_condensateMasses[1] = -0.1; add("layer mass below zero", r);
+    r = plane; r.m_glaserCondensateMass = -1.252; add("Glaser condensate below zero", r);
+    r = plane; r.m_glaserDryingTime = -1.25e6; add("Glaser drying time below zero", r);
+    r = plane; r.m_glaserPlaneMasses[2] = -0.2; add("Glaser plane mass below zero", r);
 
     const InputData in = makeInput({{gypsumBoard(), 0.0125}, {mineralWool(), 0.16},
                                     {timberMaterial("OSB", 600, 0.13, 200, 0.07, 0.55, 0.001, false, true), 0.015},
@@ -216,7 +224,7 @@ TEST(DIN4108Verdict, NoVerdictOnAFigureThatIsNotFiniteOrNotThere)
     Results run = zone;
     run.m_glaserPlaneMasses = plane.m_glaserPlaneMasses;
     run.m_glaserDryingTime = Calculation::NO_DRYING;     // does not dry out: a finite figure
-    EXPECT_EQ(Calculation::nonFiniteFigure(run), QString());
+    EXPECT_EQ(Calculation::unfitFigure(run), QString());
     struct Figure { const char* what; std::function<void(Results&)> spoil; };
     const Figure figures[] = {
         {"condensate", [nan](Results& x) { x.m_condensateMass = nan; }},
@@ -230,7 +238,22 @@ TEST(DIN4108Verdict, NoVerdictOnAFigureThatIsNotFiniteOrNotThere)
     for (const Figure& f : figures) {
         Results spoilt = run;
         f.spoil(spoilt);
-        EXPECT_TRUE(Calculation::nonFiniteFigure(spoilt).contains("no finite number")) << f.what;
+        EXPECT_TRUE(Calculation::unfitFigure(spoilt).contains("no finite number")) << f.what;
+    }
+    const Figure belowZero[] = {
+        {"condensate", [](Results& x) { x.m_condensateMass = -1e-9; }},
+        {"layer mass", [](Results& x) { x.m_condensateMasses[1] = -0.1; }},
+        {"Glaser condensate", [](Results& x) { x.m_glaserCondensateMass = -1.252; }},
+        {"Glaser plane mass", [](Results& x) { x.m_glaserPlaneMasses[2] = -0.2; }},
+        {"evaporable mass", [](Results& x) { x.m_evaporableMass = -0.5; }},
+        {"Glaser evaporable mass", [](Results& x) { x.m_glaserEvaporableMass = -0.5; }},
+        {"drying time", [](Results& x) { x.m_dryingTime = -2; }},
+        {"Glaser drying time", [](Results& x) { x.m_glaserDryingTime = -1.25e6; }},
+    };
+    for (const Figure& f : belowZero) {
+        Results spoilt = run;
+        f.spoil(spoilt);
+        EXPECT_TRUE(Calculation::unfitFigure(spoilt).contains("below zero")) << f.what;
     }
 }
 

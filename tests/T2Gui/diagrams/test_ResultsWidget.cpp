@@ -214,6 +214,30 @@ TEST(ResultsWidget, InvalidInputListsTheErrorsInsteadOfTheTable)
     EXPECT_TRUE(all.contains("Layer 2 'Foil <PE>': the thermal conductivity")) << all.toStdString();
 }
 
+// A summer that wets the construction: the planes at 5 C (872 Pa at saturation) under outside
+// air of 30 C and 90 % (3818 Pa) take up vapour instead of giving it off, an evaporable mass
+// below zero. No such figure is shown or judged: the panel names it instead of the table.
+TEST(ResultsWidget, EvaporationBelowZeroShowsTheReasonInsteadOfTheFigure)
+{
+    InputData input = timberWallTwoPlanes();
+    for (bool inside : {true, false}) {
+        input.m_assessmentConditions.setSingleValue(VT_Temperature, PT_Evaporation, inside, inside ? 5 : 30);
+        input.m_assessmentConditions.setSingleValue(VT_RelativeHumidity, PT_Evaporation, inside, 90);
+    }
+    input.check();
+    const Results results = calculated(input);
+    ASSERT_EQ(results.m_resultCode, Results::RC_InvalidInput);
+    T2_ResultsWidget widget;
+    widget.resize(460, 300);
+    widget.setData(input, results);
+    T2Test::grabToPng(&widget, "results_evaporation_below_zero");
+    const QStringList texts = paintedTexts(widget);
+    EXPECT_TRUE(texts.contains("Invalid input!"));
+    EXPECT_TRUE(texts.join(" ").contains("The calculation gave a figure below zero for the evaporable mass"))
+        << texts.join(" | ").toStdString();
+    EXPECT_FALSE(texts.contains("Evaporable mass (Glaser)"));
+}
+
 TEST(ResultsWidget, PicturesForEveryKindOfOutcome)
 {
     GermanLocale german;
