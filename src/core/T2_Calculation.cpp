@@ -52,15 +52,22 @@ void linearProfile(double pvi, double pve, const std::vector<double>& Z, double 
     pvOut[n] = pve;
 }
 
-/*! Drying time of a mass at a drying rate; a rate of zero never dries it. */
+/*! Drying time of a mass at a drying rate; a rate of zero never dries it, nor does one below
+    zero (a summer that wets the construction). */
 double dryingTime(double mass, double rate) {
-    return rate == 0 ? Calculation::NO_DRYING : mass / rate;
+    return rate <= 0 ? Calculation::NO_DRYING : mass / rate;
 }
 
-/*! Time for one plane to dry through its own path; infinite for a zero rate, which is
-    what the comparison of two planes needs. */
+/*! Time for one plane to dry through its own path; infinite for a rate of zero or below, which
+    is what the comparison of two planes needs. */
 double planeDryingTime(double mass, double rate) {
-    return rate == 0 ? std::numeric_limits<double>::infinity() : mass / rate;
+    return rate <= 0 ? std::numeric_limits<double>::infinity() : mass / rate;
+}
+
+/*! The mass that can evaporate in a period at a drying rate: none where the summer wets the
+    construction instead. */
+double evaporableMass(double seconds, double rate) {
+    return std::max(0.0, seconds * rate);
 }
 
 /*! The interior interfaces where the vapour-pressure curve, pulled taut from the inside to the
@@ -430,7 +437,7 @@ void Calculation::glaserEvaporation(const InputData& input, size_t j1, size_t j2
     // a zone evaporates from its middle
     const double Zz = partialSum(Z, j1, j2);
     const double g = di / (partialSum(Z, 0, j1) + Zz / 2) + de / (partialSum(Z, j2, Z.size()) + Zz / 2);
-    m_results.m_glaserEvaporableMass = input.m_assessmentConditions.evaporationTime(false) * g;
+    m_results.m_glaserEvaporableMass = evaporableMass(input.m_assessmentConditions.evaporationTime(false), g);
     m_results.m_glaserDryingTime = dryingTime(mass, g);
 }
 
@@ -458,7 +465,7 @@ void Calculation::glaserEvaporationTwoPlanes(const InputData& input, size_t j1, 
     const bool outerFirst = t2 <= t1;
     const double tFirst = outerFirst ? t2 : t1;
     const double g = outerFirst ? de / (Zm + Ze) + gi : di / (Zi + Zm) + ge;
-    evaporable = (te - tFirst) * g + (gi + ge) * tFirst;
+    evaporable = std::max(0.0, (te - tFirst) * g + (gi + ge) * tFirst);
     const double rest = dryingTime(outerFirst ? m1 - gi * t2 : m2 - ge * t1, g);
     drying = rest == NO_DRYING ? NO_DRYING : rest + tFirst;
 }
@@ -574,7 +581,7 @@ QString Calculation::unfitFigure(const Results& r) {
 
 
 QString Calculation::figureBelowZero(const Results& r) {
-    // no construction holds less than no water, and a summer that wets it has no drying time
+    // no construction holds less than no water; a summer that wets it dries nothing (no drying)
     auto fault = [](const char* figure) {
         return tr("The calculation gave a figure below zero for the %1: the input lies beyond what the method "
                   "can assess.").arg(tr(figure));
@@ -1199,6 +1206,6 @@ double Calculation::calc_t_ev(const InputData& input, const std::pair<size_t, si
     const double ps = pvsat(T[j1 + 1]);
     const double g = (ps - pv(ei.m_temperature, ei.m_relativeHumidity)) / Zi
                    + (ps - pv(ee.m_temperature, ee.m_relativeHumidity)) / Ze;
-    evaporableMass = climate.evaporationTime(false) * g;
+    evaporableMass = ::evaporableMass(climate.evaporationTime(false), g);
     return dryingTime(mass, g);
 }

@@ -290,21 +290,45 @@ TEST(MoistureModel, LaterPassEndingEarlyLeavesNoZones) {
 }
 
 
-TEST(MoistureModel, ZeroDryingRateMeansNoDrying) {
-    // evaporation climate saturated at one temperature on both sides: the plane cannot dry
-    InputData in = timberFrameWall(false);
-    BoundaryCondition ei = in.m_assessmentConditions.evaporationInsideCond();
-    BoundaryCondition ee = in.m_assessmentConditions.evaporationOutsideCond();
-    ei.m_relativeHumidity = ee.m_relativeHumidity = 100;
-    ee.m_temperature = ei.m_temperature;
-    in.m_assessmentConditions.setEvaporationInsideCond(ei);
-    in.m_assessmentConditions.setEvaporationOutsideCond(ee);
-    in.check();
-    const Results r = run(in);
-    ASSERT_GE(r.m_resultCode, 9);
-    EXPECT_GT(r.m_condensateMass, 0);
-    EXPECT_EQ(r.m_evaporableMass, 0);
-    EXPECT_EQ(r.m_dryingTime, Calculation::NO_DRYING);
+TEST(MoistureModel, ADryingRateOfZeroOrBelowMeansNoDrying) {
+    // Evaporation climates saturated on both sides. At one temperature no plane can dry. The
+    // Glaser method takes the plane at the inside temperature: 5 C inside (872 Pa) under 40 C
+    // outside (7375 Pa) wets it from outside. The model's plane lies at the OSB next to the cold
+    // outside: 40 C inside and 5 C outside wet it from inside. Wetted, nothing evaporates.
+    struct Case { const char* what; double insideT; double outsideT; bool glaserDries; bool modelDries; };
+    const Case cases[] = {
+        {"rate zero", 20, 20, false, false},
+        {"Glaser rate below zero", 5, 40, false, true},
+        {"model rate below zero", 40, 5, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputData in = timberFrameWall(false);
+        BoundaryCondition ei = in.m_assessmentConditions.evaporationInsideCond();
+        BoundaryCondition ee = in.m_assessmentConditions.evaporationOutsideCond();
+        ei.m_relativeHumidity = ee.m_relativeHumidity = 100;
+        ei.m_temperature = c.insideT;
+        ee.m_temperature = c.outsideT;
+        in.m_assessmentConditions.setEvaporationInsideCond(ei);
+        in.m_assessmentConditions.setEvaporationOutsideCond(ee);
+        in.check();
+        const Results r = run(in);
+        ASSERT_GE(r.m_resultCode, 9) << r.m_messages.join(" ").toStdString();
+        EXPECT_GT(r.m_condensateMass, 0);
+        EXPECT_GT(r.m_glaserCondensateMass, 0);
+        EXPECT_EQ(r.m_evaporableMass > 0, c.modelDries);
+        EXPECT_EQ(r.m_dryingTime > 0, c.modelDries);
+        EXPECT_EQ(r.m_glaserEvaporableMass > 0, c.glaserDries);
+        EXPECT_EQ(r.m_glaserDryingTime > 0, c.glaserDries);
+        if (!c.modelDries) {
+            EXPECT_EQ(r.m_evaporableMass, 0);
+            EXPECT_EQ(r.m_dryingTime, Calculation::NO_DRYING);
+        }
+        if (!c.glaserDries) {
+            EXPECT_EQ(r.m_glaserEvaporableMass, 0);
+            EXPECT_EQ(r.m_glaserDryingTime, Calculation::NO_DRYING);
+        }
+    }
 }
 
 

@@ -215,9 +215,9 @@ TEST(ResultsWidget, InvalidInputListsTheErrorsInsteadOfTheTable)
 }
 
 // A summer that wets the construction: the planes at 5 C (872 Pa at saturation) under outside
-// air of 30 C and 90 % (3818 Pa) take up vapour instead of giving it off, an evaporable mass
-// below zero. No such figure is shown or judged: the panel names it instead of the table.
-TEST(ResultsWidget, EvaporationBelowZeroShowsTheReasonInsteadOfTheFigure)
+// air of 30 C and 90 % (0.9 * 4246 = 3821 Pa) take up vapour instead of giving it off. Nothing
+// evaporates and the condensate never dries: no figure below zero, and the verdict fails.
+TEST(ResultsWidget, ASummerThatWetsTheConstructionDriesNothing)
 {
     InputData input = timberWallTwoPlanes();
     for (bool inside : {true, false}) {
@@ -226,16 +226,21 @@ TEST(ResultsWidget, EvaporationBelowZeroShowsTheReasonInsteadOfTheFigure)
     }
     input.check();
     const Results results = calculated(input);
-    ASSERT_EQ(results.m_resultCode, Results::RC_InvalidInput);
+    ASSERT_NE(results.m_resultCode, Results::RC_InvalidInput) << results.m_messages.join(" ").toStdString();
+    EXPECT_GT(results.m_glaserCondensateMass, 0);
+    EXPECT_EQ(results.m_glaserEvaporableMass, 0);
+    EXPECT_EQ(results.m_glaserDryingTime, Calculation::NO_DRYING);
     T2_ResultsWidget widget;
-    widget.resize(460, 300);
+    widget.resize(460, 600);
     widget.setData(input, results);
-    T2Test::grabToPng(&widget, "results_evaporation_below_zero");
+    T2Test::grabToPng(&widget, "results_summer_wets_the_construction");
     const QStringList texts = paintedTexts(widget);
-    EXPECT_TRUE(texts.contains("Invalid input!"));
-    EXPECT_TRUE(texts.join(" ").contains("The calculation gave a figure below zero for the evaporable mass"))
-        << texts.join(" | ").toStdString();
-    EXPECT_FALSE(texts.contains("Evaporable mass (Glaser)"));
+    const int row = texts.indexOf("Evaporable mass (Glaser)");
+    ASSERT_GE(row, 0) << texts.join(" | ").toStdString();
+    EXPECT_EQ(texts.value(row + 1), "0.000") << texts.join(" | ").toStdString();
+    EXPECT_EQ(texts.value(texts.indexOf("Drying time (Glaser)") + 1), "No drying");
+    // the Glaser verdict is the last row; its label is broken over two lines
+    EXPECT_EQ(texts.last(), "not fulfilled") << texts.join(" | ").toStdString();
 }
 
 TEST(ResultsWidget, PicturesForEveryKindOfOutcome)
