@@ -19,10 +19,7 @@ TextFieldLimit::TextFieldLimit(QWidget* field, QTextDocument* document, int limi
 {
 	if (!document)
 		return;
-	connect(document, &QTextDocument::contentsChange, this, [this](int position, int, int added) {
-		m_changeEnd = position + added;
-		m_inserted = added;
-	});
+	connect(document, &QTextDocument::contentsChange, this, [this](int, int, int added) { m_inserted = added; });
 	// the document is changed only after its layout followed the edit
 	connect(document, &QTextDocument::contentsChanged, this, &TextFieldLimit::cutExcess);
 }
@@ -39,11 +36,11 @@ void TextFieldLimit::apply(QLineEdit* field, int limit) {
 }
 
 void TextFieldLimit::apply(QTextEdit* field, int limit) {
-	new TextFieldLimit(field, field->document(), limit);
+	field->installEventFilter(new TextFieldLimit(field, field->document(), limit));
 }
 
 void TextFieldLimit::apply(QPlainTextEdit* field, int limit) {
-	new TextFieldLimit(field, field->document(), limit);
+	field->installEventFilter(new TextFieldLimit(field, field->document(), limit));
 }
 
 void TextFieldLimit::setText(QLineEdit* field, const QString& text) {
@@ -67,14 +64,33 @@ QString TextFieldLimit::reachedText(int limit) {
 }
 
 bool TextFieldLimit::eventFilter(QObject* watched, QEvent* event) {
-	const QLineEdit* field = qobject_cast<QLineEdit*>(watched);
-	if (field && event->type() == QEvent::KeyPress) {
-		const QString typed = static_cast<QKeyEvent*>(event)->text();
-		const bool adds = !typed.isEmpty() && typed.at(0).isPrint();
-		if (adds && !field->isReadOnly() && field->text().length() - field->selectedText().length() >= field->maxLength())
+	if (event->type() == QEvent::KeyPress && !m_field->property("readOnly").toBool()) {
+		const QKeyEvent* key = static_cast<QKeyEvent*>(event);
+		const int selected = m_field->inputMethodQuery(Qt::ImCurrentSelection).toString().length();
+		if (typesText(key) && length() - selected + key->text().length() > m_allowed) {
 			showReached();
+			// a typed key cut again afterwards would be a step of undo that only comes back
+			return m_document != nullptr;
+		}
 	}
 	return QObject::eventFilter(watched, event);
+}
+
+bool TextFieldLimit::typesText(const QKeyEvent* key) const {
+	const QString typed = key->text();
+	// as in Qt's fields: Ctrl and Ctrl+Shift make shortcuts, a multi-line field takes a tab unless it moves the focus
+	const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::ShiftModifier;
+	if (typed.isEmpty() || modifiers == Qt::ControlModifier)
+		return false;
+	const QChar c = typed.at(0);
+	const bool tab = c == '\t' && m_document && !m_field->property("tabChangesFocus").toBool();
+	return c.isPrint() || c.isHighSurrogate() || c.category() == QChar::Other_Format
+		|| c.category() == QChar::Other_PrivateUse || tab;
+}
+
+int TextFieldLimit::length() const {
+	// a paragraph break counts as one character, as in the plain text
+	return m_document ? m_document->characterCount() - 1 : static_cast<QLineEdit*>(m_field)->text().length();
 }
 
 TextFieldLimit* TextFieldLimit::allowIn(QWidget* field, const QString& text) {
@@ -85,13 +101,13 @@ TextFieldLimit* TextFieldLimit::allowIn(QWidget* field, const QString& text) {
 }
 
 void TextFieldLimit::cutExcess() {
-	// a paragraph break counts as one character, as in the plain text
-	const int excess = m_document->characterCount() - 1 - m_allowed;
+	const int excess = length() - m_allowed;
 	const int cut = std::min(excess, m_inserted);
 	if (cut <= 0)
 		return;
 	m_inserted = 0;
-	const int end = std::min(m_changeEnd, m_document->characterCount() - 1);
+	// the field's cursor stands behind the inserted text: the change the document reports may reach further
+	const int end = std::min(m_field->inputMethodQuery(Qt::ImAbsolutePosition).toInt(), length());
 	QTextCursor cursor(m_document);
 	cursor.setPosition(end - cut);
 	cursor.setPosition(end, QTextCursor::KeepAnchor);

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QTextDocument;
@@ -37,6 +38,10 @@ private:
 	/*! Lets text stay in field when it is longer than the limit; the limit of the
 		field, none for a field without one. */
 	static TextFieldLimit* allowIn(QWidget* field, const QString& text);
+	/*! True when the field takes the text of key as typed text. */
+	bool typesText(const QKeyEvent* key) const;
+	/*! The characters in the field. */
+	int length() const;
 	/*! Cuts what the last edit of the document put beyond the allowed length from
 		the end of the inserted text, as a part of that edit. */
 	void cutExcess();
@@ -47,8 +52,7 @@ private:
 	QTextDocument*	m_document;
 	int				m_limit;
 	int				m_allowed;
-	/*! Where the last change of the document ended and how much it inserted. */
-	int				m_changeEnd = 0;
+	/*! How much the last change of the document inserted. */
 	int				m_inserted = 0;
 };
 

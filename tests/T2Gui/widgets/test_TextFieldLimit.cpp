@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "T2_TextFieldLimit.h"
 
@@ -35,17 +36,20 @@ FieldKind kind(const char* name, std::function<QString(Field*)> text) {
 			[text](QWidget* field) { return text(static_cast<Field*>(field)); }};
 }
 
+std::vector<FieldKind> fieldKinds() {
+	return {
+		kind<QLineEdit>("line", [](QLineEdit* f) { return f->text(); }),
+		kind<QPlainTextEdit>("plain text", [](QPlainTextEdit* f) { return f->toPlainText(); }),
+		kind<QTextEdit>("text", [](QTextEdit* f) { return f->toPlainText(); }),
+	};
+}
+
 } // namespace
 
 // Typing and pasting stop at the limit, which the field then names; a longer text the program
 // shows (read from a file) stays whole and may be shortened; a cut paste is one step of undo and redo.
 TEST(TextFieldLimit, TypingStopsAtTheLimitAndALongerTextReadStaysWhole) {
-	const FieldKind kinds[] = {
-		kind<QLineEdit>("line", [](QLineEdit* f) { return f->text(); }),
-		kind<QPlainTextEdit>("plain text", [](QPlainTextEdit* f) { return f->toPlainText(); }),
-		kind<QTextEdit>("text", [](QTextEdit* f) { return f->toPlainText(); }),
-	};
-	for (const FieldKind& k : kinds) {
+	for (const FieldKind& k : fieldKinds()) {
 		SCOPED_TRACE(k.name);
 		const std::unique_ptr<QWidget> field(k.make());
 		field->show();
@@ -72,5 +76,56 @@ TEST(TextFieldLimit, TypingStopsAtTheLimitAndALongerTextReadStaysWhole) {
 		EXPECT_EQ(k.text(field.get()), "12");
 		QTest::keyClick(field.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
 		EXPECT_EQ(k.text(field.get()), "12345");
+	}
+}
+
+// A paste beyond the limit loses its own end, never the text already in the field, wherever
+// it lands; Undo brings the text before the paste back.
+TEST(TextFieldLimit, ACutPasteKeepsTheTextAroundIt) {
+	struct Case {
+		const char*	where;
+		const char*	text;
+		int			from;
+		int			to;
+		const char*	kept;
+	};
+	const Case cases[] = {
+		{"at the start", "12", 0, 0, "abc12"},
+		{"in the middle", "12", 1, 1, "1abc2"},
+		{"over a selection", "12345", 2, 4, "12ab5"},
+	};
+	for (const FieldKind& k : fieldKinds()) {
+		for (const Case& c : cases) {
+			SCOPED_TRACE(std::string(k.name) + ", " + c.where);
+			const std::unique_ptr<QWidget> field(k.make());
+			field->show();
+			k.setText(field.get(), c.text);
+			QTest::keyClick(field.get(), Qt::Key_Home);
+			for (int i = 0; i < c.to; ++i)
+				QTest::keyClick(field.get(), Qt::Key_Right, i < c.from ? Qt::NoModifier : Qt::ShiftModifier);
+			QApplication::clipboard()->setText("abcdefg");
+			QTest::keyClick(field.get(), Qt::Key_V, Qt::ControlModifier);
+			EXPECT_EQ(k.text(field.get()).toStdString(), c.kept);
+			QTest::keyClick(field.get(), Qt::Key_Z, Qt::ControlModifier);
+			EXPECT_EQ(k.text(field.get()).toStdString(), c.text);
+		}
+	}
+}
+
+// A key refused at the limit leaves no trace: Undo still takes back what was typed before it.
+TEST(TextFieldLimit, AKeyRefusedAtTheLimitLeavesUndoWorking) {
+	for (const FieldKind& k : fieldKinds()) {
+		for (const Qt::Key key : {Qt::Key_X, Qt::Key_Tab}) {
+			SCOPED_TRACE(std::string(k.name) + (key == Qt::Key_Tab ? ", tab" : ", letter"));
+			const std::unique_ptr<QWidget> field(k.make());
+			field->show();
+			k.setText(field.get(), "12");
+			QTest::keyClick(field.get(), Qt::Key_End);
+			QTest::keyClicks(field.get(), "345");
+			QTest::keyClick(field.get(), key);
+			EXPECT_EQ(k.text(field.get()).toStdString(), "12345");
+			QTest::keyClick(field.get(), Qt::Key_Z, Qt::ControlModifier);
+			EXPECT_EQ(k.text(field.get()).toStdString(), "12");
+		}
 	}
 }
