@@ -298,13 +298,13 @@ void Material::writeXML(QXmlStreamWriter& w) const {
     int red, green, blue;
     colorComponents(color, red, green, blue);
     w.writeStartElement("Material");
-    w.writeAttribute("name", name);
+    w.writeAttribute("name", xmlText(name));
     w.writeAttribute("materialId", QString::number(materialId));
     w.writeAttribute("cat", QString::number(static_cast<int>(cat.category)));
-    w.writeAttribute("productName", productName);
-    w.writeAttribute("producer", producer);
-    w.writeAttribute("dataSource", dataSource);
-    w.writeAttribute("notes", notes);
+    w.writeAttribute("productName", xmlText(productName));
+    w.writeAttribute("producer", xmlText(producer));
+    w.writeAttribute("dataSource", xmlText(dataSource));
+    w.writeAttribute("notes", xmlText(notes));
     w.writeAttribute("rho", xmlNumber(rho));
     w.writeAttribute("lambda", xmlNumber(m_lambda));
     w.writeAttribute("mu", xmlNumber(m_mu));

@@ -30,7 +30,7 @@ const TextField TEXT_FIELDS[] = {
 void writeText(QXmlStreamWriter& writer, const QString& name, const QString& text) {
 	writer.writeStartElement(name);
 	if (!text.isEmpty())
-		writer.writeCharacters(text);
+		writer.writeCharacters(xmlText(text));
 	writer.writeEndElement();
 }
 

@@ -87,3 +87,17 @@ void readIntAttribute(QXmlStreamReader& reader, const QString& name, int& value)
 void writeDoubleAttribute(QXmlStreamWriter& writer, const QString& name, double value) {
     writer.writeAttribute(name, QString::number(value, 'g', 6));
 }
+
+
+QString xmlText(const QString& text) {
+    QString result;
+    result.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const bool pairStart = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (pairStart)
+            result += text[i++];
+        if (pairStart || !text[i].isSurrogate())
+            result += text[i];
+    }
+    return result;
+}

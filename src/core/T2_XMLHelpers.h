@@ -28,4 +28,9 @@ void readIntAttribute(QXmlStreamReader& reader, const QString& name, int& value)
     digits, trailing zeros dropped, exponent form below 1e-4 and from 1e6. */
 void writeDoubleAttribute(QXmlStreamWriter& writer, const QString& name, double value);
 
+/*! text without the halves of surrogate pairs that stand alone (a text cut between the two):
+    XML cannot hold them, and the writer would break off the file at the first, where it
+    leaves out other such characters. Every text of the user goes through it to the writer. */
+QString xmlText(const QString& text);
+
 #endif // T2_XMLHelpersH

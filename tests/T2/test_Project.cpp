@@ -431,13 +431,19 @@ TEST_F(ProjectTest, SavingKeepsTheGroupAndTheMode)
 }
 
 // Characters that XML cannot hold (control characters, as a damaged import may
-// bring) are left out of the file; they do not make the project unsaveable.
+// bring, and a half of a surrogate pair that a text cut at its limit leaves) are
+// left out of the file; they neither make the project unsaveable nor end the file
+// there. A whole pair stays.
 TEST_F(ProjectTest, CharactersXmlCannotHoldAreLeftOut)
 {
     Project& p = Project::instance();
     Document d = wallDocument();
+    const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80");
     d.m_inputData.m_layers[0].material.name = QString("Brick") + QChar(0x01);
+    d.m_inputData.m_layers[0].material.notes = "cut " + smiley + smiley.left(1);
+    d.m_inputData.m_layers[1].material.producer = smiley.right(1) + "Producer";
     d.m_projectInformation.m_description = QString("first") + QChar(0x0B) + "second";
+    d.m_projectInformation.m_projectName = "Wall " + smiley.left(1);
     p.setDocument(d);
     const QString fileName = m_dir.filePath("wall.t2p");
     ASSERT_TRUE(p.write(fileName));
@@ -447,7 +453,10 @@ TEST_F(ProjectTest, CharactersXmlCannotHoldAreLeftOut)
     QString error;
     ASSERT_TRUE(p.read(fileName, error)) << error.toStdString();
     EXPECT_EQ(p.document()->m_inputData.m_layers[0].material.name, "Brick");
+    EXPECT_EQ(p.document()->m_inputData.m_layers[0].material.notes, "cut " + smiley);
+    EXPECT_EQ(p.document()->m_inputData.m_layers[1].material.producer, "Producer");
     EXPECT_EQ(p.document()->m_projectInformation.m_description, "firstsecond");
+    EXPECT_EQ(p.document()->m_projectInformation.m_projectName, "Wall ");
 }
 
 // Values the reader flags stay invalid when the input is checked again after
