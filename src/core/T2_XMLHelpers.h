@@ -29,8 +29,8 @@ void readIntAttribute(QXmlStreamReader& reader, const QString& name, int& value)
 void writeDoubleAttribute(QXmlStreamWriter& writer, const QString& name, double value);
 
 /*! text without the halves of surrogate pairs that stand alone (a text cut between the two):
-    XML cannot hold them, and the writer would break off the file at the first, where it
-    leaves out other such characters. Every text of the user goes through it to the writer. */
+    XML cannot hold them, and the writer, which leaves out other such characters, would break
+    off the file at the first of these. Every text of the user goes through it to the writer. */
 QString xmlText(const QString& text);
 
 #endif // T2_XMLHelpersH
