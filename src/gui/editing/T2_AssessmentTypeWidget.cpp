@@ -116,7 +116,11 @@ void AssessmentTypeWidget::doubleEditingFinished() {
 	// a refused entry keeps its error colouring and changes nothing
 	if (!static_cast<Loom::ValidatingLineEdit*>(sender())->isValid())
 		return;
-	(new T2_UndoAssessmentType(this, text))->pushIfValid();
+	T2_UndoAssessmentType* command = new T2_UndoAssessmentType(this, text);
+	// an entry that changes nothing is shown as the document has it, without typing to take back
+	if (!command->isValid())
+		updateUi();
+	command->pushIfValid();
 }
 
 bool AssessmentTypeWidget::editable() const {
