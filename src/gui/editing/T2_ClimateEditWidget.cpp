@@ -271,6 +271,6 @@ void ClimateEditWidget::pushClimateCommand(Loom::ValidatingLineEdit* field, cons
 	// an accepted entry that changes nothing is shown as the document has it, as a landed
 	// one is: the field keeps no typing for the Undo key to take back
 	if (!command->isValid() && field->isValid())
-		update();
+		field->setValue(command->currentValue());
 	command->pushIfValid();
 }
