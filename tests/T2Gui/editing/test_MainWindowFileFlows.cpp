@@ -1010,6 +1010,7 @@ TEST_F(OpeningFaults, AClimateValueOfAFirstEditionFileIsCorrectedByTypingItInThe
 		QTest::keyClick(field, Qt::Key_Return);
 		EXPECT_TRUE(Project::instance().document()->m_inputData.faults().isEmpty());
 		EXPECT_TRUE(verdictGiven());
+		T2Test::grabToPng(m_window.get(), QString("first_edition_%1_corrected").arg(c.field));
 		resetProject();
 	}
 }
