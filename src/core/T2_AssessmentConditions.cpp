@@ -163,6 +163,10 @@ double AssessmentConditions::evaporationTime(bool days) const
 
 AssessmentConditions::StandardType AssessmentConditions::detectType() const
 {
+    // a value outside the limits is no preset's, however near (a surface resistance of 0
+    // matches the ground's 1e-8): the fields of custom conditions correct it, a standard's are shut
+    if (!faults().isEmpty())
+        return ST_Custom;
     if (!climateValuesMatch(m_evaporationTime, 90))
         return ST_Custom;
     if (!climateValuesMatch(m_condensationTime, 90) && !climateValuesMatch(m_condensationTime, 60))

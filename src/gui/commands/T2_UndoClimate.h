@@ -30,10 +30,10 @@ public:
 	void undo() override;
 	void redo() override;
 
-private:
 	/*! The document's value of the side in the period the type names. */
 	double currentValue() const;
 
+private:
 	ConstructionTableWidget*	m_table;
 	ClimateEditWidget*			m_climateWidget;
 	ClimateType					m_type;

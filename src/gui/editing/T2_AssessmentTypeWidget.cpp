@@ -104,19 +104,19 @@ void AssessmentTypeWidget::on_comboBoxAssessmentType_activated(int index) {
 }
 
 void AssessmentTypeWidget::doubleEditingFinished() {
-	if (!editable())
-		return;
-	QString text;
-	if (sender() == m_ui->lineEditCondensationTime)
-		text = tr("change of the condensation period");
-	else if (sender() == m_ui->lineEditDryingTime)
-		text = tr("change of the evaporation period");
-	else
+	Loom::ValidatingLineEdit* field = qobject_cast<Loom::ValidatingLineEdit*>(sender());
+	const bool condensation = field == m_ui->lineEditCondensationTime;
+	if (!editable() || (!condensation && field != m_ui->lineEditDryingTime))
 		return;
 	// a refused entry keeps its error colouring and changes nothing
-	if (!static_cast<Loom::ValidatingLineEdit*>(sender())->isValid())
+	if (!field->isValid())
 		return;
-	(new T2_UndoAssessmentType(this, text))->pushIfValid();
+	T2_UndoAssessmentType* command = new T2_UndoAssessmentType(this, condensation ? tr("change of the condensation period")
+																				   : tr("change of the evaporation period"));
+	// an entry that changes nothing is shown as the document has it, without typing to take back
+	if (!command->isValid())
+		field->setValue(condensation ? documentClimate().condensationTime(true) : documentClimate().evaporationTime(true));
+	command->pushIfValid();
 }
 
 bool AssessmentTypeWidget::editable() const {

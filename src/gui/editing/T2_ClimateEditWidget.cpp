@@ -267,6 +267,10 @@ QString ClimateEditWidget::sideText() const {
 }
 
 void ClimateEditWidget::pushClimateCommand(Loom::ValidatingLineEdit* field, const QString& text, int type) {
-	(new T2_UndoClimate(field, m_table, this, text,
-		T2_UndoClimate::ClimateType(type), m_inside))->pushIfValid();
+	T2_UndoClimate* command = new T2_UndoClimate(field, m_table, this, text, T2_UndoClimate::ClimateType(type), m_inside);
+	// an accepted entry that changes nothing is shown as the document has it, as a landed
+	// one is: the field keeps no typing for the Undo key to take back
+	if (!command->isValid() && field->isValid())
+		field->setValue(command->currentValue());
+	command->pushIfValid();
 }

@@ -279,8 +279,12 @@ void MaterialEditWidget::on_lineEditMaterialName_editingFinished() {
 	// a refused name stays red in the field; the layer keeps its name
 	if (!Material::isValidName(m_ui->lineEditMaterialName->text()))
 		return;
-	(new T2_UndoMaterialName(m_ui->lineEditMaterialName, m_table,
-		tr("change of the material name in layer %L1").arg(layerNumber()), unsigned(m_layerIndex)))->pushIfValid();
+	T2_UndoMaterialName* command = new T2_UndoMaterialName(m_ui->lineEditMaterialName, m_table,
+		tr("change of the material name in layer %L1").arg(layerNumber()), unsigned(m_layerIndex));
+	// the name unchanged is shown as the layer has it, without typing to take back
+	if (!command->isValid())
+		TextFieldLimit::setText(m_ui->lineEditMaterialName, shownLayer().material.name);
+	command->pushIfValid();
 }
 
 void MaterialEditWidget::on_pushButtonColor_clicked() {

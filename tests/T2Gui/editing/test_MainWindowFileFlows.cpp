@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -968,6 +969,50 @@ TEST_F(OpeningFaults, TheRemedyTheMessageNamesCorrectsTheFault) {
 	EXPECT_EQ(standards->currentData().toInt(), int(AssessmentConditions::ST_DIN4108_2024));
 	EXPECT_TRUE(Project::instance().document()->m_inputData.faults().isEmpty());
 	EXPECT_TRUE(verdictGiven());
+}
+
+// A climate value of a first-edition file outside the limits is corrected where the message
+// says, by typing it in the climate panel, in the winter or the summer period. An outside
+// surface resistance of 0 lies within the tolerance of the ground presets' 1e-8 m²K/W, and
+// yet opens as custom conditions, whose fields are open.
+TEST_F(OpeningFaults, AClimateValueOfAFirstEditionFileIsCorrectedByTypingItInTheClimatePanel) {
+	struct Case {
+		const char*	from;
+		const char*	to;
+		bool		inside;
+		bool		summer;
+		const char*	field;
+		const char*	typed;
+		QString		fault;
+	};
+	const Case cases[] = {
+		{"RO_Left 0.04 m2K/W", "RO_Left 0 m2K/W", false, false, "lineEditClimateRT", "0.04",
+		 QString::fromUtf8("Outside surface resistance: 0 must be above 0 m²K/W and at most 1 m²K/W.")},
+		{"wintertime 1440 h", "wintertime 0 h", true, false, "lineEditCondensationTime", "60",
+		 "Length of the condensation period: 0 must be above 0 d and at most 365 d."},
+		{"Temperatur 285.15 K", "Temperatur 385.15 K", false, true, "lineEditClimateT", "12",
+		 QString::fromUtf8("Outside temperature of the evaporation period: 112 must be at least -40 °C and at most 80 °C.")},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.to);
+		const QString file = writeFirstEdition("climate.tpj", c.from, c.to);
+		EXPECT_EQ(open(file, QString("first_edition_%1").arg(c.field)), FAULTS_INTRO + IN_PANELS + c.fault);
+		ASSERT_FALSE(verdictGiven());
+		clickColumn(c.inside ? 0 : int(Project::instance().document()->m_inputData.m_layers.size()) + 1);
+		if (c.summer)
+			QTest::mouseClick(m_window->findChild<QRadioButton*>("radioButtonSummer"), Qt::LeftButton,
+							  Qt::NoModifier, QPoint(5, 5));
+		QLineEdit* field = m_window->findChild<QLineEdit*>(c.field);
+		ASSERT_TRUE(field->isEnabled()) << "the message names a field that is shut";
+		QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(5, field->height() / 2));
+		QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+		QTest::keyClicks(field, c.typed);
+		QTest::keyClick(field, Qt::Key_Return);
+		EXPECT_TRUE(Project::instance().document()->m_inputData.faults().isEmpty());
+		EXPECT_TRUE(verdictGiven());
+		T2Test::grabToPng(m_window.get(), QString("first_edition_%1_corrected").arg(c.field));
+		resetProject();
+	}
 }
 
 // A climate part the file left out, or gave without an attribute, under each standard:

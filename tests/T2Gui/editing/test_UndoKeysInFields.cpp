@@ -151,3 +151,40 @@ TEST_F(UndoKeysInFields, CtrlZAfterARefusedEntryTakesBackTheTypingFirst) {
 		EXPECT_EQ(stack().index(), 0);
 	}
 }
+
+// An entry confirmed as the field shows it changes nothing: it leaves no typing behind,
+// and Ctrl+Z takes back the entry made before it at once.
+TEST_F(UndoKeysInFields, AfterAnEntryConfirmedUnchangedCtrlZTakesBackTheEntryBefore) {
+	struct Case { int column; const char* field; };
+	const Case cases[] = {
+		{3, "lineEditWidth"},
+		{2, "lineEditMaterialName"},
+		{0, "lineEditClimateT"},
+		{0, "lineEditClimateRH"},
+		{5, "lineEditClimateRT"},
+		{0, "lineEditCondensationTime"},
+		{5, "lineEditDryingTime"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.field);
+		newWindow();
+		openProject(timberFrameWall());
+		chooseCustomConditions(0);
+		const std::string opened = snapshot();
+		clickColumn(1);
+		typeInto(child("lineEditLambda"), "0.2");
+		QTest::keyClick(child("lineEditLambda"), Qt::Key_Return);
+		ASSERT_EQ(stack().count(), 1);
+		clickColumn(c.column);
+		QLineEdit* field = child<QLineEdit>(c.field);
+		const QString shown = field->text();
+		typeInto(field, shown);
+		QTest::keyClick(field, Qt::Key_Return);
+		ASSERT_EQ(stack().count(), 1) << "the unchanged entry made no command";
+
+		undoKey();
+		EXPECT_EQ(stack().index(), 0) << "the first Ctrl+Z went to the field";
+		EXPECT_TRUE(snapshot() == opened);
+		EXPECT_EQ(QApplication::focusWidget(), table());
+	}
+}
