@@ -193,10 +193,7 @@ void ConstructionList::mergeWithFile() {
     // from now on this copy's changes count from the file as it is: a failed write merges nothing twice
     m_stored = theirs;
     m_fingerprint = fingerprint;
-    for (auto it = merged.drop.rbegin(); it != merged.drop.rend(); ++it)
-        m_constructions.erase(m_constructions.begin() + static_cast<std::ptrdiff_t>(*it));
-    for (std::size_t i : merged.take)
-        m_constructions.push_back(theirs[i]);
+    DatabaseMerge::apply(merged, m_constructions, theirs);
     DatabaseMerge::noticeChangedInBoth(path, merged.changedInBoth);
     if (!merged.drop.empty())
         emit constructionRemoved();

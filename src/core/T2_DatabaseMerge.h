@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QDataStream;
@@ -41,6 +42,15 @@ public:
 	/*! Puts the changes from base to ours and from base to theirs together. When theirs
 		is not complete (a damaged file), what it lacks is not taken as removed. */
 	static Result merge(const Entries& base, const Entries& ours, const Entries& theirs, bool theirsComplete);
+	/*! Makes the list ours hold the changes of both copies as result says: drops its entries
+		result.drop names and moves those result.take names out of theirs onto its end. */
+	template <class List>
+	static void apply(const Result& result, List& ours, List& theirs) {
+		for (auto it = result.drop.rbegin(); it != result.drop.rend(); ++it)
+			ours.erase(ours.begin() + static_cast<std::ptrdiff_t>(*it));
+		for (std::size_t i : result.take)
+			ours.push_back(std::move(theirs[i]));
+	}
 
 	/*! What identifies the content of path: empty for a missing file, a hash of the
 		content for a readable one, a mark of its own for one that cannot be read. */

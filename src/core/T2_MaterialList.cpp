@@ -408,10 +408,7 @@ void MaterialList::mergeWithUserFile() {
     // from now on this copy's changes count from the file as it is: a failed write merges nothing twice
     m_storedUserMaterials = std::move(theirEntries);
     m_userFileFingerprint = fingerprint;
-    for (auto it = merged.drop.rbegin(); it != merged.drop.rend(); ++it)
-        m_userMaterials.erase(m_userMaterials.begin() + static_cast<std::ptrdiff_t>(*it));
-    for (std::size_t i : merged.take)
-        m_userMaterials.push_back(std::move(theirs[i]));
+    DatabaseMerge::apply(merged, m_userMaterials, theirs);
     DatabaseMerge::noticeChangedInBoth(path, merged.changedInBoth);
     if (!merged.drop.empty())
         emit materialRemoved();
