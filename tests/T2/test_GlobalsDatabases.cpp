@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
+#include <QProcess>
 #include <QSettings>
 
 #include <cstdio>
@@ -178,4 +180,28 @@ TEST(GlobalsDatabases, SavedAtExitWhileTheLogStillWorks) {
     const QString log = QString::fromUtf8(readBytes(dir.filePath("test.log")));
     EXPECT_TRUE(log.contains("Write construction file: " + dir.filePath("user/ConstructionData.constr")))
         << log.toStdString();
+}
+
+
+// The test program itself ends like the program: a database changed during a test is
+// saved at exit into the temporary HOME, which is removed only after that, so nothing
+// is left in the temporary folder. The test runs itself as the child that changes it.
+TEST(GlobalsDatabases, TestProgramRemovesItsHomeAfterTheDatabasesSaved) {
+    if (qEnvironmentVariableIsSet(DIR_VARIABLE)) {
+        Globals::instance().constructionList()->add(Construction("saved at exit"));
+        return;
+    }
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", tmp.path());
+    environment.insert(DIR_VARIABLE, tmp.path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=GlobalsDatabases.TestProgramRemovesItsHomeAfterTheDatabasesSaved"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    const QStringList left = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    EXPECT_TRUE(left.isEmpty()) << "left in the temporary folder: " << left.join(", ").toStdString();
 }

@@ -4,6 +4,12 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <ZEB_MessageHandler.h>
+
+#ifdef T2_TEST_CORE
+#include "T2_Settings.h"
+#endif
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -110,10 +116,15 @@ extern "C" const char* __lsan_default_suppressions() {
 // T2_TEST_XVFB run on a private X server, all others offscreen.
 int main(int argc, char **argv)
 {
-    QTemporaryDir home(QDir::tempPath() + "/t2test-XXXXXX");
-    if (!home.isValid())
+    // Singletons in the program's order: they end in reverse after main
+    // returns, the databases held by Globals saving themselves while the log
+    // still works. The temporary HOME goes after the databases have saved.
+    ZEB::MessageHandlerRegistry::instance();
+    static QTemporaryDir* home = new QTemporaryDir(QDir::tempPath() + "/t2test-XXXXXX");
+    std::atexit([] { delete home; });
+    if (!home->isValid())
         return 2;
-    const QByteArray root = home.path().toLocal8Bit();
+    const QByteArray root = home->path().toLocal8Bit();
     setenv("HOME", root.constData(), 1);
     setenv("XDG_CONFIG_HOME", (root + "/.config").constData(), 1);
     setenv("XDG_DATA_HOME", (root + "/.local/share").constData(), 1);
@@ -125,6 +136,11 @@ int main(int argc, char **argv)
     setenv("LC_ALL", systemLocale != nullptr ? systemLocale : "C.UTF-8", 1);
     // Qt's own dialogs, never a desktop's native ones, so tests can drive them
     unsetenv("QT_QPA_PLATFORMTHEME");
+
+#ifdef T2_TEST_CORE
+    // Globals is made when a test first asks for it, after these, so it ends first
+    Settings::instance();
+#endif
 
     ::testing::InitGoogleTest(&argc, argv);
     pid_t xvfb = -1;
