@@ -83,24 +83,37 @@ TEST_F(SaveSizeLimits, LargestTypedProjectIsSavedAndReopened) {
     }
 }
 
-// The description that once made a 36 MB file: refused with both sizes, the previous
+// The description that once made a 36 MB file, and one whose characters are fewer than
+// the limit's bytes but take three bytes each: refused with both sizes, the previous
 // project stays byte for byte, and no file appears where there was none.
 TEST_F(SaveSizeLimits, ProjectBeyondTheReadersLimitIsRefusedAndTheOldFileKept) {
+    struct Case {
+        const char* piece;
+        int count;
+        const char* megabytes;
+    };
+    // 5 bytes for each "&amp;": 36,500,000 bytes and a few hundred of markup are 34.81 MB;
+    // 3 bytes for each "€": 36,000,000 bytes are 34.33 MB, in 12 million characters
+    const Case cases[] = {{"&", 7300000, "34.9"}, {"€", 12000000, "34.4"}};
     Project& p = Project::instance();
-    const QString file = m_dir.filePath("wall.t2p");
-    ASSERT_TRUE(p.write(file));
-    const QByteArray previous = readBytes(file);
-    // 5 bytes for each "&amp;": 36,500,000 bytes and a few hundred of markup are 34.81 MB
-    p.document()->m_projectInformation.m_description = QString(7300000, '&');
-    const QString fresh = m_dir.filePath("fresh.t2p");
-    for (const QString& target : {file, fresh}) {
-        QString reason;
-        EXPECT_FALSE(p.write(target, &reason));
-        EXPECT_EQ(reason, tooLarge("34.9"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.piece);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("wall.t2p");
+        p.create();
+        ASSERT_TRUE(p.write(file));
+        const QByteArray previous = readBytes(file);
+        p.document()->m_projectInformation.m_description = QString::fromUtf8(c.piece).repeated(c.count);
+        const QString fresh = dir.filePath("fresh.t2p");
+        for (const QString& target : {file, fresh}) {
+            QString reason;
+            EXPECT_FALSE(p.write(target, &reason));
+            EXPECT_EQ(reason, tooLarge(c.megabytes));
+        }
+        EXPECT_EQ(readBytes(file), previous);
+        EXPECT_FALSE(QFile::exists(fresh));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"wall.t2p"});
     }
-    EXPECT_EQ(readBytes(file), previous);
-    EXPECT_FALSE(QFile::exists(fresh));
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"wall.t2p"});
 }
 
 // The writer's limit is the reader's: a file of exactly the limit is written and readable,
