@@ -26,7 +26,8 @@ void BM_WidthEditAndUndo(benchmark::State& state) {
 	for (int c = 0; c < table.columnCount(); ++c)
 		table.setItem(0, c, new QTableWidgetItem);
 	MaterialEditWidget panel;
-	QObject::connect(&Project::instance(), &Project::modified, [&] {
+	// the panel as context: the refresh ends with this repetition's widgets
+	QObject::connect(&Project::instance(), &Project::modified, &panel, [&] {
 		table.adjustLayers();
 		panel.updateUi(&table, 1);
 	});
