@@ -198,7 +198,7 @@
     <message>
         <location line="+3"/>
         <source>The project file does not give the inside climate in full (element &apos;Interior&apos;); it lacks: %1. Defaults are shown instead. Set the inside climate in the climate panel by choosing its preset, even the one already chosen.</source>
-        <translation>Die Projektdatei enthält das Innenklima nicht vollständig (Element „Interior“); es fehlt: %1. Stattdessen werden Standardwerte angezeigt. Legen Sie das Innenklima im Klimabereich fest, indem Sie seinen Klimadatensatz wählen, auch den bereits gewählten.</translation>
+        <translation>Die Projektdatei enthält das Innenklima nicht vollständig (Element „Interior“); fehlende Werte: %1. Stattdessen werden Standardwerte angezeigt. Legen Sie das Innenklima im Klimabereich fest, indem Sie seinen Klimadatensatz wählen, auch den bereits gewählten.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -213,7 +213,7 @@
     <message>
         <location line="+3"/>
         <source>The project file does not give the outside climate in full (element &apos;Exterior&apos;); it lacks: %1. Defaults are shown instead. Set the outside climate in the climate panel by choosing its preset, even the one already chosen.</source>
-        <translation>Die Projektdatei enthält das Außenklima nicht vollständig (Element „Exterior“); es fehlt: %1. Stattdessen werden Standardwerte angezeigt. Legen Sie das Außenklima im Klimabereich fest, indem Sie seinen Klimadatensatz wählen, auch den bereits gewählten.</translation>
+        <translation>Die Projektdatei enthält das Außenklima nicht vollständig (Element „Exterior“); fehlende Werte: %1. Stattdessen werden Standardwerte angezeigt. Legen Sie das Außenklima im Klimabereich fest, indem Sie seinen Klimadatensatz wählen, auch den bereits gewählten.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -228,7 +228,7 @@
     <message>
         <location line="+2"/>
         <source>The project file does not give the period lengths in full (element &apos;Options&apos;); it lacks: %1. Defaults are shown instead. Set them with the assessment standard or as custom conditions.</source>
-        <translation>Die Projektdatei enthält die Periodendauern nicht vollständig (Element „Options“); es fehlt: %1. Stattdessen werden Standardwerte angezeigt. Legen Sie sie über das Nachweisverfahren oder als benutzerdefinierte Randbedingungen fest.</translation>
+        <translation>Die Projektdatei enthält die Periodendauern nicht vollständig (Element „Options“); fehlende Werte: %1. Stattdessen werden Standardwerte angezeigt. Legen Sie sie über das Nachweisverfahren oder als benutzerdefinierte Randbedingungen fest.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1418,7 +1418,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <location filename="../../src/core/T2_DatabaseMerge.cpp" line="+119"/>
         <source>Another running copy of the program has saved the database file &apos;%1&apos; since it was read. Both copies changed or removed these entries; every changed version was kept, so an entry may now be listed twice:
 %2</source>
-        <translation>Eine andere laufende Instanz des Programms hat die Datenbankdatei „%1“ gespeichert, seit sie gelesen wurde. Beide Instanzen haben diese Einträge geändert oder entfernt; jede geänderte Fassung wurde behalten, daher kann ein Eintrag jetzt doppelt aufgeführt sein:
+        <translation>Eine andere laufende Kopie des Programms hat die Datenbankdatei „%1“ gespeichert, seit sie gelesen wurde. Beide Kopien haben diese Einträge geändert oder entfernt; jede geänderte Fassung wurde behalten, daher kann ein Eintrag jetzt doppelt aufgeführt sein:
 %2</translation>
     </message>
 </context>

@@ -230,6 +230,9 @@ TEST(Translations, InterfaceAndManualUseOneTermEach) {
 		{"de", Both, "Jede Grenze\\s+einmal|gewählt\\s+<i>Schicht|\\bTAVO|Anhang D"},
 		{"de", Both, "\\burteil|(?<!diffusions)dichteste|Luftspalte|Dicke des Tauwasserbereichs|fiele\\s+zu\\s+Unrecht|klappt"},
 		{"de", Both, "Putze und Putze"},
+		// a list of missing values may name several; a running copy is no "instance" to a planner
+		{"de", Both, "es fehlt: %1|\\bInstanz"},
+		{"pl", Both, "\\binstancj"},
 		{"pl", Both, "czas wypełnienia|[Ff]olie i izolacje przeciwwodne|Każda granica\\s+jeden raz"},
 		{"pl", Both, "uzgodniona metoda|kondensacja wewnątrz przegrody|[Śś]ciany działowe|\\bTAVO|załącznik"},
 		{"pl", Both, "które nie są jasne|najszczelniejsz|magazyn|blokow|nie\\s+spełniłby|grubość strefy kondensacji"},
