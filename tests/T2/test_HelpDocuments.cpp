@@ -646,6 +646,25 @@ TEST(HelpDocuments, NoParagraphLeavesALoneLineAcrossAPageBreak) {
 	}
 }
 
+// A unit (kg/m², W/(m²K)), a fraction or a path is printed on one line: no line ends in a slash, as
+// a slash of the manual always has text right after it.
+TEST(HelpDocuments, NoUnitIsBrokenAfterItsSlash) {
+	T2_SKIP_WITHOUT_PDF_TOOLS("pdftotext");
+	LanguageSetting scope;
+	for (const char* language : LANGUAGES) {
+		SCOPED_TRACE(language);
+		Settings::instance().m_languageID = language;
+		const QStringList lines = T2Test::pdfText(Globals::instance().helpFilePath()).split('\n');
+		ASSERT_GE(lines.size(), 500);
+		QStringList broken;
+		for (int i = 0; i + 1 < lines.size(); ++i) {
+			if (lines[i].trimmed().endsWith('/'))
+				broken << lines[i].trimmed().right(30) + " | " + lines[i + 1].left(10);
+		}
+		EXPECT_TRUE(broken.isEmpty()) << broken.size() << " broken:\n" << str(broken.join('\n'));
+	}
+}
+
 // The contents of each built manual give every chapter the page its heading is printed on: the
 // page listed after the chapter's title on the first page, the heading looked for on the pages
 // after the contents, chapter after chapter.
