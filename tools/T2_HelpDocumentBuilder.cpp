@@ -52,6 +52,22 @@ QStringList loadPictures(QTextDocument& document, const QString& folder) {
 	return missing;
 }
 
+/*! Keeps a unit (kg/m², W/(m²K)), a fraction or a path on one line: the toolkit breaks a line
+	after a slash that a letter or a bracket follows, so a slash within a word gets a word joiner
+	after it, which prints as nothing.
+*/
+void joinAfterSlashes(QTextDocument& document) {
+	for (QTextCursor at = document.find("/"); !at.isNull(); at = document.find("/", at)) {
+		const QString text = at.block().text();
+		// the cursor selects the slash and stands after it
+		const int after = at.positionInBlock();
+		if (after >= 2 && after < text.size() && !text[after - 2].isSpace() && !text[after].isSpace()) {
+			at.clearSelection();
+			at.insertText(QString(QChar(0x2060)));
+		}
+	}
+}
+
 /*! The chapter headings of the source in their order. */
 QStringList chapterHeadings(const QString& html) {
 	QStringList headings;
@@ -189,6 +205,7 @@ std::optional<QList<int>> layOut(QTextDocument& document, QPrinter& printer, con
 	// the page numbers can move a chapter only when the contents change length: twice settles them
 	for (int pass = 0; pass < 3; ++pass) {
 		document.setHtml(withContents(html, headings, pages));
+		joinAfterSlashes(document);
 		const QStringList missing = loadPictures(document, folder);
 		if (!missing.isEmpty()) {
 			QTextStream(stderr) << "Missing pictures: " << missing.join(", ") << "\n";

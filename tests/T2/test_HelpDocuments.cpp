@@ -303,11 +303,6 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 		// the one Glaser plane lies between the mineral wool and the OSB board: no plane borders the fibre board
 		ASSERT_EQ(glaser.size(), 1u);
 		ASSERT_EQ(glaser.count(OSB), 1u);
-		const std::map<QString, bool> verdicts = {
-			{"exB-verdict-osb", model.at(OSB).met()},
-			{"exB-verdict-fibre", model.at(FIBRE).met()},
-			{"exB-glaser-verdict-osb", glaser.at(OSB).met()},
-		};
 		const Results roof = calculated(roofInTheSun());
 		const Results roofPreset = calculated(workedExampleFlatRoof());
 		const Results b2001 = calculated(under2001(without));
@@ -326,6 +321,14 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 		for (std::size_t i = 1; i < lowerMu.m_layers.size(); ++i)
 			EXPECT_EQ(lowerMu.m_layers[i].mu(), without.m_layers[i].mu()) << "layer " << i;
 		EXPECT_FALSE(CondensateAssessment::verdictFor(lower).fulfilsDIN4108_3(lowerMu));
+		const auto lowerModel = woodBasedChecks(lowerMu, CondensateAssessment::verdictFor(lower));
+		ASSERT_EQ(lowerModel.count(FIBRE), 1u);
+		const std::map<QString, bool> verdicts = {
+			{"exB-verdict-osb", model.at(OSB).met()},
+			{"exB-verdict-fibre", model.at(FIBRE).met()},
+			{"exB-glaser-verdict-osb", glaser.at(OSB).met()},
+			{"exB-lower-verdict-fibre", lowerModel.at(FIBRE).met()},
+		};
 		// the documents quote a zone over one layer
 		EXPECT_EQ(b.m_condensationZones.front().second, b.m_condensationZones.front().first + 2);
 		std::map<QString, Figure> figures = {
@@ -378,6 +381,9 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 			{"exB-lower-tev", {lower.m_dryingTime / day, 2}},
 			{"exB-lower-glaser-Mc", {lower.m_glaserCondensateMass, 3}},
 			{"exB-lower-glaser-tev", {lower.m_glaserDryingTime / day, 2}},
+			// the wood fibre board's own check with the lower mu, its limit as the check rounds it
+			{"exB-lower-Mc-fibre", {lowerModel.at(FIBRE).mass, 3}},
+			{"exB-lower-limit-fibre", {lowerModel.at(FIBRE).limit, 3}},
 		};
 		const QString html = helpSource(language);
 		const QLocale locale(language);
@@ -477,6 +483,11 @@ TEST(HelpDocuments, WorkedExampleAgreesWithAHandCalculation) {
 	EXPECT_LT(b.m_condensateMasses[FIBRE], 0.288) << "wood fibre board: fulfilled";
 	EXPECT_FALSE(model.at(OSB).met());
 	EXPECT_TRUE(model.at(FIBRE).met());
+	// with the plasterboard's lower mu the wood fibre board keeps its limit and takes more than it
+	const auto lowerModel = woodBasedChecks(lowerMuOnTheWarmSide(without), CondensateAssessment::verdictFor(lower));
+	EXPECT_NEAR(lowerModel.at(FIBRE).limit, 0.288, 1e-12);
+	EXPECT_EQ(lowerModel.at(FIBRE).mass, lower.m_condensateMasses[FIBRE]);
+	EXPECT_FALSE(lowerModel.at(FIBRE).met());
 	// Glaser method: all of its one plane, between the mineral wool and the OSB board, counts for the board
 	EXPECT_NEAR(glaser.at(OSB).mass, Mc, 1e-3 * Mc);
 	EXPECT_FALSE(glaser.at(OSB).met());
@@ -490,6 +501,11 @@ TEST(HelpDocuments, WorkedExampleAgreesWithAHandCalculation) {
 	EXPECT_NEAR(b2001.m_glaserCondensateMass, delta0 * flow2001 * 60 * DAY, 1e-3 * Mc);
 	EXPECT_NEAR(b2001.m_glaserCondensateMass * DELTA0_2001 / DELTA0, DELTA0_2001 * flow2001 * 60 * DAY, 1e-3 * Mc);
 	EXPECT_NEAR(DELTA0_2001 / DELTA0, 0.926, 5e-4);
+	// with the lower mu of the plasterboard's range more vapour reaches the plane: the 2001 figures rise
+	const double flow2001Lower = (0.5 * psat(20) - plane2001) / sdInLower - (plane2001 - 0.8 * psat(-10)) / sdOut;
+	EXPECT_GT(flow2001Lower, flow2001);
+	EXPECT_NEAR(calculated(under2001(lowerMuOnTheWarmSide(without))).m_glaserCondensateMass,
+				delta0 * flow2001Lower * 60 * DAY, 1e-3 * Mc);
 	EXPECT_GT(b2001.m_uValueMoist, b2001.getUValue()) << "wet layers and Rsi 0.13: above the U-value to ISO 6946";
 
 	// the drying reserve of the wall with its retarder: a plane at the inner face of the OSB board,
@@ -643,6 +659,25 @@ TEST(HelpDocuments, NoParagraphLeavesALoneLineAcrossAPageBreak) {
 				break;
 			}
 		}
+	}
+}
+
+// A unit (kg/m², W/(m²K)), a fraction or a path is printed on one line: no line ends in a slash, as
+// a slash of the manual always has text right after it.
+TEST(HelpDocuments, NoUnitIsBrokenAfterItsSlash) {
+	T2_SKIP_WITHOUT_PDF_TOOLS("pdftotext");
+	LanguageSetting scope;
+	for (const char* language : LANGUAGES) {
+		SCOPED_TRACE(language);
+		Settings::instance().m_languageID = language;
+		const QStringList lines = T2Test::pdfText(Globals::instance().helpFilePath()).split('\n');
+		ASSERT_GE(lines.size(), 500);
+		QStringList broken;
+		for (int i = 0; i + 1 < lines.size(); ++i) {
+			if (lines[i].trimmed().endsWith('/'))
+				broken << lines[i].trimmed().right(30) + " | " + lines[i + 1].left(10);
+		}
+		EXPECT_TRUE(broken.isEmpty()) << broken.size() << " broken:\n" << str(broken.join('\n'));
 	}
 }
 
