@@ -1098,6 +1098,9 @@ TEST_F(OpeningFaults, TheStepAMissingClimatePartNamesGivesTheVerdict) {
 			case ConfirmPeriod: {
 				QLineEdit* length = m_window->findChild<QLineEdit*>("lineEditCondensationTime");
 				ASSERT_TRUE(length->isEnabled());
+				// Return reaches the field that has the focus, as on a desktop
+				QApplication::setActiveWindow(m_window.get());
+				ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
 				QTest::mouseClick(length, Qt::LeftButton, Qt::NoModifier, QPoint(5, length->height() / 2));
 				QTest::keyClick(length, Qt::Key_Return);
 				break;
