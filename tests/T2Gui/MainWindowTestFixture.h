@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -11,6 +14,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -36,6 +40,20 @@ inline Material windowTestOsb()		{ return windowTestMaterial("OSB", 0.13, 200, 0
 // A timber-frame wall of three layers, inside first.
 inline std::vector<MaterialLayer> windowTestWall() {
 	return {{windowTestGypsum(), 0.0125}, {windowTestWool(), 0.16}, {windowTestOsb(), 0.015}};
+}
+
+/*! Chooses the entry a list shows as a user does: a click opens the list, a click on the entry chooses it. */
+inline void chooseShownEntry(QComboBox* box) {
+	ASSERT_TRUE(box->isEnabled());
+	QTest::mouseClick(box, Qt::LeftButton);
+	QAbstractItemView* view = box->view();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+	// a release too soon after the opening press counts as part of it
+	QTest::qWait(QApplication::doubleClickInterval() + 50);
+	const QPoint entry = view->visualRect(view->model()->index(box->currentIndex(), 0)).center();
+	QTest::mouseMove(view->viewport(), entry);
+	QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, entry);
+	EXPECT_FALSE(view->isVisible());
 }
 
 /*! No project open, no file name, nothing modified. */

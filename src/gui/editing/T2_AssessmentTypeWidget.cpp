@@ -106,7 +106,7 @@ void AssessmentTypeWidget::on_comboBoxAssessmentType_activated(int index) {
 void AssessmentTypeWidget::doubleEditingFinished() {
 	Loom::ValidatingLineEdit* field = qobject_cast<Loom::ValidatingLineEdit*>(sender());
 	const bool condensation = field == m_ui->lineEditCondensationTime;
-	if (!editable() || (!condensation && field != m_ui->lineEditDryingTime))
+	if (!editable() || (!condensation && field != m_ui->lineEditDryingTime) || !enteredByUser(field))
 		return;
 	// a refused entry keeps its error colouring and changes nothing
 	if (!field->isValid())

@@ -169,7 +169,7 @@ void ClimateEditWidget::setColumn0Width(int width) {
 }
 
 void ClimateEditWidget::doubleEditingFinishedTemperature() {
-	if (!editable())
+	if (!editable() || !enteredByUser(m_ui->lineEditClimateT))
 		return;
 	if (!m_ui->lineEditClimateT->isValid()) {
 		m_ui->lineEditClimateT->setValue(currentAssessmentCondition().m_temperature);
@@ -183,7 +183,7 @@ void ClimateEditWidget::doubleEditingFinishedTemperature() {
 }
 
 void ClimateEditWidget::doubleEditingFinished() {
-	if (!editable())
+	if (!editable() || !enteredByUser(qobject_cast<QLineEdit*>(sender())))
 		return;
 	if (sender() == m_ui->lineEditClimateRH) {
 		pushClimateCommand(m_ui->lineEditClimateRH,
@@ -230,8 +230,12 @@ void ClimateEditWidget::comboBoxClimatePresetsActivated() {
 	// preset does not replace them. After a change of the entry the side is set already.
 	if (!editable() || !isCondensationPeriod())
 		return;
+	// the step is the one the opening message names: typing refused in a field of the
+	// side gives way to the side's values instead of stopping it
+	update();
 	pushClimateCommand(m_ui->lineEditClimateT, tr("change of the climate preset on the %1").arg(sideText()),
 					   T2_UndoClimate::CT_TemperatureCondensation);
+	takeFocusFromRefusal(m_ui->comboBoxClimatePresets);
 }
 
 void ClimateEditWidget::radioButtonPeriod_clicked() {
@@ -243,6 +247,11 @@ void takeFocusFromRefusal(QWidget* chosen) {
 	// a field that took the focus back for a refused entry shows the document's value now
 	if (chosen != nullptr && !chosen->hasFocus())
 		chosen->setFocus(Qt::MouseFocusReason);
+}
+
+bool enteredByUser(const QLineEdit* field) {
+	// the field has lost the focus already when the focus left it
+	return field != nullptr && (field->isModified() || field->hasFocus());
 }
 
 void ClimateEditWidget::changeEvent(QEvent* event) {

@@ -6,6 +6,7 @@
 #include "T2_AssessmentConditions.h"
 
 class ConstructionTableWidget;
+class QLineEdit;
 
 namespace Loom {
 	class ValidatingLineEdit;
@@ -86,5 +87,11 @@ private:
 	no refusal any more. A field still red takes the focus back again.
 */
 void takeFocusFromRefusal(QWidget* chosen);
+
+/*! True when the edit a field just finished is the user's: typed in, or confirmed with
+	Return. A field the focus merely leaves, untouched, confirms nothing: a value the
+	project file left out would otherwise be set by a click, a Tab or Undo.
+*/
+bool enteredByUser(const QLineEdit* field);
 
 #endif // T2_ClimateEditWidgetH

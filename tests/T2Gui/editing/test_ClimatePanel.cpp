@@ -450,6 +450,9 @@ TEST_F(ClimatePanelTest, PartsTheFileLeftOutAreSetByAnEntryAndUndoLeavesThemOut)
 	ASSERT_EQ(resultCode(), Results::RC_InvalidInput);
 	const double outside = climate().condensationOutsideCond().m_temperature;
 
+	// Return reaches the field that has the focus, as on a desktop
+	QApplication::setActiveWindow(&panel);
+	ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
 	showSide(false);
 	field("lineEditClimateT")->setFocus();
 	QTest::keyClick(field("lineEditClimateT"), Qt::Key_Return);		// the value shown, confirmed

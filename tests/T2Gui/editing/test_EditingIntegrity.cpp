@@ -5,6 +5,8 @@
 #include <QXmlStreamReader>
 #include <QTranslator>
 
+#include <Loom_ValidatorBase.h>
+
 #include "T2_DiagramView.h"
 #include "WindowTestHarness.h"
 
@@ -192,7 +194,12 @@ TEST_F(EditingIntegrity, ATypedClimateValueLandsInItsProjectBeforeNewOrOpen) {
 			EXPECT_FALSE(Project::instance().isModified());
 		}
 		else {
-			EXPECT_FALSE(Project::instance().isValid());
+			ASSERT_FALSE(Project::instance().isValid());
+			// the warm-side check of the field has nothing to compare with now, not the
+			// cold side of the project that went
+			temperature->setText("25");
+			EXPECT_FALSE(temperature->isValid());
+			EXPECT_EQ(temperature->validator()->toolTip(), "Cannot retrieve input data.");
 		}
 	}
 }

@@ -820,19 +820,6 @@ protected:
 		QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier,
 						  table()->visualRect(table()->model()->index(0, column)).center());
 	}
-	/*! Chooses the entry a list shows as a user does: a click opens the list, a click on the entry chooses it. */
-	static void chooseShownEntry(QComboBox* box) {
-		ASSERT_TRUE(box->isEnabled());
-		QTest::mouseClick(box, Qt::LeftButton);
-		QAbstractItemView* view = box->view();
-		ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-		// a release too soon after the opening press counts as part of it
-		QTest::qWait(QApplication::doubleClickInterval() + 50);
-		const QPoint entry = view->visualRect(view->model()->index(box->currentIndex(), 0)).center();
-		QTest::mouseMove(view->viewport(), entry);
-		QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, entry);
-		EXPECT_FALSE(view->isVisible());
-	}
 	static Material foil(double mu) {
 		Material m = windowTestMaterial("Alu foil", 160, mu, 0.0001, 0.001, 0);
 		m.setFlags(false, false, false, true);
@@ -1111,6 +1098,9 @@ TEST_F(OpeningFaults, TheStepAMissingClimatePartNamesGivesTheVerdict) {
 			case ConfirmPeriod: {
 				QLineEdit* length = m_window->findChild<QLineEdit*>("lineEditCondensationTime");
 				ASSERT_TRUE(length->isEnabled());
+				// Return reaches the field that has the focus, as on a desktop
+				QApplication::setActiveWindow(m_window.get());
+				ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
 				QTest::mouseClick(length, Qt::LeftButton, Qt::NoModifier, QPoint(5, length->height() / 2));
 				QTest::keyClick(length, Qt::Key_Return);
 				break;
