@@ -29,10 +29,14 @@ public:
     /*! The largest layer count; 0 for an empty list. */
     unsigned int maxConstructionSize() const;
 
-    /*! Appends a copy unless an equal construction is stored. */
+    /*! The first stored construction equal to c (Construction::equal: the widths are not
+        compared); null when there is none. Valid until the list changes. */
+    const Construction* findEqual(const Construction& c) const;
+    /*! Appends a copy unless an equal construction is stored (findEqual). */
     void add(const Construction& c);
-    /*! Erases the first equal construction. */
-    bool remove(const Construction& c);
+    /*! Erases construction i: the file may hold equal constructions, so the one meant is
+        named by its place. False when i is not below count(). */
+    bool remove(unsigned int i);
 
     /*! Reads the user's construction file. */
     bool read();

@@ -102,12 +102,9 @@ void ConstructionDatabaseTableModel::constructionAdded(Construction* c) {
 	emit selectConstruction(c);
 }
 
-void ConstructionDatabaseTableModel::removeConstruction(Construction* c) {
-	if (c == nullptr)
-		return;
-	// a copy: c points at the element the database erases
-	const Construction removed = *c;
-	list()->remove(removed);
+void ConstructionDatabaseTableModel::removeConstruction(int row) {
+	if (row >= 0)
+		list()->remove(static_cast<unsigned int>(row));
 }
 
 void ConstructionDatabaseTableModel::constructionRemoved() {

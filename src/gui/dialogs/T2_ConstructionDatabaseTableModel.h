@@ -40,7 +40,8 @@ public slots:
 	/*! Adds the constructions not in the database yet; each added one is selected in turn. */
 	void addConstructions(const std::vector<Construction>& constructions);
 	void constructionAdded(Construction* c);
-	void removeConstruction(Construction* c);
+	/*! Removes the construction of the row, not the first one equal to it. */
+	void removeConstruction(int row);
 	void constructionRemoved();
 	void doubleClick(const QModelIndex& index);
 
