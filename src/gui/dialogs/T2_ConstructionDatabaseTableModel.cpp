@@ -46,8 +46,7 @@ QVariant ConstructionDatabaseTableModel::data(const QModelIndex& index, int role
 			const size_t layer = static_cast<size_t>(index.column() - 1);
 			if (index.column() < 1 || layer >= c->layers.size())
 				return QVariant();
-			const MaterialLayer& l = c->layers[layer];
-			return QString("%1 mm %2").arg(QLocale().toString(l.width(LengthUnit::Millimetre)), l.material.name);
+			return layerText(c->layers[layer]);
 		}
 		case Qt::TextAlignmentRole:
 			return int(Qt::AlignLeft | Qt::AlignVCenter);
@@ -81,6 +80,10 @@ int ConstructionDatabaseTableModel::getRow(const Construction* c) const {
 			return row;
 	}
 	return -1;
+}
+
+QString ConstructionDatabaseTableModel::layerText(const MaterialLayer& layer) {
+	return QString("%1 mm %2").arg(QLocale().toString(layer.width(LengthUnit::Millimetre)), layer.material.name);
 }
 
 Construction* ConstructionDatabaseTableModel::construction(const QModelIndex& index) const {

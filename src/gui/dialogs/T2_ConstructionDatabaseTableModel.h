@@ -7,6 +7,7 @@
 
 class Construction;
 class ConstructionList;
+class MaterialLayer;
 
 /*! The construction database as a table: one row per construction, its name
 	in column 0 and one column per layer. Holds no data of its own; indexes
@@ -30,6 +31,8 @@ public:
 	int getRow(const Construction* c) const;
 	/*! The construction of a valid index, looked up now; null otherwise. */
 	Construction* construction(const QModelIndex& index) const;
+	/*! A layer as its cell shows it: the width in millimetres and the material's name. */
+	static QString layerText(const MaterialLayer& layer);
 
 signals:
 	void selectConstruction(const Construction* c);
