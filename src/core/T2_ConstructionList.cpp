@@ -103,14 +103,15 @@ bool ConstructionList::read(const QString& fileName) {
     m_fileRead = true;
     // the file is rewritten at exit: keep the original of a damaged or newer file
     if (m_readDamaged && QFileInfo(path) == QFileInfo(filePath()))
-        setAsideDamaged(problem, m_constructions.size(), "ConstructionList::read2");
+        setAsideDamaged(problem, m_constructions.size(), "ConstructionList::read2", DatabaseFile::FoundWhenRead);
     return ok;
 }
 
 
-bool ConstructionList::setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName) {
+bool ConstructionList::setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName,
+                                       DatabaseFile::Found found) {
     m_protectFile = DatabaseFile::setAsideDamaged(filePath(), problem, functionName, "construction file",
-                                                  recordsRead, "constructions");
+                                                  recordsRead, "constructions", found);
     return m_protectFile;
 }
 
