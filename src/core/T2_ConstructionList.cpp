@@ -55,10 +55,15 @@ unsigned int ConstructionList::maxConstructionSize() const {
 }
 
 
+const Construction* ConstructionList::findEqual(const Construction& c) const {
+    auto it = std::find_if(m_constructions.begin(), m_constructions.end(),
+                           [&c](const Construction& other) { return other.equal(c); });
+    return it == m_constructions.end() ? nullptr : &*it;
+}
+
+
 void ConstructionList::add(const Construction& c) {
-    const bool stored = std::any_of(m_constructions.begin(), m_constructions.end(),
-                                    [&c](const Construction& other) { return other.equal(c); });
-    if (stored)
+    if (findEqual(c) != nullptr)
         return;
     m_constructions.push_back(c);
     m_changed = true;
@@ -66,12 +71,10 @@ void ConstructionList::add(const Construction& c) {
 }
 
 
-bool ConstructionList::remove(const Construction& c) {
-    auto it = std::find_if(m_constructions.begin(), m_constructions.end(),
-                           [&c](const Construction& other) { return other.equal(c); });
-    if (it == m_constructions.end())
+bool ConstructionList::remove(unsigned int i) {
+    if (i >= m_constructions.size())
         return false;
-    m_constructions.erase(it);
+    m_constructions.erase(m_constructions.begin() + i);
     m_changed = true;
     emit constructionRemoved();
     return true;
@@ -100,14 +103,15 @@ bool ConstructionList::read(const QString& fileName) {
     m_fileRead = true;
     // the file is rewritten at exit: keep the original of a damaged or newer file
     if (m_readDamaged && QFileInfo(path) == QFileInfo(filePath()))
-        setAsideDamaged(problem, m_constructions.size(), "ConstructionList::read2");
+        setAsideDamaged(problem, m_constructions.size(), "ConstructionList::read2", DatabaseFile::FoundWhenRead);
     return ok;
 }
 
 
-bool ConstructionList::setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName) {
+bool ConstructionList::setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName,
+                                       DatabaseFile::Found found) {
     m_protectFile = DatabaseFile::setAsideDamaged(filePath(), problem, functionName, "construction file",
-                                                  recordsRead, "constructions");
+                                                  recordsRead, "constructions", found);
     return m_protectFile;
 }
 

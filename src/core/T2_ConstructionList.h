@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "T2_Construction.h"
+#include "T2_DatabaseFile.h"
 #include "T2_DatabaseMerge.h"
 
 /*! The construction database: reusable, named layer sequences, read from the
@@ -29,10 +30,14 @@ public:
     /*! The largest layer count; 0 for an empty list. */
     unsigned int maxConstructionSize() const;
 
-    /*! Appends a copy unless an equal construction is stored. */
+    /*! The first stored construction equal to c (Construction::equal: the widths are not
+        compared); null when there is none. Valid until the list changes. */
+    const Construction* findEqual(const Construction& c) const;
+    /*! Appends a copy unless an equal construction is stored (findEqual). */
     void add(const Construction& c);
-    /*! Erases the first equal construction. */
-    bool remove(const Construction& c);
+    /*! Erases construction i: the file may hold equal constructions, so the one meant is
+        named by its place. False when i is not below count(). */
+    bool remove(unsigned int i);
 
     /*! Reads the user's construction file. */
     bool read();
@@ -90,8 +95,9 @@ private:
         saved here. A damaged file is copied aside first, or else left alone (m_protectFile). */
     void mergeWithFile();
     /*! Keeps a copy of the damaged file before it is rewritten (DatabaseFile::setAsideDamaged);
-        true when it must be left alone instead. */
-    bool setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName);
+        true when it must be left alone instead. Damage not found by read() was found at a save. */
+    bool setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName,
+                         DatabaseFile::Found found = DatabaseFile::FoundWhenSaving);
 
     std::vector<Construction>   m_constructions;
     /*! The list as last read or saved: names and notes are changed in place. */

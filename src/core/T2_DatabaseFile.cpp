@@ -25,6 +25,23 @@ QHash<QString, QString>& saveProblems() {
     return *problems;
 }
 
+// Why setAsideDamaged() left each file alone, and when that was found, by path; never
+// destroyed, as saveProblems().
+QHash<QString, QString>& leftAloneReasons() {
+    static QHash<QString, QString>* reasons = new QHash<QString, QString>;
+    return *reasons;
+}
+
+QString pathKey(const QString& path) {
+    return QFileInfo(path).absoluteFilePath();
+}
+
+void noteLeftAlone(const QString& path, const QString& reason, DatabaseFile::Found found) {
+    leftAloneReasons()[pathKey(path)] = (found == DatabaseFile::FoundWhenRead
+        ? DatabaseFile::tr("Found when the program read the file: %1")
+        : DatabaseFile::tr("Found when your changes were to be saved: %1")).arg(reason);
+}
+
 } // namespace
 
 
@@ -85,7 +102,8 @@ bool DatabaseFile::countFits(const QDataStream& s, qint64 count, qint64 minRecor
 
 
 bool DatabaseFile::setAsideDamaged(const QString& path, const QString& readProblem, const char* functionName,
-                                   const char* fileKind, std::size_t recordsRead, const char* recordKind) {
+                                   const char* fileKind, std::size_t recordsRead, const char* recordKind,
+                                   Found found) {
     QString kind = QString::fromUtf8(fileKind);
     kind[0] = kind[0].toUpper();
     MessageStream msg(functionName, ZEB::MSG_WARNING, ZEB::VL_ALWAYS);
@@ -94,6 +112,7 @@ bool DatabaseFile::setAsideDamaged(const QString& path, const QString& readProbl
         msg << kind << " '" << path << "' was not read: " << readProblem << " It will not be overwritten."
             << MessageStream::end;
         addNotice(tr("The database file '%1' was not read. %2 It will not be overwritten.").arg(file, readProblem));
+        noteLeftAlone(path, readProblem, found);
         return true;
     }
     const QString copy = keepDamagedCopy(path);
@@ -104,14 +123,18 @@ bool DatabaseFile::setAsideDamaged(const QString& path, const QString& readProbl
     else
         msg << "The original file was kept as '" << copy << "'." << MessageStream::end;
     const int count = static_cast<int>(recordsRead);
-    if (copy.isEmpty())
+    if (copy.isEmpty()) {
         addNotice(tr("The database file '%1' is damaged or was written by a newer version of the program; "
                      "%Ln entries could be read. It could not be copied aside and will not be "
                      "overwritten.", nullptr, count).arg(file));
-    else
+        noteLeftAlone(path, tr("It is damaged or was written by a newer version of the program, and it could "
+                               "not be copied aside."), found);
+    }
+    else {
         addNotice(tr("The database file '%1' is damaged or was written by a newer version of the program; "
                      "%Ln entries could be read. The original file was kept as '%2'.", nullptr, count)
                       .arg(file, QDir::toNativeSeparators(copy)));
+    }
     return copy.isEmpty();
 }
 
@@ -133,15 +156,19 @@ bool DatabaseFile::save(const QString& path, bool isProtected, bool empty,
                         const std::function<void(QDataStream&)>& writer,
                         const char* functionName, const char* fileKind) {
     MessageStream msg(functionName, ZEB::MSG_ERROR, ZEB::VL_ALWAYS);
-    QString& problem = saveProblems()[QFileInfo(path).absoluteFilePath()];
+    QString& problem = saveProblems()[pathKey(path)];
     problem.clear();
     if (isProtected) {
-        msg << "The damaged " << fileKind << " '" << path << "' was left unchanged; changes were not saved."
+        problem = leftAloneReasons().value(pathKey(path));
+        msg << "The " << fileKind << " '" << path << "' was left unchanged; changes were not saved. " << problem
             << MessageStream::end;
         return false;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     const bool ok = empty ? moveToBackup(path) : writeAtomically(path, writer, &problem);
+    // the true reason where there is one, as a project save names it
+    if (!ok && problem.isEmpty())
+        problem = FileAccess::writeProblem(path);
     if (!ok)
         msg << "Cannot save the " << fileKind << " '" << path << "'; the previous file was left unchanged."
             << (problem.isEmpty() ? QString() : " " + problem) << MessageStream::end;
@@ -150,7 +177,7 @@ bool DatabaseFile::save(const QString& path, bool isProtected, bool empty,
 
 
 QString DatabaseFile::saveProblem(const QString& path) {
-    return saveProblems().value(QFileInfo(path).absoluteFilePath());
+    return saveProblems().value(pathKey(path));
 }
 
 

@@ -18,6 +18,10 @@ class QDataStream;
 class DatabaseFile {
     Q_DECLARE_TR_FUNCTIONS(DatabaseFile)
 public:
+    /*! When a database file was found unusable: as the program read it, or as it was
+        about to save changes into it. */
+    enum Found { FoundWhenRead, FoundWhenSaving };
+
     /*! Writes a new file through writer (Qt 5.12 data stream) and replaces path with
         it only when every write succeeded and the file stays within what the program
         reads (FileAccess::MAX_FILE_SIZE); otherwise path stays as it was, and a file
@@ -41,9 +45,11 @@ public:
         naming fileKind (such as "construction file") and the records read, and adds a
         notice for the user. A file that could not be read at all (readProblem, the
         translated reason from FileAccess::readProblem()) is not copied but named with
-        that reason. True when no copy was made: the file must then never be overwritten. */
+        that reason. True when no copy was made: the file must then never be overwritten,
+        and saveProblem() names the reason and when it was found. */
     static bool setAsideDamaged(const QString& path, const QString& readProblem, const char* functionName,
-                                const char* fileKind, std::size_t recordsRead, const char* recordKind);
+                                const char* fileKind, std::size_t recordsRead, const char* recordKind,
+                                Found found);
     /*! Keeps a translated notice for the user about a database file and announces it
         (DatabaseNotifier). */
     static void addNotice(const QString& notice);
@@ -56,7 +62,9 @@ public:
                      const std::function<void(QDataStream&)>& writer,
                      const char* functionName, const char* fileKind);
     /*! Why the last save() of path failed, translated, when the reason is known (a file
-        too large to be read again); empty after a successful save or without a reason. */
+        left alone since setAsideDamaged(), one too large to be read again, one that cannot
+        be replaced: FileAccess::writeProblem()); empty after a successful save or without
+        a reason. */
     static QString saveProblem(const QString& path);
 };
 

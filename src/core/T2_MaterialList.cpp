@@ -345,7 +345,7 @@ bool MaterialList::readUserMaterials() {
     Materials materials = readUserFile(path, complete, problem);
     m_userFileRead = true;
     if (!complete)
-        setAsideDamaged(problem, materials.size(), "MaterialList::readUserMaterials");
+        setAsideDamaged(problem, materials.size(), "MaterialList::readUserMaterials", DatabaseFile::FoundWhenRead);
     if (!materials.empty())
         m_userMaterials = std::move(materials);
     m_storedUserMaterials = entries(m_userMaterials);
@@ -353,9 +353,10 @@ bool MaterialList::readUserMaterials() {
 }
 
 
-bool MaterialList::setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName) {
+bool MaterialList::setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName,
+                                   DatabaseFile::Found found) {
     m_protectUserFile = DatabaseFile::setAsideDamaged(userDataFile(), problem, functionName, "user material file",
-                                                      recordsRead, "materials");
+                                                      recordsRead, "materials", found);
     return m_protectUserFile;
 }
 

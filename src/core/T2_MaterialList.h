@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "T2_DatabaseFile.h"
 #include "T2_DatabaseMerge.h"
 #include "T2_Material.h"
 
@@ -102,8 +103,10 @@ private:
         or saved here. A damaged file is copied aside first, or else left alone (m_protectUserFile). */
     void mergeWithUserFile();
     /*! Keeps a copy of the damaged user file before it is rewritten (DatabaseFile::setAsideDamaged);
-        true when it must be left alone instead. */
-    bool setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName);
+        true when it must be left alone instead. Damage not found by readUserMaterials() was found
+        at a save. */
+    bool setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName,
+                         DatabaseFile::Found found = DatabaseFile::FoundWhenSaving);
 
     Materials   m_databaseMaterials;
     Materials   m_userMaterials;

@@ -55,7 +55,7 @@ struct ConstructionCopy {
         list.add(c);
     }
     void change(const QString& name, const QString& notes) { list.construction(index(name)).setNotes(notes); }
-    void remove(const QString& name) { list.remove(Construction(list.construction(index(name)))); }
+    void remove(const QString& name) { list.remove(index(name)); }
     bool save() { return list.save(); }
     bool isProtected() const { return list.isFileProtected(); }
     QStringList entries() const {
@@ -90,7 +90,8 @@ struct ConstructionCopy {
 Q_DECLARE_METATYPE(Construction*)
 
 
-// Equal constructions (widths ignored) are refused silently; signals follow every change.
+// Equal constructions (widths ignored) are refused, findEqual names the stored one; a construction
+// is removed by its place; signals follow every change.
 TEST(ConstructionList, AddRemoveAndSignals) {
     DatabaseFolders folders;
     qRegisterMetaType<Construction*>();
@@ -102,6 +103,8 @@ TEST(ConstructionList, AddRemoveAndSignals) {
 
     list.add(wall("A", 3));
     list.add(wall("B", 7));
+    EXPECT_EQ(list.findEqual(wall("A", 3, 0.5)), &list.construction(0));
+    EXPECT_EQ(list.findEqual(wall("C", 3)), nullptr);
     list.add(wall("A", 3, 0.5));        // differs only in the widths
     ASSERT_EQ(list.count(), 2);
     ASSERT_EQ(added.count(), 2);
@@ -115,14 +118,34 @@ TEST(ConstructionList, AddRemoveAndSignals) {
     EXPECT_EQ(list.count(), 4);
     EXPECT_EQ(list.maxConstructionSize(), 7u);
 
-    EXPECT_TRUE(list.remove(wall("B", 7, 0.3)));
-    EXPECT_FALSE(list.remove(wall("B", 7)));
+    EXPECT_TRUE(list.remove(1));
+    EXPECT_FALSE(list.remove(3));
     EXPECT_EQ(removed.count(), 1);
     EXPECT_EQ(list.count(), 3);
     EXPECT_EQ(list.construction(1).notes(), "other notes");
 
     ConstructionList empty("de");
     EXPECT_EQ(empty.maxConstructionSize(), 0u);
+}
+
+
+// The file may hold equal constructions (two copies of the program each added one): the one
+// removed is the one named, not the first equal one.
+TEST(ConstructionList, RemovingOneOfTwoEqualConstructionsKeepsTheOther) {
+    const double widths[] = { 0.019, 0.025 };
+    for (unsigned int removed = 0; removed < 2; ++removed) {
+        SCOPED_TRACE(removed);
+        DatabaseFolders folders;
+        writeBytes(folders.userFile("ConstructionData.constr"),
+                   constructionFile(1, 2, { wall("W", 2, widths[0]), wall("W", 2, widths[1]) }));
+        ConstructionList list("de");
+        ASSERT_TRUE(list.read());
+        ASSERT_EQ(list.count(), 2);
+        ASSERT_TRUE(list.remove(removed));
+        ASSERT_EQ(list.count(), 1);
+        EXPECT_EQ(list.construction(0).layers[0].m_width, widths[1 - removed]);
+        list.markSaved();
+    }
 }
 
 
@@ -212,7 +235,7 @@ TEST(ConstructionList, EmptyAtExitMovesTheFileAside) {
     {
         ConstructionList list("de");
         ASSERT_TRUE(list.read());
-        list.remove(list.construction(0));
+        list.remove(0);
     }
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(readBytes(file + ".backup"), content);

@@ -235,7 +235,7 @@ TEST(ReaderRobustness, DatabasesNeverReadAreNotSaved)
     {
         ConstructionList list("de");
         ASSERT_TRUE(list.read());
-        ASSERT_TRUE(list.remove(list.construction(0)));
+        ASSERT_TRUE(list.remove(0));
     }
     EXPECT_FALSE(QFile::exists(constructionFile));   // the change is saved: an empty list moves it aside
     EXPECT_EQ(readBytes(constructionFile + ".backup"), constructions);

@@ -303,7 +303,8 @@ TEST(Translations, DamagedDatabaseNoticeCountsInEachLanguagesPluralForm) {
 		QTranslator translator;
 		ASSERT_TRUE(translator.load(QString("Vexalon2_%1").arg(c.language), T2_TRANSLATIONS_DIR));
 		QCoreApplication::installTranslator(&translator);
-		DatabaseFile::setAsideDamaged(path, QString(), "test", "user material file", std::size_t(c.count), "materials");
+		DatabaseFile::setAsideDamaged(path, QString(), "test", "user material file", std::size_t(c.count), "materials",
+									  DatabaseFile::FoundWhenRead);
 		QCoreApplication::removeTranslator(&translator);
 		const QStringList notices = DatabaseFile::takeNotices();
 		ASSERT_EQ(notices.size(), 1);

@@ -46,8 +46,7 @@ QVariant ConstructionDatabaseTableModel::data(const QModelIndex& index, int role
 			const size_t layer = static_cast<size_t>(index.column() - 1);
 			if (index.column() < 1 || layer >= c->layers.size())
 				return QVariant();
-			const MaterialLayer& l = c->layers[layer];
-			return QString("%1 mm %2").arg(QLocale().toString(l.width(LengthUnit::Millimetre)), l.material.name);
+			return layerText(c->layers[layer]);
 		}
 		case Qt::TextAlignmentRole:
 			return int(Qt::AlignLeft | Qt::AlignVCenter);
@@ -83,6 +82,10 @@ int ConstructionDatabaseTableModel::getRow(const Construction* c) const {
 	return -1;
 }
 
+QString ConstructionDatabaseTableModel::layerText(const MaterialLayer& layer) {
+	return QString("%1 mm %2").arg(QLocale().toString(layer.width(LengthUnit::Millimetre)), layer.material.name);
+}
+
 Construction* ConstructionDatabaseTableModel::construction(const QModelIndex& index) const {
 	if (!index.isValid() || index.model() != this || index.row() >= list()->count())
 		return nullptr;
@@ -102,12 +105,9 @@ void ConstructionDatabaseTableModel::constructionAdded(Construction* c) {
 	emit selectConstruction(c);
 }
 
-void ConstructionDatabaseTableModel::removeConstruction(Construction* c) {
-	if (c == nullptr)
-		return;
-	// a copy: c points at the element the database erases
-	const Construction removed = *c;
-	list()->remove(removed);
+void ConstructionDatabaseTableModel::removeConstruction(int row) {
+	if (row >= 0)
+		list()->remove(static_cast<unsigned int>(row));
 }
 
 void ConstructionDatabaseTableModel::constructionRemoved() {

@@ -7,6 +7,7 @@
 
 class Construction;
 class ConstructionList;
+class MaterialLayer;
 
 /*! The construction database as a table: one row per construction, its name
 	in column 0 and one column per layer. Holds no data of its own; indexes
@@ -30,6 +31,8 @@ public:
 	int getRow(const Construction* c) const;
 	/*! The construction of a valid index, looked up now; null otherwise. */
 	Construction* construction(const QModelIndex& index) const;
+	/*! A layer as its cell shows it: the width in millimetres and the material's name. */
+	static QString layerText(const MaterialLayer& layer);
 
 signals:
 	void selectConstruction(const Construction* c);
@@ -40,7 +43,8 @@ public slots:
 	/*! Adds the constructions not in the database yet; each added one is selected in turn. */
 	void addConstructions(const std::vector<Construction>& constructions);
 	void constructionAdded(Construction* c);
-	void removeConstruction(Construction* c);
+	/*! Removes the construction of the row, not the first one equal to it. */
+	void removeConstruction(int row);
 	void constructionRemoved();
 	void doubleClick(const QModelIndex& index);
 

@@ -145,9 +145,9 @@ void ConstructionDatabaseWidget::on_actionCopyConstruction_triggered() {
 void ConstructionDatabaseWidget::on_actionDeleteConstruction_triggered() {
 	if (m_selectedConstruction == nullptr)
 		return;
-	Construction* removed = m_selectedConstruction;
+	const int removed = m_selectedRow;
 	m_selectedConstruction = nullptr;
-	// the model resets and selects the first construction, when there is one
+	// by its row: another construction may equal it; the model resets and selects the first one
 	m_model->removeConstruction(removed);
 }
 

@@ -115,9 +115,9 @@ bool UserDatabaseFolder::change(QWidget* parent, const QString& folder) {
 
 namespace {
 
-/*! The question when databases could not be saved at exit: a damaged file that could not be copied
-	aside (protected) was left alone on purpose, one refused for a known reason (each line followed by
-	it) was not written, any other could not be written. */
+/*! The question when databases could not be saved at exit: a file found unusable or damaged and not
+	copied aside (protected) was left alone on purpose, one refused for a known reason was not written,
+	any other could not be written. Each line of the first two is followed by its reason. */
 QString unsavedText(const QStringList& unwritable, const QStringList& refused, const QStringList& protectedFiles) {
 	QStringList parts;
 	if (!unwritable.isEmpty())
@@ -127,10 +127,9 @@ QString unsavedText(const QStringList& unwritable, const QStringList& refused, c
 		parts << UserDatabaseFolder::tr("Your changes to these user databases were not saved:\n%1")
 					 .arg(refused.join('\n'));
 	if (!protectedFiles.isEmpty())
-		parts << UserDatabaseFolder::tr("These user databases are damaged and could not be copied aside when they "
-										"were read, so they were kept unchanged and your changes were not saved into "
-										"them:\n%1\nThe entries that could be read and your changes are still in the "
-										"program; choosing another folder saves them there.")
+		parts << UserDatabaseFolder::tr("These user databases were kept unchanged, so your changes were not saved "
+										"into them:\n%1\nThe entries that could be read and your changes are still in "
+										"the program; choosing another folder saves them there.")
 					 .arg(protectedFiles.join('\n'));
 	parts << UserDatabaseFolder::tr("Choose another folder for the user databases, go back to the program, or quit "
 									"and lose these changes.");
@@ -151,12 +150,10 @@ bool UserDatabaseFolder::saveAtExit(QWidget* parent) {
 			if (saved || !changed)
 				return;
 			const QString problem = DatabaseFile::saveProblem(file);
-			if (isProtected)
-				protectedFiles << line;
-			else if (!problem.isEmpty())
-				refused << line + '\n' + problem;
-			else
+			if (problem.isEmpty())
 				unwritable << line;
+			else
+				(isProtected ? protectedFiles : refused) << line + '\n' + problem;
 		};
 		if (MaterialList* materials = globals.m_materialList.get()) {
 			const bool saved = materials->save();

@@ -35,6 +35,7 @@
 #include "T2_AboutDialog.h"
 #include "T2_AssessmentClimateWidget.h"
 #include "T2_ConfigDialog.h"
+#include "T2_ConstructionDatabaseTableModel.h"
 #include "T2_ConstructionList.h"
 #include "T2_ConstructionNameInputDialog.h"
 #include "T2_Constants.h"
@@ -85,6 +86,19 @@ QString filterExtension(const QString& filter) {
 /*! The name a project is written under: the name itself when it ends in the project extension, else with it added. */
 QString projectFileName(const QString& fileName) {
 	return fileName.endsWith(DEFAULT_EXTENSION) ? fileName : QString("%1.%2").arg(fileName, DEFAULT_EXTENSION);
+}
+
+/*! Tells that a construction was not added because the database holds stored, which equals it:
+	named with its layers, as the database dialog shows them, since its name is the same. */
+void tellEqualConstructionStored(QWidget* parent, const Construction& stored) {
+	QStringList layers;
+	for (const MaterialLayer& layer : stored.layers)
+		layers << ConstructionDatabaseTableModel::layerText(layer);
+	QMessageBox::information(parent, MainWindow::tr("Construction not added"),
+		MainWindow::tr("The construction database already holds a construction equal to this one: '%1', with the "
+					   "layers %2.\n\nConstructions with the same name, notes and materials count as equal whatever "
+					   "their layer widths, so this one was not added. To store it as well, give it another name.")
+			.arg(stored.name(), layers.join("; ")));
 }
 
 } // namespace
@@ -993,7 +1007,12 @@ void MainWindow::on_actionAddToConstructionDatabase_triggered() {
 		return;
 	Construction construction(dialog.name(), document->m_inputData.m_layers);
 	construction.setNotes(dialog.notes());
-	Globals::instance().constructionList()->add(construction);
+	ConstructionList* constructions = Globals::instance().constructionList();
+	// the database takes no construction equal to one it holds: the user learns which one
+	if (const Construction* stored = constructions->findEqual(construction))
+		tellEqualConstructionStored(this, *stored);
+	else
+		constructions->add(construction);
 }
 
 

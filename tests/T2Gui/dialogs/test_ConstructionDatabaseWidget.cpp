@@ -285,17 +285,17 @@ QByteArray constructionFile(const std::vector<Construction>& constructions) {
 	std::vector<Construction> kept;
 	for (int i = 0; i < list.count(); ++i)
 		kept.push_back(list.construction(unsigned(i)));
-	for (const Construction& c : kept)
-		list.remove(c);
-	for (const Construction& c : constructions)
-		list.add(c);
+	const auto holdOnly = [&list](const std::vector<Construction>& held) {
+		while (list.count() > 0)
+			list.remove(0);
+		for (const Construction& c : held)
+			list.add(c);
+	};
+	holdOnly(constructions);
 	EXPECT_TRUE(list.write());
 	QFile f(list.filePath());
 	const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-	for (const Construction& c : constructions)
-		list.remove(c);
-	for (const Construction& c : kept)
-		list.add(c);
+	holdOnly(kept);
 	return bytes;
 }
 

@@ -9,9 +9,12 @@
 
 #include <optional>
 
+#include "FileFailures.h"
 #include "FileSizeLimit.h"
+#include "PipeWatchdog.h"
 #include "T2_Construction.h"
 #include "T2_DatabaseFile.h"
+#include "T2_FileAccess.h"
 #include "WindowTestHarness.h"
 
 using T2Test::DialogScript;
@@ -20,6 +23,7 @@ namespace {
 
 const char* const MATERIAL_FILE = "UserData.vmat";
 const char* const CONSTRUCTION_FILE = "ConstructionData.constr";
+const char* const NOT_REGULAR = "It is a folder, a pipe or a device, not a regular file.";
 
 QStringList userMaterialNames(const MaterialList::Materials& materials) {
 	QStringList names;
@@ -241,16 +245,22 @@ TEST_F(UserDatabaseFolderTest, FailedDatabaseSaveAtExitIsReportedWithAWayOut) {
 		const QString other = otherParent.path() + "/elsewhere";
 		ASSERT_TRUE(QDir().mkpath(other));
 
-		const QString text = QString("Your changes to these user databases cannot be saved (the folder may be "
-			"read-only or the disk full):\n- user materials (%1/%2)\n- constructions (%1/%3)\n\nChoose another "
-			"folder for the user databases, go back to the program, or quit and lose these changes.")
-				.arg(folder, MATERIAL_FILE, CONSTRUCTION_FILE);
+		const QString materials = QString("%1/%2").arg(folder, MATERIAL_FILE);
+		const QString constructions = QString("%1/%2").arg(folder, CONSTRUCTION_FILE);
+		// a full disk shows only in the write; a folder in place of the file is named
+		const QString text = (c.obstacle == FullDisk
+			? QString("Your changes to these user databases cannot be saved (the folder may be read-only or the "
+					  "disk full):\n- user materials (%1)\n- constructions (%2)").arg(materials, constructions)
+			: QString("Your changes to these user databases were not saved:\n- user materials (%1)\n%3\n"
+					  "- constructions (%2)\n%3").arg(materials, constructions, NOT_REGULAR))
+			+ "\n\nChoose another folder for the user databases, go back to the program, or quit and lose these "
+			  "changes.";
 		DialogScript script;
 		// the question is looked at as the user sees it: its buttons name the three ways out
 		script.dialog("QMessageBox", [&](QWidget* dialog) {
 			QMessageBox* box = static_cast<QMessageBox*>(dialog);
 			EXPECT_EQ(box->windowTitle(), "User databases not saved");
-			EXPECT_EQ(box->text(), text);
+			EXPECT_EQ(box->text().toStdString(), text.toStdString());
 			EXPECT_EQ(box->button(QMessageBox::Yes)->text(), "Choose Folder...");
 			EXPECT_EQ(box->button(QMessageBox::Discard)->text(), "Quit Without Saving");
 			EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), "Back to Program");
@@ -326,11 +336,11 @@ TEST_F(UserDatabaseFolderTest, DamagedDatabaseKeptUnchangedIsTheReasonGivenAtExi
 	script.dialog("QMessageBox", [&](QWidget* dialog) {
 		QMessageBox* box = static_cast<QMessageBox*>(dialog);
 		EXPECT_EQ(box->windowTitle(), "User databases not saved");
-		EXPECT_EQ(box->text(), QString("These user databases are damaged and could not be copied aside when they "
-			"were read, so they were kept unchanged and your changes were not saved into them:\n"
-			"- user materials (%1)\nThe entries that could be read and your changes are still in the program; "
-			"choosing another folder saves them there.\n\nChoose another folder for the user databases, go back "
-			"to the program, or quit and lose these changes.").arg(file));
+		EXPECT_EQ(box->text(), QString("These user databases were kept unchanged, so your changes were not saved "
+			"into them:\n- user materials (%1)\nFound when the program read the file: It is damaged or was written "
+			"by a newer version of the program, and it could not be copied aside.\nThe entries that could be read "
+			"and your changes are still in the program; choosing another folder saves them there.\n\nChoose another "
+			"folder for the user databases, go back to the program, or quit and lose these changes.").arg(file));
 		T2Test::grabToPng(box, "damaged_database_kept_at_exit");
 		box->button(QMessageBox::Yes)->click();
 	});
@@ -342,6 +352,145 @@ TEST_F(UserDatabaseFolderTest, DamagedDatabaseKeptUnchangedIsTheReasonGivenAtExi
 	script.verify();
 	EXPECT_EQ(StoredDatabases::fileBytes(file), damagedBytes);
 	EXPECT_EQ(StoredDatabases(other).materials, (QStringList{"Board A", "Clay board"}));
+}
+
+namespace {
+
+/*! What becomes of a database file. */
+enum class Spoil { Folder, Pipe, DeviceLink, TooLarge, Unreadable, Cut, WriteProtected };
+
+/*! A database file spoiled, kept so while this lives: a pipe with its watchdog, a full disk, and for
+	root, who may read and write any file, the user nobody. */
+class SpoiledFile {
+public:
+	SpoiledFile(const QString& file, Spoil spoil) {
+		if (spoil == Spoil::Folder || spoil == Spoil::Pipe || spoil == Spoil::DeviceLink)
+			QFile::remove(file);
+		QFile f(file);
+		switch (spoil) {
+		case Spoil::Folder:
+			QDir().mkpath(file);
+			break;
+		case Spoil::Pipe:
+			m_pipe.emplace(file);
+			break;
+		case Spoil::DeviceLink:
+			QFile::link("/dev/null", file);
+			break;
+		case Spoil::TooLarge:	// the rest a hole: no disk space taken
+			f.open(QIODevice::ReadWrite);
+			f.resize(FileAccess::MAX_FILE_SIZE + 1);
+			break;
+		case Spoil::Unreadable:
+			f.open(QIODevice::Append);
+			f.write("x");
+			f.close();
+			m_unreadable.emplace(QStringList{file});
+			break;
+		case Spoil::Cut:	// no room for a copy of it either
+			f.resize(f.size() - 20);
+			m_fullDisk.emplace(16);
+			break;
+		case Spoil::WriteProtected: {
+			const QString folder = QFileInfo(file).absolutePath();
+			QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther);
+			QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+			m_otherUser.emplace();
+			break;
+		}
+		}
+	}
+	bool fullDisk() const { return m_fullDisk.has_value(); }
+	/*! What a look at the file finds without reading it: kind, size, time. */
+	static QString state(const QString& file) {
+		const QFileInfo info(file);
+		return QString("link %1, folder %2, file %3, %4 bytes, %5").arg(info.isSymLink()).arg(info.isDir())
+			.arg(info.isFile()).arg(info.size()).arg(info.lastModified().toString(Qt::ISODateWithMs));
+	}
+
+private:
+	std::optional<PipeWatchdog>				m_pipe;
+	std::optional<T2Test::UnreadableFiles>	m_unreadable;
+	std::optional<T2Test::MemberOfUsers>	m_otherUser;
+	std::optional<FileSizeLimit>			m_fullDisk;
+};
+
+} // namespace
+
+// A construction file that is kept unchanged at exit is named with the true reason and the moment it
+// was found: as the program read it, or as it was to save the changes into a file it had written
+// itself. One that cannot be written is named with the reason the file gives. The file stays as it was.
+TEST_F(UserDatabaseFolderTest, DatabaseNotSavedAtExitIsToldWithItsReasonAndWhenItWasFound) {
+	const QString read = "Found when the program read the file: ";
+	const QString saving = "Found when your changes were to be saved: ";
+	const QString tooLarge = "The file is larger than 32 MB, more than the program reads.";
+	const QString unreadable = "You have no permission to read the file.";
+	struct Case {
+		const char*	name;
+		bool		beforeRead;		// spoiled before the program reads it, or after it saved it
+		Spoil		spoil;
+		bool		keptUnchanged;	// on purpose, or the write failed
+		QString		reason;
+	};
+	const Case cases[] = {
+		{"a folder", true, Spoil::Folder, true, read + NOT_REGULAR},
+		{"a pipe", true, Spoil::Pipe, true, read + NOT_REGULAR},
+		{"a link to a device", true, Spoil::DeviceLink, true, read + NOT_REGULAR},
+		{"larger than the program reads", true, Spoil::TooLarge, true, read + tooLarge},
+		{"unreadable", true, Spoil::Unreadable, true, read + unreadable},
+		{"written, then grown beyond what the program reads", false, Spoil::TooLarge, true, saving + tooLarge},
+		{"written, then unreadable", false, Spoil::Unreadable, true, saving + unreadable},
+		{"written, then damaged, and no room for a copy", false, Spoil::Cut, true, saving + "It is damaged or was "
+			"written by a newer version of the program, and it could not be copied aside."},
+		{"written, then write-protected", false, Spoil::WriteProtected, false,
+			"The file is write-protected: you have no permission to change it."},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		m_window.reset(new MainWindow(nullptr));
+		m_window->show();
+		DatabaseSandbox sandbox;
+		const QString file = DatabaseSandbox::constructions().filePath();
+		std::optional<SpoiledFile> spoiled;
+		if (c.beforeRead) {
+			Globals::instance().m_constructionList.reset();
+			spoiled.emplace(file, c.spoil);
+			DatabaseSandbox::constructions();
+			DatabaseFile::takeNotices();	// told as it is read
+		}
+		else {
+			DatabaseSandbox::constructions().add(sampleConstruction("Outer wall", {{"Concrete", 0.2}}));
+			ASSERT_TRUE(DatabaseSandbox::constructions().save());
+		}
+		DatabaseSandbox::constructions().add(sampleConstruction("Roof", {{"Concrete", 0.1}}));
+		if (!c.beforeRead)
+			spoiled.emplace(file, c.spoil);
+		const QString before = SpoiledFile::state(file);
+
+		const QString line = QString("- constructions (%1)\n%2").arg(file, c.reason);
+		const QString text = (c.keptUnchanged
+			? QString("These user databases were kept unchanged, so your changes were not saved into them:\n%1\n"
+					  "The entries that could be read and your changes are still in the program; choosing another "
+					  "folder saves them there.").arg(line)
+			: QString("Your changes to these user databases were not saved:\n%1").arg(line))
+			+ "\n\nChoose another folder for the user databases, go back to the program, or quit and lose these "
+			  "changes.";
+		DialogScript script;
+		if (c.keptUnchanged && !c.beforeRead)
+			script.messageBoxContaining("Problem with a database file", file, QMessageBox::Ok);
+		script.dialog("QMessageBox", [&](QWidget* dialog) {
+			QMessageBox* box = static_cast<QMessageBox*>(dialog);
+			EXPECT_EQ(box->windowTitle(), "User databases not saved");
+			EXPECT_EQ(box->text().toStdString(), text.toStdString());
+			if (c.spoil == Spoil::TooLarge)
+				T2Test::grabToPng(box, c.beforeRead ? "database_too_large_when_read" : "database_too_large_at_save");
+			box->button(QMessageBox::Discard)->click();
+		});
+		EXPECT_TRUE(m_window->close());
+		script.verify();
+		EXPECT_EQ(SpoiledFile::state(file), before);
+		DatabaseSandbox::constructions().markSaved();
+	}
 }
 
 // Another copy of the program saved the databases while this one ran: closing the window keeps
