@@ -116,7 +116,7 @@
         <translation>Unbekannte Randbedingung</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+183"/>
         <source>Inside temperature of the condensation period: %1 must be %2.</source>
         <translation>Innentemperatur der Tauperiode: %1 muss %2 sein.</translation>
     </message>
@@ -285,17 +285,17 @@
         <translation>Änderung des Nachweisverfahrens</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>change of the condensation period</source>
         <translation>Änderung der Dauer der Tauperiode</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>change of the evaporation period</source>
         <translation>Änderung der Dauer der Verdunstungsperiode</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <source>The condensation period must be %1.</source>
         <translation>Die Dauer der Tauperiode muss %1 sein.</translation>
     </message>
@@ -314,7 +314,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../../src/core/T2_Calculation.cpp" line="+312"/>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+319"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Ungültige Wasserdampf-Diffusionswiderstandszahl µ %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
@@ -519,12 +519,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>change of the climate preset on the %1</source>
         <translation>Änderung des Klimadatensatzes auf der %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+33"/>
         <source>The relative humidity must be %1.</source>
         <translation>Die relative Luftfeuchte muss %1 sein.</translation>
     </message>
@@ -1018,7 +1018,7 @@ nach DIN 4108-2 Tabelle 3</translation>
 <context>
     <name>Construction</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+136"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+140"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+47"/>
@@ -1029,7 +1029,7 @@ nach DIN 4108-2 Tabelle 3</translation>
 <context>
     <name>ConstructionDatabaseTableModel</name>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseTableModel.cpp" line="+63"/>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseTableModel.cpp" line="+62"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -1274,7 +1274,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>ConstructionList</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+108"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+105"/>
         <source>example construction</source>
         <translation>Beispielbauteil</translation>
     </message>
@@ -1391,17 +1391,32 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>DatabaseFile</name>
     <message>
-        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+96"/>
+        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+41"/>
+        <source>Found when the program read the file: %1</source>
+        <translation>Festgestellt, als das Programm die Datei las: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Found when your changes were to be saved: %1</source>
+        <translation>Festgestellt, als Ihre Änderungen gespeichert werden sollten: %1</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>The database file &apos;%1&apos; was not read. %2 It will not be overwritten.</source>
         <translation>Die Datenbankdatei „%1“ wurde nicht gelesen. %2 Sie wird nicht überschrieben.</translation>
     </message>
     <message numerus="yes">
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %Ln entries could be read. It could not be copied aside and will not be overwritten.</source>
         <translation>
             <numerusform>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %Ln Eintrag konnte gelesen werden. Sie konnte nicht beiseitekopiert werden und wird nicht überschrieben.</numerusform>
             <numerusform>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %Ln Einträge konnten gelesen werden. Sie konnte nicht beiseitekopiert werden und wird nicht überschrieben.</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is damaged or was written by a newer version of the program, and it could not be copied aside.</source>
+        <translation>Sie ist beschädigt oder wurde von einer neueren Programmversion geschrieben und konnte nicht beiseitekopiert werden.</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
@@ -2217,7 +2232,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+72"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+73"/>
         <source>Jpg image (*.jpg)</source>
         <translation>JPG-Bild (*.jpg)</translation>
     </message>
@@ -2237,7 +2252,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>PNG-Datei (*.png)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+38"/>
         <source>Export file</source>
         <translation>Datei exportieren</translation>
     </message>
@@ -2277,7 +2292,21 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>%1 besuchen...</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-159"/>
+        <source>Construction not added</source>
+        <translation>Konstruktion nicht hinzugefügt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The construction database already holds a construction equal to this one: &apos;%1&apos;, with the layers %2.
+
+Constructions with the same name, notes and materials count as equal whatever their layer widths, so this one was not added. To store it as well, give it another name.</source>
+        <translation>Die Konstruktionsdatenbank enthält bereits eine Konstruktion, die dieser gleicht: „%1“ mit den Schichten %2.
+
+Konstruktionen mit gleichem Namen, gleichen Notizen und gleichen Materialien gelten unabhängig von ihren Schichtdicken als gleich; diese wurde deshalb nicht hinzugefügt. Um sie zusätzlich zu speichern, geben Sie ihr einen anderen Namen.</translation>
+    </message>
+    <message>
+        <location line="+100"/>
         <source>&lt;p&gt;&lt;b&gt;No project is open.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Create a new project with &lt;i&gt;%1&lt;/i&gt; or open a saved one with &lt;i&gt;%2&lt;/i&gt;, both in the menu &lt;i&gt;%3&lt;/i&gt; and on the tool bar.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Es ist kein Projekt geöffnet.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Legen Sie mit &lt;i&gt;%1&lt;/i&gt; ein neues Projekt an oder öffnen Sie mit &lt;i&gt;%2&lt;/i&gt; ein gespeichertes, beides im Menü &lt;i&gt;%3&lt;/i&gt; und in der Werkzeugleiste.&lt;/p&gt;</translation>
     </message>
@@ -2486,7 +2515,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Änderung auf horizontalen Wärmestrom</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+109"/>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
@@ -2597,7 +2626,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-377"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-382"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
     </message>
@@ -3692,7 +3721,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Änderung des Materialnamens in Schicht %L1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Select Layer Colour</source>
         <translation>Schichtfarbe wählen</translation>
     </message>
@@ -3753,7 +3782,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+252"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according to DIN EN ISO 6946 5.3.</source>
         <translation>Die Wärmeleitfähigkeit wird aus Bauteil und Wärmestromrichtung nach DIN EN ISO 6946, 5.3 berechnet.</translation>
     </message>
@@ -5316,7 +5345,7 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>TextFieldLimit</name>
     <message numerus="yes">
-        <location filename="../../src/gui/widgets/T2_TextFieldLimit.cpp" line="+66"/>
+        <location filename="../../src/gui/widgets/T2_TextFieldLimit.cpp" line="+63"/>
         <source>At most %Ln characters.</source>
         <translation>
             <numerusform>Höchstens %Ln Zeichen.</numerusform>
@@ -5338,12 +5367,12 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+110"/>
+        <location line="+107"/>
         <source>User databases not saved</source>
         <translation>Benutzerdatenbanken nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-106"/>
         <source>Your changes to the user databases cannot be saved in the folder &apos;%1&apos;. The folder of the user databases was not changed.</source>
         <translation>Ihre Änderungen an den Benutzerdatenbanken können im Ordner „%1“ nicht gespeichert werden. Der Ordner der Benutzerdatenbanken wurde nicht geändert.</translation>
     </message>
@@ -5389,20 +5418,20 @@ Sollen sie durch Ihre aktuellen Benutzermaterialien und Konstruktionen ersetzt w
     </message>
     <message>
         <location line="+3"/>
-        <source>These user databases are damaged and could not be copied aside when they were read, so they were kept unchanged and your changes were not saved into them:
+        <source>These user databases were kept unchanged, so your changes were not saved into them:
 %1
 The entries that could be read and your changes are still in the program; choosing another folder saves them there.</source>
-        <translation>Diese Benutzerdatenbanken waren beim Lesen beschädigt und konnten nicht beiseitekopiert werden; deshalb blieben sie unverändert, und Ihre Änderungen wurden nicht in ihnen gespeichert:
+        <translation>Diese Benutzerdatenbanken blieben unverändert; Ihre Änderungen wurden deshalb nicht in ihnen gespeichert:
 %1
 Die lesbaren Einträge und Ihre Änderungen sind noch im Programm; wenn Sie einen anderen Ordner wählen, werden sie dort gespeichert.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Choose another folder for the user databases, go back to the program, or quit and lose these changes.</source>
         <translation>Wählen Sie einen anderen Ordner für die Benutzerdatenbanken, kehren Sie zum Programm zurück, oder beenden Sie es und verwerfen diese Änderungen.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+27"/>
         <source>- user materials (%1)</source>
         <translation>- Benutzermaterialien (%1)</translation>
     </message>

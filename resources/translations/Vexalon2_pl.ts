@@ -116,7 +116,7 @@
         <translation>Nieznane warunki</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+183"/>
         <source>Inside temperature of the condensation period: %1 must be %2.</source>
         <translation>Temperatura wewnętrzna okresu kondensacji: %1 musi wynosić %2.</translation>
     </message>
@@ -285,17 +285,17 @@
         <translation>zmianę metody oceny</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>change of the condensation period</source>
         <translation>zmianę długości okresu kondensacji</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>change of the evaporation period</source>
         <translation>zmianę długości okresu odparowania</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <source>The condensation period must be %1.</source>
         <translation>Okres kondensacji musi wynosić %1.</translation>
     </message>
@@ -314,7 +314,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../../src/core/T2_Calculation.cpp" line="+312"/>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+319"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Nieprawidłowy współczynnik oporu dyfuzyjnego µ %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
@@ -519,12 +519,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>change of the climate preset on the %1</source>
         <translation>zmianę zestawu danych klimatycznych po %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+33"/>
         <source>The relative humidity must be %1.</source>
         <translation>Wilgotność względna musi wynosić %1.</translation>
     </message>
@@ -1018,7 +1018,7 @@ według DIN 4108-2, tabela 3</translation>
 <context>
     <name>Construction</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+136"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+140"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+47"/>
@@ -1029,7 +1029,7 @@ według DIN 4108-2, tabela 3</translation>
 <context>
     <name>ConstructionDatabaseTableModel</name>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseTableModel.cpp" line="+63"/>
+        <location filename="../../src/gui/dialogs/T2_ConstructionDatabaseTableModel.cpp" line="+62"/>
         <source>Name</source>
         <translation>Nazwa</translation>
     </message>
@@ -1274,7 +1274,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>ConstructionList</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+108"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+105"/>
         <source>example construction</source>
         <translation>przegroda przykładowa</translation>
     </message>
@@ -1391,18 +1391,33 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>DatabaseFile</name>
     <message>
-        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+96"/>
+        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+41"/>
+        <source>Found when the program read the file: %1</source>
+        <translation>Stwierdzono podczas wczytywania pliku przez program: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Found when your changes were to be saved: %1</source>
+        <translation>Stwierdzono przy próbie zapisania Twoich zmian: %1</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>The database file &apos;%1&apos; was not read. %2 It will not be overwritten.</source>
         <translation>Plik bazy danych „%1” nie został wczytany. %2 Nie zostanie nadpisany.</translation>
     </message>
     <message numerus="yes">
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %Ln entries could be read. It could not be copied aside and will not be overwritten.</source>
         <translation>
             <numerusform>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano %Ln wpis. Nie można było zachować jego kopii, dlatego nie zostanie nadpisany.</numerusform>
             <numerusform>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano %Ln wpisy. Nie można było zachować jego kopii, dlatego nie zostanie nadpisany.</numerusform>
             <numerusform>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano %Ln wpisów. Nie można było zachować jego kopii, dlatego nie zostanie nadpisany.</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is damaged or was written by a newer version of the program, and it could not be copied aside.</source>
+        <translation>Jest uszkodzony lub został zapisany przez nowszą wersję programu, a nie można było zachować jego kopii.</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
@@ -2219,7 +2234,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+72"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="+73"/>
         <source>Jpg image (*.jpg)</source>
         <translation>Obraz JPG (*.jpg)</translation>
     </message>
@@ -2239,7 +2254,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Plik PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+38"/>
         <source>Export file</source>
         <translation>Eksportuj plik</translation>
     </message>
@@ -2279,7 +2294,21 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Odwiedź %1...</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-159"/>
+        <source>Construction not added</source>
+        <translation>Nie dodano przegrody</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The construction database already holds a construction equal to this one: &apos;%1&apos;, with the layers %2.
+
+Constructions with the same name, notes and materials count as equal whatever their layer widths, so this one was not added. To store it as well, give it another name.</source>
+        <translation>Baza przegród zawiera już przegrodę równą tej: „%1”, o warstwach %2.
+
+Przegrody o tej samej nazwie, tych samych notatkach i materiałach uznaje się za równe niezależnie od grubości warstw, dlatego ta nie została dodana. Aby ją również zapisać, nadaj jej inną nazwę.</translation>
+    </message>
+    <message>
+        <location line="+100"/>
         <source>&lt;p&gt;&lt;b&gt;No project is open.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Create a new project with &lt;i&gt;%1&lt;/i&gt; or open a saved one with &lt;i&gt;%2&lt;/i&gt;, both in the menu &lt;i&gt;%3&lt;/i&gt; and on the tool bar.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Żaden projekt nie jest otwarty.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Utwórz nowy projekt poleceniem &lt;i&gt;%1&lt;/i&gt; lub otwórz zapisany poleceniem &lt;i&gt;%2&lt;/i&gt; – oba polecenia są w menu &lt;i&gt;%3&lt;/i&gt; i na pasku narzędzi.&lt;/p&gt;</translation>
     </message>
@@ -2488,7 +2517,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>zmianę na poziomy przepływ ciepła</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+109"/>
         <source>Export failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
@@ -2599,7 +2628,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-377"/>
+        <location filename="../../src/gui/editing/T2_MainWindow.cpp" line="-382"/>
         <source>Save project</source>
         <translation>Zapisz projekt</translation>
     </message>
@@ -3695,7 +3724,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>zmianę nazwy materiału w warstwie %L1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Select Layer Colour</source>
         <translation>Wybierz kolor warstwy</translation>
     </message>
@@ -3756,7 +3785,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+252"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according to DIN EN ISO 6946 5.3.</source>
         <translation>Współczynnik przewodzenia ciepła zostanie obliczony na podstawie przegrody i kierunku strumienia ciepła według PN-EN ISO 6946, 5.3.</translation>
     </message>
@@ -5319,7 +5348,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>TextFieldLimit</name>
     <message numerus="yes">
-        <location filename="../../src/gui/widgets/T2_TextFieldLimit.cpp" line="+66"/>
+        <location filename="../../src/gui/widgets/T2_TextFieldLimit.cpp" line="+63"/>
         <source>At most %Ln characters.</source>
         <translation>
             <numerusform>Maksymalnie %Ln znak.</numerusform>
@@ -5342,12 +5371,12 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+110"/>
+        <location line="+107"/>
         <source>User databases not saved</source>
         <translation>Bazy użytkownika nie zostały zapisane</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-106"/>
         <source>Your changes to the user databases cannot be saved in the folder &apos;%1&apos;. The folder of the user databases was not changed.</source>
         <translation>Nie można zapisać zmian w bazach użytkownika w folderze „%1”. Folder baz użytkownika nie został zmieniony.</translation>
     </message>
@@ -5393,20 +5422,20 @@ Zastąpić je bieżącymi materiałami użytkownika i konstrukcjami, czy od tera
     </message>
     <message>
         <location line="+3"/>
-        <source>These user databases are damaged and could not be copied aside when they were read, so they were kept unchanged and your changes were not saved into them:
+        <source>These user databases were kept unchanged, so your changes were not saved into them:
 %1
 The entries that could be read and your changes are still in the program; choosing another folder saves them there.</source>
-        <translation>Te bazy użytkownika były uszkodzone podczas wczytywania i nie można było zachować ich kopii, dlatego pozostały niezmienione, a Twoje zmiany nie zostały w nich zapisane:
+        <translation>Te bazy użytkownika pozostały niezmienione, dlatego Twoje zmiany nie zostały w nich zapisane:
 %1
 Wczytane wpisy i Twoje zmiany są nadal w programie; wybranie innego folderu zapisze je w nim.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Choose another folder for the user databases, go back to the program, or quit and lose these changes.</source>
         <translation>Wybierz inny folder dla baz użytkownika, wróć do programu albo zakończ i utrać te zmiany.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+27"/>
         <source>- user materials (%1)</source>
         <translation>- materiały użytkownika (%1)</translation>
     </message>
