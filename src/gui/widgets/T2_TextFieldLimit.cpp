@@ -84,8 +84,10 @@ bool TextFieldLimit::typesText(const QKeyEvent* key) const {
 		return false;
 	const QChar c = typed.at(0);
 	const bool tab = c == '\t' && m_document && !m_field->property("tabChangesFocus").toBool();
+	// Return and Enter break the line of a multi-line field: one character, like a letter
+	const bool lineBreak = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_document;
 	return c.isPrint() || c.isHighSurrogate() || c.category() == QChar::Other_Format
-		|| c.category() == QChar::Other_PrivateUse || tab;
+		|| c.category() == QChar::Other_PrivateUse || tab || lineBreak;
 }
 
 int TextFieldLimit::length() const {

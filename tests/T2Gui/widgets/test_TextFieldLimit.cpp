@@ -113,10 +113,13 @@ TEST(TextFieldLimit, ACutPasteKeepsTheTextAroundIt) {
 }
 
 // A key refused at the limit leaves no trace: Undo still takes back what was typed before it.
+// Return and Enter make a line break in a multi-line field, which is a character too.
 TEST(TextFieldLimit, AKeyRefusedAtTheLimitLeavesUndoWorking) {
+	const std::pair<Qt::Key, const char*> keys[] = {
+		{Qt::Key_X, "letter"}, {Qt::Key_Tab, "tab"}, {Qt::Key_Return, "return"}, {Qt::Key_Enter, "enter"}};
 	for (const FieldKind& k : fieldKinds()) {
-		for (const Qt::Key key : {Qt::Key_X, Qt::Key_Tab}) {
-			SCOPED_TRACE(std::string(k.name) + (key == Qt::Key_Tab ? ", tab" : ", letter"));
+		for (const auto& [key, keyName] : keys) {
+			SCOPED_TRACE(std::string(k.name) + ", " + keyName);
 			const std::unique_ptr<QWidget> field(k.make());
 			field->show();
 			k.setText(field.get(), "12");
