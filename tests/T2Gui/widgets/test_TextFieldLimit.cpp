@@ -3,15 +3,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
-#include <QTextEdit>
 #include <QToolTip>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "T2_PlainTextField.h"
+#include "T2_RichTextField.h"
 #include "T2_TextFieldLimit.h"
 
 namespace {
@@ -24,6 +24,11 @@ struct FieldKind {
 	std::function<QString(QWidget*)>		text;
 };
 
+// Shows a text read in the field, as the program does.
+void show(QLineEdit* field, const QString& text) { TextFieldLimit::setText(field, text); }
+void show(PlainTextField* field, const QString& text) { TextFieldLimit::setText(field, text); }
+void show(RichTextField* field, const QString& text) { TextFieldLimit::setHtml(field, text.toHtmlEscaped()); }
+
 template <class Field>
 FieldKind kind(const char* name, std::function<QString(Field*)> text) {
 	return {name,
@@ -32,15 +37,15 @@ FieldKind kind(const char* name, std::function<QString(Field*)> text) {
 				TextFieldLimit::apply(field, 5);
 				return field;
 			},
-			[](QWidget* field, const QString& s) { TextFieldLimit::setText(static_cast<Field*>(field), s); },
+			[](QWidget* field, const QString& s) { show(static_cast<Field*>(field), s); },
 			[text](QWidget* field) { return text(static_cast<Field*>(field)); }};
 }
 
 std::vector<FieldKind> fieldKinds() {
 	return {
 		kind<QLineEdit>("line", [](QLineEdit* f) { return f->text(); }),
-		kind<QPlainTextEdit>("plain text", [](QPlainTextEdit* f) { return f->toPlainText(); }),
-		kind<QTextEdit>("text", [](QTextEdit* f) { return f->toPlainText(); }),
+		kind<PlainTextField>("plain text", [](PlainTextField* f) { return f->text(); }),
+		kind<RichTextField>("rich text", [](RichTextField* f) { return f->toPlainText(); }),
 	};
 }
 
