@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolTip>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -136,4 +140,30 @@ TEST(TextFieldLimit, AKeyRefusedAtTheLimitLeavesUndoWorking) {
 			EXPECT_EQ(k.text(field.get()).toStdString(), "12");
 		}
 	}
+}
+
+// A formatted paste into a rich-text field is cut before it is inserted as well, and what it
+// keeps keeps its format.
+TEST(TextFieldLimit, AFormattedPasteIsCutBeforeItIsInsertedAndKeepsItsFormat) {
+	RichTextField field;
+	TextFieldLimit::apply(&field, 5);
+	field.show();
+	TextFieldLimit::setHtml(&field, "12");
+	QTest::keyClick(&field, Qt::Key_End);
+	int most = 0;
+	QObject::connect(field.document(), &QTextDocument::contentsChange, [&field, &most] {
+		most = std::max(most, field.document()->characterCount() - 1);
+	});
+	QMimeData* pasted = new QMimeData;
+	pasted->setHtml("<b>abcdefg</b>");
+	pasted->setText("abcdefg");
+	QApplication::clipboard()->setMimeData(pasted);
+	QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+	EXPECT_LE(most, 5);
+	EXPECT_EQ(field.toPlainText(), "12abc");
+	QTextCursor at(field.document());
+	at.setPosition(4);
+	EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
+	QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
+	EXPECT_EQ(field.toPlainText(), "12");
 }
