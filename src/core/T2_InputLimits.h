@@ -78,6 +78,7 @@ struct TextLimits {
     static constexpr int NAME = 255;            ///< a text of one line: a name, product name, producer, data source, project field
     static constexpr int NOTES = 10000;         ///< the notes of a material or construction
     static constexpr int DESCRIPTION = 100000;  ///< the project description
+    static constexpr int FINAL_REMARKS = 10000; ///< the final remarks of the report, counted as the editor shows them
 };
 
 #endif // T2_InputLimitsH

@@ -8,9 +8,11 @@
 #include <QTextCursor>
 
 #include "T2_Constants.h"
+#include "T2_InputLimits.h"
 #include "T2_MinHeatResCombos.h"
 #include "T2_MinimumHeatResistance.h"
 #include "T2_Settings.h"
+#include "T2_TextFieldLimit.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ ConfigPrintDefaults::ConfigPrintDefaults(QWidget* parent) :
 	m_savedReportSettings = s.m_reportSettings;
 
 	m_ui->setupUi(this);
+	TextFieldLimit::apply(m_ui->textEditMainText, TextLimits::FINAL_REMARKS);
 	m_ui->userLogoSettingsWidget->set(UserLogoSettings());
 	setProgramNameTexts();
 
@@ -87,7 +90,7 @@ void ConfigPrintDefaults::updateUi() {
 	m_ui->checkBoxPageNumbers->setChecked(s.m_pageNumbersVisible);
 	m_ui->checkBoxEnableDisclaimer->setChecked(report.m_printDisclaimer);
 	// the editor's form of the text is stored back through textChanged()
-	m_ui->textEditMainText->document()->setHtml(report.m_disclaimerText);
+	TextFieldLimit::setHtml(m_ui->textEditMainText, report.m_disclaimerText);
 
 	const int storedKind = report.m_minimumHeatResConstruction;
 	{

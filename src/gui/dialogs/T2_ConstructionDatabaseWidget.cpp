@@ -103,7 +103,7 @@ void ConstructionDatabaseWidget::updatePreview() {
 		m_ui->labelSelectedConstruction->setText(tr("None"));
 		return;
 	}
-	m_ui->plainTextEdit->setPlainText(m_selectedConstruction->notes());
+	m_ui->plainTextEdit->setText(m_selectedConstruction->notes());
 	QVector<Loom::ConstructionLayer> layers;
 	for (const MaterialLayer& layer : m_selectedConstruction->layers) {
 		Loom::ConstructionLayer sketchLayer;

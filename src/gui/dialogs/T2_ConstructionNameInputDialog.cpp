@@ -29,5 +29,5 @@ QString ConstructionNameInputDialog::name() const {
 }
 
 QString ConstructionNameInputDialog::notes() const {
-	return m_ui->plainTextEditNotes->toPlainText();
+	return m_ui->plainTextEditNotes->text();
 }

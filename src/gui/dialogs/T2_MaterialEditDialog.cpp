@@ -142,7 +142,7 @@ Material MaterialEditDialog::composedMaterial() const {
 	m.name = m_ui->lineEdit_name->text();
 	m.cat = MaterialCategory(static_cast<MaterialCategory::category_t>(
 		MaterialCategory::getIndex(m_ui->comboBox_category->currentText())));
-	m.notes = m_ui->plainTextEdit_notes->toPlainText();
+	m.notes = m_ui->plainTextEdit_notes->text();
 	m.productName = m_ui->lineEdit_productId->text();
 	m.producer = m_ui->lineEdit_producer->text();
 	m.dataSource = m_ui->lineEdit_source->text();

@@ -36,7 +36,7 @@ void ProjectInformationEditWidget::storeData(ProjectInformation& info) const {
 	info.m_constructionID = m_ui->lineEditConstructionID->text();
 	info.m_userName = m_ui->lineEditUser->text();
 	info.m_company = m_ui->lineEditCompany->text();
-	info.m_description = m_ui->textEditDescription->toPlainText();
+	info.m_description = m_ui->textEditDescription->text();
 }
 
 void ProjectInformationEditWidget::changeEvent(QEvent* event) {

@@ -5,11 +5,15 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
+#include "T2_InputLimits.h"
+#include "T2_TextFieldLimit.h"
+
 TextEditWidget::TextEditWidget(QWidget* parent) :
 	QWidget(parent),
 	m_ui(new Ui::TextEditWidget)
 {
 	m_ui->setupUi(this);
+	TextFieldLimit::apply(m_ui->textEdit, TextLimits::FINAL_REMARKS);
 	m_applyFormat = false;
 	m_ui->fontComboBox->setCurrentFont(m_ui->textEdit->font());
 	for (int size : { 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72 })
@@ -27,7 +31,7 @@ QString TextEditWidget::toHtml() const {
 }
 
 void TextEditWidget::setHtml(const QString& html) {
-	m_ui->textEdit->setHtml(html);
+	TextFieldLimit::setHtml(m_ui->textEdit, html);
 	m_ui->textEdit->moveCursor(QTextCursor::End);
 	m_ui->textEdit->setFocus();
 }

@@ -11,8 +11,9 @@ namespace Ui {
 	class TextEditWidget;
 }
 
-/*! Rich-text editor with a font toolbar whose controls follow the format at
-	the text cursor. Produces HTML; touches neither document nor undo stack.
+/*! Rich-text editor of the final remarks with a font toolbar whose controls follow
+	the format at the text cursor. Typing and pasting stop at the final remarks' limit.
+	Produces HTML; touches neither document nor undo stack.
 */
 class TextEditWidget : public QWidget {
 	Q_OBJECT

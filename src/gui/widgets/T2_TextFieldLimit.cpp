@@ -2,13 +2,15 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QToolTip>
 
 #include <algorithm>
+#include <limits>
+
+#include "T2_PlainTextField.h"
+#include "T2_RichTextField.h"
 
 TextFieldLimit::TextFieldLimit(QWidget* field, QTextDocument* document, int limit) :
 	QObject(field),
@@ -35,28 +37,43 @@ void TextFieldLimit::apply(QLineEdit* field, int limit) {
 	});
 }
 
-void TextFieldLimit::apply(QTextEdit* field, int limit) {
-	field->installEventFilter(new TextFieldLimit(field, field->document(), limit));
+void TextFieldLimit::apply(PlainTextField* field, int limit) {
+	applyToText(field, field->document(), limit);
 }
 
-void TextFieldLimit::apply(QPlainTextEdit* field, int limit) {
-	field->installEventFilter(new TextFieldLimit(field, field->document(), limit));
+void TextFieldLimit::apply(RichTextField* field, int limit) {
+	applyToText(field, field->document(), limit);
+}
+
+void TextFieldLimit::applyToText(QWidget* field, QTextDocument* document, int limit) {
+	field->installEventFilter(new TextFieldLimit(field, document, limit));
 }
 
 void TextFieldLimit::setText(QLineEdit* field, const QString& text) {
-	if (TextFieldLimit* fieldLimit = allowIn(field, text))
+	if (TextFieldLimit* fieldLimit = of(field)) {
+		fieldLimit->allow(text.length());
 		field->setMaxLength(fieldLimit->m_allowed);
+	}
 	field->setText(text);
 }
 
-void TextFieldLimit::setText(QTextEdit* field, const QString& text) {
-	allowIn(field, text);
-	field->setPlainText(text);
+void TextFieldLimit::setText(PlainTextField* field, const QString& text) {
+	showWhole(field, [field, &text] { field->setText(text); });
 }
 
-void TextFieldLimit::setText(QPlainTextEdit* field, const QString& text) {
-	allowIn(field, text);
-	field->setPlainText(text);
+void TextFieldLimit::setHtml(RichTextField* field, const QString& html) {
+	showWhole(field, [field, &html] { field->setHtml(html); });
+}
+
+QString TextFieldLimit::fitting(const QWidget* field, const QString& text) {
+	const TextFieldLimit* fieldLimit = of(field);
+	int room = fieldLimit ? std::max(fieldLimit->m_allowed - fieldLimit->length(), 0) : text.length();
+	if (text.length() <= room)
+		return text;
+	if (room > 0 && text.at(room - 1).isHighSurrogate())
+		--room;
+	fieldLimit->showReached();
+	return text.left(room);
 }
 
 QString TextFieldLimit::reachedText(int limit) {
@@ -84,20 +101,33 @@ bool TextFieldLimit::typesText(const QKeyEvent* key) const {
 		return false;
 	const QChar c = typed.at(0);
 	const bool tab = c == '\t' && m_document && !m_field->property("tabChangesFocus").toBool();
+	// Return and Enter break the line of a multi-line field: one character, like a letter
+	const bool lineBreak = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_document;
 	return c.isPrint() || c.isHighSurrogate() || c.category() == QChar::Other_Format
-		|| c.category() == QChar::Other_PrivateUse || tab;
+		|| c.category() == QChar::Other_PrivateUse || tab || lineBreak;
 }
 
 int TextFieldLimit::length() const {
-	// a paragraph break counts as one character, as in the plain text
-	return m_document ? m_document->characterCount() - 1 : static_cast<QLineEdit*>(m_field)->text().length();
+	// a paragraph break counts as one character, as in the plain text; a break between parts is none
+	return m_document ? m_document->characterCount() - 1 - PlainTextField::partBreaks(m_document)
+					  : static_cast<QLineEdit*>(m_field)->text().length();
 }
 
-TextFieldLimit* TextFieldLimit::allowIn(QWidget* field, const QString& text) {
-	TextFieldLimit* fieldLimit = field->findChild<TextFieldLimit*>(QString(), Qt::FindDirectChildrenOnly);
+TextFieldLimit* TextFieldLimit::of(const QWidget* field) {
+	return field->findChild<TextFieldLimit*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void TextFieldLimit::showWhole(QWidget* field, const std::function<void()>& show) {
+	TextFieldLimit* fieldLimit = of(field);
 	if (fieldLimit)
-		fieldLimit->m_allowed = std::max(fieldLimit->m_limit, text.length());
-	return fieldLimit;
+		fieldLimit->m_allowed = std::numeric_limits<int>::max();
+	show();
+	if (fieldLimit)
+		fieldLimit->allow(fieldLimit->length());
+}
+
+void TextFieldLimit::allow(int length) {
+	m_allowed = std::max(m_limit, length);
 }
 
 void TextFieldLimit::cutExcess() {
@@ -107,7 +137,7 @@ void TextFieldLimit::cutExcess() {
 		return;
 	m_inserted = 0;
 	// the field's cursor stands behind the inserted text: the change the document reports may reach further
-	const int end = std::min(m_field->inputMethodQuery(Qt::ImAbsolutePosition).toInt(), length());
+	const int end = std::min(m_field->inputMethodQuery(Qt::ImAbsolutePosition).toInt(), m_document->characterCount() - 1);
 	QTextCursor cursor(m_document);
 	cursor.setPosition(end - cut);
 	cursor.setPosition(end, QTextCursor::KeepAnchor);

@@ -4,29 +4,35 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QKeyEvent;
 class QLineEdit;
-class QPlainTextEdit;
 class QTextDocument;
-class QTextEdit;
+class PlainTextField;
+class RichTextField;
 
 /*! Holds what the user types or pastes into a text field within a number of
 	characters, so that everything entered can be saved and read again, and
-	says so at the field when the limit is reached. A longer text that the
-	program puts into the field through setText() (read from a file) is shown
-	whole and may stay that long: nothing read is cut.
+	says so at the field when the limit is reached. A paste is cut before it
+	reaches the field. A longer text that the program shows in the field (read
+	from a file) is shown whole and may stay that long: nothing read is cut.
 */
 class TextFieldLimit : public QObject {
 	Q_OBJECT
 public:
 	/*! Limits field to limit characters; the limit lives as a child of the field. */
 	static void apply(QLineEdit* field, int limit);
-	static void apply(QTextEdit* field, int limit);
-	static void apply(QPlainTextEdit* field, int limit);
-	/*! Shows text in a field limited by apply(), as plain text. */
+	static void apply(PlainTextField* field, int limit);
+	static void apply(RichTextField* field, int limit);
+	/*! Shows text in a field limited by apply(). */
 	static void setText(QLineEdit* field, const QString& text);
-	static void setText(QTextEdit* field, const QString& text);
-	static void setText(QPlainTextEdit* field, const QString& text);
+	static void setText(PlainTextField* field, const QString& text);
+	static void setHtml(RichTextField* field, const QString& html);
+	/*! What of text a paste into field inserts in place of the selection, which is gone
+		already: all of it, or as much as the field's limit leaves room for, which the
+		field then says. */
+	static QString fitting(const QWidget* field, const QString& text);
 	/*! The message at a field whose limit is reached. */
 	static QString reachedText(int limit);
 
@@ -35,12 +41,16 @@ protected:
 
 private:
 	TextFieldLimit(QWidget* field, QTextDocument* document, int limit);
-	/*! Lets text stay in field when it is longer than the limit; the limit of the
-		field, none for a field without one. */
-	static TextFieldLimit* allowIn(QWidget* field, const QString& text);
+	static void applyToText(QWidget* field, QTextDocument* document, int limit);
+	/*! The limit of field, none for a field without one. */
+	static TextFieldLimit* of(const QWidget* field);
+	/*! Shows a text in the multi-line field through show, keeping all of it. */
+	static void showWhole(QWidget* field, const std::function<void()>& show);
+	/*! Lets a text of length characters stay in the field. */
+	void allow(int length);
 	/*! True when the field takes the text of key as typed text. */
 	bool typesText(const QKeyEvent* key) const;
-	/*! The characters in the field. */
+	/*! The characters of the field's text. */
 	int length() const;
 	/*! Cuts what the last edit of the document put beyond the allowed length from
 		the end of the inserted text, as a part of that edit. */

@@ -26,6 +26,7 @@
 #include "T2_ConfigDialog.h"
 #include "T2_ConfigPrintDefaults.h"
 #include "T2_MinimumHeatResistance.h"
+#include "T2_PlainTextField.h"
 #include "WindowTestHarness.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST_F(Preferences, OkStoresEveryPageAndCancelNothing) {
 		dialog.reset(new ConfigDialog);
 		find<QComboBox>("comboBoxLayerWidthUnit")->setCurrentIndex(1);
 		find<QLineEdit>("lineEditCompany")->setText("Bauphysik GmbH");
-		find<QTextEdit>("textEditDescription")->setPlainText("first line\nsecond line");
+		find<PlainTextField>("textEditDescription")->setText("first line\nsecond line");
 		find<QCheckBox>("checkBoxPageNumbers")->setChecked(true);
 		press(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
 		EXPECT_EQ(dialog->result(), ok ? QDialog::Accepted : QDialog::Rejected);

@@ -6,7 +6,6 @@
 #include <QMimeData>
 #include <QTest>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <QToolTip>
 
 #include <QDesktopServices>
@@ -17,6 +16,7 @@
 #include <QUrl>
 
 #include "T2_InputLimits.h"
+#include "T2_PlainTextField.h"
 #include "T2_Project.h"
 #include "T2_ProjectInformation.h"
 #include "T2_ProjectInformationEditDialog.h"
@@ -62,7 +62,7 @@ TEST(ProjectInformationEditWidget, DescriptionIsPlainTextAndEditColumnStretches)
 	ProjectInformationEditWidget w;
 	w.resize(600, 300);
 	w.show();
-	auto* description = w.findChild<QTextEdit*>("textEditDescription");
+	auto* description = w.findChild<PlainTextField*>("textEditDescription");
 	ASSERT_NE(description, nullptr);
 	// markup typed or pasted is kept as the characters it is made of
 	QMimeData* mime = new QMimeData;
@@ -75,7 +75,7 @@ TEST(ProjectInformationEditWidget, DescriptionIsPlainTextAndEditColumnStretches)
 	w.storeData(out);
 	EXPECT_EQ(out.m_description, "bold text");
 	w.updateUi(sampleInformation());
-	EXPECT_EQ(description->toPlainText(), sampleInformation().m_description);
+	EXPECT_EQ(description->text(), sampleInformation().m_description);
 
 	auto* name = w.findChild<QLineEdit*>("lineEditProjectName");
 	EXPECT_GT(name->width(), 400);
@@ -122,7 +122,7 @@ TEST_F(ProjectInformationCommandTest, DialogOkPushesOneCommandCancelLosesEdits) 
 	// the next opening shows the document again
 	QTimer::singleShot(0, [&dialog]() {
 		EXPECT_EQ(dialog.findChild<QLineEdit*>("lineEditProjectName")->text(), "Roof renovation");
-		dialog.findChild<QTextEdit*>("textEditDescription")->setPlainText("new description");
+		dialog.findChild<PlainTextField*>("textEditDescription")->setText("new description");
 	});
 	editAndPress(dialog, "Accepted name", QDialogButtonBox::Ok);
 	EXPECT_EQ(dialog.exec(), int(QDialog::Accepted));
@@ -160,11 +160,11 @@ TEST_F(ProjectInformationCommandTest, DescriptionPastedBeyondItsLimitIsSavedAndR
 	QApplication::clipboard()->setText(QString(TextLimits::DESCRIPTION + 1000, '&'));
 	const QString limited(TextLimits::DESCRIPTION, '&');
 	QTimer::singleShot(0, [&dialog, &limited]() {
-		QTextEdit* description = dialog.findChild<QTextEdit*>("textEditDescription");
+		PlainTextField* description = dialog.findChild<PlainTextField*>("textEditDescription");
 		description->setFocus();
 		QTest::keyClick(description, Qt::Key_A, Qt::ControlModifier);
 		QTest::keyClick(description, Qt::Key_V, Qt::ControlModifier);
-		EXPECT_EQ(description->toPlainText(), limited);
+		EXPECT_EQ(description->text(), limited);
 		EXPECT_TRUE(QToolTip::isVisible());
 		EXPECT_EQ(QToolTip::text(), "At most 100,000 characters.");
 		// grabbed at once: the events a grab waits for would hide the tip
@@ -172,7 +172,7 @@ TEST_F(ProjectInformationCommandTest, DescriptionPastedBeyondItsLimitIsSavedAndR
 			if (top->inherits("QTipLabel") && top->isVisible())
 				T2Test::saveImage(top->grab().toImage(), "description_limit_reached");
 		QTest::keyClicks(description, "x");
-		EXPECT_EQ(description->toPlainText(), limited);
+		EXPECT_EQ(description->text(), limited);
 		dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
 	});
 	ASSERT_EQ(dialog.exec(), int(QDialog::Accepted));

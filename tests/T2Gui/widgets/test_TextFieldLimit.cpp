@@ -3,15 +3,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QMimeData>
 #include <QTest>
-#include <QTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolTip>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "T2_PlainTextField.h"
+#include "T2_RichTextField.h"
 #include "T2_TextFieldLimit.h"
 
 namespace {
@@ -24,6 +28,11 @@ struct FieldKind {
 	std::function<QString(QWidget*)>		text;
 };
 
+// Shows a text read in the field, as the program does.
+void show(QLineEdit* field, const QString& text) { TextFieldLimit::setText(field, text); }
+void show(PlainTextField* field, const QString& text) { TextFieldLimit::setText(field, text); }
+void show(RichTextField* field, const QString& text) { TextFieldLimit::setHtml(field, text.toHtmlEscaped()); }
+
 template <class Field>
 FieldKind kind(const char* name, std::function<QString(Field*)> text) {
 	return {name,
@@ -32,15 +41,15 @@ FieldKind kind(const char* name, std::function<QString(Field*)> text) {
 				TextFieldLimit::apply(field, 5);
 				return field;
 			},
-			[](QWidget* field, const QString& s) { TextFieldLimit::setText(static_cast<Field*>(field), s); },
+			[](QWidget* field, const QString& s) { show(static_cast<Field*>(field), s); },
 			[text](QWidget* field) { return text(static_cast<Field*>(field)); }};
 }
 
 std::vector<FieldKind> fieldKinds() {
 	return {
 		kind<QLineEdit>("line", [](QLineEdit* f) { return f->text(); }),
-		kind<QPlainTextEdit>("plain text", [](QPlainTextEdit* f) { return f->toPlainText(); }),
-		kind<QTextEdit>("text", [](QTextEdit* f) { return f->toPlainText(); }),
+		kind<PlainTextField>("plain text", [](PlainTextField* f) { return f->text(); }),
+		kind<RichTextField>("rich text", [](RichTextField* f) { return f->toPlainText(); }),
 	};
 }
 
@@ -113,10 +122,13 @@ TEST(TextFieldLimit, ACutPasteKeepsTheTextAroundIt) {
 }
 
 // A key refused at the limit leaves no trace: Undo still takes back what was typed before it.
+// Return and Enter make a line break in a multi-line field, which is a character too.
 TEST(TextFieldLimit, AKeyRefusedAtTheLimitLeavesUndoWorking) {
+	const std::pair<Qt::Key, const char*> keys[] = {
+		{Qt::Key_X, "letter"}, {Qt::Key_Tab, "tab"}, {Qt::Key_Return, "return"}, {Qt::Key_Enter, "enter"}};
 	for (const FieldKind& k : fieldKinds()) {
-		for (const Qt::Key key : {Qt::Key_X, Qt::Key_Tab}) {
-			SCOPED_TRACE(std::string(k.name) + (key == Qt::Key_Tab ? ", tab" : ", letter"));
+		for (const auto& [key, keyName] : keys) {
+			SCOPED_TRACE(std::string(k.name) + ", " + keyName);
 			const std::unique_ptr<QWidget> field(k.make());
 			field->show();
 			k.setText(field.get(), "12");
@@ -128,4 +140,30 @@ TEST(TextFieldLimit, AKeyRefusedAtTheLimitLeavesUndoWorking) {
 			EXPECT_EQ(k.text(field.get()).toStdString(), "12");
 		}
 	}
+}
+
+// A formatted paste into a rich-text field is cut before it is inserted as well, and what it
+// keeps keeps its format.
+TEST(TextFieldLimit, AFormattedPasteIsCutBeforeItIsInsertedAndKeepsItsFormat) {
+	RichTextField field;
+	TextFieldLimit::apply(&field, 5);
+	field.show();
+	TextFieldLimit::setHtml(&field, "12");
+	QTest::keyClick(&field, Qt::Key_End);
+	int most = 0;
+	QObject::connect(field.document(), &QTextDocument::contentsChange, [&field, &most] {
+		most = std::max(most, field.document()->characterCount() - 1);
+	});
+	QMimeData* pasted = new QMimeData;
+	pasted->setHtml("<b>abcdefg</b>");
+	pasted->setText("abcdefg");
+	QApplication::clipboard()->setMimeData(pasted);
+	QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+	EXPECT_LE(most, 5);
+	EXPECT_EQ(field.toPlainText(), "12abc");
+	QTextCursor at(field.document());
+	at.setPosition(4);
+	EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
+	QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
+	EXPECT_EQ(field.toPlainText(), "12");
 }

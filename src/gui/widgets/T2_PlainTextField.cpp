@@ -1,0 +1,199 @@
+#include "T2_PlainTextField.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVector>
+
+#include "T2_TextFieldLimit.h"
+
+namespace {
+
+// marks a paragraph that continues the line of the one before it
+constexpr int CONTINUES_LINE = QTextFormat::UserProperty + 1;
+
+bool continuesLine(const QTextBlock& block) {
+	return block.isValid() && block.blockFormat().boolProperty(CONTINUES_LINE);
+}
+
+QTextBlockFormat marked(QTextBlockFormat format, bool continues) {
+	if (continues)
+		format.setProperty(CONTINUES_LINE, true);
+	else
+		format.clearProperty(CONTINUES_LINE);
+	return format;
+}
+
+/*! Lets the paragraph before block end its line. */
+void endLine(const QTextBlock& block) {
+	QTextCursor(block).setBlockFormat(marked(block.blockFormat(), false));
+}
+
+/*! Where a line longer than a part breaks: the positions in line at which the parts after the first begin. */
+QVector<int> partStarts(const QString& line) {
+	const int part = PlainTextField::PART;
+	QVector<int> starts;
+	for (int start = 0; line.length() - start > part; start = starts.last()) {
+		int end = start + part;
+		int blank = end - 1;
+		while (blank >= start + part / 2 && !line.at(blank).isSpace())
+			--blank;
+		if (blank >= start + part / 2)
+			end = blank + 1;
+		else if (line.at(end - 1).isHighSurrogate())
+			--end;
+		starts << end;
+	}
+	return starts;
+}
+
+/*! Shows the paragraph of document numbered number in parts when it is longer than one. */
+void splitIntoParts(QTextDocument* document, int number) {
+	const QTextBlock block = document->findBlockByNumber(number);
+	const QVector<int> starts = partStarts(block.text());
+	const int position = block.position();
+	const QTextBlockFormat part = marked(block.blockFormat(), true);
+	QTextCursor cursor(document);
+	// from the end, so that the positions before stay where they are
+	for (auto start = starts.crbegin(); start != starts.crend(); ++start) {
+		cursor.setPosition(position + *start);
+		cursor.insertBlock(part);
+	}
+}
+
+} // namespace
+
+PlainTextField::PlainTextField(QWidget* parent) :
+	QPlainTextEdit(parent)
+{
+}
+
+QString PlainTextField::text() const {
+	return text(0, document()->characterCount() - 1);
+}
+
+void PlainTextField::setText(const QString& text) {
+	setPlainText(QString());
+	document()->setUndoRedoEnabled(false);
+	QTextCursor cursor(document());
+	insert(cursor, text);
+	document()->setUndoRedoEnabled(true);
+	moveCursor(QTextCursor::Start);
+}
+
+int PlainTextField::partBreaks(const QTextDocument* document) {
+	int breaks = 0;
+	for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+		breaks += continuesLine(block);
+	return breaks;
+}
+
+void PlainTextField::keyPressEvent(QKeyEvent* event) {
+	// without parts the field's own keys serve
+	if (isReadOnly() || partBreaks(document()) == 0) {
+		QPlainTextEdit::keyPressEvent(event);
+	}
+	else if (event->matches(QKeySequence::InsertParagraphSeparator)) {
+		QTextCursor cursor = textCursor();
+		cursor.beginEditBlock();
+		cursor.removeSelectedText();
+		breakLine(cursor);
+		cursor.endEditBlock();
+		setTextCursor(cursor);
+		ensureCursorVisible();
+	}
+	else if (!deleteAtPartEnd(event)) {
+		QPlainTextEdit::keyPressEvent(event);
+	}
+}
+
+void PlainTextField::insertFromMimeData(const QMimeData* source) {
+	if (isReadOnly() || !source->hasText())
+		return;
+	QTextCursor cursor = textCursor();
+	cursor.beginEditBlock();
+	cursor.removeSelectedText();
+	insert(cursor, TextFieldLimit::fitting(this, source->text()));
+	cursor.endEditBlock();
+	setTextCursor(cursor);
+	ensureCursorVisible();
+}
+
+QMimeData* PlainTextField::createMimeDataFromSelection() const {
+	const QTextCursor cursor = textCursor();
+	QMimeData* data = new QMimeData;
+	data->setText(text(cursor.selectionStart(), cursor.selectionEnd()));
+	return data;
+}
+
+QString PlainTextField::text(int from, int to) const {
+	const QString shown = document()->toPlainText();
+	QString text;
+	int start = from;
+	// a part's paragraph break is the character before its first
+	for (QTextBlock block = document()->findBlock(from).next(); block.isValid() && block.position() <= to;
+		 block = block.next()) {
+		if (continuesLine(block)) {
+			text += shown.midRef(start, block.position() - 1 - start);
+			start = block.position();
+		}
+	}
+	text += shown.midRef(start, to - start);
+	return text;
+}
+
+void PlainTextField::insert(QTextCursor& cursor, const QString& text) {
+	// one edit, so that nothing is laid out before the long lines are in parts
+	cursor.beginEditBlock();
+	const int first = cursor.blockNumber();
+	cursor.insertText(text);
+	QTextDocument* document = cursor.document();
+	for (int number = cursor.blockNumber(); number >= first; --number) {
+		// a paragraph break inserted is a line break, also inside a part
+		const QTextBlock line = document->findBlockByNumber(number);
+		if (number > first && continuesLine(line))
+			endLine(line);
+		splitIntoParts(document, number);
+	}
+	cursor.endEditBlock();
+}
+
+void PlainTextField::breakLine(QTextCursor& cursor) {
+	// at the end of a part the line breaks where it is shown broken already
+	const QTextBlock part = cursor.atBlockStart() ? cursor.block()
+						  : cursor.atBlockEnd() ? cursor.block().next() : QTextBlock();
+	if (continuesLine(part)) {
+		endLine(part);
+		cursor.setPosition(part.position());
+	}
+	else {
+		cursor.insertBlock(marked(cursor.blockFormat(), false));
+	}
+}
+
+bool PlainTextField::deleteAtPartEnd(const QKeyEvent* event) {
+	const bool back = event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier);
+	const bool forward = event->matches(QKeySequence::Delete);
+	QTextCursor cursor = textCursor();
+	if (cursor.hasSelection() || !(back || forward))
+		return false;
+	const QTextBlock part = back ? (cursor.atBlockStart() ? cursor.block() : QTextBlock())
+								 : (cursor.atBlockEnd() ? cursor.block().next() : QTextBlock());
+	if (!continuesLine(part))
+		return false;
+	// the break goes with the character beside it, as at the end of a wrapped line
+	const bool nothingBeside = (back ? part.previous() : part).length() == 1;
+	cursor.beginEditBlock();
+	for (int i = nothingBeside ? 1 : 2; i > 0; --i) {
+		if (back)
+			cursor.deletePreviousChar();
+		else
+			cursor.deleteChar();
+	}
+	cursor.endEditBlock();
+	setTextCursor(cursor);
+	ensureCursorVisible();
+	return true;
+}

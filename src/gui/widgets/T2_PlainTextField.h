@@ -1,0 +1,55 @@
+#ifndef T2_PlainTextFieldH
+#define T2_PlainTextFieldH
+
+#include <QPlainTextEdit>
+
+class QTextBlock;
+
+/*! A field of plain text of several lines that shows a line of any length at once.
+
+	Qt lays out a paragraph whole whenever it changes or comes into view, which
+	takes minutes for a line of millions of characters, and grows with the square
+	of a word's length once the word is longer than the field is wide. So a line
+	longer than PART characters is shown in parts: each part is a paragraph of the
+	field's document, and those after the first are marked as continuing the line.
+	The parts are the field's own: text() and a copy give every line whole, and at
+	the end of a part Return, Backspace and Delete act on the text as at the end
+	of a wrapped line.
+
+	A paste or a drop is plain text, cut to what a TextFieldLimit of the field takes
+	before it is inserted.
+*/
+class PlainTextField : public QPlainTextEdit {
+	Q_OBJECT
+public:
+	/*! The most characters of a part. A longer line breaks after its last blank in
+		the second half of a part, or at this length. */
+	static constexpr int PART = 10000;
+
+	explicit PlainTextField(QWidget* parent = nullptr);
+
+	/*! The text, each line whole. */
+	QString text() const;
+	/*! Shows text, with nothing to undo. */
+	void setText(const QString& text);
+
+	/*! The paragraph breaks in document that are no line breaks of the text. */
+	static int partBreaks(const QTextDocument* document);
+
+protected:
+	void keyPressEvent(QKeyEvent* event) override;
+	void insertFromMimeData(const QMimeData* source) override;
+	QMimeData* createMimeDataFromSelection() const override;
+
+private:
+	/*! The text from document position from to position to, each line whole. */
+	QString text(int from, int to) const;
+	/*! Inserts text at cursor, a long line in parts, as one edit. */
+	static void insert(QTextCursor& cursor, const QString& text);
+	/*! Breaks the line at cursor, as Return does. */
+	static void breakLine(QTextCursor& cursor);
+	/*! Deletes at cursor for a Backspace or Delete key at the end of a part; false for any other key. */
+	bool deleteAtPartEnd(const QKeyEvent* event);
+};
+
+#endif // T2_PlainTextFieldH

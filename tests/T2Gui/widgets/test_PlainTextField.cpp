@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QTextBlock>
+
+#include <memory>
+
+#include "LongTextFixtures.h"
+#include "T2_PlainTextField.h"
+#include "T2_TextFieldLimit.h"
+
+namespace {
+
+constexpr int PART = PlainTextField::PART;
+
+/*! A shown field of a generous limit holding text. */
+std::unique_ptr<PlainTextField> fieldWith(const QString& text) {
+	auto field = std::make_unique<PlainTextField>();
+	TextFieldLimit::apply(field.get(), 10 * PART);
+	field->resize(400, 300);
+	field->show();
+	TextFieldLimit::setText(field.get(), text);
+	field->setFocus();
+	return field;
+}
+
+void placeCursor(PlainTextField* field, int position, int anchor = -1) {
+	QTextCursor cursor = field->textCursor();
+	cursor.setPosition(anchor < 0 ? position : anchor);
+	cursor.setPosition(position, QTextCursor::KeepAnchor);
+	field->setTextCursor(cursor);
+}
+
+} // namespace
+
+// A line longer than a part is laid out part by part, each of at most PART characters, so that
+// no edit lays out more; the text is given back whole. A part ends after a blank where one is
+// near, and never inside a character of two halves.
+TEST(PlainTextField, ALongLineIsShownInPartsAndGivenBackWhole) {
+	const QString emoji = QString::fromUtf8("\xF0\x9F\x8C\xA7");
+	struct Case {
+		const char*	what;
+		QString		text;
+		int			paragraphs;
+	};
+	const Case cases[] = {
+		{"digits", digits(3 * PART + 17), 4},
+		{"words", QString("Dampfbremse ").repeated(3 * PART / 12), 4},
+		{"lines around a long one", "first\n" + digits(2 * PART + 1) + "\r\nlast", 5},
+		{"a character of two halves at a part's end", digits(PART - 1) + emoji + digits(PART), 3},
+	};
+	for (const Case& c : cases) {
+		for (const bool pasted : {false, true}) {
+			SCOPED_TRACE(std::string(c.what) + (pasted ? ", pasted" : ", read"));
+			const auto field = fieldWith(pasted ? QString() : c.text);
+			if (pasted) {
+				QApplication::clipboard()->setText(c.text);
+				QTest::keyClick(field.get(), Qt::Key_V, Qt::ControlModifier);
+			}
+			const QTextDocument* document = field->document();
+			EXPECT_EQ(document->blockCount(), c.paragraphs);
+			EXPECT_LE(longestParagraph(document), PART);
+			for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+				EXPECT_FALSE(block.text().endsWith(emoji.at(0)));
+				if (c.text.contains(' ') && block.next().isValid()) {
+					EXPECT_TRUE(block.text().endsWith(' ')) << block.blockNumber();
+				}
+			}
+			EXPECT_EQ(field->text(), QString(c.text).replace("\r\n", "\n"));
+			QTest::keyClick(field.get(), Qt::Key_A, Qt::ControlModifier);
+			QTest::keyClick(field.get(), Qt::Key_C, Qt::ControlModifier);
+			EXPECT_EQ(QApplication::clipboard()->text(), field->text()) << "a copy takes the lines whole";
+		}
+	}
+}
+
+// At the end of a part the keys act on the text as at the end of a wrapped line: Return
+// breaks the line there, Backspace and Delete take the character beside the part's end.
+// Each is one step of undo, and a copy across parts has no break the text has not.
+TEST(PlainTextField, KeysAtTheEndOfAPartActOnTheText) {
+	const QString line = digits(2 * PART + 500);
+	struct Case {
+		const char*	what;
+		int			position;	// in the document: PART is the end of the first part, PART + 1 the start of the second
+		Qt::Key		key;
+		QString		text;
+		int			paragraphs;	// shown afterwards: a line break where the line is shown broken adds none
+	};
+	const Case cases[] = {
+		{"Return at a part's start", PART + 1, Qt::Key_Return, line.left(PART) + "\n" + line.mid(PART), 3},
+		{"Return at a part's end", PART, Qt::Key_Return, line.left(PART) + "\n" + line.mid(PART), 3},
+		{"Return inside a part", PART + 6, Qt::Key_Return, line.left(PART + 5) + "\n" + line.mid(PART + 5), 4},
+		{"Backspace at a part's start", PART + 1, Qt::Key_Backspace, line.left(PART - 1) + line.mid(PART), 2},
+		{"Delete at a part's end", PART, Qt::Key_Delete, line.left(PART) + line.mid(PART + 1), 2},
+		{"a letter at a part's start", PART + 1, Qt::Key_X, line.left(PART) + "x" + line.mid(PART), 3},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		const auto field = fieldWith(line);
+		placeCursor(field.get(), c.position);
+		QTest::keyClick(field.get(), c.key);
+		EXPECT_EQ(field->text(), c.text);
+		EXPECT_EQ(field->document()->blockCount(), c.paragraphs);
+		// the parts behind stay where they were
+		EXPECT_EQ(field->document()->lastBlock().text(), line.mid(2 * PART));
+		// the text as it is now goes on in parts: a letter typed at the end of the line lands there
+		QTest::keyClick(field.get(), Qt::Key_End, Qt::ControlModifier);
+		QTest::keyClicks(field.get(), "e");
+		EXPECT_EQ(field->text(), c.text + "e");
+		QTest::keyClick(field.get(), Qt::Key_Z, Qt::ControlModifier);
+		QTest::keyClick(field.get(), Qt::Key_Z, Qt::ControlModifier);
+		EXPECT_EQ(field->text(), line);
+	}
+
+	const auto field = fieldWith(line);
+	placeCursor(field.get(), 2 * PART + 2 + 5, PART - 5);
+	QTest::keyClick(field.get(), Qt::Key_X, Qt::ControlModifier);
+	EXPECT_EQ(QApplication::clipboard()->text(), line.mid(PART - 5, PART + 10));
+	EXPECT_EQ(field->text(), line.left(PART - 5) + line.mid(2 * PART + 5));
+	QTest::keyClick(field.get(), Qt::Key_V, Qt::ControlModifier);
+	EXPECT_EQ(field->text(), line);
+}
