@@ -27,7 +27,11 @@ const unsigned int EXAMPLE_INSULATION_ID = 282;
 DatabaseMerge::Entries entries(const std::vector<Construction>& constructions) {
     DatabaseMerge::Entries result;
     for (const Construction& c : constructions)
-        result.push_back({ DatabaseMerge::record([&c](QDataStream& s) { c.write(s); }), c.name() });
+        result.push_back(DatabaseMerge::entry(c.name(), [&c](QDataStream& s, const QString& name) {
+            Construction named = c;
+            named.setName(name);
+            named.write(s);
+        }));
     return result;
 }
 

@@ -21,9 +21,11 @@ class QDataStream;
 class DatabaseMerge {
 	Q_DECLARE_TR_FUNCTIONS(DatabaseMerge)
 public:
-	/*! One entry of a list: its record as the file stores it, and its name for the user. */
+	/*! One entry of a list: its record as the file stores it, the same record without
+		the name (equal for an entry and its renamed version), and its name for the user. */
 	struct Entry {
 		QByteArray	record;
+		QByteArray	unnamed;
 		QString		name;
 	};
 	using Entries = std::vector<Entry>;
@@ -34,8 +36,8 @@ public:
 		std::vector<std::size_t>	drop;
 		/*! Indexes into theirs: entries the other copy added, appended after ours. */
 		std::vector<std::size_t>	take;
-		/*! Names of entries both copies changed or removed, of which a changed version was
-			kept (several, when both changed it). */
+		/*! Names, sorted, of the versions kept of entries that one copy changed and the other
+			changed otherwise or removed. */
 		QStringList					changedInBoth;
 	};
 
@@ -60,6 +62,8 @@ public:
 	static QByteArray fingerprint(bool empty, const std::function<void(QDataStream&)>& writer);
 	/*! The record writer writes, in the database files' stream version. */
 	static QByteArray record(const std::function<void(QDataStream&)>& writer);
+	/*! The entry of an item that write(stream, name) stores under the name it is given. */
+	static Entry entry(const QString& name, const std::function<void(QDataStream&, const QString&)>& write);
 
 	/*! Tells the user (DatabaseFile::addNotice) which entries of the file at path both
 		copies changed or removed; nothing when none. */

@@ -120,8 +120,11 @@ qint64 minUserRecordSize(int version) {
 DatabaseMerge::Entries entries(const MaterialList::Materials& materials) {
     DatabaseMerge::Entries result;
     for (const auto& m : materials)
-        result.push_back({ DatabaseMerge::record([&m](QDataStream& s) { m->writeMaterial(s, USER_FILE_VERSION); }),
-                           m->name });
+        result.push_back(DatabaseMerge::entry(m->name, [&m](QDataStream& s, const QString& name) {
+            Material named = *m;
+            named.name = name;
+            named.writeMaterial(s, USER_FILE_VERSION);
+        }));
     return result;
 }
 

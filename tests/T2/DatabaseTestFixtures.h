@@ -193,8 +193,9 @@ inline void expectUnreadableFileKept(const QString& file, const std::function<vo
 
 // Two running copies of the program on one user folder, each with a database list of the kind
 // Copy adapts: Copy() makes a list that has read nothing; read(), add(name) (empty notes),
-// change(name, notes), remove(name), save(), entries() (in memory) and, static, stored(folder)
-// (in the file) with every entry as "name|notes", FILE the name of the file, and isProtected().
+// change(name, notes), rename(name, newName), remove(name), save(), entries() (in memory) and,
+// static, stored(folder) (in the file) with every entry as "name|notes", FILE the name of the
+// file, and isProtected().
 inline std::string sortedEntries(QStringList entries) {
     entries.sort();
     return entries.join("; ").toStdString();
@@ -253,43 +254,68 @@ void expectTheWorkOfBothCopiesKept() {
     }
 }
 
+// One copy's edit of the entry "Shared": its notes or its name changed, or the entry removed.
+struct SharedEntryEdit {
+    enum Kind { Notes, Name, Removal };
+    Kind    kind;
+    QString text;
+
+    template <class Copy>
+    void applyTo(Copy& copy) const {
+        if (kind == Notes)
+            copy.change("Shared", text);
+        else if (kind == Name)
+            copy.rename("Shared", text);
+        else
+            copy.remove("Shared");
+    }
+};
+
 // The same entry changed in both copies, or changed in one and removed in the other: every
-// changed version is kept, in either order of saving, and the user is told which entry it is.
+// changed version is kept, in either order of saving, and the user is told which versions
+// were kept; a change both made alike, or a removal in both, is no conflict and told nothing.
 template <class Copy>
 void expectEveryChangedVersionKept() {
-    const QString changedA = "notes of A";
-    const QString changedB = "notes of B";
-    const QString removed;  // no notes: the entry is removed
+    const SharedEntryEdit notesA = { SharedEntryEdit::Notes, "notes of A" };
+    const SharedEntryEdit notesB = { SharedEntryEdit::Notes, "notes of B" };
+    const SharedEntryEdit removal = { SharedEntryEdit::Removal, QString() };
+    const SharedEntryEdit renameA = { SharedEntryEdit::Name, "Renamed by A" };
+    const SharedEntryEdit renameB = { SharedEntryEdit::Name, "Renamed by B" };
     struct Case {
-        const char* what;
-        QString     a;
-        QString     b;
-        QStringList kept;
+        const char*     what;
+        SharedEntryEdit a;
+        SharedEntryEdit b;
+        QStringList     kept;
+        QStringList     told;   // the names the notice lists
     };
     const Case cases[] = {
-        { "changed in both", changedA, changedB, { "Shared|notes of A", "Shared|notes of B" } },
-        { "changed in A, removed in B", changedA, removed, { "Shared|notes of A" } },
-        { "removed in A, changed in B", removed, changedB, { "Shared|notes of B" } },
-        { "removed in both", removed, removed, {} },
+        { "changed in both", notesA, notesB, { "Shared|notes of A", "Shared|notes of B" }, { "Shared" } },
+        { "changed in A, removed in B", notesA, removal, { "Shared|notes of A" }, { "Shared" } },
+        { "removed in A, changed in B", removal, notesB, { "Shared|notes of B" }, { "Shared" } },
+        { "removed in both", removal, removal, {}, {} },
+        { "changed alike in both", notesA, notesA, { "Shared|notes of A" }, {} },
+        { "renamed alike in both", renameA, renameA, { "Renamed by A|" }, {} },
+        { "renamed in A, removed in B", renameA, removal, { "Renamed by A|" }, { "Renamed by A" } },
+        { "removed in A, renamed in B", removal, renameB, { "Renamed by B|" }, { "Renamed by B" } },
+        { "renamed otherwise in both", renameA, renameB, { "Renamed by A|", "Renamed by B|" },
+          { "Renamed by A", "Renamed by B" } },
+        { "renamed in A, changed in B", renameA, notesB, { "Renamed by A|", "Shared|notes of B" },
+          { "Renamed by A", "Shared" } },
     };
     for (const Case& c : cases) {
         for (const bool aFirst : { true, false }) {
             SCOPED_TRACE(QString("%1, %2 saves first").arg(c.what, aFirst ? "A" : "B").toStdString());
             DatabaseFolders folders;
             TwoCopies<Copy> copies(folders, { "Shared", "Other" });
-            for (auto [copy, notes] : { std::make_pair(&copies.a, c.a), std::make_pair(&copies.b, c.b) }) {
-                if (notes.isEmpty())
-                    copy->remove("Shared");
-                else
-                    copy->change("Shared", notes);
-            }
+            c.a.applyTo(copies.a);
+            c.b.applyTo(copies.b);
             ASSERT_TRUE((aFirst ? copies.a : copies.b).save());
             ASSERT_TRUE((aFirst ? copies.b : copies.a).save());
             EXPECT_EQ(copies.stored(), sortedEntries(c.kept + QStringList{ "Other|" }));
-            const QString notice = c.kept.isEmpty() ? QString() :
+            const QString notice = c.told.isEmpty() ? QString() :
                 QString("Another running copy of the program has saved the database file '%1' since it was read. "
                         "Both copies changed or removed these entries; every changed version was kept, so an entry "
-                        "may now be listed twice:\nShared").arg(copies.file());
+                        "may now be listed twice:\n%2").arg(copies.file(), c.told.join('\n'));
             EXPECT_EQ(DatabaseFile::takeNotices().join('\n').toStdString(), notice.toStdString());
         }
     }

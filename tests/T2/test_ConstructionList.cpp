@@ -55,6 +55,7 @@ struct ConstructionCopy {
         list.add(c);
     }
     void change(const QString& name, const QString& notes) { list.construction(index(name)).setNotes(notes); }
+    void rename(const QString& name, const QString& newName) { list.construction(index(name)).setName(newName); }
     void remove(const QString& name) { list.remove(Construction(list.construction(index(name)))); }
     bool save() { return list.save(); }
     bool isProtected() const { return list.isFileProtected(); }
