@@ -1,7 +1,6 @@
 #include "T2_DatabaseMerge.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -9,13 +8,12 @@
 #include <algorithm>
 #include <map>
 
+#include <sys/stat.h>
+
 #include "T2_DatabaseFile.h"
 #include "T2_FileAccess.h"
 
 namespace {
-
-// the fingerprint of a file that is there but cannot be read: no hash is one byte long
-const char* const UNREADABLE_MARK = "?";
 
 /*! The copies of one record in the three lists. */
 struct Copies {
@@ -66,8 +64,16 @@ int mergedCount(int base, int oursChange, int theirsChange) {
 	return base + oursChange + theirsChange;
 }
 
-QByteArray hash(const QByteArray& content) {
-	return QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+/*! What tells the file at path from another put in its place: empty when there is none. */
+QByteArray identity(const QString& path) {
+	struct stat info;
+	if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+		return QByteArray();
+	return QByteArray::number(static_cast<qulonglong>(info.st_dev)) + ':'
+		+ QByteArray::number(static_cast<qulonglong>(info.st_ino)) + ':'
+		+ QByteArray::number(static_cast<qlonglong>(info.st_size)) + ':'
+		+ QByteArray::number(static_cast<qlonglong>(info.st_mtim.tv_sec)) + '.'
+		+ QByteArray::number(static_cast<qlonglong>(info.st_mtim.tv_nsec));
 }
 
 } // namespace
@@ -126,18 +132,48 @@ DatabaseMerge::Result DatabaseMerge::merge(const Entries& base, const Entries& o
 }
 
 
-QByteArray DatabaseMerge::fingerprint(const QString& path) {
+DatabaseMerge::FileContent DatabaseMerge::read(const QString& path) {
+	FileContent content;
+	content.backup = identity(path + ".backup");
 	if (FileAccess::isMissing(path))
-		return QByteArray();
+		return content;
+	content.state = FileContent::Unreadable;
+	content.problem = FileAccess::readProblem(path);
 	QFile file(path);
-	if (!FileAccess::readProblem(path).isEmpty() || !file.open(QIODevice::ReadOnly))
-		return UNREADABLE_MARK;
-	return hash(file.readAll());
+	if (!content.problem.isEmpty() || !file.open(QIODevice::ReadOnly))
+		return content;
+	content.bytes = file.readAll();
+	content.state = FileContent::Present;
+	return content;
 }
 
 
-QByteArray DatabaseMerge::fingerprint(bool empty, const std::function<void(QDataStream&)>& writer) {
-	return empty ? QByteArray() : hash(record(writer));
+bool DatabaseMerge::changedByAnotherCopy(const FileContent& known, const FileContent& now) {
+	if (now.state == FileContent::Missing)
+		return !now.backup.isEmpty() && now.backup != known.backup;
+	return now.state != known.state || now.bytes != known.bytes;
+}
+
+
+bool DatabaseMerge::holds(const FileContent& now, const QByteArray& bytes) {
+	return now.state == (bytes.isEmpty() ? FileContent::Missing : FileContent::Present) && now.bytes == bytes;
+}
+
+
+DatabaseMerge::FileContent DatabaseMerge::saved(const QString& path, const QByteArray& bytes) {
+	FileContent content;
+	content.state = bytes.isEmpty() ? FileContent::Missing : FileContent::Present;
+	content.bytes = bytes;
+	content.backup = identity(path + ".backup");
+	return content;
+}
+
+
+bool DatabaseMerge::save(const QString& path, bool isProtected, const QByteArray& bytes, const char* functionName,
+						 const char* fileKind) {
+	return DatabaseFile::save(path, isProtected, bytes.isEmpty(),
+							  [&bytes](QDataStream& s) { s.writeRawData(bytes.constData(), bytes.size()); },
+							  functionName, fileKind);
 }
 
 

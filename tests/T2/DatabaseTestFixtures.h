@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <ZEB_crypt.h>
 
 #include "CapturingHandler.h"
@@ -319,6 +321,103 @@ void expectEveryChangedVersionKept() {
             EXPECT_EQ(DatabaseFile::takeNotices().join('\n').toStdString(), notice.toStdString());
         }
     }
+}
+
+// Copy A read the entries "Outer wall" and "Roof" from the file and adds "Floor" while the file
+// is deleted or another copy B saves: whatever happened, A's save keeps every entry that no copy
+// removed. Only a copy that empties its list leaves the file's backup, so a file that is simply
+// gone (also beside an older backup) removed nothing; one B moved aside removed what B had.
+template <class Copy>
+void expectEveryEntryNoCopyRemovedKept() {
+    using Copies = TwoCopies<Copy>;
+    const auto deleteFile = [](Copies& copies) { ASSERT_TRUE(QFile::remove(copies.file())); };
+    struct Case {
+        const char*                         what;
+        bool                                olderBackup;    // left by an earlier session before both read
+        std::function<void(Copies&)>        meanwhile;
+        QStringList                         addedByA;
+        QStringList                         kept;
+    };
+    const Case cases[] = {
+        { "file deleted", false, deleteFile, { "Floor" }, { "Outer wall|", "Roof|", "Floor|" } },
+        { "file deleted beside an older backup", true, deleteFile, { "Floor" }, { "Outer wall|", "Roof|", "Floor|" } },
+        { "file deleted, nothing changed in A", false, deleteFile, {}, { "Outer wall|", "Roof|" } },
+        { "file deleted, then B saves its addition", false,
+          [&deleteFile](Copies& copies) {
+              deleteFile(copies);
+              copies.b.add("Door");
+              ASSERT_TRUE(copies.b.save());
+          },
+          { "Floor" }, { "Outer wall|", "Roof|", "Door|", "Floor|" } },
+        { "file emptied by B", false,
+          [](Copies& copies) {
+              copies.b.remove("Outer wall");
+              copies.b.remove("Roof");
+              ASSERT_TRUE(copies.b.save());
+              ASSERT_FALSE(QFile::exists(copies.file()));
+          },
+          { "Floor" }, { "Floor|" } },
+        { "file emptied by B beside an older backup", true,
+          [](Copies& copies) {
+              copies.b.remove("Outer wall");
+              copies.b.remove("Roof");
+              ASSERT_TRUE(copies.b.save());
+          },
+          { "Floor" }, { "Floor|" } },
+        { "file replaced by B's list without an entry", false,
+          [](Copies& copies) {
+              copies.b.remove("Roof");
+              copies.b.add("Door");
+              ASSERT_TRUE(copies.b.save());
+          },
+          { "Floor" }, { "Outer wall|", "Door|", "Floor|" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatabaseFolders folders;
+        if (c.olderBackup)
+            writeBytes(folders.userFile(QString(Copy::FILE) + ".backup"), "an earlier session's list");
+        Copies copies(folders, { "Outer wall", "Roof" });
+        c.meanwhile(copies);
+        for (const QString& name : c.addedByA)
+            copies.a.add(name);
+        ASSERT_TRUE(copies.a.save());
+        EXPECT_EQ(copies.stored(), sortedEntries(c.kept));
+        EXPECT_EQ(sortedEntries(copies.a.entries()), sortedEntries(c.kept));
+        EXPECT_EQ(DatabaseFile::takeNotices().join('\n').toStdString(), "");
+    }
+}
+
+// The file a save leaves in place, told by its inode and time of change: an atomic write puts a
+// new one there (which may take the inode a replaced file freed).
+inline std::string fileIdentity(const QString& path) {
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::string();
+    return std::to_string(info.st_ino) + "@" + std::to_string(info.st_mtim.tv_sec) + "."
+        + std::to_string(info.st_mtim.tv_nsec);
+}
+
+// A list that was only read, or changed back to what it read, and one whose save finds the file
+// already holding it (the other copy made the same change) leave the file as it is.
+template <class Copy>
+void expectAFileHoldingTheListLeftAlone() {
+    DatabaseFolders folders;
+    TwoCopies<Copy> copies(folders, { "Shared", "Other" });
+    const std::string read = fileIdentity(copies.file());
+    ASSERT_NE(read, "");
+    copies.a.change("Shared", "notes of A");
+    copies.a.change("Shared", QString());
+    ASSERT_TRUE(copies.a.save());
+    EXPECT_EQ(fileIdentity(copies.file()), read) << "a list changed back was written";
+    copies.a.change("Shared", "notes of both");
+    ASSERT_TRUE(copies.a.save());
+    const std::string saved = fileIdentity(copies.file());
+    EXPECT_NE(saved, read);
+    copies.b.change("Shared", "notes of both");
+    ASSERT_TRUE(copies.b.save());
+    EXPECT_EQ(fileIdentity(copies.file()), saved) << "a file that already held the list was written";
+    EXPECT_EQ(copies.stored(), sortedEntries({ "Shared|notes of both", "Other|" }));
 }
 
 // A save that merged the other copy's changes but could not write (a full disk) counts this

@@ -361,6 +361,16 @@ TEST(ConstructionList, TwoCopiesChangingOneConstructionKeepEveryVersion) {
 }
 
 
+TEST(ConstructionList, AFileDeletedOrEmptiedMeanwhileLosesOnlyWhatACopyRemoved) {
+    expectEveryEntryNoCopyRemovedKept<ConstructionCopy>();
+}
+
+
+TEST(ConstructionList, AFileHoldingTheListIsNotWrittenAgain) {
+    expectAFileHoldingTheListLeftAlone<ConstructionCopy>();
+}
+
+
 TEST(ConstructionList, DamagedFileOfAnotherCopyIsKept) {
     expectDamagedFileOfTheOtherCopyKept<ConstructionCopy>();
 }

@@ -420,6 +420,16 @@ TEST(MaterialList, TwoCopiesChangingOneMaterialKeepEveryVersion) {
 }
 
 
+TEST(MaterialList, AUserFileDeletedOrEmptiedMeanwhileLosesOnlyWhatACopyRemoved) {
+    expectEveryEntryNoCopyRemovedKept<MaterialCopy>();
+}
+
+
+TEST(MaterialList, AUserFileHoldingTheMaterialsIsNotWrittenAgain) {
+    expectAFileHoldingTheListLeftAlone<MaterialCopy>();
+}
+
+
 TEST(MaterialList, DamagedUserFileOfAnotherCopyIsKept) {
     expectDamagedFileOfTheOtherCopyKept<MaterialCopy>();
 }
