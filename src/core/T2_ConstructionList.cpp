@@ -27,7 +27,11 @@ const unsigned int EXAMPLE_INSULATION_ID = 282;
 DatabaseMerge::Entries entries(const std::vector<Construction>& constructions) {
     DatabaseMerge::Entries result;
     for (const Construction& c : constructions)
-        result.push_back({ DatabaseMerge::record([&c](QDataStream& s) { c.write(s); }), c.name() });
+        result.push_back(DatabaseMerge::entry(c.name(), [&c](QDataStream& s, const QString& name) {
+            Construction named = c;
+            named.setName(name);
+            named.write(s);
+        }));
     return result;
 }
 
@@ -95,14 +99,15 @@ bool ConstructionList::read() {
 
 bool ConstructionList::read(const QString& fileName) {
     const QString path = m_dir.absoluteFilePath(fileName);
-    // taken before reading: a file changed in between is then merged at exit, not replaced
-    m_fingerprint = DatabaseMerge::fingerprint(path);
+    // the bytes read are those compared at save: a file changed since is merged, not replaced
+    m_file = DatabaseMerge::read(path);
     QString problem;
-    const bool ok = readFile(path, m_constructions, m_readDamaged, problem);
+    const bool ok = readFile(path, m_file, m_constructions, m_readDamaged, problem);
     m_stored = m_constructions;
-    m_fileRead = true;
+    const bool ownFile = QFileInfo(path) == QFileInfo(filePath());
+    m_rewrite = m_readDamaged || !ownFile;
     // the file is rewritten at exit: keep the original of a damaged or newer file
-    if (m_readDamaged && QFileInfo(path) == QFileInfo(filePath()))
+    if (m_readDamaged && ownFile)
         setAsideDamaged(problem, m_constructions.size(), "ConstructionList::read2", DatabaseFile::FoundWhenRead);
     return ok;
 }
@@ -116,15 +121,14 @@ bool ConstructionList::setAsideDamaged(const QString& problem, std::size_t recor
 }
 
 
-bool ConstructionList::readFile(const QString& path, std::vector<Construction>& constructions, bool& damaged,
-                                QString& problem) {
-    problem = FileAccess::readProblem(path);
+bool ConstructionList::readFile(const QString& path, const DatabaseMerge::FileContent& file,
+                                std::vector<Construction>& constructions, bool& damaged, QString& problem) {
+    problem = file.problem;
     // a file that is there but cannot be read must not be replaced at exit
-    damaged = !FileAccess::isMissing(path);
-    QFile file(path);
-    if (!problem.isEmpty() || !file.open(QIODevice::ReadOnly))
+    damaged = file.state == DatabaseMerge::FileContent::Unreadable;
+    if (file.state != DatabaseMerge::FileContent::Present)
         return false;
-    QDataStream s(&file);
+    QDataStream s(file.bytes);
     s.setVersion(QDataStream::Qt_5_12);
     qint32 version = 0;
     s >> version;
@@ -149,56 +153,60 @@ bool ConstructionList::readFile(const QString& path, std::vector<Construction>& 
 
 
 bool ConstructionList::write() const {
-    return writeFile(filePath(), m_protectFile);
+    return writeFile(filePath(), m_protectFile, fileBytes());
 }
 
 
-bool ConstructionList::writeFile(const QString& path, bool isProtected) const {
+bool ConstructionList::writeFile(const QString& path, bool isProtected, const QByteArray& bytes) const {
     MessageStream("ConstructionList::write", ZEB::MSG_PROGRESS, ZEB::VL_ALWAYS)
         << "Write construction file: " << path << MessageStream::end;
-    return DatabaseFile::save(path, isProtected, m_constructions.empty(), [this](QDataStream& s) { writeRecords(s); },
-                              "ConstructionList::write", "construction file");
+    return DatabaseMerge::save(path, isProtected, bytes, "ConstructionList::write", "construction file");
 }
 
 
-void ConstructionList::writeRecords(QDataStream& s) const {
-    s << FILE_VERSION << static_cast<qint32>(m_constructions.size());
-    for (const Construction& c : m_constructions)
-        c.write(s);
+QByteArray ConstructionList::fileBytes() const {
+    if (m_constructions.empty())
+        return QByteArray();
+    return DatabaseMerge::record([this](QDataStream& s) {
+        s << FILE_VERSION << static_cast<qint32>(m_constructions.size());
+        for (const Construction& c : m_constructions)
+            c.write(s);
+    });
 }
 
 
 bool ConstructionList::save() {
-    // a list that never read the file would replace it with nothing
-    if (!m_fileRead && !m_changed && !hasUnsavedChanges())
+    const QString path = filePath();
+    // an unchanged list leaves the file as it is, unless it is gone: then nothing can be lost by writing
+    if (!m_rewrite && !m_changed && !hasUnsavedChanges() && !FileAccess::isMissing(path))
         return true;
-    mergeWithFile();
-    if (!write())
+    const DatabaseMerge::FileContent now = DatabaseMerge::read(path);
+    mergeWithFile(now);
+    const QByteArray bytes = fileBytes();
+    if (!DatabaseMerge::holds(now, bytes) && !writeFile(path, m_protectFile, bytes))
         return false;
-    markSaved();
+    keepSaved(DatabaseMerge::saved(path, bytes));
     return true;
 }
 
 
-void ConstructionList::mergeWithFile() {
-    const QString path = filePath();
-    const QByteArray fingerprint = DatabaseMerge::fingerprint(path);
+void ConstructionList::mergeWithFile(const DatabaseMerge::FileContent& now) {
     // a file that is no regular one is refused by the write
-    if (m_protectFile || FileAccess::isNotRegularFile(path) || fingerprint == m_fingerprint)
+    if (m_protectFile || FileAccess::isNotRegularFile(filePath()) || !DatabaseMerge::changedByAnotherCopy(m_file, now))
         return;
     std::vector<Construction> theirs;
     bool damaged = false;
     QString problem;
-    readFile(path, theirs, damaged, problem);
+    readFile(filePath(), now, theirs, damaged, problem);
     if (damaged && setAsideDamaged(problem, theirs.size(), "ConstructionList::save"))
         return;
     const DatabaseMerge::Result merged =
         DatabaseMerge::merge(entries(m_stored), entries(m_constructions), entries(theirs), !damaged);
     // from now on this copy's changes count from the file as it is: a failed write merges nothing twice
     m_stored = theirs;
-    m_fingerprint = fingerprint;
+    m_file = now;
     DatabaseMerge::apply(merged, m_constructions, theirs);
-    DatabaseMerge::noticeChangedInBoth(path, merged.changedInBoth);
+    DatabaseMerge::noticeChangedInBoth(filePath(), merged.changedInBoth);
     if (!merged.drop.empty())
         emit constructionRemoved();
     if (!merged.take.empty())
@@ -207,7 +215,7 @@ void ConstructionList::mergeWithFile() {
 
 
 bool ConstructionList::writeInto(const QString& folder) const {
-    return writeFile(QDir(folder).absoluteFilePath(m_fileName), false);
+    return writeFile(QDir(folder).absoluteFilePath(m_fileName), false, fileBytes());
 }
 
 
@@ -220,9 +228,14 @@ void ConstructionList::adoptFolder(const QString& folder) {
 
 
 void ConstructionList::markSaved() {
+    keepSaved(DatabaseMerge::read(filePath()));
+}
+
+
+void ConstructionList::keepSaved(const DatabaseMerge::FileContent& file) {
     m_stored = m_constructions;
-    m_fingerprint = DatabaseMerge::fingerprint(m_constructions.empty(), [this](QDataStream& s) { writeRecords(s); });
-    m_fileRead = false;
+    m_file = file;
+    m_rewrite = false;
     m_changed = false;
 }
 
@@ -255,7 +268,7 @@ std::vector<Construction> ConstructionList::readConstructions(const QString& fil
     std::vector<Construction> constructions;
     bool damaged = false;
     QString readProblem;
-    if (!readFile(fileName, constructions, damaged, readProblem))
+    if (!readFile(fileName, DatabaseMerge::read(fileName), constructions, damaged, readProblem))
         constructions.clear();
     if (problem != nullptr)
         *problem = readProblem;

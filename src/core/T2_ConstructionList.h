@@ -46,16 +46,18 @@ public:
     bool read(const QString& fileName);
     /*! Writes the construction file atomically, or moves it aside when the list is empty. */
     bool write() const;
-    /*! write() when the file was read or the list changed; afterwards nothing is left for
-        the destructor to write. True when nothing was to be written. When another copy of
-        the program saved the file since, its changes are taken into the list first. */
+    /*! Writes the construction file when the list changed, a damaged file was read or the file
+        is gone; afterwards nothing is left for the destructor to write. True when nothing was to
+        be written. When another copy of the program saved the file since, its changes are taken
+        into the list first, and a file that already holds the list is not written again. */
     bool save();
     /*! Writes the construction file into another folder (created when missing); the list
         keeps its folder. */
     bool writeInto(const QString& folder) const;
     /*! Takes folder for every later save; the list counts as saved there. */
     void adoptFolder(const QString& folder);
-    /*! Counts the list as saved: the destructor writes nothing unless it changes again. */
+    /*! Counts the list as saved in the file as it is now: the destructor writes nothing unless
+        it changes again. */
     void markSaved();
     /*! True when constructions were added, removed, renamed or given other notes since
         reading or saving. */
@@ -82,18 +84,21 @@ signals:
     void constructionRemoved();
 
 private:
-    /*! Reads a construction file into constructions; false as read(fileName).
-        damaged is set for a damaged or truncated file, one of an unknown version or one
-        that is there but cannot be read, which problem names (FileAccess::readProblem()). */
-    static bool readFile(const QString& path, std::vector<Construction>& constructions, bool& damaged,
-                         QString& problem);
-    /*! Writes the constructions to path, or moves path aside when there are none. */
-    bool writeFile(const QString& path, bool isProtected) const;
-    /*! The file's records: version, count, constructions. */
-    void writeRecords(QDataStream& s) const;
-    /*! Takes in what another copy of the program saved into the file since it was read or
-        saved here. A damaged file is copied aside first, or else left alone (m_protectFile). */
-    void mergeWithFile();
+    /*! Reads the construction file path, as file holds it, into constructions; false as
+        read(fileName). damaged is set for a damaged or truncated file, one of an unknown version
+        or one that is there but cannot be read, which problem names (FileAccess::readProblem()). */
+    static bool readFile(const QString& path, const DatabaseMerge::FileContent& file,
+                         std::vector<Construction>& constructions, bool& damaged, QString& problem);
+    /*! Writes bytes (fileBytes()) to path, or moves path aside when they are empty. */
+    bool writeFile(const QString& path, bool isProtected, const QByteArray& bytes) const;
+    /*! The whole file: version, count, constructions; empty for an empty list. */
+    QByteArray fileBytes() const;
+    /*! Takes in what another copy of the program saved into the file, now as it is, since it
+        was read or saved here. A damaged file is copied aside first, or else left alone
+        (m_protectFile). */
+    void mergeWithFile(const DatabaseMerge::FileContent& now);
+    /*! Counts the list as saved in file. */
+    void keepSaved(const DatabaseMerge::FileContent& file);
     /*! Keeps a copy of the damaged file before it is rewritten (DatabaseFile::setAsideDamaged);
         true when it must be left alone instead. Damage not found by read() was found at a save. */
     bool setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName,
@@ -105,11 +110,12 @@ private:
     QString                     m_languageId;
     QDir                        m_dir;
     QString                     m_fileName;
-    /*! DatabaseMerge::fingerprint() of the file as m_stored was read from or saved to it. */
-    QByteArray                  m_fingerprint;
+    /*! The file as m_stored was read from or saved to it. */
+    DatabaseMerge::FileContent  m_file;
     /*! Set when a damaged file could not be copied aside: it is then never overwritten. */
     bool                        m_protectFile = false;
-    bool                        m_fileRead = false;
+    /*! Set when the file read must be written again, though the list did not change. */
+    bool                        m_rewrite = false;
     bool                        m_readDamaged = false;
     bool                        m_changed = false;
 };

@@ -1,29 +1,57 @@
 #include "T2_DatabaseMerge.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 
 #include <algorithm>
 #include <map>
-#include <set>
+
+#include <sys/stat.h>
 
 #include "T2_DatabaseFile.h"
 #include "T2_FileAccess.h"
 
 namespace {
 
-// the fingerprint of a file that is there but cannot be read: no hash is one byte long
-const char* const UNREADABLE_MARK = "?";
-
 /*! The copies of one record in the three lists. */
 struct Copies {
 	int							base = 0;
+	const DatabaseMerge::Entry*	baseEntry = nullptr;
 	std::vector<std::size_t>	ours;
 	std::vector<std::size_t>	theirs;
-	QString						name;
+};
+
+/*! Versions of an entry, by record: their names. */
+using Versions = std::map<QByteArray, QString>;
+
+/*! The records one copy added, found as versions of an entry both removed: under its name,
+	or with all but its name the same (a rename). */
+class Additions {
+public:
+	void add(const DatabaseMerge::Entry& e) {
+		m_byName.emplace(e.name, &e);
+		m_byUnnamed.emplace(e.unnamed, &e);
+	}
+	Versions versionsOf(const DatabaseMerge::Entry& removed) const {
+		Versions versions;
+		collect(m_byName, removed.name, versions);
+		collect(m_byUnnamed, removed.unnamed, versions);
+		return versions;
+	}
+
+private:
+	template <class Key>
+	static void collect(const std::multimap<Key, const DatabaseMerge::Entry*>& index, const Key& key,
+						Versions& versions) {
+		const auto range = index.equal_range(key);
+		for (auto it = range.first; it != range.second; ++it)
+			versions[it->second->record] = it->second->name;
+	}
+
+	std::multimap<QString, const DatabaseMerge::Entry*>		m_byName;
+	std::multimap<QByteArray, const DatabaseMerge::Entry*>	m_byUnnamed;
 };
 
 /*! How many copies of a record the merged list holds: a record both copies added is one
@@ -36,8 +64,16 @@ int mergedCount(int base, int oursChange, int theirsChange) {
 	return base + oursChange + theirsChange;
 }
 
-QByteArray hash(const QByteArray& content) {
-	return QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+/*! What tells the file at path from another put in its place: empty when there is none. */
+QByteArray identity(const QString& path) {
+	struct stat info;
+	if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+		return QByteArray();
+	return QByteArray::number(static_cast<qulonglong>(info.st_dev)) + ':'
+		+ QByteArray::number(static_cast<qulonglong>(info.st_ino)) + ':'
+		+ QByteArray::number(static_cast<qlonglong>(info.st_size)) + ':'
+		+ QByteArray::number(static_cast<qlonglong>(info.st_mtim.tv_sec)) + '.'
+		+ QByteArray::number(static_cast<qlonglong>(info.st_mtim.tv_nsec));
 }
 
 } // namespace
@@ -49,7 +85,7 @@ DatabaseMerge::Result DatabaseMerge::merge(const Entries& base, const Entries& o
 	std::map<QByteArray, Copies> records;
 	for (const Entry& e : base) {
 		records[e.record].base++;
-		records[e.record].name = e.name;
+		records[e.record].baseEntry = &e;
 	}
 	for (std::size_t i = 0; i < ours.size(); ++i)
 		records[ours[i].record].ours.push_back(i);
@@ -57,8 +93,9 @@ DatabaseMerge::Result DatabaseMerge::merge(const Entries& base, const Entries& o
 		records[theirs[i].record].theirs.push_back(i);
 
 	Result result;
-	QStringList removedByBoth;
-	std::set<QString> addedNames;
+	std::vector<const Entry*> removedByBoth;
+	Additions oursAdded;
+	Additions theirsAdded;
 	for (const auto& [record, copies] : records) {
 		const int ourCount = static_cast<int>(copies.ours.size());
 		const int theirCount = static_cast<int>(copies.theirs.size());
@@ -71,34 +108,72 @@ DatabaseMerge::Result DatabaseMerge::merge(const Entries& base, const Entries& o
 		for (int i = 0; i < merged - ourCount; ++i)
 			result.take.push_back(copies.theirs[static_cast<std::size_t>(i)]);
 		if (oursChange < 0 && theirsChange < 0)
-			removedByBoth << copies.name;
+			removedByBoth.push_back(copies.baseEntry);
 		if (oursChange > 0)
-			addedNames.insert(ours[copies.ours.front()].name);
-		if (theirCount > copies.base)
-			addedNames.insert(theirs[copies.theirs.front()].name);
+			oursAdded.add(ours[copies.ours.front()]);
+		if (theirsChange > 0)
+			theirsAdded.add(theirs[copies.theirs.front()]);
 	}
 	std::sort(result.drop.begin(), result.drop.end());
 	std::sort(result.take.begin(), result.take.end());
-	// removed by both and added again under its name: changed in one copy at least
-	for (const QString& name : removedByBoth)
-		if (addedNames.count(name) && !result.changedInBoth.contains(name))
-			result.changedInBoth << name;
+	// removed by both: a conflict when the copies put different versions in its place
+	for (const Entry* removed : removedByBoth) {
+		Versions versions = oursAdded.versionsOf(*removed);
+		const Versions others = theirsAdded.versionsOf(*removed);
+		if (versions == others)
+			continue;
+		versions.insert(others.begin(), others.end());
+		for (const auto& version : versions)
+			if (!result.changedInBoth.contains(version.second))
+				result.changedInBoth << version.second;
+	}
+	result.changedInBoth.sort();
 	return result;
 }
 
 
-QByteArray DatabaseMerge::fingerprint(const QString& path) {
+DatabaseMerge::FileContent DatabaseMerge::read(const QString& path) {
+	FileContent content;
+	content.backup = identity(path + ".backup");
 	if (FileAccess::isMissing(path))
-		return QByteArray();
+		return content;
+	content.state = FileContent::Unreadable;
+	content.problem = FileAccess::readProblem(path);
 	QFile file(path);
-	if (!FileAccess::readProblem(path).isEmpty() || !file.open(QIODevice::ReadOnly))
-		return UNREADABLE_MARK;
-	return hash(file.readAll());
+	if (!content.problem.isEmpty() || !file.open(QIODevice::ReadOnly))
+		return content;
+	content.bytes = file.readAll();
+	content.state = FileContent::Present;
+	return content;
 }
 
 
-QByteArray DatabaseMerge::fingerprint(bool empty, const std::function<void(QDataStream&)>& writer) {
-	return empty ? QByteArray() : hash(record(writer));
+bool DatabaseMerge::changedByAnotherCopy(const FileContent& known, const FileContent& now) {
+	if (now.state == FileContent::Missing)
+		return !now.backup.isEmpty() && now.backup != known.backup;
+	return now.state != known.state || now.bytes != known.bytes;
+}
+
+
+bool DatabaseMerge::holds(const FileContent& now, const QByteArray& bytes) {
+	return now.state == (bytes.isEmpty() ? FileContent::Missing : FileContent::Present) && now.bytes == bytes;
+}
+
+
+DatabaseMerge::FileContent DatabaseMerge::saved(const QString& path, const QByteArray& bytes) {
+	FileContent content;
+	content.state = bytes.isEmpty() ? FileContent::Missing : FileContent::Present;
+	content.bytes = bytes;
+	content.backup = identity(path + ".backup");
+	return content;
+}
+
+
+bool DatabaseMerge::save(const QString& path, bool isProtected, const QByteArray& bytes, const char* functionName,
+						 const char* fileKind) {
+	return DatabaseFile::save(path, isProtected, bytes.isEmpty(),
+							  [&bytes](QDataStream& s) { s.writeRawData(bytes.constData(), bytes.size()); },
+							  functionName, fileKind);
 }
 
 
@@ -110,6 +185,13 @@ QByteArray DatabaseMerge::record(const std::function<void(QDataStream&)>& writer
 	s.setVersion(QDataStream::Qt_5_12);
 	writer(s);
 	return bytes;
+}
+
+
+DatabaseMerge::Entry DatabaseMerge::entry(const QString& name,
+										  const std::function<void(QDataStream&, const QString&)>& write) {
+	return { record([&](QDataStream& s) { write(s, name); }), record([&](QDataStream& s) { write(s, QString()); }),
+			 name };
 }
 
 

@@ -21,9 +21,11 @@ class QDataStream;
 class DatabaseMerge {
 	Q_DECLARE_TR_FUNCTIONS(DatabaseMerge)
 public:
-	/*! One entry of a list: its record as the file stores it, and its name for the user. */
+	/*! One entry of a list: its record as the file stores it, the same record without
+		the name (equal for an entry and its renamed version), and its name for the user. */
 	struct Entry {
 		QByteArray	record;
+		QByteArray	unnamed;
 		QString		name;
 	};
 	using Entries = std::vector<Entry>;
@@ -34,9 +36,22 @@ public:
 		std::vector<std::size_t>	drop;
 		/*! Indexes into theirs: entries the other copy added, appended after ours. */
 		std::vector<std::size_t>	take;
-		/*! Names of entries both copies changed or removed, of which a changed version was
-			kept (several, when both changed it). */
+		/*! Names, sorted, of the versions kept of entries that one copy changed and the other
+			changed otherwise or removed. */
 		QStringList					changedInBoth;
+	};
+
+	/*! A database file as it was read at one moment. */
+	struct FileContent {
+		enum State { Missing, Unreadable, Present };
+		State		state = Missing;
+		/*! The whole file, when Present. */
+		QByteArray	bytes;
+		/*! Why it cannot be read (FileAccess::readProblem()), when Unreadable. */
+		QString		problem;
+		/*! Tells the file's backup (DatabaseFile::moveToBackup()) from any other: empty
+			without one. */
+		QByteArray	backup;
 	};
 
 	/*! Puts the changes from base to ours and from base to theirs together. When theirs
@@ -52,14 +67,25 @@ public:
 			ours.push_back(std::move(theirs[i]));
 	}
 
-	/*! What identifies the content of path: empty for a missing file, a hash of the
-		content for a readable one, a mark of its own for one that cannot be read. */
-	static QByteArray fingerprint(const QString& path);
-	/*! The fingerprint of the file DatabaseFile::save() leaves with writer: that of a
-		missing file when empty (the file is moved aside). */
-	static QByteArray fingerprint(bool empty, const std::function<void(QDataStream&)>& writer);
+	/*! The file at path as it is now, read once. */
+	static FileContent read(const QString& path);
+	/*! True when the file, known as this copy last read or wrote it, now holds what another
+		copy saved. A missing file counts only when another copy emptied its list and so moved
+		the file aside since (a new backup): one deleted otherwise tells nothing of its list. */
+	static bool changedByAnotherCopy(const FileContent& known, const FileContent& now);
+	/*! True when the file as it is now already holds bytes, the whole file to be saved (empty
+		for an empty list, whose file is moved aside). */
+	static bool holds(const FileContent& now, const QByteArray& bytes);
+	/*! The file at path as save() leaves it. */
+	static FileContent saved(const QString& path, const QByteArray& bytes);
+	/*! Saves bytes, the whole file (empty for an empty list), through DatabaseFile::save(). */
+	static bool save(const QString& path, bool isProtected, const QByteArray& bytes, const char* functionName,
+					 const char* fileKind);
+
 	/*! The record writer writes, in the database files' stream version. */
 	static QByteArray record(const std::function<void(QDataStream&)>& writer);
+	/*! The entry of an item that write(stream, name) stores under the name it is given. */
+	static Entry entry(const QString& name, const std::function<void(QDataStream&, const QString&)>& write);
 
 	/*! Tells the user (DatabaseFile::addNotice) which entries of the file at path both
 		copies changed or removed; nothing when none. */

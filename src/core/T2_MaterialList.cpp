@@ -120,8 +120,11 @@ qint64 minUserRecordSize(int version) {
 DatabaseMerge::Entries entries(const MaterialList::Materials& materials) {
     DatabaseMerge::Entries result;
     for (const auto& m : materials)
-        result.push_back({ DatabaseMerge::record([&m](QDataStream& s) { m->writeMaterial(s, USER_FILE_VERSION); }),
-                           m->name });
+        result.push_back(DatabaseMerge::entry(m->name, [&m](QDataStream& s, const QString& name) {
+            Material named = *m;
+            named.name = name;
+            named.writeMaterial(s, USER_FILE_VERSION);
+        }));
     return result;
 }
 
@@ -286,17 +289,15 @@ QString MaterialList::userDataFile() const {
 }
 
 
-MaterialList::Materials MaterialList::readUserFile(const QString& fileName, bool& complete, QString& problem) {
-    complete = true;
+MaterialList::Materials MaterialList::readUserFile(const DatabaseMerge::FileContent& file, bool& complete,
+                                                  QString& problem) {
     Materials result;
-    problem = FileAccess::readProblem(fileName);
-    QFile file(fileName);
-    if (!problem.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        // a file that is there but cannot be read must not be replaced at exit
-        complete = FileAccess::isMissing(fileName);
+    problem = file.problem;
+    // a file that is there but cannot be read must not be replaced at exit
+    complete = file.state != DatabaseMerge::FileContent::Unreadable;
+    if (file.state != DatabaseMerge::FileContent::Present)
         return result;
-    }
-    QDataStream s(&file);
+    QDataStream s(file.bytes);
     s.setVersion(QDataStream::Qt_5_12);
     qint32 count = 0;
     s >> count;
@@ -327,7 +328,7 @@ MaterialList::Materials MaterialList::readUserFile(const QString& fileName, bool
 MaterialList::Materials MaterialList::readUserMaterials(const QString& fileName, bool* complete, QString* problem) {
     bool readToEnd = true;
     QString readProblem;
-    Materials materials = readUserFile(fileName, readToEnd, readProblem);
+    Materials materials = readUserFile(DatabaseMerge::read(fileName), readToEnd, readProblem);
     if (complete)
         *complete = readToEnd;
     if (problem)
@@ -337,18 +338,16 @@ MaterialList::Materials MaterialList::readUserMaterials(const QString& fileName,
 
 
 bool MaterialList::readUserMaterials() {
-    const QString path = userDataFile();
-    // taken before reading: a file changed in between is then merged at exit, not replaced
-    m_userFileFingerprint = DatabaseMerge::fingerprint(path);
+    // the bytes read are those compared at save: a file changed since is merged, not replaced
+    m_userFile = DatabaseMerge::read(userDataFile());
     bool complete = true;
     QString problem;
-    Materials materials = readUserFile(path, complete, problem);
-    m_userFileRead = true;
+    Materials materials = readUserFile(m_userFile, complete, problem);
+    m_rewriteUserFile = !complete;
     if (!complete)
         setAsideDamaged(problem, materials.size(), "MaterialList::readUserMaterials", DatabaseFile::FoundWhenRead);
     if (!materials.empty())
         m_userMaterials = std::move(materials);
-    m_storedUserMaterials = entries(m_userMaterials);
     return !m_userMaterials.empty();
 }
 
@@ -362,53 +361,59 @@ bool MaterialList::setAsideDamaged(const QString& problem, std::size_t recordsRe
 
 
 bool MaterialList::saveUserData() const {
-    return writeUserFile(userDataFile(), m_protectUserFile);
+    return writeUserFile(userDataFile(), m_protectUserFile, userFileBytes());
 }
 
 
-bool MaterialList::writeUserFile(const QString& path, bool isProtected) const {
-    return DatabaseFile::save(path, isProtected, m_userMaterials.empty(),
-                              [this](QDataStream& s) { writeUserRecords(s); },
-                              "MaterialList::saveUserData", "user material file");
+bool MaterialList::writeUserFile(const QString& path, bool isProtected, const QByteArray& bytes) const {
+    return DatabaseMerge::save(path, isProtected, bytes, "MaterialList::saveUserData", "user material file");
 }
 
 
-void MaterialList::writeUserRecords(QDataStream& s) const {
-    s << -USER_FILE_VERSION << static_cast<qint32>(m_userMaterials.size());
-    for (const auto& m : m_userMaterials)
-        m->writeMaterial(s, USER_FILE_VERSION);
+QByteArray MaterialList::userFileBytes() const {
+    if (m_userMaterials.empty())
+        return QByteArray();
+    return DatabaseMerge::record([this](QDataStream& s) {
+        s << -USER_FILE_VERSION << static_cast<qint32>(m_userMaterials.size());
+        for (const auto& m : m_userMaterials)
+            m->writeMaterial(s, USER_FILE_VERSION);
+    });
 }
 
 
 bool MaterialList::save() {
-    // a list that never read the user file would replace it with nothing
-    if (!m_userFileRead && !m_userMaterialsChanged)
+    const QString path = userDataFile();
+    // unchanged user materials leave the file as it is, unless it is gone: then nothing can be lost by writing
+    if (!m_rewriteUserFile && !m_userMaterialsChanged && !FileAccess::isMissing(path))
         return true;
-    mergeWithUserFile();
-    if (!saveUserData())
+    const DatabaseMerge::FileContent now = DatabaseMerge::read(path);
+    mergeWithUserFile(now);
+    const QByteArray bytes = userFileBytes();
+    if (!DatabaseMerge::holds(now, bytes) && !writeUserFile(path, m_protectUserFile, bytes))
         return false;
-    markSaved();
+    keepSaved(DatabaseMerge::saved(path, bytes));
     return true;
 }
 
 
-void MaterialList::mergeWithUserFile() {
+void MaterialList::mergeWithUserFile(const DatabaseMerge::FileContent& now) {
     const QString path = userDataFile();
-    const QByteArray fingerprint = DatabaseMerge::fingerprint(path);
     // a file that is no regular one is refused by the write
-    if (m_protectUserFile || FileAccess::isNotRegularFile(path) || fingerprint == m_userFileFingerprint)
+    if (m_protectUserFile || FileAccess::isNotRegularFile(path)
+        || !DatabaseMerge::changedByAnotherCopy(m_userFile, now))
         return;
     bool complete = true;
     QString problem;
-    Materials theirs = readUserFile(path, complete, problem);
+    // what both copies changed: the materials as last read or saved (complete and problem are
+    // then those of the file as it is now)
+    const Materials base = readUserFile(m_userFile, complete, problem);
+    Materials theirs = readUserFile(now, complete, problem);
     if (!complete && setAsideDamaged(problem, theirs.size(), "MaterialList::save"))
         return;
-    DatabaseMerge::Entries theirEntries = entries(theirs);
     const DatabaseMerge::Result merged =
-        DatabaseMerge::merge(m_storedUserMaterials, entries(m_userMaterials), theirEntries, complete);
+        DatabaseMerge::merge(entries(base), entries(m_userMaterials), entries(theirs), complete);
     // from now on this copy's changes count from the file as it is: a failed write merges nothing twice
-    m_storedUserMaterials = std::move(theirEntries);
-    m_userFileFingerprint = fingerprint;
+    m_userFile = now;
     DatabaseMerge::apply(merged, m_userMaterials, theirs);
     DatabaseMerge::noticeChangedInBoth(path, merged.changedInBoth);
     if (!merged.drop.empty())
@@ -419,7 +424,7 @@ void MaterialList::mergeWithUserFile() {
 
 
 bool MaterialList::writeInto(const QString& folder) const {
-    return writeUserFile(QDir(folder).absoluteFilePath(m_userFileName), false);
+    return writeUserFile(QDir(folder).absoluteFilePath(m_userFileName), false, userFileBytes());
 }
 
 
@@ -432,10 +437,13 @@ void MaterialList::adoptFolder(const QString& folder) {
 
 
 void MaterialList::markSaved() {
-    m_storedUserMaterials = entries(m_userMaterials);
-    m_userFileFingerprint = DatabaseMerge::fingerprint(m_userMaterials.empty(),
-                                                       [this](QDataStream& s) { writeUserRecords(s); });
-    m_userFileRead = false;
+    keepSaved(DatabaseMerge::read(userDataFile()));
+}
+
+
+void MaterialList::keepSaved(const DatabaseMerge::FileContent& file) {
+    m_userFile = file;
+    m_rewriteUserFile = false;
     m_userMaterialsChanged = false;
 }
 

@@ -49,15 +49,17 @@ public:
     /*! Writes the user file atomically, or moves it aside when there are no user materials.
         False (and an error in the log) when the previous file had to be left as it was. */
     bool saveUserData() const;
-    /*! saveUserData() when the file was read or changed; afterwards nothing is left for the
-        destructor to write. True when nothing was to be written. When another copy of the
-        program saved the file since, its changes are taken into the user materials first. */
+    /*! saveUserData() when the user materials changed, a damaged file was read or the file is
+        gone; afterwards nothing is left for the destructor to write. True when nothing was to be
+        written. When another copy of the program saved the file since, its changes are taken
+        into the user materials first, and a file that already holds them is not written again. */
     bool save();
     /*! Writes the user file into another folder (created when missing); the list keeps its folder. */
     bool writeInto(const QString& folder) const;
     /*! Takes folder for every later save; the list counts as saved there. */
     void adoptFolder(const QString& folder);
-    /*! Counts the list as saved: the destructor writes nothing unless it changes again. */
+    /*! Counts the list as saved in the user file as it is now: the destructor writes nothing
+        unless it changes again. */
     void markSaved();
     /*! True when user materials were added, changed or removed since reading or saving. */
     bool hasUnsavedChanges() const { return m_userMaterialsChanged; }
@@ -92,16 +94,19 @@ signals:
     void materialRemoved();
 
 private:
-    /*! Reads a user material file; complete is false when it was damaged, truncated or newer,
-        or when it is there but cannot be read, which problem then names. */
-    static Materials readUserFile(const QString& fileName, bool& complete, QString& problem);
-    /*! Writes the user materials to path, or moves path aside when there are none. */
-    bool writeUserFile(const QString& path, bool isProtected) const;
-    /*! The user file's records: version, count, materials. */
-    void writeUserRecords(QDataStream& s) const;
-    /*! Takes in what another copy of the program saved into the user file since it was read
-        or saved here. A damaged file is copied aside first, or else left alone (m_protectUserFile). */
-    void mergeWithUserFile();
+    /*! Reads the user material file as file holds it; complete is false when it was damaged,
+        truncated or newer, or when it is there but cannot be read, which problem then names. */
+    static Materials readUserFile(const DatabaseMerge::FileContent& file, bool& complete, QString& problem);
+    /*! Writes bytes (userFileBytes()) to path, or moves path aside when they are empty. */
+    bool writeUserFile(const QString& path, bool isProtected, const QByteArray& bytes) const;
+    /*! The whole user file: version, count, materials; empty without user materials. */
+    QByteArray userFileBytes() const;
+    /*! Takes in what another copy of the program saved into the user file, now as it is, since
+        it was read or saved here. A damaged file is copied aside first, or else left alone
+        (m_protectUserFile). */
+    void mergeWithUserFile(const DatabaseMerge::FileContent& now);
+    /*! Counts the user materials as saved in file. */
+    void keepSaved(const DatabaseMerge::FileContent& file);
     /*! Keeps a copy of the damaged user file before it is rewritten (DatabaseFile::setAsideDamaged);
         true when it must be left alone instead. Damage not found by readUserMaterials() was found
         at a save. */
@@ -114,12 +119,12 @@ private:
     QDir        m_databaseDir;
     QDir        m_userDir;
     QString     m_userFileName;
-    /*! The user materials as last read or saved, and DatabaseMerge::fingerprint() of that file. */
-    DatabaseMerge::Entries  m_storedUserMaterials;
-    QByteArray              m_userFileFingerprint;
+    /*! The user file as last read or saved: what both copies' changes count from. */
+    DatabaseMerge::FileContent  m_userFile;
     /*! Set when a damaged user file could not be copied aside: it is then never overwritten. */
     bool        m_protectUserFile = false;
-    bool        m_userFileRead = false;
+    /*! Set when the user file read must be written again, though the materials did not change. */
+    bool        m_rewriteUserFile = false;
     bool        m_userMaterialsChanged = false;
 };
 

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <ZEB_crypt.h>
 
 #include "CapturingHandler.h"
@@ -193,8 +195,9 @@ inline void expectUnreadableFileKept(const QString& file, const std::function<vo
 
 // Two running copies of the program on one user folder, each with a database list of the kind
 // Copy adapts: Copy() makes a list that has read nothing; read(), add(name) (empty notes),
-// change(name, notes), remove(name), save(), entries() (in memory) and, static, stored(folder)
-// (in the file) with every entry as "name|notes", FILE the name of the file, and isProtected().
+// change(name, notes), rename(name, newName), remove(name), save(), entries() (in memory) and,
+// static, stored(folder) (in the file) with every entry as "name|notes", FILE the name of the
+// file, and isProtected().
 inline std::string sortedEntries(QStringList entries) {
     entries.sort();
     return entries.join("; ").toStdString();
@@ -253,46 +256,168 @@ void expectTheWorkOfBothCopiesKept() {
     }
 }
 
+// One copy's edit of the entry "Shared": its notes or its name changed, or the entry removed.
+struct SharedEntryEdit {
+    enum Kind { Notes, Name, Removal };
+    Kind    kind;
+    QString text;
+
+    template <class Copy>
+    void applyTo(Copy& copy) const {
+        if (kind == Notes)
+            copy.change("Shared", text);
+        else if (kind == Name)
+            copy.rename("Shared", text);
+        else
+            copy.remove("Shared");
+    }
+};
+
 // The same entry changed in both copies, or changed in one and removed in the other: every
-// changed version is kept, in either order of saving, and the user is told which entry it is.
+// changed version is kept, in either order of saving, and the user is told which versions
+// were kept; a change both made alike, or a removal in both, is no conflict and told nothing.
 template <class Copy>
 void expectEveryChangedVersionKept() {
-    const QString changedA = "notes of A";
-    const QString changedB = "notes of B";
-    const QString removed;  // no notes: the entry is removed
+    const SharedEntryEdit notesA = { SharedEntryEdit::Notes, "notes of A" };
+    const SharedEntryEdit notesB = { SharedEntryEdit::Notes, "notes of B" };
+    const SharedEntryEdit removal = { SharedEntryEdit::Removal, QString() };
+    const SharedEntryEdit renameA = { SharedEntryEdit::Name, "Renamed by A" };
+    const SharedEntryEdit renameB = { SharedEntryEdit::Name, "Renamed by B" };
     struct Case {
-        const char* what;
-        QString     a;
-        QString     b;
-        QStringList kept;
+        const char*     what;
+        SharedEntryEdit a;
+        SharedEntryEdit b;
+        QStringList     kept;
+        QStringList     told;   // the names the notice lists
     };
     const Case cases[] = {
-        { "changed in both", changedA, changedB, { "Shared|notes of A", "Shared|notes of B" } },
-        { "changed in A, removed in B", changedA, removed, { "Shared|notes of A" } },
-        { "removed in A, changed in B", removed, changedB, { "Shared|notes of B" } },
-        { "removed in both", removed, removed, {} },
+        { "changed in both", notesA, notesB, { "Shared|notes of A", "Shared|notes of B" }, { "Shared" } },
+        { "changed in A, removed in B", notesA, removal, { "Shared|notes of A" }, { "Shared" } },
+        { "removed in A, changed in B", removal, notesB, { "Shared|notes of B" }, { "Shared" } },
+        { "removed in both", removal, removal, {}, {} },
+        { "changed alike in both", notesA, notesA, { "Shared|notes of A" }, {} },
+        { "renamed alike in both", renameA, renameA, { "Renamed by A|" }, {} },
+        { "renamed in A, removed in B", renameA, removal, { "Renamed by A|" }, { "Renamed by A" } },
+        { "removed in A, renamed in B", removal, renameB, { "Renamed by B|" }, { "Renamed by B" } },
+        { "renamed otherwise in both", renameA, renameB, { "Renamed by A|", "Renamed by B|" },
+          { "Renamed by A", "Renamed by B" } },
+        { "renamed in A, changed in B", renameA, notesB, { "Renamed by A|", "Shared|notes of B" },
+          { "Renamed by A", "Shared" } },
     };
     for (const Case& c : cases) {
         for (const bool aFirst : { true, false }) {
             SCOPED_TRACE(QString("%1, %2 saves first").arg(c.what, aFirst ? "A" : "B").toStdString());
             DatabaseFolders folders;
             TwoCopies<Copy> copies(folders, { "Shared", "Other" });
-            for (auto [copy, notes] : { std::make_pair(&copies.a, c.a), std::make_pair(&copies.b, c.b) }) {
-                if (notes.isEmpty())
-                    copy->remove("Shared");
-                else
-                    copy->change("Shared", notes);
-            }
+            c.a.applyTo(copies.a);
+            c.b.applyTo(copies.b);
             ASSERT_TRUE((aFirst ? copies.a : copies.b).save());
             ASSERT_TRUE((aFirst ? copies.b : copies.a).save());
             EXPECT_EQ(copies.stored(), sortedEntries(c.kept + QStringList{ "Other|" }));
-            const QString notice = c.kept.isEmpty() ? QString() :
+            const QString notice = c.told.isEmpty() ? QString() :
                 QString("Another running copy of the program has saved the database file '%1' since it was read. "
                         "Both copies changed or removed these entries; every changed version was kept, so an entry "
-                        "may now be listed twice:\nShared").arg(copies.file());
+                        "may now be listed twice:\n%2").arg(copies.file(), c.told.join('\n'));
             EXPECT_EQ(DatabaseFile::takeNotices().join('\n').toStdString(), notice.toStdString());
         }
     }
+}
+
+// Copy A read the entries "Outer wall" and "Roof" from the file and adds "Floor" while the file
+// is deleted or another copy B saves: whatever happened, A's save keeps every entry that no copy
+// removed. Only a copy that empties its list leaves the file's backup, so a file that is simply
+// gone (also beside an older backup) removed nothing; one B moved aside removed what B had.
+template <class Copy>
+void expectEveryEntryNoCopyRemovedKept() {
+    using Copies = TwoCopies<Copy>;
+    const auto deleteFile = [](Copies& copies) { ASSERT_TRUE(QFile::remove(copies.file())); };
+    struct Case {
+        const char*                         what;
+        bool                                olderBackup;    // left by an earlier session before both read
+        std::function<void(Copies&)>        meanwhile;
+        QStringList                         addedByA;
+        QStringList                         kept;
+    };
+    const Case cases[] = {
+        { "file deleted", false, deleteFile, { "Floor" }, { "Outer wall|", "Roof|", "Floor|" } },
+        { "file deleted beside an older backup", true, deleteFile, { "Floor" }, { "Outer wall|", "Roof|", "Floor|" } },
+        { "file deleted, nothing changed in A", false, deleteFile, {}, { "Outer wall|", "Roof|" } },
+        { "file deleted, then B saves its addition", false,
+          [&deleteFile](Copies& copies) {
+              deleteFile(copies);
+              copies.b.add("Door");
+              ASSERT_TRUE(copies.b.save());
+          },
+          { "Floor" }, { "Outer wall|", "Roof|", "Door|", "Floor|" } },
+        { "file emptied by B", false,
+          [](Copies& copies) {
+              copies.b.remove("Outer wall");
+              copies.b.remove("Roof");
+              ASSERT_TRUE(copies.b.save());
+              ASSERT_FALSE(QFile::exists(copies.file()));
+          },
+          { "Floor" }, { "Floor|" } },
+        { "file emptied by B beside an older backup", true,
+          [](Copies& copies) {
+              copies.b.remove("Outer wall");
+              copies.b.remove("Roof");
+              ASSERT_TRUE(copies.b.save());
+          },
+          { "Floor" }, { "Floor|" } },
+        { "file replaced by B's list without an entry", false,
+          [](Copies& copies) {
+              copies.b.remove("Roof");
+              copies.b.add("Door");
+              ASSERT_TRUE(copies.b.save());
+          },
+          { "Floor" }, { "Outer wall|", "Door|", "Floor|" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatabaseFolders folders;
+        if (c.olderBackup)
+            writeBytes(folders.userFile(QString(Copy::FILE) + ".backup"), "an earlier session's list");
+        Copies copies(folders, { "Outer wall", "Roof" });
+        c.meanwhile(copies);
+        for (const QString& name : c.addedByA)
+            copies.a.add(name);
+        ASSERT_TRUE(copies.a.save());
+        EXPECT_EQ(copies.stored(), sortedEntries(c.kept));
+        EXPECT_EQ(sortedEntries(copies.a.entries()), sortedEntries(c.kept));
+        EXPECT_EQ(DatabaseFile::takeNotices().join('\n').toStdString(), "");
+    }
+}
+
+// The file a save leaves in place, told by its inode and time of change: an atomic write puts a
+// new one there (which may take the inode a replaced file freed).
+inline std::string fileIdentity(const QString& path) {
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::string();
+    return std::to_string(info.st_ino) + "@" + std::to_string(info.st_mtim.tv_sec) + "."
+        + std::to_string(info.st_mtim.tv_nsec);
+}
+
+// A list that was only read, or changed back to what it read, and one whose save finds the file
+// already holding it (the other copy made the same change) leave the file as it is.
+template <class Copy>
+void expectAFileHoldingTheListLeftAlone() {
+    DatabaseFolders folders;
+    TwoCopies<Copy> copies(folders, { "Shared", "Other" });
+    const std::string read = fileIdentity(copies.file());
+    ASSERT_NE(read, "");
+    copies.a.change("Shared", "notes of A");
+    copies.a.change("Shared", QString());
+    ASSERT_TRUE(copies.a.save());
+    EXPECT_EQ(fileIdentity(copies.file()), read) << "a list changed back was written";
+    copies.a.change("Shared", "notes of both");
+    ASSERT_TRUE(copies.a.save());
+    const std::string saved = fileIdentity(copies.file());
+    EXPECT_NE(saved, read);
+    copies.b.change("Shared", "notes of both");
+    ASSERT_TRUE(copies.b.save());
+    EXPECT_EQ(fileIdentity(copies.file()), saved) << "a file that already held the list was written";
+    EXPECT_EQ(copies.stored(), sortedEntries({ "Shared|notes of both", "Other|" }));
 }
 
 // A save that merged the other copy's changes but could not write (a full disk) counts this

@@ -55,6 +55,7 @@ struct ConstructionCopy {
         list.add(c);
     }
     void change(const QString& name, const QString& notes) { list.construction(index(name)).setNotes(notes); }
+    void rename(const QString& name, const QString& newName) { list.construction(index(name)).setName(newName); }
     void remove(const QString& name) { list.remove(index(name)); }
     bool save() { return list.save(); }
     bool isProtected() const { return list.isFileProtected(); }
@@ -380,6 +381,16 @@ TEST(ConstructionList, TwoCopiesKeepEachOthersWork) {
 
 TEST(ConstructionList, TwoCopiesChangingOneConstructionKeepEveryVersion) {
     expectEveryChangedVersionKept<ConstructionCopy>();
+}
+
+
+TEST(ConstructionList, AFileDeletedOrEmptiedMeanwhileLosesOnlyWhatACopyRemoved) {
+    expectEveryEntryNoCopyRemovedKept<ConstructionCopy>();
+}
+
+
+TEST(ConstructionList, AFileHoldingTheListIsNotWrittenAgain) {
+    expectAFileHoldingTheListLeftAlone<ConstructionCopy>();
 }
 
 

@@ -56,6 +56,11 @@ struct MaterialCopy {
         m.notes = notes;
         EXPECT_TRUE(list.changeUserMaterial(m));
     }
+    void rename(const QString& name, const QString& newName) {
+        Material m = *find(name);
+        m.name = newName;
+        EXPECT_TRUE(list.changeUserMaterial(m));
+    }
     void remove(const QString& name) { EXPECT_TRUE(list.erase(find(name)->materialId)); }
     bool save() { return list.save(); }
     bool isProtected() const { return list.isUserFileProtected(); }
@@ -412,6 +417,16 @@ TEST(MaterialList, TwoCopiesKeepEachOthersWork) {
 
 TEST(MaterialList, TwoCopiesChangingOneMaterialKeepEveryVersion) {
     expectEveryChangedVersionKept<MaterialCopy>();
+}
+
+
+TEST(MaterialList, AUserFileDeletedOrEmptiedMeanwhileLosesOnlyWhatACopyRemoved) {
+    expectEveryEntryNoCopyRemovedKept<MaterialCopy>();
+}
+
+
+TEST(MaterialList, AUserFileHoldingTheMaterialsIsNotWrittenAgain) {
+    expectAFileHoldingTheListLeftAlone<MaterialCopy>();
 }
 
 

@@ -495,7 +495,7 @@ TEST_F(UserDatabaseFolderTest, DatabaseNotSavedAtExitIsToldWithItsReasonAndWhenI
 
 // Another copy of the program saved the databases while this one ran: closing the window keeps
 // what it saved with this session's work. A construction both copies changed is kept in both
-// versions, and the user is told so before the window goes.
+// versions, and the user is told both names before the window goes.
 TEST_F(UserDatabaseFolderTest, ClosingKeepsWhatAnotherCopySavedMeanwhile) {
 	struct Case {
 		const char*	name;
@@ -532,7 +532,7 @@ TEST_F(UserDatabaseFolderTest, ClosingKeepsWhatAnotherCopySavedMeanwhile) {
 				EXPECT_EQ(box->windowTitle(), "Problem with a database file");
 				EXPECT_EQ(box->text(), QString("Another running copy of the program has saved the database file "
 					"'%1' since it was read. Both copies changed or removed these entries; every changed version "
-					"was kept, so an entry may now be listed twice:\nOuter wall").arg(file));
+					"was kept, so an entry may now be listed twice:\nOuter wall\nOuter wall, renamed").arg(file));
 				T2Test::grabToPng(box, "database_changed_by_another_copy");
 				box->button(QMessageBox::Ok)->click();
 			});
