@@ -40,13 +40,15 @@ double partialSum(const std::vector<double>& v, size_t first, size_t last) {
     return s;
 }
 
-/*! Vapour pressure falling linearly from pvi to pve over the cumulative resistance. */
+/*! Vapour pressure falling linearly from pvi to pve over the cumulative resistance. The share
+    Zc / Zt of a partial sum is at most 1, so no rounding takes a pressure beyond pve (below zero
+    for dry outside air). */
 void linearProfile(double pvi, double pve, const std::vector<double>& Z, double Zt, std::vector<double>& pvOut) {
     const size_t n = Z.size();
     pvOut.resize(n + 1);
     double Zc = 0;
     for (size_t i = 0; i < n; ++i) {
-        pvOut[i] = pvi - (pvi - pve) / Zt * Zc;
+        pvOut[i] = pvi - (pvi - pve) * (Zc / Zt);
         Zc += Z[i];
     }
     pvOut[n] = pve;
@@ -73,11 +75,13 @@ double evaporableMass(double seconds, double rate) {
 /*! The interior interfaces where the vapour-pressure curve, pulled taut from the inside to the
     outside pressure under the saturation pressures, touches them: the inner points of the lower
     convex hull over the cumulative diffusion resistance. A saturation pressure on the curve
-    touches it, as an equal pressure counts as condensation; on means within the tolerance, so
-    that rounding (slicing a layer, another compiler) never decides a contact. Interfaces at one
-    diffusion position are one point, that of the lower saturation pressure (the inner one of
-    equal pressures): a layer whose resistance vanishes beside the sum before it has no length on
-    which a second contact could stand. */
+    touches it, as an equal pressure counts as condensation; on means within the tolerance of the
+    pressures and positions themselves, so that rounding (slicing a layer, another compiler, the
+    last bits of the pressures of layers without thermal resistance) never decides a contact.
+    Interfaces at one diffusion position are one point, that of the lower saturation pressure (the
+    inner one of equal pressures): a layer whose resistance vanishes beside the sum before it has
+    no length on which a second contact could stand. One position reaches no further than the
+    tolerance from its first interface, so that many thin layers never add up to a shift. */
 std::vector<size_t> tautCurveContacts(const std::vector<double>& Z, const std::vector<double>& psat,
                                       double pvi, double pve)
 {
@@ -89,17 +93,23 @@ std::vector<size_t> tautCurveContacts(const std::vector<double>& Z, const std::v
     y[0] = pvi;
     y[n] = pve;
     std::vector<size_t> hull;
+    size_t position = 0;    // first interface at the position of the last point
     for (size_t k = 0; k <= n; ++k) {
-        if (hull.size() >= 2 && x[k] - x[hull.back()] <= Calculation::SAME_POSITION_TOLERANCE * x[k]) {
+        if (hull.size() >= 2 && x[k] - x[position] <= Calculation::SAME_POSITION_TOLERANCE * x[k]) {
             if (y[k] >= y[hull.back()] && k < n)
                 continue;
             hull.pop_back();
         }
+        else
+            position = k;
         while (hull.size() >= 2) {
             const size_t a = hull[hull.size() - 2], b = hull.back();
-            const double below = (x[b] - x[a]) * (y[k] - y[a]);
-            const double above = (y[b] - y[a]) * (x[k] - x[a]);
-            if (below - above >= -Calculation::TAUT_CURVE_TOLERANCE * (std::fabs(below) + std::fabs(above)))
+            // twice the area of the triangle a, b, k: below zero where b lies above the line from
+            // a to k; rounding reaches it through the pressures and the positions of all three
+            const double turn = (x[b] - x[a]) * (y[k] - y[a]) - (y[b] - y[a]) * (x[k] - x[a]);
+            const double pressure = std::max({std::fabs(y[a]), std::fabs(y[b]), std::fabs(y[k])});
+            const double rounding = (x[k] - x[a]) * pressure + std::fabs(y[k] - y[a]) * x[k];
+            if (turn >= -Calculation::TAUT_CURVE_TOLERANCE * rounding)
                 break; // keeps points on a straight piece of the curve
             hull.pop_back();
         }
@@ -561,6 +571,8 @@ QString Calculation::unfitFigure(const Results& r) {
         {&r.m_saturationPressures, QT_TR_NOOP("saturation pressure")},
         {&r.m_diffusionResistances, QT_TR_NOOP("diffusion resistance")},
         {&r.m_condensateMasses, QT_TR_NOOP("condensate mass")},
+        {&r.m_innerMoistureContents, QT_TR_NOOP("moisture content")},
+        {&r.m_outerMoistureContents, QT_TR_NOOP("moisture content")},
     };
     for (const auto& profile : profiles) {
         const std::vector<double>& v = *profile.first;
@@ -596,6 +608,10 @@ QString Calculation::figureBelowZero(const Results& r) {
         return fault(QT_TR_NOOP("evaporable mass"));
     if (!Assessment::assessableDryingTime(r.m_glaserDryingTime) || !Assessment::assessableDryingTime(r.m_dryingTime))
         return fault(QT_TR_NOOP("drying time"));
+    auto belowZero = [](double w) { return w < 0; };
+    for (const std::vector<double>* contents : {&r.m_innerMoistureContents, &r.m_outerMoistureContents})
+        if (std::any_of(contents->begin(), contents->end(), belowZero))
+            return fault(QT_TR_NOOP("moisture content"));
     return QString();
 }
 
@@ -854,6 +870,11 @@ Calculation::Trial Calculation::tryPlanes(const MoistureModel& model, uint32_t c
             return Trial::Rejected;
     }
 
+    // Past the last plane the vapour flows on to the outside air at the flux x0: the profile ends
+    // at the outside pressure itself, not at the rounding of the sum that led there, which for dry
+    // outside air would be below zero.
+    for (size_t i = planes.back() + 1; i <= n; ++i)
+        p[i] = model.pve + x[0] * (model.Zcum[n] - model.Zcum[i]);
     m_results.m_vaporPressures = p;
     calculateMoistureContents(model.w95);
     m_messages.clear();
