@@ -112,13 +112,13 @@ public:
 
     QStringList m_messages;     ///< translated messages of the current run
     Results     m_results;
-    /*! Tries every combination of planes instead of skipping those that cannot be admissible;
-        the result is the same, only slower (used to verify the skipping). */
+    /*! Tries every combination of planes instead of skipping those that cannot be admissible,
+        without a limit of work; the result is the same, only slower (used to verify the skipping). */
     bool        m_exhaustivePlaneSearch = false;
 
 private:
     struct MoistureModel;
-    struct PlaneSearch;
+    class PlaneSearch;
     enum class Trial { Accepted, Rejected, Unsolvable };
 
     /*! Glaser thermal and diffusion resistances; false (with a message) for an invalid value. */
@@ -153,19 +153,20 @@ private:
     void calculateMoistureContents(const std::vector<double>& w95);
     /*! Empties the zones and everything derived from them (wet widths, masses, times, moisture contents). */
     void clearCondensateResults();
-    /*! Tries one combination of planes; on success stores the profile and zones
-        and returns the flux x0 and the square roots of the plane unknowns.
+    /*! Tries one combination of planes, adding what it took to work; on success stores the
+        profile and zones and returns the flux x0 and the square roots of the plane unknowns.
     */
-    Trial tryPlanes(const MoistureModel& model, uint32_t combination,
-                   double& x0, std::vector<double>& sqrtX);
+    Trial tryPlanes(const MoistureModel& model, uint32_t combination, double& work,
+                    double& x0, std::vector<double>& sqrtX);
     /*! The linear system of a combination of planes (interfaces in ascending order). */
     void buildPlaneSystem(const MoistureModel& model, const std::vector<size_t>& planes,
                           simple_matrix<double>& A, std::vector<double>& rhs) const;
     /*! Vapour pressures at the interfaces from the solution; planeAt numbers the plane of each interface (0 none). */
     void planePressures(const MoistureModel& model, const std::vector<size_t>& planeAt,
                         const std::vector<double>& x, std::vector<double>& p) const;
-    /*! Searches the admissible combination; remembered is the one of the previous pass (0: none). */
-    bool findPlanes(const MoistureModel& model, uint32_t& remembered,
+    /*! Searches the admissible combination; remembered is the one of the previous pass (0: none),
+        work what the searches of the calculation have taken so far. */
+    bool findPlanes(const MoistureModel& model, uint32_t& remembered, double& work,
                     double& x0, std::vector<double>& sqrtX);
     /*! Wet widths, moisture contents, masses and times from the accepted planes; false on failure. */
     bool processZones(const InputData& input, const MoistureModel& model, double x0,
