@@ -976,12 +976,11 @@ public:
         m_calc(calc), m_model(model), m_psat(calc.m_results.m_saturationPressures), m_last(last),
         m_work(work), m_x0(x0), m_sqrtX(sqrtX)
     {
-        // the highest lower bound that the interfaces between a plane a and the next one b give
         const size_t n = model.n;
-        m_lowerBetween.assign(n + 1, std::vector<double>(n + 1, -std::numeric_limits<double>::infinity()));
+        m_lowerBetween.assign((n + 1) * (n + 1), -std::numeric_limits<double>::infinity());
         for (size_t a = 0; a < n; ++a)
             for (size_t b = a + 2; b <= n; ++b)
-                m_lowerBetween[a][b] = std::max(m_lowerBetween[a][b - 1], lowerBound(a, b - 1));
+                lowerBetween(a, b) = std::max(lowerBetween(a, b - 1), lowerBound(a, b - 1));
     }
 
     /*! The first admissible combination, 0 for none or when the work ran out. */
@@ -1000,8 +999,11 @@ private:
     double& m_work;                 ///< of the whole calculation
     double& m_x0;
     std::vector<double>& m_sqrtX;
-    std::vector<std::vector<double>> m_lowerBetween;
+    std::vector<double> m_lowerBetween;
     bool m_stopped = false;
+
+    /*! The highest lower bound that the interfaces between a plane a and the next one b give. */
+    double& lowerBetween(size_t a, size_t b) { return m_lowerBetween[a * (m_model.n + 1) + b]; }
 
     /*! Pressure of a plane or of the air at interface 0 or n. */
     double planePressure(size_t j) const {
@@ -1029,7 +1031,7 @@ private:
             return leaf(c, b, lower, upper);
         if (uint32_t r = visit(k - 1, c, b, lower, std::min(upper, upperBound(k, b))))
             return r;
-        double low = std::max(lower, m_lowerBetween[k][b]);
+        double low = std::max(lower, lowerBetween(k, b));
         if (b == m_model.n)
             low = std::max(low, (m_psat[k] - m_model.pve - PLANE_BOUND_SLACK) / dZ(k, m_model.n));
         return visit(k - 1, c | (uint32_t(1) << (k - 1)), k, low, upper);
@@ -1039,7 +1041,7 @@ private:
         if (c == 0 || c == m_last) // the last combination is tried by the caller
             return 0;
         upper = std::min(upper, (m_model.pvi - m_psat[j1] + PLANE_BOUND_SLACK) / dZ(0, j1));
-        lower = std::max(lower, m_lowerBetween[0][j1]);
+        lower = std::max(lower, lowerBetween(0, j1));
         if (lower > upper)
             return 0;
         return m_calc.tryPlanes(m_model, c, m_work, m_x0, m_sqrtX) == Trial::Accepted ? c : 0;
