@@ -26,6 +26,16 @@ const double SOLVER_TOLERANCE = 1e-10;
 const double PRESSURE_ACCURACY = 0.001;         ///< Pa; reconstructed pressures are trusted to this
 const double SATURATION_CHECK = -1e-8;          ///< Pa; interfaces may exceed saturation by this
 const double PLANE_BOUND_SLACK = 0.01;          ///< Pa; more than the accuracies above together
+/*! Multiply-adds the plane search of one calculation may take, the linear solves counting what
+    they did: about 40 ms on a 2 GHz desktop (at most about 1 ns each), however many combinations
+    there are and however they fail, as the window recomputes on every edit. */
+const double PLANE_SEARCH_WORK = 5e7;
+/*! Work counted for each step of the search's walk and each combination it looks at (a few
+    comparisons, about as long as 20 multiply-adds). */
+const double PLANE_SEARCH_STEP_WORK = 20;
+/*! Work counted for setting up and checking a linear system beside its arithmetic (allocations,
+    about as long as 1000 multiply-adds). */
+const double PLANE_TRIAL_WORK = 1000;
 const int PASSES = 3;
 const double WATER_MASS_FACTOR = 2000.0 / 3.0;  ///< water density times 2/3 (w squared varies linearly)
 const double GLASER_DELTA = 2e-10;              ///< vapour permeability of air used by the Glaser method
@@ -40,13 +50,15 @@ double partialSum(const std::vector<double>& v, size_t first, size_t last) {
     return s;
 }
 
-/*! Vapour pressure falling linearly from pvi to pve over the cumulative resistance. */
+/*! Vapour pressure falling linearly from pvi to pve over the cumulative resistance. The share
+    Zc / Zt of a partial sum is at most 1, so no rounding takes a pressure beyond pve (below zero
+    for dry outside air). */
 void linearProfile(double pvi, double pve, const std::vector<double>& Z, double Zt, std::vector<double>& pvOut) {
     const size_t n = Z.size();
     pvOut.resize(n + 1);
     double Zc = 0;
     for (size_t i = 0; i < n; ++i) {
-        pvOut[i] = pvi - (pvi - pve) / Zt * Zc;
+        pvOut[i] = pvi - (pvi - pve) * (Zc / Zt);
         Zc += Z[i];
     }
     pvOut[n] = pve;
@@ -73,11 +85,13 @@ double evaporableMass(double seconds, double rate) {
 /*! The interior interfaces where the vapour-pressure curve, pulled taut from the inside to the
     outside pressure under the saturation pressures, touches them: the inner points of the lower
     convex hull over the cumulative diffusion resistance. A saturation pressure on the curve
-    touches it, as an equal pressure counts as condensation; on means within the tolerance, so
-    that rounding (slicing a layer, another compiler) never decides a contact. Interfaces at one
-    diffusion position are one point, that of the lower saturation pressure (the inner one of
-    equal pressures): a layer whose resistance vanishes beside the sum before it has no length on
-    which a second contact could stand. */
+    touches it, as an equal pressure counts as condensation; on means within the tolerance of the
+    pressures and positions themselves, so that rounding (slicing a layer, another compiler, the
+    last bits of the pressures of layers without thermal resistance) never decides a contact.
+    Interfaces at one diffusion position are one point, that of the lower saturation pressure (the
+    inner one of equal pressures): a layer whose resistance vanishes beside the sum before it has
+    no length on which a second contact could stand. One position reaches no further than the
+    tolerance from its first interface, so that many thin layers never add up to a shift. */
 std::vector<size_t> tautCurveContacts(const std::vector<double>& Z, const std::vector<double>& psat,
                                       double pvi, double pve)
 {
@@ -89,17 +103,23 @@ std::vector<size_t> tautCurveContacts(const std::vector<double>& Z, const std::v
     y[0] = pvi;
     y[n] = pve;
     std::vector<size_t> hull;
+    size_t position = 0;    // first interface at the position of the last point
     for (size_t k = 0; k <= n; ++k) {
-        if (hull.size() >= 2 && x[k] - x[hull.back()] <= Calculation::SAME_POSITION_TOLERANCE * x[k]) {
+        if (hull.size() >= 2 && x[k] - x[position] <= Calculation::SAME_POSITION_TOLERANCE * x[k]) {
             if (y[k] >= y[hull.back()] && k < n)
                 continue;
             hull.pop_back();
         }
+        else
+            position = k;
         while (hull.size() >= 2) {
             const size_t a = hull[hull.size() - 2], b = hull.back();
-            const double below = (x[b] - x[a]) * (y[k] - y[a]);
-            const double above = (y[b] - y[a]) * (x[k] - x[a]);
-            if (below - above >= -Calculation::TAUT_CURVE_TOLERANCE * (std::fabs(below) + std::fabs(above)))
+            // twice the area of the triangle a, b, k: below zero where b lies above the line from
+            // a to k; rounding reaches it through the pressures and the positions of all three
+            const double turn = (x[b] - x[a]) * (y[k] - y[a]) - (y[b] - y[a]) * (x[k] - x[a]);
+            const double pressure = std::max({std::fabs(y[a]), std::fabs(y[b]), std::fabs(y[k])});
+            const double rounding = (x[k] - x[a]) * pressure + std::fabs(y[k] - y[a]) * x[k];
+            if (turn >= -Calculation::TAUT_CURVE_TOLERANCE * rounding)
                 break; // keeps points on a straight piece of the curve
             hull.pop_back();
         }
@@ -561,6 +581,8 @@ QString Calculation::unfitFigure(const Results& r) {
         {&r.m_saturationPressures, QT_TR_NOOP("saturation pressure")},
         {&r.m_diffusionResistances, QT_TR_NOOP("diffusion resistance")},
         {&r.m_condensateMasses, QT_TR_NOOP("condensate mass")},
+        {&r.m_innerMoistureContents, QT_TR_NOOP("moisture content")},
+        {&r.m_outerMoistureContents, QT_TR_NOOP("moisture content")},
     };
     for (const auto& profile : profiles) {
         const std::vector<double>& v = *profile.first;
@@ -596,6 +618,10 @@ QString Calculation::figureBelowZero(const Results& r) {
         return fault(QT_TR_NOOP("evaporable mass"));
     if (!Assessment::assessableDryingTime(r.m_glaserDryingTime) || !Assessment::assessableDryingTime(r.m_dryingTime))
         return fault(QT_TR_NOOP("drying time"));
+    auto belowZero = [](double w) { return w < 0; };
+    for (const std::vector<double>* contents : {&r.m_innerMoistureContents, &r.m_outerMoistureContents})
+        if (std::any_of(contents->begin(), contents->end(), belowZero))
+            return fault(QT_TR_NOOP("moisture content"));
     return QString();
 }
 
@@ -680,6 +706,7 @@ int Calculation::runPasses(const InputData& input, HeatFlowDirection heatFlow, c
     const BoundaryCondition& ci = input.m_assessmentConditions.condensationInsideCond();
     const BoundaryCondition& ce = input.m_assessmentConditions.condensationOutsideCond();
     uint32_t remembered = 0;
+    double searchWork = 0;
     for (int pass = 1;; ++pass) {
         calculateMoistThermalField(input, heatFlow, model.w95);
         if (pass > 1)
@@ -710,7 +737,7 @@ int Calculation::runPasses(const InputData& input, HeatFlowDirection heatFlow, c
 
         double x0 = 0;
         std::vector<double> sqrtX;
-        if (!findPlanes(model, remembered, x0, sqrtX) || !processZones(input, model, x0, sqrtX))
+        if (!findPlanes(model, remembered, searchWork, x0, sqrtX) || !processZones(input, model, x0, sqrtX))
             return m_results.m_resultCode;
         if (pass == PASSES) {
             if (m_results.m_hygroscopicFillingTime > input.m_assessmentConditions.condensationTime(false)) {
@@ -810,10 +837,11 @@ void Calculation::clearCondensateResults() {
 }
 
 
-Calculation::Trial Calculation::tryPlanes(const MoistureModel& model, uint32_t combination,
-                            double& x0, std::vector<double>& sqrtX)
+Calculation::Trial Calculation::tryPlanes(const MoistureModel& model, uint32_t combination, double& work,
+                                          double& x0, std::vector<double>& sqrtX)
 {
     m_messages.clear();
+    work += PLANE_SEARCH_STEP_WORK;
     // A plane between two layers that take up no liquid water has a zero column: its unknown
     // is arbitrary and the plane can hold no condensate, so the system has no usable solution.
     if (combination & model.dryInterfaces)
@@ -834,7 +862,8 @@ Calculation::Trial Calculation::tryPlanes(const MoistureModel& model, uint32_t c
     std::vector<double> rhs(m + 1);
     buildPlaneSystem(model, planes, A, rhs);
     std::vector<double> x;
-    if (!Tavo::solve_LES(A, rhs, x, SOLVER_TOLERANCE))
+    work += PLANE_TRIAL_WORK + double(n + (m + 1) * (m + 1));
+    if (!Tavo::solve_LES(A, rhs, x, SOLVER_TOLERANCE, &work))
         return Trial::Unsolvable;
     for (size_t q = 1; q <= m; ++q)
         if (x[q] < 0)
@@ -854,6 +883,11 @@ Calculation::Trial Calculation::tryPlanes(const MoistureModel& model, uint32_t c
             return Trial::Rejected;
     }
 
+    // Past the last plane the vapour flows on to the outside air at the flux x0: the profile ends
+    // at the outside pressure itself, not at the rounding of the sum that led there, which for dry
+    // outside air would be below zero.
+    for (size_t i = planes.back() + 1; i <= n; ++i)
+        p[i] = model.pve + x[0] * (model.Zcum[n] - model.Zcum[i]);
     m_results.m_vaporPressures = p;
     calculateMoistureContents(model.w95);
     m_messages.clear();
@@ -929,60 +963,93 @@ void Calculation::planePressures(const MoistureModel& model, const std::vector<s
       x0 <= (pvi - psat[j1]) / Zcum[j1].
     Every bound is widened by PLANE_BOUND_SLACK, more than the accuracies a trial accepts, so
     only combinations that would fail their trial are passed over. A NaN bound never cuts.
+
+    The walks and trials of the passes of one calculation share the work PLANE_SEARCH_WORK: where
+    a construction offers more combinations than that can try, the search stops without a result
+    instead of freezing the window. Beyond it come only the trial under way and, once a pass, the
+    previous pass's combination and the last one.
 */
-struct Calculation::PlaneSearch {
-    Calculation& calc;
-    const MoistureModel& model;
-    const std::vector<double>& psat;
-    uint32_t last;
-    double& x0;
-    std::vector<double>& sqrtX;
+class Calculation::PlaneSearch {
+public:
+    PlaneSearch(Calculation& calc, const MoistureModel& model, uint32_t last, double& work,
+                double& x0, std::vector<double>& sqrtX) :
+        m_calc(calc), m_model(model), m_psat(calc.m_results.m_saturationPressures), m_last(last),
+        m_work(work), m_x0(x0), m_sqrtX(sqrtX)
+    {
+        const size_t n = model.n;
+        m_lowerBetween.assign((n + 1) * (n + 1), -std::numeric_limits<double>::infinity());
+        for (size_t a = 0; a < n; ++a)
+            for (size_t b = a + 2; b <= n; ++b)
+                lowerBetween(a, b) = std::max(lowerBetween(a, b - 1), lowerBound(a, b - 1));
+    }
+
+    /*! The first admissible combination, 0 for none or when the work ran out. */
+    uint32_t run() {
+        const double inf = std::numeric_limits<double>::infinity();
+        return visit(m_model.n - 1, 0, m_model.n, -inf, inf);
+    }
+    /*! True when the search ran out of work before it had tried every combination it must. */
+    bool stopped() const { return m_stopped; }
+
+private:
+    Calculation& m_calc;
+    const MoistureModel& m_model;
+    const std::vector<double>& m_psat;
+    const uint32_t m_last;
+    double& m_work;                 ///< of the whole calculation
+    double& m_x0;
+    std::vector<double>& m_sqrtX;
+    std::vector<double> m_lowerBetween;
+    bool m_stopped = false;
+
+    /*! The highest lower bound that the interfaces between a plane a and the next one b give. */
+    double& lowerBetween(size_t a, size_t b) { return m_lowerBetween[a * (m_model.n + 1) + b]; }
 
     /*! Pressure of a plane or of the air at interface 0 or n. */
     double planePressure(size_t j) const {
-        return j == 0 ? model.pvi : j == model.n ? model.pve : psat[j];
+        return j == 0 ? m_model.pvi : j == m_model.n ? m_model.pve : m_psat[j];
     }
-    double dZ(size_t from, size_t to) const { return model.Zcum[to] - model.Zcum[from]; }
+    double dZ(size_t from, size_t to) const { return m_model.Zcum[to] - m_model.Zcum[from]; }
     /*! Lower bound from interface i on the outside of plane a. */
     double lowerBound(size_t a, size_t i) const {
-        return (planePressure(a) - psat[i] - PLANE_BOUND_SLACK) / dZ(a, i);
+        return (planePressure(a) - m_psat[i] - PLANE_BOUND_SLACK) / dZ(a, i);
     }
     /*! Upper bound from interface i on the inside of plane b. */
     double upperBound(size_t i, size_t b) const {
-        return (psat[i] - planePressure(b) + PLANE_BOUND_SLACK) / dZ(i, b);
+        return (m_psat[i] - planePressure(b) + PLANE_BOUND_SLACK) / dZ(i, b);
     }
 
     /*! Interfaces above k are decided with the planes in c; b is the lowest of them (n: none).
         Returns the accepted combination or 0. */
     uint32_t visit(size_t k, uint32_t c, size_t b, double lower, double upper) {
-        if (lower > upper)
+        m_work += PLANE_SEARCH_STEP_WORK;
+        if (m_work > PLANE_SEARCH_WORK)
+            m_stopped = true;
+        if (m_stopped || lower > upper)
             return 0;
         if (k == 0)
             return leaf(c, b, lower, upper);
         if (uint32_t r = visit(k - 1, c, b, lower, std::min(upper, upperBound(k, b))))
             return r;
-        double low = lower;
-        for (size_t i = k + 1; i < b; ++i)
-            low = std::max(low, lowerBound(k, i));
-        if (b == model.n)
-            low = std::max(low, (psat[k] - model.pve - PLANE_BOUND_SLACK) / dZ(k, model.n));
+        double low = std::max(lower, lowerBetween(k, b));
+        if (b == m_model.n)
+            low = std::max(low, (m_psat[k] - m_model.pve - PLANE_BOUND_SLACK) / dZ(k, m_model.n));
         return visit(k - 1, c | (uint32_t(1) << (k - 1)), k, low, upper);
     }
 
     uint32_t leaf(uint32_t c, size_t j1, double lower, double upper) {
-        if (c == 0 || c == last) // the last combination is tried by the caller
+        if (c == 0 || c == m_last) // the last combination is tried by the caller
             return 0;
-        upper = std::min(upper, (model.pvi - psat[j1] + PLANE_BOUND_SLACK) / dZ(0, j1));
-        for (size_t i = 1; i < j1; ++i)
-            lower = std::max(lower, lowerBound(0, i));
+        upper = std::min(upper, (m_model.pvi - m_psat[j1] + PLANE_BOUND_SLACK) / dZ(0, j1));
+        lower = std::max(lower, lowerBetween(0, j1));
         if (lower > upper)
             return 0;
-        return calc.tryPlanes(model, c, x0, sqrtX) == Trial::Accepted ? c : 0;
+        return m_calc.tryPlanes(m_model, c, m_work, m_x0, m_sqrtX) == Trial::Accepted ? c : 0;
     }
 };
 
 
-bool Calculation::findPlanes(const MoistureModel& model, uint32_t& remembered,
+bool Calculation::findPlanes(const MoistureModel& model, uint32_t& remembered, double& work,
                              double& x0, std::vector<double>& sqrtX)
 {
     if (model.n > MAX_PLANE_SEARCH_LAYERS) {
@@ -992,31 +1059,36 @@ bool Calculation::findPlanes(const MoistureModel& model, uint32_t& remembered,
         return false;
     }
     // the previous pass's planes usually hold again: try them first
-    if (remembered != 0 && tryPlanes(model, remembered, x0, sqrtX) == Trial::Accepted)
+    if (remembered != 0 && tryPlanes(model, remembered, work, x0, sqrtX) == Trial::Accepted)
         return true;
     const uint32_t last = (uint32_t(1) << (model.n - 1)) - 1;
     uint32_t accepted = 0;
+    bool stopped = false;
     if (m_exhaustivePlaneSearch) {
         for (uint32_t c = 1; c < last && accepted == 0; ++c)
-            if (tryPlanes(model, c, x0, sqrtX) == Trial::Accepted)
+            if (tryPlanes(model, c, work, x0, sqrtX) == Trial::Accepted)
                 accepted = c;
     }
     else {
-        const double inf = std::numeric_limits<double>::infinity();
-        PlaneSearch search{*this, model, m_results.m_saturationPressures, last, x0, sqrtX};
-        accepted = search.visit(model.n - 1, 0, model.n, -inf, inf);
+        PlaneSearch search(*this, model, last, work, x0, sqrtX);
+        accepted = search.run();
+        stopped = search.stopped();
     }
     if (accepted != 0) {
         remembered = accepted;
         return true;
     }
-    if (tryPlanes(model, last, x0, sqrtX) == Trial::Accepted) {
+    if (!stopped && tryPlanes(model, last, work, x0, sqrtX) == Trial::Accepted) {
         remembered = last;
         return true;
     }
     // the message names the cause for the construction, not the last combination tried
     m_messages.clear();
-    m_messages << planeSearchFailure(model);
+    if (stopped)
+        m_messages << tr("The search for condensation planes reached its limit before it found an admissible "
+                         "combination: the extended model cannot assess this construction.");
+    else
+        m_messages << planeSearchFailure(model);
     fail(Results::RC_AlgorithmFailure);
     return false;
 }

@@ -50,14 +50,16 @@ public:
         with 31 bits, which bounds the layers it can handle.
     */
     static constexpr size_t MAX_PLANE_SEARCH_LAYERS = 31;
-    /*! Relative difference below which the two sides of the turn test of the taut vapour-pressure
-        curve count as equal, so that a saturation pressure on the curve touches it whatever the
-        rounding. Sums of layer resistances and Magnus pressures carry some 1e-16 per operation;
-        the input holds 6 significant digits: the margin covers both with room on either side. */
-    static constexpr double TAUT_CURVE_TOLERANCE = 1e-12;
+    /*! Relative accuracy of the pressures and diffusion positions of the taut vapour-pressure curve:
+        a saturation pressure that lies within it of the curve (as a share of the pressures, or of
+        the position across the curve's slope) touches it, whatever the rounding. Each operation
+        carries some 1e-16, a sum over 31 layers some 3e-15: the margin covers that, and no more,
+        so that a pressure really off the curve stays off it. */
+    static constexpr double TAUT_CURVE_TOLERANCE = 1e-14;
     /*! Relative difference below which two diffusion positions are one: a layer whose resistance
-        vanishes beside the sum before it. Far above the turn tolerance, so that what is left as
-        two points is far enough apart for the turn test to tell their direction. */
+        vanishes beside the sum before it. Measured from the first interface at the position, so
+        that a chain of such layers does not move it. Far above the turn tolerance, so that what is
+        left as two points is far enough apart for the turn test to tell their direction. */
     static constexpr double SAME_POSITION_TOLERANCE = 1e-9;
 
     /*! Condensate mass in kg/m2 of a layer wet over its whole width between two planes, with the
@@ -77,8 +79,8 @@ public:
     static QString heatFlowFault(int direction);
 
     /*! Why a figure of the results is unfit for a verdict (a profile, a condensate mass, a drying time or
-        an evaporable mass that is no finite number, or a mass, evaporable mass or drying time below
-        zero other than NO_DRYING); empty when all are fit. */
+        an evaporable mass that is no finite number, or a mass, evaporable mass, drying time or moisture
+        content below zero other than NO_DRYING); empty when all are fit. */
     static QString unfitFigure(const Results& results);
 
     /*! Rebuilds the condensation zones from one flag per interface. */
@@ -110,13 +112,13 @@ public:
 
     QStringList m_messages;     ///< translated messages of the current run
     Results     m_results;
-    /*! Tries every combination of planes instead of skipping those that cannot be admissible;
-        the result is the same, only slower (used to verify the skipping). */
+    /*! Tries every combination of planes instead of skipping those that cannot be admissible,
+        without a limit of work; the result is the same, only slower (used to verify the skipping). */
     bool        m_exhaustivePlaneSearch = false;
 
 private:
     struct MoistureModel;
-    struct PlaneSearch;
+    class PlaneSearch;
     enum class Trial { Accepted, Rejected, Unsolvable };
 
     /*! Glaser thermal and diffusion resistances; false (with a message) for an invalid value. */
@@ -151,19 +153,20 @@ private:
     void calculateMoistureContents(const std::vector<double>& w95);
     /*! Empties the zones and everything derived from them (wet widths, masses, times, moisture contents). */
     void clearCondensateResults();
-    /*! Tries one combination of planes; on success stores the profile and zones
-        and returns the flux x0 and the square roots of the plane unknowns.
+    /*! Tries one combination of planes, adding what it took to work; on success stores the
+        profile and zones and returns the flux x0 and the square roots of the plane unknowns.
     */
-    Trial tryPlanes(const MoistureModel& model, uint32_t combination,
-                   double& x0, std::vector<double>& sqrtX);
+    Trial tryPlanes(const MoistureModel& model, uint32_t combination, double& work,
+                    double& x0, std::vector<double>& sqrtX);
     /*! The linear system of a combination of planes (interfaces in ascending order). */
     void buildPlaneSystem(const MoistureModel& model, const std::vector<size_t>& planes,
                           simple_matrix<double>& A, std::vector<double>& rhs) const;
     /*! Vapour pressures at the interfaces from the solution; planeAt numbers the plane of each interface (0 none). */
     void planePressures(const MoistureModel& model, const std::vector<size_t>& planeAt,
                         const std::vector<double>& x, std::vector<double>& p) const;
-    /*! Searches the admissible combination; remembered is the one of the previous pass (0: none). */
-    bool findPlanes(const MoistureModel& model, uint32_t& remembered,
+    /*! Searches the admissible combination; remembered is the one of the previous pass (0: none),
+        work what the searches of the calculation have taken so far. */
+    bool findPlanes(const MoistureModel& model, uint32_t& remembered, double& work,
                     double& x0, std::vector<double>& sqrtX);
     /*! Wet widths, moisture contents, masses and times from the accepted planes; false on failure. */
     bool processZones(const InputData& input, const MoistureModel& model, double x0,
@@ -178,7 +181,8 @@ private:
     int invalidInput(const InputData& input, const QString& directionFault = QString());
     /*! False, with the reason in the messages, when a figure a verdict rests on is unfit for it. */
     bool figuresFit();
-    /*! The unfit figure's fault when a condensate or evaporable mass or a drying time lies below zero. */
+    /*! The unfit figure's fault when a condensate or evaporable mass, a drying time or a moisture content
+        lies below zero. */
     static QString figureBelowZero(const Results& results);
     /*! The plane search failed: the message naming its cause and the layers concerned. */
     QString planeSearchFailure(const MoistureModel& model) const;

@@ -20,12 +20,37 @@ T relaxedTolerance(T tol, unsigned int step) {
     return tol;
 }
 
+/*! The multiply-adds a solve has done, roughly; added to the caller's count when the solve
+    ends, however it ends. */
+class SolverWork {
+public:
+    explicit SolverWork(double* total) : m_total(total) {}
+    SolverWork(const SolverWork&) = delete;
+    SolverWork& operator=(const SolverWork&) = delete;
+    ~SolverWork() {
+        if (m_total != nullptr)
+            *m_total += done;
+    }
+
+    double done = 0;
+
+private:
+    double* m_total;
+};
+
 /*! Solves A·x = b: LU decomposition, iterative improvement, and a singular value
     decomposition with a thresholded pseudo-inverse as the last resort.
-    Returns false for every failure; never throws. */
+    Returns false for every failure; never throws. When operations is given, the
+    multiply-adds the solve took are added to it (roughly: n³/3 for the decomposition,
+    n² for each pass over the matrix, 4 n³ and the rotations for the singular values),
+    so that a caller can bound the work of many solves. */
 template <typename T>
-bool solve_LES(const simple_matrix<T>& A, const std::vector<T>& b, std::vector<T>& x, T tol) {
+bool solve_LES(const simple_matrix<T>& A, const std::vector<T>& b, std::vector<T>& x, T tol,
+               double* operations = nullptr) {
+    const double n = double(A.rows());
+    SolverWork work(operations);
     try {
+        work.done += n * n * n / 3 + 3 * n * n;
         LUdecomp<T> lu(A);
         lu.solve(b, x);
         if (A.checkResiduals(b, x, tol))
@@ -34,12 +59,15 @@ bool solve_LES(const simple_matrix<T>& A, const std::vector<T>& b, std::vector<T
             if (std::isnan(xi))
                 return false;
         for (unsigned int step = 1; step <= 100; ++step) {
+            work.done += 3 * n * n;
             lu.mprove(b, x);
             tol = relaxedTolerance(tol, step);
             if (A.checkResiduals(b, x, tol) && step < 100)
                 return true;
         }
+        work.done += 4 * n * n * n + 4 * n * n;
         SingularValueDecomposition<T> svd(A);
+        svd.rotationWork = &work.done;
         svd.decompose();
         svd.reorder();
         svd.solve(b, x, T(-1));

@@ -57,6 +57,9 @@ public:
     std::vector<T> w;
     T eps = T(2.220446049250313e-16);
     T tsh = T(0);
+    /*! When set, counts the multiply-adds of the rotations of the QR iterations of decompose():
+        the part of its work that depends on how soon each singular value converges. */
+    double* rotationWork = nullptr;
 
 private:
     static T pythag(T a, T b) {
@@ -67,6 +70,11 @@ private:
         return absb == 0 ? T(0) : absb * std::sqrt(1 + (absa / absb) * (absa / absb));
     }
     static T sign(T a, T b) { return b >= 0 ? std::fabs(a) : -std::fabs(a); }
+    /*! A rotation of two columns of the given length: four multiply-adds per row. */
+    void countRotation(long rows) {
+        if (rotationWork != nullptr)
+            *rotationWork += 4 * double(rows);
+    }
 
     void bidiagonalize(std::vector<T>& rv1, T& anorm);
     void accumulateRight(const std::vector<T>& rv1);
@@ -242,6 +250,7 @@ void SingularValueDecomposition<T>::diagonalize(std::vector<T>& rv1, T anorm) {
                     h = 1 / h;
                     c = g * h;
                     s = -f * h;
+                    countRotation(M);
                     for (long j = 0; j < M; ++j) {
                         const T y = u[j][nm];
                         const T z = u[j][i];
@@ -286,6 +295,7 @@ void SingularValueDecomposition<T>::diagonalize(std::vector<T>& rv1, T anorm) {
                 g = g * c - x * s;
                 h = y * s;
                 y *= c;
+                countRotation(N);
                 for (long jj = 0; jj < N; ++jj) {
                     x = v[jj][j];
                     z = v[jj][i];
@@ -301,6 +311,7 @@ void SingularValueDecomposition<T>::diagonalize(std::vector<T>& rv1, T anorm) {
                 }
                 f = c * g + s * y;
                 x = c * y - s * g;
+                countRotation(M);
                 for (long jj = 0; jj < M; ++jj) {
                     y = u[jj][j];
                     z = u[jj][i];

@@ -218,4 +218,22 @@ inline InputData withClimate(InputData input, ValueType value, bool inside, doub
     return input;
 }
 
+// The construction with one layer cut into identical slices, checked.
+inline InputData sliced(const InputData& in, size_t layer, int slices)
+{
+    std::vector<MaterialLayer> layers;
+    for (size_t i = 0; i < in.m_layers.size(); ++i) {
+        if (i != layer) {
+            layers.push_back(in.m_layers[i]);
+            continue;
+        }
+        for (int k = 0; k < slices; ++k)
+            layers.emplace_back(in.m_layers[i].material, in.m_layers[i].m_width / slices);
+    }
+    InputData out = in;
+    out.m_layers = layers;
+    out.check();
+    return out;
+}
+
 #endif // CalculationFixturesH

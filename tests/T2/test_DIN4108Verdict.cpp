@@ -224,6 +224,8 @@ TEST(DIN4108Verdict, NoVerdictOnAFigureThatIsNotFiniteNotThereOrBelowZero)
     Results run = zone;
     run.m_glaserPlaneMasses = plane.m_glaserPlaneMasses;
     run.m_glaserDryingTime = Calculation::NO_DRYING;     // does not dry out: a finite figure
+    run.m_innerMoistureContents = {0.004, 0.3, 0.35, 0.02};
+    run.m_outerMoistureContents = {0.003, 0.35, 0.3, 0};  // dry outside air: no water, not below it
     EXPECT_EQ(Calculation::unfitFigure(run), QString());
     struct Figure { const char* what; std::function<void(Results&)> spoil; };
     const Figure figures[] = {
@@ -234,6 +236,7 @@ TEST(DIN4108Verdict, NoVerdictOnAFigureThatIsNotFiniteNotThereOrBelowZero)
         {"Glaser plane mass", [inf](Results& x) { x.m_glaserPlaneMasses[2] = inf; }},
         {"Glaser drying time", [nan](Results& x) { x.m_glaserDryingTime = nan; }},
         {"Glaser evaporable mass", [nan](Results& x) { x.m_glaserEvaporableMass = nan; }},
+        {"moisture content", [nan](Results& x) { x.m_outerMoistureContents[1] = nan; }},
     };
     for (const Figure& f : figures) {
         Results spoilt = run;
@@ -249,6 +252,8 @@ TEST(DIN4108Verdict, NoVerdictOnAFigureThatIsNotFiniteNotThereOrBelowZero)
         {"Glaser evaporable mass", [](Results& x) { x.m_glaserEvaporableMass = -0.5; }},
         {"drying time", [](Results& x) { x.m_dryingTime = -2; }},
         {"Glaser drying time", [](Results& x) { x.m_glaserDryingTime = -1.25e6; }},
+        {"inner moisture content", [](Results& x) { x.m_innerMoistureContents[2] = -5e-15; }},
+        {"outer moisture content", [](Results& x) { x.m_outerMoistureContents[3] = -8.2e-10; }},
     };
     for (const Figure& f : belowZero) {
         Results spoilt = run;

@@ -14,6 +14,10 @@
 
 namespace {
 
+// Relative difference below which two diffusion positions are one (the program's rule, kept
+// here on its own so that the program's tolerance is checked, not copied).
+const double SAME_POSITION = 1e-9;
+
 struct Expected {
     int code = Results::RC_NoCondensate;
     std::vector<size_t> contacts;
@@ -67,11 +71,15 @@ Expected tautCurve(const InputData& in)
         return e;
     }
     // Interfaces at one position (a layer whose resistance vanishes beside the sum before it)
-    // are one point: the one of the lower saturation pressure, the inner one of equal ones.
+    // are one point: the one of the lower saturation pressure, the inner one of equal ones. A
+    // position reaches no further than its first interface's.
     std::vector<size_t> p;
+    size_t first = 0;
     for (size_t k = 0; k <= n; ++k) {
-        if (p.size() < 2 || x[k] - x[p.back()] > Calculation::SAME_POSITION_TOLERANCE * x[k])
+        if (p.size() < 2 || x[k] - x[first] > SAME_POSITION * x[k]) {
             p.push_back(k);
+            first = k;
+        }
         else if (k == n || y[k] < y[p.back()])
             p.back() = k;
     }
@@ -128,23 +136,6 @@ InputData randomConstruction(std::mt19937& rng)
         in.m_assessmentConditions = AssessmentConditions(AssessmentConditions::ST_DIN4108_2001);
     in = withClimate(in, VT_RelativeHumidity, true, 40 + 25 * unit(rng));
     return in;
-}
-
-InputData sliced(const InputData& in, size_t layer, int slices)
-{
-    std::vector<MaterialLayer> layers;
-    for (size_t i = 0; i < in.m_layers.size(); ++i) {
-        if (i != layer) {
-            layers.push_back(in.m_layers[i]);
-            continue;
-        }
-        for (int k = 0; k < slices; ++k)
-            layers.emplace_back(in.m_layers[i].material, in.m_layers[i].m_width / slices);
-    }
-    InputData out = in;
-    out.m_layers = layers;
-    out.check();
-    return out;
 }
 
 // The interface of the unsliced construction that interface j of the sliced one is, or -1
@@ -251,7 +242,10 @@ TEST(GlaserTautCurve, RandomConstructionsAndSlices)
 // the wall where they were taken for two contacts: a zone in the thin layer with -1.252 kg/m2.
 // Its saturation pressure there (-5 C and a bit: some 403 Pa) lies far above the straight curve
 // (320.9 Pa + 847 Pa * 5e8 / 5e17), so nothing condenses. Every figure shown is at least 0, and
-// the code is that of the taut string above.
+// the code and contacts are those of the taut string above. The rows of a thin layer of mu 1 from
+// 10 nm behind the insulating barrier of mu 1e10 need the same-position rule: its faces lie one or
+// a few steps of the doubles apart at 5e17, so that without the rule they touch the curve as a
+// zone where the taut string finds none.
 TEST(GlaserTautCurve, ThinLayersBesideExtremeResistances)
 {
     struct Layer { double d, lambda, mu; };
@@ -277,8 +271,13 @@ TEST(GlaserTautCurve, ThinLayersBesideExtremeResistances)
         Calculation calc;
         calc.calculate(in, HeatFlowHorizontal);
         const Results& r = calc.m_results;
-        const int expected = tautCurve(in).code;
+        const Expected e = tautCurve(in);
+        const int expected = e.code;
         EXPECT_EQ(r.m_glaserResultCode, expected);
+        if (!e.contacts.empty()) {
+            EXPECT_EQ(r.m_firstCondensationInterface, int(e.contacts.front()));
+            EXPECT_EQ(r.m_lastCondensationInterface, int(e.contacts.back()));
+        }
         ++codes[expected];
         if (i == 0) {
             EXPECT_EQ(expected, Results::RC_NoCondensate);

@@ -6,6 +6,7 @@
 #include <ZEB_Exception.h>
 
 #include "CalculationFixtures.h"
+#include "T2_CondensateAssessment.h"
 
 namespace {
 
@@ -295,20 +296,39 @@ TEST(MoistureModel, ADryingRateOfZeroOrBelowMeansNoDrying) {
     // Glaser method takes the plane at the inside temperature: 5 C inside (872 Pa) under 40 C
     // outside (7375 Pa) wets it from outside. The model's plane lies at the OSB next to the cold
     // outside: 40 C inside and 5 C outside wet it from inside. Wetted, nothing evaporates.
-    struct Case { const char* what; double insideT; double outsideT; bool glaserDries; bool modelDries; };
+    // The Glaser evaporable mass by hand, te = 90 d, di and de the pressure differences of the
+    // plane (pvsat of the inside summer temperature) to the inside and the outside air:
+    // 40 C / 100 % inside: di = 0, de = 7379.4 - 873.3 Pa over Ze = (3 + 0.3) m / 2e-10,
+    // te * de / Ze = 3.066 kg/m2.
+    // The wall with two planes (interfaces 2 and 4, Zi = 0.22 m, Zm = 3.08 m, Ze = 3.3 m over 2e-10;
+    // winter masses 0.5738 and 0.0937 kg/m2) under a summer of 20 C / 50 % inside and 30 C / 90 %
+    // outside: di = 1169.1 Pa, de = 2338.2 - 3816.2 Pa below zero, so the outer plane never dries
+    // and the inner one dries inwards in t1 = 0.5738 / (di / Zi) = 6.249 d; then the rest of both,
+    // g' = di / (Zi + Zm) + de / Ze, is below zero: no drying. Evaporable:
+    // (te - t1) g' + (di / Zi + de / Ze) t1 = 0.390 kg/m2.
+    struct Case {
+        const char* what;
+        InputData wall;
+        double insideT, insideRH, outsideT, outsideRH;
+        double glaserEvaporable;    // kg/m2
+        bool glaserDries;
+        bool modelDries;
+    };
     const Case cases[] = {
-        {"rate zero", 20, 20, false, false},
-        {"Glaser rate below zero", 5, 40, false, true},
-        {"model rate below zero", 40, 5, true, false},
+        {"rate zero", timberFrameWall(false), 20, 100, 20, 100, 0, false, false},
+        {"Glaser rate below zero", timberFrameWall(false), 5, 100, 40, 100, 0, false, true},
+        {"model rate below zero", timberFrameWall(false), 40, 100, 5, 100, 3.066, true, false},
+        {"two planes, the outer one wetted", timberWallTwoPlanes(), 20, 50, 30, 90, 0.390, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        InputData in = timberFrameWall(false);
+        InputData in = c.wall;
         BoundaryCondition ei = in.m_assessmentConditions.evaporationInsideCond();
         BoundaryCondition ee = in.m_assessmentConditions.evaporationOutsideCond();
-        ei.m_relativeHumidity = ee.m_relativeHumidity = 100;
         ei.m_temperature = c.insideT;
+        ei.m_relativeHumidity = c.insideRH;
         ee.m_temperature = c.outsideT;
+        ee.m_relativeHumidity = c.outsideRH;
         in.m_assessmentConditions.setEvaporationInsideCond(ei);
         in.m_assessmentConditions.setEvaporationOutsideCond(ee);
         in.check();
@@ -318,15 +338,15 @@ TEST(MoistureModel, ADryingRateOfZeroOrBelowMeansNoDrying) {
         EXPECT_GT(r.m_glaserCondensateMass, 0);
         EXPECT_EQ(r.m_evaporableMass > 0, c.modelDries);
         EXPECT_EQ(r.m_dryingTime > 0, c.modelDries);
-        EXPECT_EQ(r.m_glaserEvaporableMass > 0, c.glaserDries);
+        EXPECT_NEAR(r.m_glaserEvaporableMass, c.glaserEvaporable, 0.0005);
         EXPECT_EQ(r.m_glaserDryingTime > 0, c.glaserDries);
         if (!c.modelDries) {
             EXPECT_EQ(r.m_evaporableMass, 0);
             EXPECT_EQ(r.m_dryingTime, Calculation::NO_DRYING);
         }
         if (!c.glaserDries) {
-            EXPECT_EQ(r.m_glaserEvaporableMass, 0);
             EXPECT_EQ(r.m_glaserDryingTime, Calculation::NO_DRYING);
+            EXPECT_FALSE(CondensateAssessment::glaser(r).dryingTimeMet());
         }
     }
 }
