@@ -314,7 +314,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../../src/core/T2_Calculation.cpp" line="+319"/>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+339"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Ungültige Wasserdampf-Diffusionswiderstandszahl µ %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
@@ -365,12 +365,19 @@
     <message>
         <location line="-4"/>
         <location line="+5"/>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>condensate mass</source>
         <translation>Tauwassermasse</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-32"/>
+        <location line="+1"/>
+        <location line="+39"/>
+        <source>moisture content</source>
+        <translation>Feuchtegehalt</translation>
+    </message>
+    <message>
+        <location line="-34"/>
         <source>The calculation gave a %1 that is no finite number: the input lies beyond what the method can assess.</source>
         <translation>Die Berechnung ergab für %1 keine endliche Zahl: Die Eingabe liegt außerhalb dessen, was das Verfahren bewerten kann.</translation>
     </message>
@@ -382,7 +389,7 @@
     <message>
         <location line="+10"/>
         <source>The calculation gave a figure below zero for the %1: the input lies beyond what the method can assess.</source>
-        <translation>Die Berechnung ergab für die %1 einen Wert unter null: Die Eingabe liegt außerhalb dessen, was das Verfahren bewerten kann.</translation>
+        <translation>Die Berechnung ergab für die Größe „%1“ einen Wert unter null: Die Eingabe liegt außerhalb dessen, was das Verfahren bewerten kann.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -395,7 +402,7 @@
         <translation>Austrocknungsdauer</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Ungültige Dicke %1 der &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
@@ -410,12 +417,17 @@
         <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. ergibt bei 95&#xa0;%&#xa0;r.&#xa0;F. einen Feuchtegehalt über dem bei Sättigung.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>The moisture content of &lt;a href=&quot;layer-%1&quot;&gt;layer %1&lt;/a&gt; would exceed its saturation moisture content: the construction cannot be assessed with the extended model.</source>
         <translation>Der Feuchtegehalt der &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; würde ihren Sättigungsfeuchtegehalt überschreiten: Das Bauteil kann mit dem erweiterten Modell nicht bewertet werden.</translation>
     </message>
     <message>
-        <location line="+296"/>
+        <location line="+329"/>
+        <source>The search for condensation planes reached its limit before it found an admissible combination: the extended model cannot assess this construction.</source>
+        <translation>Die Suche nach Tauwasserebenen hat ihre Grenze erreicht, bevor sie eine zulässige Kombination gefunden hat: das erweiterte Modell kann diese Konstruktion nicht bewerten.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>layer %1</source>
         <translation>Schicht %1</translation>
     </message>
@@ -435,12 +447,12 @@
         <translation>Es wurde keine zulässige Kombination von Tauwasserebenen gefunden: das erweiterte Modell hat keine Lösung.</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-50"/>
         <source>Condensation planes can only be searched in constructions of up to %1 layers.</source>
         <translation>Tauwasserebenen können nur in Bauteilen mit bis zu %1 Schichten gesucht werden.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+47"/>
         <source>Condensation forms between %1 and %2, which both take up no liquid water: the extended model cannot hold condensate there.</source>
         <translation>Tauwasser fällt zwischen %1 und %2 aus, die beide kein flüssiges Wasser aufnehmen: das erweiterte Modell kann dort kein Tauwasser speichern.</translation>
     </message>
@@ -998,7 +1010,7 @@
         <translation>Bitte geben Sie hier Ihre Schlussbemerkungen ein!</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+75"/>
+        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+78"/>
         <source>Construction kind for test of minimum thermal resistance
 according to DIN 4108-2, table 3</source>
         <translation>Bauteilart für den Nachweis des Mindestwärmeschutzes
@@ -1018,7 +1030,7 @@ nach DIN 4108-2 Tabelle 3</translation>
 <context>
     <name>Construction</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+140"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+144"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+47"/>
@@ -1274,7 +1286,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>ConstructionList</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+105"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+114"/>
         <source>example construction</source>
         <translation>Beispielbauteil</translation>
     </message>
@@ -1430,7 +1442,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>DatabaseMerge</name>
     <message>
-        <location filename="../../src/core/T2_DatabaseMerge.cpp" line="+119"/>
+        <location filename="../../src/core/T2_DatabaseMerge.cpp" line="+201"/>
         <source>Another running copy of the program has saved the database file &apos;%1&apos; since it was read. Both copies changed or removed these entries; every changed version was kept, so an entry may now be listed twice:
 %2</source>
         <translation>Eine andere laufende Kopie des Programms hat die Datenbankdatei „%1“ gespeichert, seit sie gelesen wurde. Beide Kopien haben diese Einträge geändert oder entfernt; jede geänderte Fassung wurde behalten, daher kann ein Eintrag jetzt doppelt aufgeführt sein:
@@ -3757,7 +3769,7 @@ Es wurde kein Material hinzugefügt.</translation>
 <context>
     <name>MaterialList</name>
     <message>
-        <location filename="../../src/core/T2_MaterialList.cpp" line="+134"/>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="+137"/>
         <source>The built-in material file &apos;%1&apos; cannot be used: %2 Its materials are missing from the material database.</source>
         <translation>Die mitgelieferte Materialdatei „%1“ kann nicht verwendet werden: %2 Ihre Materialien fehlen in der Materialdatenbank.</translation>
     </message>
@@ -3782,7 +3794,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+257"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according to DIN EN ISO 6946 5.3.</source>
         <translation>Die Wärmeleitfähigkeit wird aus Bauteil und Wärmestromrichtung nach DIN EN ISO 6946, 5.3 berechnet.</translation>
     </message>
@@ -5345,7 +5357,7 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>TextFieldLimit</name>
     <message numerus="yes">
-        <location filename="../../src/gui/widgets/T2_TextFieldLimit.cpp" line="+63"/>
+        <location filename="../../src/gui/widgets/T2_TextFieldLimit.cpp" line="+80"/>
         <source>At most %Ln characters.</source>
         <translation>
             <numerusform>Höchstens %Ln Zeichen.</numerusform>

@@ -34,7 +34,7 @@
 <context>
     <name>TextFieldLimit</name>
     <message numerus="yes">
-        <location filename="../../src/gui/widgets/T2_TextFieldLimit.cpp" line="+63"/>
+        <location filename="../../src/gui/widgets/T2_TextFieldLimit.cpp" line="+80"/>
         <source>At most %Ln characters.</source>
         <translation>
             <numerusform>At most %Ln character.</numerusform>

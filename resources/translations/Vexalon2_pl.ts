@@ -314,7 +314,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../../src/core/T2_Calculation.cpp" line="+319"/>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+339"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Nieprawidłowy współczynnik oporu dyfuzyjnego µ %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
@@ -365,12 +365,19 @@
     <message>
         <location line="-4"/>
         <location line="+5"/>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>condensate mass</source>
         <translation>masa kondensatu</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-32"/>
+        <location line="+1"/>
+        <location line="+39"/>
+        <source>moisture content</source>
+        <translation>zawartość wilgoci</translation>
+    </message>
+    <message>
+        <location line="-34"/>
         <source>The calculation gave a %1 that is no finite number: the input lies beyond what the method can assess.</source>
         <translation>Obliczenie dało wartość (%1), która nie jest liczbą skończoną: dane wejściowe wykraczają poza zakres, który metoda może ocenić.</translation>
     </message>
@@ -395,7 +402,7 @@
         <translation>czas wysychania</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Invalid width %1 of &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Nieprawidłowa grubość %1 &lt;a href=&quot;layer-%2&quot;&gt;warstwy nr %2&lt;/a&gt;.</translation>
     </message>
@@ -410,12 +417,17 @@
         <translation>Zawartość wilgoci przy 80%&#xa0;wilgotności względnej prowadzi do zawartości wilgoci przy 95%&#xa0;wilgotności względnej, wyższej niż w stanie nasycenia.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>The moisture content of &lt;a href=&quot;layer-%1&quot;&gt;layer %1&lt;/a&gt; would exceed its saturation moisture content: the construction cannot be assessed with the extended model.</source>
         <translation>Zawartość wilgoci w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt; przekroczyłaby zawartość wilgoci w stanie nasycenia: przegrody nie można ocenić modelem rozszerzonym.</translation>
     </message>
     <message>
-        <location line="+296"/>
+        <location line="+329"/>
+        <source>The search for condensation planes reached its limit before it found an admissible combination: the extended model cannot assess this construction.</source>
+        <translation>Wyszukiwanie płaszczyzn kondensacji osiągnęło swój limit, zanim znalazło dopuszczalną kombinację: model rozszerzony nie może ocenić tej przegrody.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>layer %1</source>
         <translation>warstwą nr %1</translation>
     </message>
@@ -435,12 +447,12 @@
         <translation>Nie znaleziono dopuszczalnej kombinacji płaszczyzn kondensacji: model rozszerzony nie ma rozwiązania.</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-50"/>
         <source>Condensation planes can only be searched in constructions of up to %1 layers.</source>
         <translation>Płaszczyzny kondensacji można wyszukiwać tylko w przegrodach złożonych z najwyżej %1 warstw.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+47"/>
         <source>Condensation forms between %1 and %2, which both take up no liquid water: the extended model cannot hold condensate there.</source>
         <translation>Kondensat powstaje między %1 a %2, które nie przyjmują wody w stanie ciekłym: model rozszerzony nie może tam przyjąć kondensatu.</translation>
     </message>
@@ -998,7 +1010,7 @@
         <translation>Wpisz tutaj uwagi końcowe!</translation>
     </message>
     <message>
-        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+75"/>
+        <location filename="../../src/gui/dialogs/T2_ConfigPrintDefaults.cpp" line="+78"/>
         <source>Construction kind for test of minimum thermal resistance
 according to DIN 4108-2, table 3</source>
         <translation>Rodzaj przegrody do sprawdzenia minimalnego oporu cieplnego
@@ -1018,7 +1030,7 @@ według DIN 4108-2, tabela 3</translation>
 <context>
     <name>Construction</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+140"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+144"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+47"/>
@@ -1274,7 +1286,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>ConstructionList</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+105"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+114"/>
         <source>example construction</source>
         <translation>przegroda przykładowa</translation>
     </message>
@@ -1432,7 +1444,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>DatabaseMerge</name>
     <message>
-        <location filename="../../src/core/T2_DatabaseMerge.cpp" line="+119"/>
+        <location filename="../../src/core/T2_DatabaseMerge.cpp" line="+201"/>
         <source>Another running copy of the program has saved the database file &apos;%1&apos; since it was read. Both copies changed or removed these entries; every changed version was kept, so an entry may now be listed twice:
 %2</source>
         <translation>Inna uruchomiona kopia programu zapisała plik bazy danych „%1” po jego wczytaniu. Obie kopie zmieniły lub usunęły te wpisy; zachowano każdą zmienioną wersję, dlatego wpis może być teraz wymieniony dwukrotnie:
@@ -3760,7 +3772,7 @@ Nie dodano żadnego materiału.</translation>
 <context>
     <name>MaterialList</name>
     <message>
-        <location filename="../../src/core/T2_MaterialList.cpp" line="+134"/>
+        <location filename="../../src/core/T2_MaterialList.cpp" line="+137"/>
         <source>The built-in material file &apos;%1&apos; cannot be used: %2 Its materials are missing from the material database.</source>
         <translation>Nie można użyć wbudowanego pliku materiałów „%1”: %2 Jego materiałów brakuje w bazie materiałów.</translation>
     </message>
@@ -3785,7 +3797,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+257"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according to DIN EN ISO 6946 5.3.</source>
         <translation>Współczynnik przewodzenia ciepła zostanie obliczony na podstawie przegrody i kierunku strumienia ciepła według PN-EN ISO 6946, 5.3.</translation>
     </message>
@@ -5348,7 +5360,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>TextFieldLimit</name>
     <message numerus="yes">
-        <location filename="../../src/gui/widgets/T2_TextFieldLimit.cpp" line="+63"/>
+        <location filename="../../src/gui/widgets/T2_TextFieldLimit.cpp" line="+80"/>
         <source>At most %Ln characters.</source>
         <translation>
             <numerusform>Maksymalnie %Ln znak.</numerusform>
