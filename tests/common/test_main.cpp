@@ -120,11 +120,10 @@ int main(int argc, char **argv)
     // returns, the databases held by Globals saving themselves while the log
     // still works. The temporary HOME goes after the databases have saved.
     ZEB::MessageHandlerRegistry::instance();
-    static QTemporaryDir* home = new QTemporaryDir(QDir::tempPath() + "/t2test-XXXXXX");
-    std::atexit([] { delete home; });
-    if (!home->isValid())
+    static QTemporaryDir home(QDir::tempPath() + "/t2test-XXXXXX");
+    if (!home.isValid())
         return 2;
-    const QByteArray root = home->path().toLocal8Bit();
+    const QByteArray root = home.path().toLocal8Bit();
     setenv("HOME", root.constData(), 1);
     setenv("XDG_CONFIG_HOME", (root + "/.config").constData(), 1);
     setenv("XDG_DATA_HOME", (root + "/.local/share").constData(), 1);
