@@ -414,6 +414,26 @@ TEST_F(BrowserTest, ALongLineOfNotesIsShownInParts) {
 	}
 }
 
+// The formatting of a material's notes stays with them: notes that began in bold made the notes
+// of every material picked afterwards bold.
+TEST_F(BrowserTest, FormattingStaysWithItsNotes) {
+	MaterialDatabaseSelectionWidget* w = makeBrowser();
+	std::vector<Loom::MaterialBase*> materials = sampleMaterials();
+	static_cast<Material*>(materials[1])->m_notes = "<b>Fire class A1</b>\nFrost resistant";
+	w->setMaterials(materials);
+	w->resize(1000, 600);
+	w->show();
+	clickMaterial(w, 2);
+	QTextEdit* remarks = child<QTextEdit>(w, "textEditAdditional");
+	ASSERT_EQ(remarks->document()->firstBlock().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+	clickMaterial(w, 1);
+	for (QTextBlock block = remarks->document()->begin(); block.isValid(); block = block.next()) {
+		for (QTextBlock::iterator fragment = block.begin(); !fragment.atEnd(); ++fragment)
+			EXPECT_NE(fragment.fragment().charFormat().fontWeight(), QFont::Bold) << fragment.fragment().text().toStdString();
+	}
+	EXPECT_EQ(remarks->toPlainText(), "Interior plaster\nApplied in two coats\nDensity measured in situ");
+}
+
 TEST_F(BrowserTest, CategoryChangeClearsRemarksWithoutSelection) {
 	MaterialDatabaseSelectionWidget* w = makeBrowser();
 	w->selectMaterial(1);

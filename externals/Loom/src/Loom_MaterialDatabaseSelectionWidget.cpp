@@ -362,6 +362,8 @@ void MaterialDatabaseSelectionWidget::showNotes(const QString& notes) {
 	QTextCursor edit(document);
 	edit.beginEditBlock();
 	box->clear();
+	// a clear keeps the format at the cursor, which the notes shown last set
+	box->setCurrentCharFormat(QTextCharFormat());
 	// line by line, so that each line keeps its breaks and any formatting it carries
 	for (const QString& line : notes.split('\n'))
 		box->append(line);
