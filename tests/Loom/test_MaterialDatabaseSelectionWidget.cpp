@@ -22,6 +22,8 @@
 #include "Loom_MaterialTableModel.h"
 #include "Loom_MaterialTableProxyModel.h"
 #include "Loom_Style.h"
+#include "Loom_TextParts.h"
+#include "LongTextFixtures.h"
 #include "LoomTestHelpers.h"
 #include "TableReadability.h"
 #include "WindowTestHarness.h"
@@ -108,6 +110,20 @@ protected:
 
 	static int idOfRow(QWidget* w, int row) {
 		return view(w)->model()->index(row, 0).data(Loom::MaterialTableModel::RawValueRole).toInt();
+	}
+
+	// A click on the name of the material with the id, as a user picks it.
+	static void clickMaterial(QWidget* w, int id) {
+		QTableView* v = view(w);
+		for (int row = 0; row < v->model()->rowCount(); ++row) {
+			if (idOfRow(w, row) == id) {
+				const QModelIndex name = v->model()->index(row, 1);
+				v->scrollTo(name);
+				QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(name).center());
+				return;
+			}
+		}
+		ADD_FAILURE() << "no row of material " << id;
 	}
 
 	QString m_organization;
@@ -351,6 +367,71 @@ TEST_F(BrowserTest, SelectionReportsTheMaterial) {
 	const int before = selected.count();
 	w->setMaterials(sampleMaterials());
 	EXPECT_EQ(selected.count(), before);
+}
+
+// A line of notes longer than a part (typing stops at 10,000 characters, a user database file
+// may hold millions) is shown in parts of at most PART characters: laid out whole it froze the
+// window for minutes once the material was picked. The lines around it stay paragraphs of their
+// own, a line keeps its formatting, and the box opens at its start.
+TEST_F(BrowserTest, ALongLineOfNotesIsShownInParts) {
+	const int PART = Loom::TextParts::PART;
+	struct Case {
+		const char*	what;
+		QString		line;
+		QString		shown;	// the line's text, without markup
+		int			parts;
+	};
+	const QString words = QString("Dampfbremse ").repeated(3 * PART / 12);
+	const Case cases[] = {
+		{"digits", digits(3 * PART + 5), digits(3 * PART + 5), 4},
+		{"words", words, words, 4},
+		{"formatted", "<b>Fire class</b> " + digits(2 * PART), "Fire class " + digits(2 * PART), 3},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		MaterialDatabaseSelectionWidget* w = makeBrowser();
+		std::vector<Loom::MaterialBase*> materials = sampleMaterials();
+		static_cast<Material*>(materials[1])->m_notes = "Fired clay\n" + c.line + "\nFrost resistant";
+		w->setMaterials(materials);
+		w->resize(1000, 600);
+		w->show();
+		clickMaterial(w, 2);
+
+		QTextEdit* remarks = child<QTextEdit>(w, "textEditAdditional");
+		const QTextDocument* document = remarks->document();
+		EXPECT_LE(longestParagraph(document), PART);
+		EXPECT_EQ(document->blockCount(), 2 + c.parts);
+		EXPECT_EQ(document->firstBlock().text(), "Fired clay");
+		EXPECT_EQ(document->lastBlock().text(), "Frost resistant");
+		QString line;
+		for (QTextBlock part = document->firstBlock().next(); part != document->lastBlock(); part = part.next())
+			line += part.text();
+		EXPECT_EQ(line, c.shown);
+		EXPECT_EQ(document->firstBlock().next().begin().fragment().charFormat().fontWeight() == QFont::Bold,
+				  c.line.startsWith("<b>"));
+		EXPECT_EQ(remarks->textCursor().position(), 0);
+		EXPECT_EQ(remarks->verticalScrollBar()->value(), 0);
+	}
+}
+
+// The formatting of a material's notes stays with them: notes that began in bold made the notes
+// of every material picked afterwards bold.
+TEST_F(BrowserTest, FormattingStaysWithItsNotes) {
+	MaterialDatabaseSelectionWidget* w = makeBrowser();
+	std::vector<Loom::MaterialBase*> materials = sampleMaterials();
+	static_cast<Material*>(materials[1])->m_notes = "<b>Fire class A1</b>\nFrost resistant";
+	w->setMaterials(materials);
+	w->resize(1000, 600);
+	w->show();
+	clickMaterial(w, 2);
+	QTextEdit* remarks = child<QTextEdit>(w, "textEditAdditional");
+	ASSERT_EQ(remarks->document()->firstBlock().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+	clickMaterial(w, 1);
+	for (QTextBlock block = remarks->document()->begin(); block.isValid(); block = block.next()) {
+		for (QTextBlock::iterator fragment = block.begin(); !fragment.atEnd(); ++fragment)
+			EXPECT_NE(fragment.fragment().charFormat().fontWeight(), QFont::Bold) << fragment.fragment().text().toStdString();
+	}
+	EXPECT_EQ(remarks->toPlainText(), "Interior plaster\nApplied in two coats\nDensity measured in situ");
 }
 
 TEST_F(BrowserTest, CategoryChangeClearsRemarksWithoutSelection) {

@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "Loom_MaterialDBItemDelegate.h"
 #include "Loom_MaterialTableModel.h"
 #include "Loom_MaterialTableProxyModel.h"
+#include "Loom_TextParts.h"
 
 namespace Loom {
 
@@ -337,20 +340,39 @@ void MaterialDatabaseSelectionWidget::onMaterialSelectionChanged(QItemSelection 
 }
 
 void MaterialDatabaseSelectionWidget::showSelected(const MaterialBase* material) {
-	m_ui->textEditAdditional->clear();
 	m_selectedId = material == nullptr ? -1 : material->materialId();
 	if (material == nullptr) {
+		m_ui->textEditAdditional->clear();
 		m_ui->labelSelectedMaterial->setText(tr("None"));
 		emit materialSelected(-1);
 		return;
 	}
-	// line by line, so that each line keeps its breaks and any formatting it carries
-	for (const QString& line : material->notes().split('\n'))
-		m_ui->textEditAdditional->append(line);
-	m_ui->textEditAdditional->moveCursor(QTextCursor::Start);
+	showNotes(material->notes());
 	m_ui->textEditAdditional->ensureCursorVisible();
 	m_ui->labelSelectedMaterial->setText(QString("%1 - %2").arg(material->materialId()).arg(material->name()));
 	emit materialSelected(material->materialId());
+}
+
+void MaterialDatabaseSelectionWidget::showNotes(const QString& notes) {
+	QTextEdit* box = m_ui->textEditAdditional;
+	QTextDocument* document = box->document();
+	// One edit that fills the box from empty: Qt lays such a document out in steps while the
+	// window answers, each paragraph whole, so a long line goes in parts. The cursor goes to
+	// the start before the edit ends: at the end it would ask for the whole layout at once.
+	QTextCursor edit(document);
+	edit.beginEditBlock();
+	box->clear();
+	// a clear keeps the format at the cursor, which the notes shown last set
+	box->setCurrentCharFormat(QTextCharFormat());
+	// line by line, so that each line keeps its breaks and any formatting it carries
+	for (const QString& line : notes.split('\n'))
+		box->append(line);
+	for (int number = document->blockCount() - 1; number >= 0; --number) {
+		const QTextBlock paragraph = document->findBlockByNumber(number);
+		TextParts::split(paragraph, paragraph.blockFormat());
+	}
+	box->moveCursor(QTextCursor::Start);
+	edit.endEditBlock();
 }
 
 void MaterialDatabaseSelectionWidget::onMaterialDoubleClicked(QModelIndex index) {

@@ -97,6 +97,8 @@ private:
 	const MaterialBase* selectedMaterial() const;
 	/*! Shows and reports the material as selected (null: nothing). */
 	void showSelected(const MaterialBase* material);
+	/*! Shows notes in the remarks box, each line a paragraph and a long one in parts. */
+	void showNotes(const QString& notes);
 	/*! Reports the selection when it is no longer the material reported last. */
 	void followSelection();
 

@@ -5,7 +5,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QVector>
+
+#include <Loom_TextParts.h>
 
 #include "T2_TextFieldLimit.h"
 
@@ -31,36 +32,10 @@ void endLine(const QTextBlock& block) {
 	QTextCursor(block).setBlockFormat(marked(block.blockFormat(), false));
 }
 
-/*! Where a line longer than a part breaks: the positions in line at which the parts after the first begin. */
-QVector<int> partStarts(const QString& line) {
-	const int part = PlainTextField::PART;
-	QVector<int> starts;
-	for (int start = 0; line.length() - start > part; start = starts.last()) {
-		int end = start + part;
-		int blank = end - 1;
-		while (blank >= start + part / 2 && !line.at(blank).isSpace())
-			--blank;
-		if (blank >= start + part / 2)
-			end = blank + 1;
-		else if (line.at(end - 1).isHighSurrogate())
-			--end;
-		starts << end;
-	}
-	return starts;
-}
-
 /*! Shows the paragraph of document numbered number in parts when it is longer than one. */
 void splitIntoParts(QTextDocument* document, int number) {
 	const QTextBlock block = document->findBlockByNumber(number);
-	const QVector<int> starts = partStarts(block.text());
-	const int position = block.position();
-	const QTextBlockFormat part = marked(block.blockFormat(), true);
-	QTextCursor cursor(document);
-	// from the end, so that the positions before stay where they are
-	for (auto start = starts.crbegin(); start != starts.crend(); ++start) {
-		cursor.setPosition(position + *start);
-		cursor.insertBlock(part);
-	}
+	Loom::TextParts::split(block, marked(block.blockFormat(), true));
 }
 
 } // namespace

@@ -7,11 +7,9 @@ class QTextBlock;
 
 /*! A field of plain text of several lines that shows a line of any length at once.
 
-	Qt lays out a paragraph whole whenever it changes or comes into view, which
-	takes minutes for a line of millions of characters, and grows with the square
-	of a word's length once the word is longer than the field is wide. So a line
-	longer than PART characters is shown in parts: each part is a paragraph of the
-	field's document, and those after the first are marked as continuing the line.
+	A line longer than Loom::TextParts::PART characters is shown in parts, which Qt
+	lays out one by one: each part is a paragraph of the field's document, and those
+	after the first are marked as continuing the line.
 	The parts are the field's own: text() and a copy give every line whole, and at
 	the end of a part Return, Backspace and Delete act on the text as at the end
 	of a wrapped line.
@@ -22,10 +20,6 @@ class QTextBlock;
 class PlainTextField : public QPlainTextEdit {
 	Q_OBJECT
 public:
-	/*! The most characters of a part. A longer line breaks after its last blank in
-		the second half of a part, or at this length. */
-	static constexpr int PART = 10000;
-
 	explicit PlainTextField(QWidget* parent = nullptr);
 
 	/*! The text, each line whole. */

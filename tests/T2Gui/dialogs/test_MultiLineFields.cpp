@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+#include <Loom_TextParts.h>
+
 #include "DatabaseDialogFixtures.h"
 #include "LongTextFixtures.h"
 #include "PreferencesFixtures.h"
@@ -195,13 +197,13 @@ TEST_F(MultiLineFields, ALongLineReadIsShownInPartsAndKeptWhole) {
 			},
 			[](QWidget* w) { return w->findChild<PlainTextField*>("plainTextEdit")->text(); }},
 	};
-	const QString line = digits(3 * PlainTextField::PART + 5);
+	const QString line = digits(3 * Loom::TextParts::PART + 5);
 	for (const ReadField& f : fields) {
 		SCOPED_TRACE(f.name);
 		const std::unique_ptr<QWidget> window(f.show(line));
 		const PlainTextField* field = window->findChild<PlainTextField*>(f.objectName);
 		ASSERT_NE(field, nullptr);
-		EXPECT_LE(longestParagraph(field->document()), PlainTextField::PART);
+		EXPECT_LE(longestParagraph(field->document()), Loom::TextParts::PART);
 		EXPECT_EQ(f.text(window.get()), line);
 	}
 }

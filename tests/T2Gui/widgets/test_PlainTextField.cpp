@@ -7,13 +7,15 @@
 
 #include <memory>
 
+#include <Loom_TextParts.h>
+
 #include "LongTextFixtures.h"
 #include "T2_PlainTextField.h"
 #include "T2_TextFieldLimit.h"
 
 namespace {
 
-constexpr int PART = PlainTextField::PART;
+constexpr int PART = Loom::TextParts::PART;
 
 /*! A shown field of a generous limit holding text. */
 std::unique_ptr<PlainTextField> fieldWith(const QString& text) {
