@@ -276,9 +276,9 @@ TEST(HelpDocuments, EveryLanguageHasEveryChapterAndPicture) {
 	}
 }
 
-// Every figure the worked example quotes is what the program computes for that wall, written
-// as the program writes it in the document's language; the materials carry the names of the
-// built-in database in that language.
+// Every figure the worked example and the note on slices quote is what the program computes for
+// that wall, written as the program writes it in the document's language; the materials carry the
+// names of the built-in database in that language.
 TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 	for (const char* language : LANGUAGES) {
 		SCOPED_TRACE(language);
@@ -323,6 +323,16 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 		EXPECT_FALSE(CondensateAssessment::verdictFor(lower).fulfilsDIN4108_3(lowerMu));
 		const auto lowerModel = woodBasedChecks(lowerMu, CondensateAssessment::verdictFor(lower));
 		ASSERT_EQ(lowerModel.count(FIBRE), 1u);
+		// the note on slices: the Glaser method finds condensate inside the insulation in ten slices, where
+		// the extended model cannot hold it, and none in the insulation as one layer
+		const Results oneLayer = calculated(ManualExample::renderedWall(materials, 1));
+		const Results tenSlices = calculated(ManualExample::renderedWall(materials, 10));
+		ASSERT_EQ(oneLayer.m_glaserResultCode, Results::RC_NoCondensate);
+		ASSERT_EQ(tenSlices.m_glaserZones.size(), 1u);
+		EXPECT_GT(tenSlices.m_glaserZones.front().first, ManualExample::INSULATION);
+		EXPECT_LT(tenSlices.m_glaserZones.front().second, ManualExample::INSULATION + 10);
+		EXPECT_EQ(tenSlices.m_resultCode, Results::RC_AlgorithmFailure) << "the extended model has no solution";
+		EXPECT_EQ(CondensateAssessment::verdictFor(tenSlices).m_basis, CondensateAssessment::GlaserMethod);
 		const std::map<QString, bool> verdicts = {
 			{"exB-verdict-osb", model.at(OSB).met()},
 			{"exB-verdict-fibre", model.at(FIBRE).met()},
@@ -384,11 +394,13 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 			// the wood fibre board's own check with the lower mu, its limit as the check rounds it
 			{"exB-lower-Mc-fibre", {lowerModel.at(FIBRE).mass, 3}},
 			{"exB-lower-limit-fibre", {lowerModel.at(FIBRE).limit, 3}},
+			{"sl-glaser-Mc", {oneLayer.m_glaserCondensateMass, 3}},
+			{"sl-glaser-Mc-sliced", {tenSlices.m_glaserCondensateMass, 3}},
 		};
 		const QString html = helpSource(language);
 		const QLocale locale(language);
 		QStringList quoted;
-		QRegularExpressionMatchIterator it = QRegularExpression("<span id=\"(ex[A-D]-[^\"]+)\">([^<]*)</span>").globalMatch(html);
+		QRegularExpressionMatchIterator it = QRegularExpression("<span id=\"((?:ex[A-D]|sl)-[^\"]+)\">([^<]*)</span>").globalMatch(html);
 		while (it.hasNext()) {
 			const QRegularExpressionMatch m = it.next();
 			const QString id = m.captured(1);
@@ -415,6 +427,8 @@ TEST(HelpDocuments, WorkedExampleQuotesTheProgramsFigures) {
 
 		std::vector<MaterialLayer> named = withRetarder.m_layers;
 		named.push_back(rendered(materials, without, 5).m_layers.back());
+		for (const MaterialLayer& layer : ManualExample::renderedWall(materials, 1).m_layers)
+			named.push_back(layer);
 		for (const MaterialLayer& layer : named) {
 			const QString name = layer.material.name.toHtmlEscaped();
 			EXPECT_TRUE(html.contains(QString("<span class=\"material\">%1</span>").arg(name))) << qPrintable(name);
@@ -513,6 +527,85 @@ TEST(HelpDocuments, WorkedExampleAgreesWithAHandCalculation) {
 	const double reserve = delta0 * (1700 - 1200) * (1 / 2.285 + 1 / 1.05) * period;
 	EXPECT_NEAR(reserve, 1.0809, 1e-4);
 	EXPECT_NEAR(calculated(humidWinter(ManualExample::wall(materials, true))).m_glaserEvaporableMass, reserve, 1e-3 * reserve);
+}
+
+// The wall of the manual's note on slices by hand: the Glaser method of DIN 4108-3 (2014 and later:
+// 20 C / 50 % inside, -5 C / 80 % outside, Rsi 0.25, Rse 0.04 m2K/W, 90 days, delta0 2e-10) takes the
+// saturation pressure at each interface; its vapour pressure is the taut string from the inside to the
+// outside below those points over the sd values, their lower convex hull, and the condensate is the flow
+// into the first contact less the flow out of the last. The string from 1168.5 Pa at 0 m to 320.9 Pa at
+// 13.55 m runs at 1009.0 and 383.5 Pa at the faces of the EPS (2.55 and 12.55 m, 7.71 and -4.76 C), below
+// their 1051.5 and 409.3 Pa: as one layer, no contact. In ten slices it would run at 758.8 Pa at 6.55 m,
+// above the 742.6 Pa of 2.72 C there: the faces of the fifth slice (742.6 Pa at 6.55 m, 679.2 Pa at
+// 7.55 m) become its contacts, and (1168.5 - 742.6) / 6.55 - (679.2 - 320.9) / 6 = 5.30 Pa/m gives
+// 2e-10 * 5.30 * 90 d = 0.0082 kg/m2.
+TEST(HelpDocuments, SlicedInsulationAgreesWithAHandCalculation) {
+	MaterialList materials("en");
+	ASSERT_TRUE(materials.read(ManualExample::builtinDatabase()));
+	// width, lambda, mu: gypsum plaster, aerated concrete blocks 350, EPS 040, synthetic resin render
+	struct Layer { double d, lambda, mu; };
+	const Layer layers[] = {{0.015, 0.51, 10}, {0.24, 0.11, 10}, {0.1, 0.040, 100}, {0.005, 0.70, 200}};
+	const InputData database = ManualExample::renderedWall(materials, 1);
+	ASSERT_EQ(database.m_layers.size(), std::size(layers));
+	for (std::size_t i = 0; i < std::size(layers); ++i) {
+		EXPECT_EQ(database.m_layers[i].m_width, layers[i].d) << i;
+		EXPECT_EQ(database.m_layers[i].material.lambda(layers[i].d, HeatFlowHorizontal), layers[i].lambda) << i;
+		EXPECT_EQ(database.m_layers[i].mu(), layers[i].mu) << i;
+	}
+	const double Rsi = 0.25, Rse = 0.04, delta0 = 2e-10, period = 90 * DAY;
+	const double pi = 0.5 * magnus(20), pe = 0.8 * magnus(-5);
+	for (const int slices : {1, 10}) {
+		SCOPED_TRACE(slices);
+		// each interface at its sd position with its saturation pressure; the surfaces take the sides' vapour pressure
+		std::vector<Layer> sliced;
+		for (std::size_t i = 0; i < std::size(layers); ++i)
+			for (int k = 0, n = i == ManualExample::INSULATION ? slices : 1; k < n; ++k)
+				sliced.push_back({layers[i].d / n, layers[i].lambda, layers[i].mu});
+		double total = Rsi + Rse;
+		for (const Layer& l : sliced)
+			total += l.d / l.lambda;
+		std::vector<std::pair<double, double>> points = {{0, pi}};
+		double R = Rsi, sd = 0;
+		for (std::size_t j = 0; j + 1 < sliced.size(); ++j) {
+			R += sliced[j].d / sliced[j].lambda;
+			sd += sliced[j].d * sliced[j].mu;
+			points.push_back({sd, magnus(20 - 25 * R / total)});
+		}
+		sd += sliced.back().d * sliced.back().mu;
+		points.push_back({sd, pe});
+		// the lower convex hull, by index of the interface
+		std::vector<std::size_t> hull;
+		for (std::size_t j = 0; j < points.size(); ++j) {
+			auto turnsDown = [&](std::size_t a, std::size_t b) {
+				const double cross = (points[b].first - points[a].first) * (points[j].second - points[a].second)
+									 - (points[b].second - points[a].second) * (points[j].first - points[a].first);
+				return cross <= 0;
+			};
+			while (hull.size() >= 2 && turnsDown(hull[hull.size() - 2], hull.back()))
+				hull.pop_back();
+			hull.push_back(j);
+		}
+		const std::vector<std::size_t> contacts(hull.begin() + 1, hull.end() - 1);
+		double Mc = 0;
+		if (!contacts.empty()) {
+			const auto& first = points[contacts.front()];
+			const auto& last = points[contacts.back()];
+			Mc = delta0 * period * ((pi - first.second) / first.first - (last.second - pe) / (sd - last.first));
+		}
+
+		const Results r = calculated(ManualExample::renderedWall(materials, slices));
+		if (slices == 1) {
+			EXPECT_TRUE(contacts.empty());
+			EXPECT_EQ(r.m_glaserResultCode, Results::RC_NoCondensate);
+			EXPECT_EQ(r.m_glaserCondensateMass, 0);
+			continue;
+		}
+		// the two faces of the fifth slice
+		EXPECT_EQ(contacts, std::vector<std::size_t>({6, 7}));
+		EXPECT_EQ(r.m_glaserZones, std::vector<Results::Zone>({{6, 7}}));
+		EXPECT_NEAR(Mc, 0.0082, 5e-5);
+		EXPECT_NEAR(r.m_glaserCondensateMass, Mc, 1e-3 * Mc);
+	}
 }
 
 // The built-in database holds the upper value of each mu given as a range, as the manual says: the
