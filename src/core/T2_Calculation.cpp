@@ -82,6 +82,33 @@ double evaporableMass(double seconds, double rate) {
     return std::max(0.0, seconds * rate);
 }
 
+/*! The points of the Glaser diagram: x the cumulative diffusion resistance of each interface, y
+    the inside and outside pressures at the ends and the saturation pressures between. */
+void tautCurveDiagram(const std::vector<double>& Z, const std::vector<double>& psat, double pvi, double pve,
+                      std::vector<double>& x, std::vector<double>& y)
+{
+    const size_t n = Z.size();
+    x.assign(n + 1, 0.0);
+    for (size_t i = 0; i < n; ++i)
+        x[i + 1] = x[i] + Z[i];
+    y = psat;
+    y[0] = pvi;
+    y[n] = pve;
+}
+
+/*! Where point b of the diagram lies against the straight line from a to c: 1 below it, -1 above
+    it, 0 on it within the tolerance of the pressures and positions themselves. */
+int sideOfLine(const std::vector<double>& x, const std::vector<double>& y, size_t a, size_t b, size_t c)
+{
+    // twice the area of the triangle a, b, c: below zero where b lies above the line from a to c;
+    // rounding reaches it through the pressures and the positions of all three
+    const double turn = (x[b] - x[a]) * (y[c] - y[a]) - (y[b] - y[a]) * (x[c] - x[a]);
+    const double pressure = std::max({std::fabs(y[a]), std::fabs(y[b]), std::fabs(y[c])});
+    const double rounding = Calculation::TAUT_CURVE_TOLERANCE
+        * ((x[c] - x[a]) * pressure + std::fabs(y[c] - y[a]) * x[c]);
+    return turn > rounding ? 1 : turn < -rounding ? -1 : 0;
+}
+
 /*! The interior interfaces where the vapour-pressure curve, pulled taut from the inside to the
     outside pressure under the saturation pressures, touches them: the inner points of the lower
     convex hull over the cumulative diffusion resistance. A saturation pressure on the curve
@@ -96,12 +123,8 @@ std::vector<size_t> tautCurveContacts(const std::vector<double>& Z, const std::v
                                       double pvi, double pve)
 {
     const size_t n = Z.size();
-    std::vector<double> x(n + 1, 0.0);
-    for (size_t i = 0; i < n; ++i)
-        x[i + 1] = x[i] + Z[i];
-    std::vector<double> y = psat;
-    y[0] = pvi;
-    y[n] = pve;
+    std::vector<double> x, y;
+    tautCurveDiagram(Z, psat, pvi, pve, x, y);
     std::vector<size_t> hull;
     size_t position = 0;    // first interface at the position of the last point
     for (size_t k = 0; k <= n; ++k) {
@@ -112,20 +135,32 @@ std::vector<size_t> tautCurveContacts(const std::vector<double>& Z, const std::v
         }
         else
             position = k;
-        while (hull.size() >= 2) {
-            const size_t a = hull[hull.size() - 2], b = hull.back();
-            // twice the area of the triangle a, b, k: below zero where b lies above the line from
-            // a to k; rounding reaches it through the pressures and the positions of all three
-            const double turn = (x[b] - x[a]) * (y[k] - y[a]) - (y[b] - y[a]) * (x[k] - x[a]);
-            const double pressure = std::max({std::fabs(y[a]), std::fabs(y[b]), std::fabs(y[k])});
-            const double rounding = (x[k] - x[a]) * pressure + std::fabs(y[k] - y[a]) * x[k];
-            if (turn >= -Calculation::TAUT_CURVE_TOLERANCE * rounding)
-                break; // keeps points on a straight piece of the curve
+        // keeps points on a straight piece of the curve
+        while (hull.size() >= 2 && sideOfLine(x, y, hull[hull.size() - 2], hull.back(), k) < 0)
             hull.pop_back();
-        }
         hull.push_back(k);
     }
     return std::vector<size_t>(hull.begin() + 1, hull.end() - 1);
+}
+
+/*! The contacts where the taut curve bends: those that lie below the straight line between the
+    bends beside them by more than the tolerance. A contact on a straight piece of the curve takes
+    no condensate, whichever way rounding puts it; over the short span to a contact beside it (a
+    layer of nanometres) the pressures' last bits would make up a flux of their own. */
+std::vector<size_t> tautCurveBends(const std::vector<double>& Z, const std::vector<double>& psat,
+                                   double pvi, double pve, const std::vector<size_t>& contacts)
+{
+    std::vector<double> x, y;
+    tautCurveDiagram(Z, psat, pvi, pve, x, y);
+    std::vector<size_t> knots = contacts;
+    knots.push_back(Z.size());
+    std::vector<size_t> bends(1, 0);
+    for (size_t k : knots) {
+        while (bends.size() >= 2 && sideOfLine(x, y, bends[bends.size() - 2], bends.back(), k) <= 0)
+            bends.pop_back();
+        bends.push_back(k);
+    }
+    return std::vector<size_t>(bends.begin() + 1, bends.end() - 1);
 }
 
 /*! The taut curve itself: the vapour pressure at every interface, linear over the cumulative
@@ -436,15 +471,17 @@ void Calculation::glaserPlaneMasses(const std::vector<size_t>& contacts, double 
     const std::vector<double>& pv = m_results.m_glaserVaporPressures;
     std::vector<double>& masses = m_results.m_glaserPlaneMasses;
     masses.assign(Z.size() + 1, 0.0);
-    // each contact keeps what flows in from the inside minus what flows on to the outside; one on
-    // the curve only within the tolerance keeps nothing, not a rounding residue below zero
-    double inflow = (pv.front() - psat[contacts.front()]) / partialSum(Z, 0, contacts.front());
-    for (size_t k = 0; k < contacts.size(); ++k) {
-        const size_t j = contacts[k];
-        const bool last = k + 1 == contacts.size();
-        const size_t next = last ? Z.size() : contacts[k + 1];
+    // each bend keeps what flows in from the inside minus what flows on to the outside
+    const std::vector<size_t> bends = tautCurveBends(Z, psat, pv.front(), pv.back(), contacts);
+    if (bends.empty())
+        return;
+    double inflow = (pv.front() - psat[bends.front()]) / partialSum(Z, 0, bends.front());
+    for (size_t k = 0; k < bends.size(); ++k) {
+        const size_t j = bends[k];
+        const bool last = k + 1 == bends.size();
+        const size_t next = last ? Z.size() : bends[k + 1];
         const double outflow = (psat[j] - (last ? pv.back() : psat[next])) / partialSum(Z, j, next);
-        masses[j] = std::max(0.0, tc * (inflow - outflow));
+        masses[j] = tc * (inflow - outflow);
         inflow = outflow;
     }
 }

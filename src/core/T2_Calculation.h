@@ -127,7 +127,8 @@ private:
         interfaces where the straight vapour-pressure line reaches saturation (their runs become
         the Glaser zones). */
     std::vector<size_t> glaserProfiles(const InputData& input);
-    /*! Glaser condensate of each contact of the taut curve over the condensation period tc (s). */
+    /*! Glaser condensate of each contact of the taut curve over the condensation period tc (s): none
+        at a contact on a straight piece of the curve. */
     void glaserPlaneMasses(const std::vector<size_t>& contacts, double tc);
     /*! Glaser evaporation of the mass of one plane or zone (interfaces j1 to j2). */
     void glaserEvaporation(const InputData& input, size_t j1, size_t j2, double mass);

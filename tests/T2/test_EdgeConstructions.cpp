@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "CalculationFixtures.h"
@@ -129,6 +130,29 @@ const std::vector<Layer> WOOD_BASED_NANOMETRES = {
      0.7884599352418622, 1.6664267931695376, 0, false, false},
     {0.2944188258227125, 2.298706102774074, 10408.454900980778, 10.195969684794493, 0.00017957250411442324,
      0.21779421553271608, 0.0, 0, false, false}};
+// custom climate; interfaces 3, 4 and 5 lie 3.8e-5, 2.0e-8 and 2.1e-8 (relative) beyond 2, and 5
+// is 2.8e-16 (relative) above the straight taut curve from 4 to the outside: on it, so a contact
+const Climate MILD_WINTER_HOT_SUMMER = {9.963014637181047, 84.95889021839479, 0.12830751790365943,
+    -1.0537568544564522, 43.73803355253646, 0.06713543163423068, 10.472765800950516, 87.73976008861838,
+    0.12830751790365943, 31.989971634338417, 4.277237660098443, 0.06713543163423068, 73.18992823180297,
+    351.9692329768269};
+const std::vector<Layer> CONTACT_BESIDE_A_CONTACT = {
+    {1.4904417558884799e-06, 0.04272588631415568, 34.79457348555898, 1.4197772737421028, 1.3294192382934526e-05,
+     0.7216558586053172, 0.10879379917965344, 0, false, false},
+    {0.0020465596654213147, 0.00016462483852984662, 61.163130934846954, 520.0939106981674, 0.0033409446431427858,
+     0.8534191707074206, 1.826237449649856, 0, false, false},
+    {4.363871237581131e-09, 0.8658401204992668, 1089.5295598647651, 2890.7830646912653, 2.262055871082272e-06,
+     0.3265201513477151, 0.19343345453494157, 0, false, false},
+    {1e-09, 0.00010673465000735923, 2.559980412413579, 19.176713948121282, 0.04569708827109611, 0.736830962909421,
+     7.476156599032191e-05, 0, false, false},
+    {1.970404283376585e-09, 100000.0, 1.3340143383244747, 2.142087794551128, 0.0002587671175538822,
+     0.29201968396718964, 0.0, 0, true, false},
+    {0.08345364544940809, 0.0019131986055345913, 44098700.67253742, 79.43349529167826, 2.594715084491336e-05,
+     0.8972584094752277, 0.05283935933168446, 0, false, true},
+    {0.12147945859896547, 2.455559917009025, 1.8327087388098091, 96.74613612044416, 4.0049985367572804e-05,
+     0.9137277314806516, 0.0, 0, false, false},
+    {1.0436950532840181e-07, 83506.66000382052, 7584828.804855221, 63.839962470272916, 0.0011329258935322648,
+     0.3906715867636082, 0.0, 0, false, false}};
 
 
 void expectNoFigureBelowZero(const Results& r)
@@ -180,7 +204,9 @@ TEST(EdgeConstructions, OutsideAirWithoutMoistureLeavesTheOuterSurfaceDry)
 // straight taut curve, and interfaces at one diffusion position. The expected contacts, codes and
 // masses come from the taut string worked out with 50 digits (the construction of
 // test_GlaserTautCurve.cpp, interfaces within a relative 1e-9 of the first of a group being one
-// point, that of the lowest saturation pressure). Slicing a layer keeps code, mass and verdict.
+// point, that of the lowest saturation pressure; a plane takes the flux in minus the flux out).
+// Slicing a layer keeps code, mass and verdict, and a contact within rounding of the curve moves
+// no more than rounding of the condensate between the planes.
 TEST(EdgeConstructions, ContactsWithinRoundingFollowTheExactTautString)
 {
     struct Case {
@@ -192,24 +218,34 @@ TEST(EdgeConstructions, ContactsWithinRoundingFollowTheExactTautString)
         int code;
         std::vector<Results::Zone> zones;
         double mass;        // kg/m2
-        bool fulfilled;     // DIN 4108-3, on the Glaser method (the extended model has no solution)
+        std::map<size_t, double> planes;    // interface: kg/m2; every other interface takes none
+        bool fulfilled;     // DIN 4108-3, on the Glaser method
+        CondensateAssessment::Basis basis = CondensateAssessment::GlaserMethod; // of the verdict shown
     };
     const Case cases[] = {
         // zone (2, 3) over the faces of the 2 nm layer; cut in two, the cut lies on the line
         // between them (7e-18 below it): one zone, not two planes
         {"2 nm layer in a zone", NO_OUTSIDE_RESISTANCE, THIN_LAYER_IN_A_ZONE, 0, 1, Results::RC_OneCondensationZone,
-         {{2, 3}}, 19.80434909, false},
+         {{2, 3}}, 19.80434909, {{2, 19.56743097}, {3, 0.2369181205}}, false},
         {"2 nm layer in a zone, in two slices", NO_OUTSIDE_RESISTANCE, THIN_LAYER_IN_A_ZONE, 2, 2,
-         Results::RC_OneCondensationZone, {{2, 4}}, 19.80434909, false},
+         Results::RC_OneCondensationZone, {{2, 4}}, 19.80434909, {{2, 19.56743097}, {3, 2.517701263e-9}, {4, 0.2369181193}},
+         false},
         // contacts 1 and 2: interface 2 lies on the curve from 1 to the outside (within 1.7e-17)
         {"saturation pressures 4e-14 Pa apart", DIN_2014, ALMOST_EQUAL_SATURATION, 0, 1,
-         Results::RC_OneCondensationZone, {{1, 2}}, 14.67196927, false},
+         Results::RC_OneCondensationZone, {{1, 2}}, 14.67196927, {{1, 14.67196927}, {2, 3.356507632e-9}}, false},
         // the plane at the inner face of the wood-based layer (limit 0.03 x 163.9 x 4.1e-9 kg/m2);
         // cut in ten, the slice faces group by twos: the plane stays in the wood-based layer
         {"wood-based layer of 4 nm", DRY_COLD_WINTER, WOOD_BASED_NANOMETRES, 0, 1, Results::RC_OneCondensationPlane,
-         {{5, 5}}, 7.296171241e-4, false},
+         {{5, 5}}, 7.296171241e-4, {{5, 7.296171241e-4}}, false},
         {"wood-based layer of 4 nm in ten slices", DRY_COLD_WINTER, WOOD_BASED_NANOMETRES, 5, 10,
-         Results::RC_OneCondensationPlane, {{6, 6}}, 7.296171236e-4, false},
+         Results::RC_OneCondensationPlane, {{6, 6}}, 7.296171236e-4, {{6, 7.296171236e-4}}, false},
+        // contacts 2 and 4 of the taut string, and 5 on it: one zone from 2 to 5 with the planes of the
+        // taut string (5, on its straight piece, takes nothing; it once came out below zero, set to
+        // 0, while 4 kept 1.6e-7 kg/m2 too much). The 2 nm wood layer (2.1 kg/m3) between 4 and 5
+        // takes far more than 5 % of its mass. The extended model assesses the construction.
+        {"contact within the tolerance beside a contact", MILD_WINTER_HOT_SUMMER, CONTACT_BESIDE_A_CONTACT, 0, 1,
+         Results::RC_OneCondensationZone, {{2, 5}}, 3.560293733e-2, {{2, 1.034202824e-3}, {4, 3.456873450e-2}},
+         false, CondensateAssessment::ExtendedModel},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -221,10 +257,15 @@ TEST(EdgeConstructions, ContactsWithinRoundingFollowTheExactTautString)
         EXPECT_EQ(r.m_glaserResultCode, c.code);
         EXPECT_EQ(r.m_glaserZones, c.zones);
         EXPECT_NEAR(r.m_glaserCondensateMass, c.mass, 1e-9 * c.mass);
+        ASSERT_EQ(r.m_glaserPlaneMasses.size(), in.m_layers.size() + 1);
+        for (size_t j = 0; j < r.m_glaserPlaneMasses.size(); ++j) {
+            const auto plane = c.planes.find(j);
+            EXPECT_NEAR(r.m_glaserPlaneMasses[j], plane == c.planes.end() ? 0.0 : plane->second, 1e-9 * c.mass)
+                << "interface " << j;
+        }
         expectNoFigureBelowZero(r);
-        const CondensateAssessment a = CondensateAssessment::verdictFor(r);
-        ASSERT_EQ(a.m_basis, CondensateAssessment::GlaserMethod);
-        EXPECT_EQ(a.fulfilsDIN4108_3(in), c.fulfilled);
+        EXPECT_EQ(CondensateAssessment::verdictFor(r).m_basis, c.basis);
+        EXPECT_EQ(CondensateAssessment::glaser(r).fulfilsDIN4108_3(in), c.fulfilled);
     }
 }
 
