@@ -66,22 +66,16 @@ int PlainTextField::partBreaks(const QTextDocument* document) {
 }
 
 void PlainTextField::keyPressEvent(QKeyEvent* event) {
+	// Shift+Return would insert a line separator, which is no line break of the text
+	const bool lineBreak = event->matches(QKeySequence::InsertParagraphSeparator)
+		|| event->matches(QKeySequence::InsertLineSeparator);
 	// without parts the field's own keys serve
-	if (isReadOnly() || partBreaks(document()) == 0) {
+	if (isReadOnly() || (!lineBreak && partBreaks(document()) == 0))
 		QPlainTextEdit::keyPressEvent(event);
-	}
-	else if (event->matches(QKeySequence::InsertParagraphSeparator)) {
-		QTextCursor cursor = textCursor();
-		cursor.beginEditBlock();
-		cursor.removeSelectedText();
-		breakLine(cursor);
-		cursor.endEditBlock();
-		setTextCursor(cursor);
-		ensureCursorVisible();
-	}
-	else if (!deleteAtPartEnd(event)) {
+	else if (lineBreak)
+		breakLine();
+	else if (!deleteAtPartEnd(event))
 		QPlainTextEdit::keyPressEvent(event);
-	}
 }
 
 void PlainTextField::insertFromMimeData(const QMimeData* source) {
@@ -104,7 +98,8 @@ QMimeData* PlainTextField::createMimeDataFromSelection() const {
 }
 
 QString PlainTextField::text(int from, int to) const {
-	const QString shown = document()->toPlainText();
+	// the plain text would give no-break spaces as spaces and line separators as line breaks
+	const QString shown = document()->toRawText();
 	QString text;
 	int start = from;
 	// a part's paragraph break is the character before its first
@@ -116,7 +111,7 @@ QString PlainTextField::text(int from, int to) const {
 		}
 	}
 	text += shown.midRef(start, to - start);
-	return text;
+	return text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
 void PlainTextField::insert(QTextCursor& cursor, const QString& text) {
@@ -135,7 +130,10 @@ void PlainTextField::insert(QTextCursor& cursor, const QString& text) {
 	cursor.endEditBlock();
 }
 
-void PlainTextField::breakLine(QTextCursor& cursor) {
+void PlainTextField::breakLine() {
+	QTextCursor cursor = textCursor();
+	cursor.beginEditBlock();
+	cursor.removeSelectedText();
 	// at the end of a part the line breaks where it is shown broken already
 	const QTextBlock part = cursor.atBlockStart() ? cursor.block()
 						  : cursor.atBlockEnd() ? cursor.block().next() : QTextBlock();
@@ -146,6 +144,9 @@ void PlainTextField::breakLine(QTextCursor& cursor) {
 	else {
 		cursor.insertBlock(marked(cursor.blockFormat(), false));
 	}
+	cursor.endEditBlock();
+	setTextCursor(cursor);
+	ensureCursorVisible();
 }
 
 bool PlainTextField::deleteAtPartEnd(const QKeyEvent* event) {

@@ -14,6 +14,9 @@ class QTextBlock;
 	the end of a part Return, Backspace and Delete act on the text as at the end
 	of a wrapped line.
 
+	The text is given back with every character as it was read or entered (no-break
+	spaces and line separators too); Shift+Return breaks the line as Return does.
+
 	A paste or a drop is plain text, cut to what a TextFieldLimit of the field takes
 	before it is inserted.
 */
@@ -40,8 +43,8 @@ private:
 	QString text(int from, int to) const;
 	/*! Inserts text at cursor, a long line in parts, as one edit. */
 	static void insert(QTextCursor& cursor, const QString& text);
-	/*! Breaks the line at cursor, as Return does. */
-	static void breakLine(QTextCursor& cursor);
+	/*! Breaks the line at the cursor in place of the selection, as Return does. */
+	void breakLine();
 	/*! Deletes at cursor for a Backspace or Delete key at the end of a part; false for any other key. */
 	bool deleteAtPartEnd(const QKeyEvent* event);
 };

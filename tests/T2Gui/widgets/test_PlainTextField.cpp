@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <functional>
 #include <memory>
 
 #include <Loom_TextParts.h>
@@ -123,4 +124,42 @@ TEST(PlainTextField, KeysAtTheEndOfAPartActOnTheText) {
 	EXPECT_EQ(field->text(), line.left(PART - 5) + line.mid(2 * PART + 5));
 	QTest::keyClick(field.get(), Qt::Key_V, Qt::ControlModifier);
 	EXPECT_EQ(field->text(), line);
+}
+
+// What the user types or pastes stays as it went in, as a text read does: a no-break space or a
+// line separator (U+2028) is kept as it is, while Shift+Return, which Qt's fields answer with a
+// line separator, breaks the line as Return does, in a short line as in a line in parts.
+TEST(PlainTextField, TypedAndPastedCharactersAreKept) {
+	const QString separator(QChar(0x2028));
+	const QString noBreak(QChar(0x00A0));
+	struct Case {
+		const char*	what;
+		std::function<void(PlainTextField*)>	enter;
+		QString		entered;
+	};
+	const auto type = [](const QString& character) {
+		return [character](PlainTextField* field) {
+			QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, character, Qt::NoModifier);
+		};
+	};
+	const Case cases[] = {
+		{"a line separator typed", type(separator), separator},
+		{"a no-break space typed", type(noBreak), noBreak},
+		{"both pasted",
+			[&](PlainTextField* field) {
+				QApplication::clipboard()->setText("a" + separator + "b" + noBreak + "c");
+				QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+			},
+			"a" + separator + "b" + noBreak + "c"},
+		{"Shift+Return", [](PlainTextField* field) { QTest::keyClick(field, Qt::Key_Return, Qt::ShiftModifier); }, "\n"},
+	};
+	for (const Case& c : cases) {
+		for (const QString& line : {QString("12"), digits(2 * PART)}) {
+			SCOPED_TRACE(std::string(c.what) + (line.length() > PART ? " in a line in parts" : ""));
+			const auto field = fieldWith(line);
+			placeCursor(field.get(), 1);
+			c.enter(field.get());
+			EXPECT_EQ(field->text(), line.left(1) + c.entered + line.mid(1));
+		}
+	}
 }
