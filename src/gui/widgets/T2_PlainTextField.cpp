@@ -38,6 +38,32 @@ void splitIntoParts(QTextDocument* document, int number) {
 	Loom::TextParts::split(block, marked(block.blockFormat(), true));
 }
 
+/*! True when the selection of cursor holds no text: nothing, or breaks between parts alone. */
+bool selectsNoText(const QTextCursor& cursor) {
+	const int start = cursor.selectionStart();
+	const int end = cursor.selectionEnd();
+	return PlainTextField::partBreaks(cursor.document(), start, end) == end - start;
+}
+
+/*! Removes the selection of cursor. Breaks between parts alone stay: removing them would
+	merge the parts and change no text. */
+void removeSelection(QTextCursor& cursor) {
+	if (selectsNoText(cursor))
+		cursor.clearSelection();
+	else
+		cursor.removeSelectedText();
+}
+
+bool isBackspace(const QKeyEvent* event) {
+	return event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier);
+}
+
+/*! True for a key that removes a selection and nothing else. */
+bool removesSelection(const QKeyEvent* event) {
+	return isBackspace(event) || event->matches(QKeySequence::Delete) || event->matches(QKeySequence::DeleteStartOfWord)
+		|| event->matches(QKeySequence::DeleteEndOfWord) || event->matches(QKeySequence::Cut);
+}
+
 } // namespace
 
 PlainTextField::PlainTextField(QWidget* parent) :
@@ -58,9 +84,11 @@ void PlainTextField::setText(const QString& text) {
 	moveCursor(QTextCursor::Start);
 }
 
-int PlainTextField::partBreaks(const QTextDocument* document) {
+int PlainTextField::partBreaks(const QTextDocument* document, int from, int to) {
 	int breaks = 0;
-	for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+	// a part's paragraph break is the character before its first
+	for (QTextBlock block = document->findBlock(from).next(); block.isValid() && block.position() <= to;
+		 block = block.next())
 		breaks += continuesLine(block);
 	return breaks;
 }
@@ -74,7 +102,7 @@ void PlainTextField::keyPressEvent(QKeyEvent* event) {
 		QPlainTextEdit::keyPressEvent(event);
 	else if (lineBreak)
 		breakLine();
-	else if (!deleteAtPartEnd(event))
+	else if (!keyOnPartBreaks(event) && !deleteAtPartEnd(event))
 		QPlainTextEdit::keyPressEvent(event);
 }
 
@@ -83,7 +111,7 @@ void PlainTextField::insertFromMimeData(const QMimeData* source) {
 		return;
 	QTextCursor cursor = textCursor();
 	cursor.beginEditBlock();
-	cursor.removeSelectedText();
+	removeSelection(cursor);
 	insert(cursor, TextFieldLimit::fitting(this, source->text()));
 	cursor.endEditBlock();
 	setTextCursor(cursor);
@@ -133,7 +161,7 @@ void PlainTextField::insert(QTextCursor& cursor, const QString& text) {
 void PlainTextField::breakLine() {
 	QTextCursor cursor = textCursor();
 	cursor.beginEditBlock();
-	cursor.removeSelectedText();
+	removeSelection(cursor);
 	// at the end of a part the line breaks where it is shown broken already
 	const QTextBlock part = cursor.atBlockStart() ? cursor.block()
 						  : cursor.atBlockEnd() ? cursor.block().next() : QTextBlock();
@@ -149,8 +177,23 @@ void PlainTextField::breakLine() {
 	ensureCursorVisible();
 }
 
+bool PlainTextField::keyOnPartBreaks(const QKeyEvent* event) {
+	QTextCursor cursor = textCursor();
+	if (!cursor.hasSelection() || !selectsNoText(cursor))
+		return false;
+	// removing them would only merge the parts
+	if (removesSelection(event))
+		return true;
+	// typing goes in where the parts meet
+	if (TextFieldLimit::typesText(this, event)) {
+		cursor.clearSelection();
+		setTextCursor(cursor);
+	}
+	return false;
+}
+
 bool PlainTextField::deleteAtPartEnd(const QKeyEvent* event) {
-	const bool back = event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier);
+	const bool back = isBackspace(event);
 	const bool forward = event->matches(QKeySequence::Delete);
 	QTextCursor cursor = textCursor();
 	if (cursor.hasSelection() || !(back || forward))
