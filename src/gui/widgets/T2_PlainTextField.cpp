@@ -1,6 +1,9 @@
 #include "T2_PlainTextField.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -104,6 +107,20 @@ void PlainTextField::keyPressEvent(QKeyEvent* event) {
 		breakLine();
 	else if (!keyOnPartBreaks(event) && !deleteAtPartEnd(event))
 		QPlainTextEdit::keyPressEvent(event);
+}
+
+void PlainTextField::contextMenuEvent(QContextMenuEvent* event) {
+	QMenu* menu = createStandardContextMenu(event->pos());
+	const QTextCursor cursor = textCursor();
+	// breaks between parts alone: cutting or deleting them would only merge the parts
+	if (cursor.hasSelection() && selectsNoText(cursor)) {
+		for (const char* name : {"edit-cut", "edit-delete"}) {
+			if (QAction* action = menu->findChild<QAction*>(name))
+				action->setEnabled(false);
+		}
+	}
+	menu->setAttribute(Qt::WA_DeleteOnClose);
+	menu->popup(event->globalPos());
 }
 
 void PlainTextField::insertFromMimeData(const QMimeData* source) {

@@ -39,6 +39,7 @@ public:
 
 protected:
 	void keyPressEvent(QKeyEvent* event) override;
+	void contextMenuEvent(QContextMenuEvent* event) override;
 	void insertFromMimeData(const QMimeData* source) override;
 	QMimeData* createMimeDataFromSelection() const override;
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 #include <QTextBlock>
 
@@ -214,5 +216,30 @@ TEST(PlainTextField, TypedAndPastedCharactersAreKept) {
 			c.enter(field.get());
 			EXPECT_EQ(field->text(), line.left(1) + c.entered + line.mid(1));
 		}
+	}
+}
+
+// Cut and Delete of the context menu remove no break between parts selected alone either:
+// they are not offered, and the parts stay.
+TEST(PlainTextField, TheContextMenuOffersNoCutOfABreakBetweenParts) {
+	const QString line = digits(2 * PART + 500);
+	for (const char* name : {"edit-cut", "edit-delete"}) {
+		SCOPED_TRACE(name);
+		const auto field = fieldWith(line);
+		placeCursor(field.get(), PART);
+		QTest::keyClick(field.get(), Qt::Key_Right, Qt::ShiftModifier);
+		const QPoint at = field->cursorRect().center();
+		QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, field->viewport()->mapToGlobal(at));
+		QApplication::sendEvent(field->viewport(), &menuEvent);
+		QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+		ASSERT_NE(menu, nullptr);
+		QAction* action = menu->findChild<QAction*>(name);
+		ASSERT_NE(action, nullptr);
+		EXPECT_FALSE(action->isEnabled());
+		QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+		menu->close();
+		EXPECT_EQ(field->text(), line);
+		EXPECT_EQ(field->document()->blockCount(), 3);
+		EXPECT_FALSE(field->document()->isUndoAvailable());
 	}
 }
