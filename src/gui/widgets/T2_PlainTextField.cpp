@@ -1,6 +1,9 @@
 #include "T2_PlainTextField.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -38,6 +41,32 @@ void splitIntoParts(QTextDocument* document, int number) {
 	Loom::TextParts::split(block, marked(block.blockFormat(), true));
 }
 
+/*! True when the selection of cursor holds no text: nothing, or breaks between parts alone. */
+bool selectsNoText(const QTextCursor& cursor) {
+	const int start = cursor.selectionStart();
+	const int end = cursor.selectionEnd();
+	return PlainTextField::partBreaks(cursor.document(), start, end) == end - start;
+}
+
+/*! Removes the selection of cursor. Breaks between parts alone stay: removing them would
+	merge the parts and change no text. */
+void removeSelection(QTextCursor& cursor) {
+	if (selectsNoText(cursor))
+		cursor.clearSelection();
+	else
+		cursor.removeSelectedText();
+}
+
+bool isBackspace(const QKeyEvent* event) {
+	return event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier);
+}
+
+/*! True for a key that removes a selection and nothing else. */
+bool removesSelection(const QKeyEvent* event) {
+	return isBackspace(event) || event->matches(QKeySequence::Delete) || event->matches(QKeySequence::DeleteStartOfWord)
+		|| event->matches(QKeySequence::DeleteEndOfWord) || event->matches(QKeySequence::Cut);
+}
+
 } // namespace
 
 PlainTextField::PlainTextField(QWidget* parent) :
@@ -58,30 +87,40 @@ void PlainTextField::setText(const QString& text) {
 	moveCursor(QTextCursor::Start);
 }
 
-int PlainTextField::partBreaks(const QTextDocument* document) {
+int PlainTextField::partBreaks(const QTextDocument* document, int from, int to) {
 	int breaks = 0;
-	for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+	// a part's paragraph break is the character before its first
+	for (QTextBlock block = document->findBlock(from).next(); block.isValid() && block.position() <= to;
+		 block = block.next())
 		breaks += continuesLine(block);
 	return breaks;
 }
 
 void PlainTextField::keyPressEvent(QKeyEvent* event) {
+	// Shift+Return would insert a line separator, which is no line break of the text
+	const bool lineBreak = event->matches(QKeySequence::InsertParagraphSeparator)
+		|| event->matches(QKeySequence::InsertLineSeparator);
 	// without parts the field's own keys serve
-	if (isReadOnly() || partBreaks(document()) == 0) {
+	if (isReadOnly() || (!lineBreak && partBreaks(document()) == 0))
 		QPlainTextEdit::keyPressEvent(event);
-	}
-	else if (event->matches(QKeySequence::InsertParagraphSeparator)) {
-		QTextCursor cursor = textCursor();
-		cursor.beginEditBlock();
-		cursor.removeSelectedText();
-		breakLine(cursor);
-		cursor.endEditBlock();
-		setTextCursor(cursor);
-		ensureCursorVisible();
-	}
-	else if (!deleteAtPartEnd(event)) {
+	else if (lineBreak)
+		breakLine();
+	else if (!keyOnPartBreaks(event) && !deleteAtPartEnd(event))
 		QPlainTextEdit::keyPressEvent(event);
+}
+
+void PlainTextField::contextMenuEvent(QContextMenuEvent* event) {
+	QMenu* menu = createStandardContextMenu(event->pos());
+	const QTextCursor cursor = textCursor();
+	// breaks between parts alone: cutting or deleting them would only merge the parts
+	if (cursor.hasSelection() && selectsNoText(cursor)) {
+		for (const char* name : {"edit-cut", "edit-delete"}) {
+			if (QAction* action = menu->findChild<QAction*>(name))
+				action->setEnabled(false);
+		}
 	}
+	menu->setAttribute(Qt::WA_DeleteOnClose);
+	menu->popup(event->globalPos());
 }
 
 void PlainTextField::insertFromMimeData(const QMimeData* source) {
@@ -89,7 +128,7 @@ void PlainTextField::insertFromMimeData(const QMimeData* source) {
 		return;
 	QTextCursor cursor = textCursor();
 	cursor.beginEditBlock();
-	cursor.removeSelectedText();
+	removeSelection(cursor);
 	insert(cursor, TextFieldLimit::fitting(this, source->text()));
 	cursor.endEditBlock();
 	setTextCursor(cursor);
@@ -104,7 +143,8 @@ QMimeData* PlainTextField::createMimeDataFromSelection() const {
 }
 
 QString PlainTextField::text(int from, int to) const {
-	const QString shown = document()->toPlainText();
+	// the plain text would give no-break spaces as spaces and line separators as line breaks
+	const QString shown = document()->toRawText();
 	QString text;
 	int start = from;
 	// a part's paragraph break is the character before its first
@@ -116,7 +156,7 @@ QString PlainTextField::text(int from, int to) const {
 		}
 	}
 	text += shown.midRef(start, to - start);
-	return text;
+	return text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
 void PlainTextField::insert(QTextCursor& cursor, const QString& text) {
@@ -135,7 +175,10 @@ void PlainTextField::insert(QTextCursor& cursor, const QString& text) {
 	cursor.endEditBlock();
 }
 
-void PlainTextField::breakLine(QTextCursor& cursor) {
+void PlainTextField::breakLine() {
+	QTextCursor cursor = textCursor();
+	cursor.beginEditBlock();
+	removeSelection(cursor);
 	// at the end of a part the line breaks where it is shown broken already
 	const QTextBlock part = cursor.atBlockStart() ? cursor.block()
 						  : cursor.atBlockEnd() ? cursor.block().next() : QTextBlock();
@@ -146,10 +189,28 @@ void PlainTextField::breakLine(QTextCursor& cursor) {
 	else {
 		cursor.insertBlock(marked(cursor.blockFormat(), false));
 	}
+	cursor.endEditBlock();
+	setTextCursor(cursor);
+	ensureCursorVisible();
+}
+
+bool PlainTextField::keyOnPartBreaks(const QKeyEvent* event) {
+	QTextCursor cursor = textCursor();
+	if (!cursor.hasSelection() || !selectsNoText(cursor))
+		return false;
+	// removing them would only merge the parts
+	if (removesSelection(event))
+		return true;
+	// typing goes in where the parts meet
+	if (TextFieldLimit::typesText(this, event)) {
+		cursor.clearSelection();
+		setTextCursor(cursor);
+	}
+	return false;
 }
 
 bool PlainTextField::deleteAtPartEnd(const QKeyEvent* event) {
-	const bool back = event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier);
+	const bool back = isBackspace(event);
 	const bool forward = event->matches(QKeySequence::Delete);
 	QTextCursor cursor = textCursor();
 	if (cursor.hasSelection() || !(back || forward))

@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -83,8 +85,7 @@ QString TextFieldLimit::reachedText(int limit) {
 bool TextFieldLimit::eventFilter(QObject* watched, QEvent* event) {
 	if (event->type() == QEvent::KeyPress && !m_field->property("readOnly").toBool()) {
 		const QKeyEvent* key = static_cast<QKeyEvent*>(event);
-		const int selected = m_field->inputMethodQuery(Qt::ImCurrentSelection).toString().length();
-		if (typesText(key) && length() - selected + key->text().length() > m_allowed) {
+		if (typesText(m_field, key) && length() - selected() + key->text().length() > m_allowed) {
 			showReached();
 			// a typed key cut again afterwards would be a step of undo that only comes back
 			return m_document != nullptr;
@@ -93,24 +94,37 @@ bool TextFieldLimit::eventFilter(QObject* watched, QEvent* event) {
 	return QObject::eventFilter(watched, event);
 }
 
-bool TextFieldLimit::typesText(const QKeyEvent* key) const {
+bool TextFieldLimit::typesText(const QWidget* field, const QKeyEvent* key) {
 	const QString typed = key->text();
 	// as in Qt's fields: Ctrl and Ctrl+Shift make shortcuts, a multi-line field takes a tab unless it moves the focus
 	const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::ShiftModifier;
 	if (typed.isEmpty() || modifiers == Qt::ControlModifier)
 		return false;
 	const QChar c = typed.at(0);
-	const bool tab = c == '\t' && m_document && !m_field->property("tabChangesFocus").toBool();
+	const bool multiLine = qobject_cast<const QLineEdit*>(field) == nullptr;
+	const bool tab = c == '\t' && multiLine && !field->property("tabChangesFocus").toBool();
 	// Return and Enter break the line of a multi-line field: one character, like a letter
-	const bool lineBreak = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_document;
+	const bool lineBreak = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && multiLine;
 	return c.isPrint() || c.isHighSurrogate() || c.category() == QChar::Other_Format
 		|| c.category() == QChar::Other_PrivateUse || tab || lineBreak;
 }
 
 int TextFieldLimit::length() const {
-	// a paragraph break counts as one character, as in the plain text; a break between parts is none
-	return m_document ? m_document->characterCount() - 1 - PlainTextField::partBreaks(m_document)
+	return m_document ? characters(0, m_document->characterCount() - 1)
 					  : static_cast<QLineEdit*>(m_field)->text().length();
+}
+
+int TextFieldLimit::selected() const {
+	if (!m_document)
+		return static_cast<QLineEdit*>(m_field)->selectedText().length();
+	const QPlainTextEdit* plain = qobject_cast<const QPlainTextEdit*>(m_field);
+	const QTextCursor cursor = plain ? plain->textCursor() : static_cast<QTextEdit*>(m_field)->textCursor();
+	return characters(cursor.selectionStart(), cursor.selectionEnd());
+}
+
+int TextFieldLimit::characters(int from, int to) const {
+	// a paragraph break counts as one character, as in the plain text; a break between parts is none
+	return to - from - PlainTextField::partBreaks(m_document, from, to);
 }
 
 TextFieldLimit* TextFieldLimit::of(const QWidget* field) {

@@ -35,6 +35,8 @@ public:
 	static QString fitting(const QWidget* field, const QString& text);
 	/*! The message at a field whose limit is reached. */
 	static QString reachedText(int limit);
+	/*! True when field takes the text of key as typed text. */
+	static bool typesText(const QWidget* field, const QKeyEvent* key);
 
 protected:
 	bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,10 +50,12 @@ private:
 	static void showWhole(QWidget* field, const std::function<void()>& show);
 	/*! Lets a text of length characters stay in the field. */
 	void allow(int length);
-	/*! True when the field takes the text of key as typed text. */
-	bool typesText(const QKeyEvent* key) const;
 	/*! The characters of the field's text. */
 	int length() const;
+	/*! The characters of the field's selection. */
+	int selected() const;
+	/*! The characters of the text of a multi-line field from document position from to position to. */
+	int characters(int from, int to) const;
 	/*! Cuts what the last edit of the document put beyond the allowed length from
 		the end of the inserted text, as a part of that edit. */
 	void cutExcess();

@@ -3,7 +3,9 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDragEnterEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -12,6 +14,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 
 #include <algorithm>
@@ -22,18 +25,24 @@
 
 #include "DatabaseDialogFixtures.h"
 #include "LongTextFixtures.h"
+#include "MainWindowTestFixture.h"
 #include "PreferencesFixtures.h"
 #include "T2_ConfigPrintDefaults.h"
 #include "T2_Construction.h"
 #include "T2_ConstructionDatabaseWidget.h"
 #include "T2_ConstructionNameInputDialog.h"
+#include "T2_Globals.h"
 #include "T2_InputLimits.h"
+#include "T2_MaterialDatabaseWidget.h"
 #include "T2_MaterialEditDialog.h"
 #include "T2_PlainTextField.h"
 #include "T2_ProjectInformation.h"
 #include "T2_ProjectInformationEditWidget.h"
 #include "T2_TextEditWidget.h"
 #include "T2_TextFieldLimit.h"
+#include "WindowTestHarness.h"
+
+using T2Test::DialogScript;
 
 namespace {
 
@@ -205,5 +214,122 @@ TEST_F(MultiLineFields, ALongLineReadIsShownInPartsAndKeptWhole) {
 		ASSERT_NE(field, nullptr);
 		EXPECT_LE(longestParagraph(field->document()), Loom::TextParts::PART);
 		EXPECT_EQ(f.text(window.get()), line);
+	}
+}
+
+namespace {
+
+// A main window: a text read from a project or database file goes through the dialog that
+// edits it and is saved again.
+class UntouchedTexts : public MainWindowFixture {
+protected:
+	/*! Opens the dialog named className through the button or action trigger, and presses OK in it. */
+	static void pressOkIn(const char* className, const std::function<void()>& trigger) {
+		DialogScript script;
+		script.dialog(className, [](QWidget* dialog) {
+			QTimer::singleShot(0, dialog, [dialog] {
+				dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+			});
+		});
+		trigger();
+		script.verify();
+	}
+
+	/*! Rereads the user databases from their files, as a new start of the program does. */
+	static void reopenDatabases() {
+		Globals::instance().m_materialList.reset();
+		Globals::instance().m_constructionList.reset();
+		Globals::instance().materialList();
+		Globals::instance().constructionList();
+	}
+};
+
+QByteArray contentOf(const QString& fileName) {
+	QFile file(fileName);
+	return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A text opened in a field of plain text and left untouched is saved byte for byte as it was
+// read, whatever characters it holds: OK once turned no-break spaces into plain spaces and a
+// line separator into a line break. A line in parts is given back the same way.
+TEST_F(UntouchedTexts, OkInTheDialogSavesTheTextUnchanged) {
+	const QString tall = QString::fromUtf8("\xF0\x9F\x8C\xA7");
+	const std::pair<const char*, QString> characters[] = {
+		{"no-break space", QString("20") + QChar(0x00A0) + QString::fromUtf8("°C")},
+		{"line separator", QString("inside") + QChar(0x2028) + "outside"},
+		{"tab", "name\tvalue"},
+		{"soft hyphen", QString("Dampf") + QChar(0x00AD) + "bremse"},
+		{"zero-width joiner", QString("a") + QChar(0x200D) + "b"},
+		{"character outside the basic plane", "rain " + tall + " outside"},
+		{"every one in a line in parts",
+			(QString("Wand") + QChar(0x00A0) + "20" + QChar(0x2028) + "\t" + QChar(0x00AD) + QChar(0x200D) + tall + " ")
+				.repeated(3 * Loom::TextParts::PART / 12)},
+	};
+	for (const auto& [what, character] : characters) {
+		const QString text = "first line\n" + character + "\nlast line";
+		{
+			SCOPED_TRACE(std::string("project description, ") + what);
+			openProject();
+			Document document = *Project::instance().document();
+			document.m_projectInformation.m_description = text;
+			Project::instance().setDocument(document);
+			const QString file = path("described.t2p");
+			ASSERT_TRUE(Project::instance().write(file));
+			const QByteArray written = contentOf(file);
+			resetProject();
+
+			m_window->loadProject(file);
+			pressOkIn("ProjectInformationEditDialog", [this] { action("actionEditProjectInformation")->trigger(); });
+			EXPECT_EQ(Project::instance().document()->m_projectInformation.m_description.toStdString(), text.toStdString());
+			QApplication::setActiveWindow(m_window.get());
+			QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+			EXPECT_FALSE(Project::instance().isModified());
+			EXPECT_TRUE(contentOf(file) == written) << "the file saved differs from the one read";
+			resetProject();
+		}
+		{
+			SCOPED_TRACE(std::string("material notes, ") + what);
+			const DatabaseSandbox databases;
+			Material material = sampleUserMaterial();
+			material.notes = text;
+			DatabaseSandbox::materials().add(material);
+			ASSERT_TRUE(DatabaseSandbox::materials().save());
+			const QString file = DatabaseSandbox::materials().userDataFile();
+			const QByteArray written = contentOf(file);
+			reopenDatabases();
+			// the material read takes a new id
+			const unsigned int id = DatabaseSandbox::userIds().back();
+
+			MaterialDatabaseWidget widget(nullptr);
+			widget.show();
+			widget.findChild<Loom::MaterialDatabaseSelectionWidget*>()->selectMaterial(int(id));
+			pressOkIn("MaterialEditDialog", [&widget] { widget.findChild<QToolButton*>("buttonEdit")->click(); });
+			EXPECT_EQ(DatabaseSandbox::materials().getFromId(id)->notes.toStdString(), text.toStdString());
+			ASSERT_TRUE(DatabaseSandbox::materials().save());
+			EXPECT_TRUE(contentOf(file) == written) << "the file saved differs from the one read";
+		}
+		{
+			SCOPED_TRACE(std::string("construction notes, ") + what);
+			const DatabaseSandbox databases;
+			Construction construction("Wall", {MaterialLayer(brick(), 0.24)});
+			construction.setNotes(text);
+			DatabaseSandbox::constructions().add(construction);
+			ASSERT_TRUE(DatabaseSandbox::constructions().save());
+			const QString file = DatabaseSandbox::constructions().filePath();
+			const QByteArray written = contentOf(file);
+			reopenDatabases();
+
+			ConstructionDatabaseWidget widget(nullptr);
+			widget.init();
+			widget.setEditButtonsVisible(true);
+			widget.show();
+			widget.findChild<QTableView*>("tableView")->selectRow(0);
+			pressOkIn("ConstructionNameInputDialog", [&widget] { widget.findChild<QToolButton*>("buttonEdit")->click(); });
+			EXPECT_EQ(DatabaseSandbox::constructions().construction(0).notes().toStdString(), text.toStdString());
+			ASSERT_TRUE(DatabaseSandbox::constructions().save());
+			EXPECT_TRUE(contentOf(file) == written) << "the file saved differs from the one read";
+		}
 	}
 }

@@ -89,22 +89,28 @@ TEST(TextFieldLimit, TypingStopsAtTheLimitAndALongerTextReadStaysWhole) {
 }
 
 // A paste beyond the limit loses its own end, never the text already in the field, wherever
-// it lands; Undo brings the text before the paste back.
+// it lands, and never half of a character; Undo brings the text before the paste back.
 TEST(TextFieldLimit, ACutPasteKeepsTheTextAroundIt) {
+	const QString rain = QString::fromUtf8("\xF0\x9F\x8C\xA7");
 	struct Case {
 		const char*	where;
 		const char*	text;
 		int			from;
 		int			to;
-		const char*	kept;
+		QString		kept;
+		QString		pasted = "abcdefg";
+		bool		multiLineOnly = false;	// Qt's line edit cuts a paste at its maximum length itself
 	};
 	const Case cases[] = {
 		{"at the start", "12", 0, 0, "abc12"},
 		{"in the middle", "12", 1, 1, "1abc2"},
 		{"over a selection", "12345", 2, 4, "12ab5"},
+		{"at the end, cut inside a character of two halves", "123", 3, 3, "123a", "a" + rain + "b", true},
 	};
 	for (const FieldKind& k : fieldKinds()) {
 		for (const Case& c : cases) {
+			if (c.multiLineOnly && k.name == std::string("line"))
+				continue;
 			SCOPED_TRACE(std::string(k.name) + ", " + c.where);
 			const std::unique_ptr<QWidget> field(k.make());
 			field->show();
@@ -112,9 +118,9 @@ TEST(TextFieldLimit, ACutPasteKeepsTheTextAroundIt) {
 			QTest::keyClick(field.get(), Qt::Key_Home);
 			for (int i = 0; i < c.to; ++i)
 				QTest::keyClick(field.get(), Qt::Key_Right, i < c.from ? Qt::NoModifier : Qt::ShiftModifier);
-			QApplication::clipboard()->setText("abcdefg");
+			QApplication::clipboard()->setText(c.pasted);
 			QTest::keyClick(field.get(), Qt::Key_V, Qt::ControlModifier);
-			EXPECT_EQ(k.text(field.get()).toStdString(), c.kept);
+			EXPECT_EQ(k.text(field.get()), c.kept);
 			QTest::keyClick(field.get(), Qt::Key_Z, Qt::ControlModifier);
 			EXPECT_EQ(k.text(field.get()).toStdString(), c.text);
 		}
