@@ -50,11 +50,12 @@ public:
         with 31 bits, which bounds the layers it can handle.
     */
     static constexpr size_t MAX_PLANE_SEARCH_LAYERS = 31;
-    /*! Work the plane search of one calculation may take, counted by what each part costs: a linear
-        solve its multiply-adds (n³/3 for the decomposition of n unknowns, n² for each pass over the
-        matrix, 4 n³ and the rotations for the singular values), the set-up of a system, each step
-        of the walk and each combination looked at as many multiply-adds as they take as long. About
-        70 ms here on any construction, then the search stops, as the window recomputes on every edit.
+    /*! Work the plane search of one calculation may take, in multiply-adds of a linear solve: a
+        solve counts its own (n³/3 for the decomposition of n unknowns, n² for each pass over the
+        matrix, 4 n³ and the rotations for the singular values); the set-up of a system, each step
+        of the walk and each combination looked at count as many as take as long (measured). So
+        the limit stands for about 70 ms here on any construction, as the window recomputes on
+        every edit.
     */
     static constexpr double PLANE_SEARCH_WORK = 7e7;
     /*! Relative accuracy of the pressures and diffusion positions of the taut vapour-pressure curve:
