@@ -54,8 +54,8 @@ public:
         solve counts its own (n³/3 for the decomposition of n unknowns, n² for each pass over the
         matrix, 4 n³ and the rotations for the singular values); the set-up of a system, each step
         of the walk and each combination looked at count as many as take as long (measured). So
-        the limit stands for about 70 ms here on any construction, as the window recomputes on
-        every edit.
+        the limit stands for 50 to 80 ms here (as loaded) on any construction, as the window
+        recomputes on every edit.
     */
     static constexpr double PLANE_SEARCH_WORK = 7e7;
     /*! Relative accuracy of the pressures and diffusion positions of the taut vapour-pressure curve:
