@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BenchFixtures.h"
+#include "CalculationCaseFile.h"
 #include "EdgeValuesAtTheLayerLimit.h"
 #include "T2_Calculation.h"
 #include "T2_InputData.h"
@@ -40,10 +41,10 @@ InputData wall(size_t n, bool retarder, bool osbOutside, const Material& insulat
     return in;
 }
 
-void run(benchmark::State& state, const InputData& in) {
+void run(benchmark::State& state, const InputData& in, HeatFlowDirection heatFlow = HeatFlowHorizontal) {
     Calculation calc;
     for (auto _ : state) {
-        calc.calculate(in, HeatFlowHorizontal);
+        calc.calculate(in, heatFlow);
         benchmark::DoNotOptimize(calc.m_results.m_condensateMass);
     }
     const Results& r = calc.m_results;
@@ -51,6 +52,9 @@ void run(benchmark::State& state, const InputData& in) {
     for (const Results::Zone& z : r.m_condensationZones)
         label += " (" + std::to_string(z.first) + "," + std::to_string(z.second) + ")";
     state.SetLabel(label);
+    // the plane search's work in millions of units, against Calculation::PLANE_SEARCH_WORK
+    state.counters["work_M"] = calc.m_planeSearchEffort.work / 1e6;
+    state.counters["solves"] = calc.m_planeSearchEffort.solves;
 }
 
 void BM_NoCondensation(benchmark::State& state) {
@@ -86,9 +90,31 @@ void BM_EdgeValuesAtTheLayerLimit(benchmark::State& state) {
     run(state, edgeValues31());
 }
 
+// 31-layer constructions whose search takes much of the work it may (tests/T2/data): the search
+// ends at about the same time whether walk steps or solves take its work.
+void BM_PlaneSearchCase(benchmark::State& state, const char* file, const char* id) {
+    std::vector<CalculationCase> cases;
+    std::string error;
+    if (!readCalculationCases(std::string(T2_TEST_DATA_DIR "/") + file, cases, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (const CalculationCase& c : cases)
+        if (c.id == id) {
+            run(state, c.input, c.heatFlow);
+            return;
+        }
+    state.SkipWithError("no such case");
+}
+
 } // namespace
 
 BENCHMARK(BM_EdgeValuesAtTheLayerLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlaneSearchCase, alt_0070, "search_limit_turns_verdict.in", "alt-0070")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlaneSearchCase, thin_0086, "search_limit_turns_verdict.in", "thin-0086")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlaneSearchCase, planes_0227, "search_limit_turns_verdict.in", "planes-0227")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlaneSearchCase, thin_0211, "search_limit_turns_verdict.in", "thin-0211")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlaneSearchCase, db_0310, "search_limit_realistic_31_layers.in", "db-0310")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoCondensation)->Arg(3)->Arg(8)->Arg(12)->Arg(16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Condensation)->Arg(3)->Arg(8)->Arg(12)->Arg(16)->Arg(24)->Arg(31)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OutermostPlane)->Arg(3)->Arg(8)->Arg(12)->Arg(16)->Arg(24)->Arg(31)->Unit(benchmark::kMicrosecond);

@@ -26,13 +26,9 @@ const double SOLVER_TOLERANCE = 1e-10;
 const double PRESSURE_ACCURACY = 0.001;         ///< Pa; reconstructed pressures are trusted to this
 const double SATURATION_CHECK = -1e-8;          ///< Pa; interfaces may exceed saturation by this
 const double PLANE_BOUND_SLACK = 0.01;          ///< Pa; more than the accuracies above together
-/*! Multiply-adds the plane search of one calculation may take, the linear solves counting what
-    they did: about 40 ms on a 2 GHz desktop (at most about 1 ns each), however many combinations
-    there are and however they fail, as the window recomputes on every edit. */
-const double PLANE_SEARCH_WORK = 5e7;
-/*! Work counted for each step of the search's walk and each combination it looks at (a few
-    comparisons, about as long as 20 multiply-adds). */
-const double PLANE_SEARCH_STEP_WORK = 20;
+/*! Work counted for each step of the search's walk and each combination it looks at: a few
+    comparisons and a division, measured at about as long as 5 multiply-adds of a solve. */
+const double PLANE_SEARCH_STEP_WORK = 5;
 /*! Work counted for setting up and checking a linear system beside its arithmetic (allocations,
     about as long as 1000 multiply-adds). */
 const double PLANE_TRIAL_WORK = 1000;
@@ -533,6 +529,7 @@ int Calculation::calculate(const InputData& input, HeatFlowDirection heatFlow) {
     m_results.m_glaserZones.clear(); // a run that ends before the Glaser method must not show the last run's
     m_results.m_thickness = 0;       // nor, before the widths are summed, the last construction's thickness
     m_messages.clear();
+    m_planeSearchEffort = PlaneSearchEffort();
     m_results.m_heatFlowDirection = heatFlow;
     if (input.m_layers.empty()) {
         m_results.m_resultCode = Results::RC_NoLayers;
@@ -743,7 +740,6 @@ int Calculation::runPasses(const InputData& input, HeatFlowDirection heatFlow, c
     const BoundaryCondition& ci = input.m_assessmentConditions.condensationInsideCond();
     const BoundaryCondition& ce = input.m_assessmentConditions.condensationOutsideCond();
     uint32_t remembered = 0;
-    double searchWork = 0;
     for (int pass = 1;; ++pass) {
         calculateMoistThermalField(input, heatFlow, model.w95);
         if (pass > 1)
@@ -774,7 +770,7 @@ int Calculation::runPasses(const InputData& input, HeatFlowDirection heatFlow, c
 
         double x0 = 0;
         std::vector<double> sqrtX;
-        if (!findPlanes(model, remembered, searchWork, x0, sqrtX) || !processZones(input, model, x0, sqrtX))
+        if (!findPlanes(model, remembered, x0, sqrtX) || !processZones(input, model, x0, sqrtX))
             return m_results.m_resultCode;
         if (pass == PASSES) {
             if (m_results.m_hygroscopicFillingTime > input.m_assessmentConditions.condensationTime(false)) {
@@ -874,10 +870,11 @@ void Calculation::clearCondensateResults() {
 }
 
 
-Calculation::Trial Calculation::tryPlanes(const MoistureModel& model, uint32_t combination, double& work,
+Calculation::Trial Calculation::tryPlanes(const MoistureModel& model, uint32_t combination,
                                           double& x0, std::vector<double>& sqrtX)
 {
     m_messages.clear();
+    double& work = m_planeSearchEffort.work;
     work += PLANE_SEARCH_STEP_WORK;
     // A plane between two layers that take up no liquid water has a zero column: its unknown
     // is arbitrary and the plane can hold no condensate, so the system has no usable solution.
@@ -900,6 +897,7 @@ Calculation::Trial Calculation::tryPlanes(const MoistureModel& model, uint32_t c
     buildPlaneSystem(model, planes, A, rhs);
     std::vector<double> x;
     work += PLANE_TRIAL_WORK + double(n + (m + 1) * (m + 1));
+    ++m_planeSearchEffort.solves;
     if (!Tavo::solve_LES(A, rhs, x, SOLVER_TOLERANCE, &work))
         return Trial::Unsolvable;
     for (size_t q = 1; q <= m; ++q)
@@ -1003,15 +1001,17 @@ void Calculation::planePressures(const MoistureModel& model, const std::vector<s
 
     The walks and trials of the passes of one calculation share the work PLANE_SEARCH_WORK: where
     a construction offers more combinations than that can try, the search stops without a result
-    instead of freezing the window. Beyond it come only the trial under way and, once a pass, the
-    previous pass's combination and the last one.
+    instead of freezing the window. Beyond it come only the trial under way and, in each later
+    pass, the previous pass's combination, which is tried first. The last combination is not tried
+    after a stop: an earlier one not reached might be the admissible one, and the search gives the
+    first admissible combination in counting order or none.
 */
 class Calculation::PlaneSearch {
 public:
-    PlaneSearch(Calculation& calc, const MoistureModel& model, uint32_t last, double& work,
+    PlaneSearch(Calculation& calc, const MoistureModel& model, uint32_t last,
                 double& x0, std::vector<double>& sqrtX) :
         m_calc(calc), m_model(model), m_psat(calc.m_results.m_saturationPressures), m_last(last),
-        m_work(work), m_x0(x0), m_sqrtX(sqrtX)
+        m_work(calc.m_planeSearchEffort.work), m_x0(x0), m_sqrtX(sqrtX)
     {
         const size_t n = model.n;
         m_lowerBetween.assign((n + 1) * (n + 1), -std::numeric_limits<double>::infinity());
@@ -1081,12 +1081,12 @@ private:
         lower = std::max(lower, lowerBetween(0, j1));
         if (lower > upper)
             return 0;
-        return m_calc.tryPlanes(m_model, c, m_work, m_x0, m_sqrtX) == Trial::Accepted ? c : 0;
+        return m_calc.tryPlanes(m_model, c, m_x0, m_sqrtX) == Trial::Accepted ? c : 0;
     }
 };
 
 
-bool Calculation::findPlanes(const MoistureModel& model, uint32_t& remembered, double& work,
+bool Calculation::findPlanes(const MoistureModel& model, uint32_t& remembered,
                              double& x0, std::vector<double>& sqrtX)
 {
     if (model.n > MAX_PLANE_SEARCH_LAYERS) {
@@ -1096,18 +1096,18 @@ bool Calculation::findPlanes(const MoistureModel& model, uint32_t& remembered, d
         return false;
     }
     // the previous pass's planes usually hold again: try them first
-    if (remembered != 0 && tryPlanes(model, remembered, work, x0, sqrtX) == Trial::Accepted)
+    if (remembered != 0 && tryPlanes(model, remembered, x0, sqrtX) == Trial::Accepted)
         return true;
     const uint32_t last = (uint32_t(1) << (model.n - 1)) - 1;
     uint32_t accepted = 0;
     bool stopped = false;
     if (m_exhaustivePlaneSearch) {
         for (uint32_t c = 1; c < last && accepted == 0; ++c)
-            if (tryPlanes(model, c, work, x0, sqrtX) == Trial::Accepted)
+            if (tryPlanes(model, c, x0, sqrtX) == Trial::Accepted)
                 accepted = c;
     }
     else {
-        PlaneSearch search(*this, model, last, work, x0, sqrtX);
+        PlaneSearch search(*this, model, last, x0, sqrtX);
         accepted = search.run();
         stopped = search.stopped();
     }
@@ -1115,7 +1115,7 @@ bool Calculation::findPlanes(const MoistureModel& model, uint32_t& remembered, d
         remembered = accepted;
         return true;
     }
-    if (!stopped && tryPlanes(model, last, work, x0, sqrtX) == Trial::Accepted) {
+    if (!stopped && tryPlanes(model, last, x0, sqrtX) == Trial::Accepted) {
         remembered = last;
         return true;
     }

@@ -50,6 +50,14 @@ public:
         with 31 bits, which bounds the layers it can handle.
     */
     static constexpr size_t MAX_PLANE_SEARCH_LAYERS = 31;
+    /*! Work the plane search of one calculation may take, in multiply-adds of a linear solve: a
+        solve counts its own (n³/3 for the decomposition of n unknowns, n² for each pass over the
+        matrix, 4 n³ and the rotations for the singular values); the set-up of a system, each step
+        of the walk and each combination looked at count as many as take as long (measured). So
+        the limit stands for 50 to 80 ms here (as loaded) on any construction, as the window
+        recomputes on every edit.
+    */
+    static constexpr double PLANE_SEARCH_WORK = 7e7;
     /*! Relative accuracy of the pressures and diffusion positions of the taut vapour-pressure curve:
         a saturation pressure that lies within it of the curve (as a share of the pressures, or of
         the position across the curve's slope) touches it, whatever the rounding. Each operation
@@ -115,6 +123,12 @@ public:
     /*! Tries every combination of planes instead of skipping those that cannot be admissible,
         without a limit of work; the result is the same, only slower (used to verify the skipping). */
     bool        m_exhaustivePlaneSearch = false;
+    /*! What the plane search of the last calculation took, over all its passes. */
+    struct PlaneSearchEffort {
+        double       work = 0;      ///< counted against PLANE_SEARCH_WORK
+        unsigned int solves = 0;    ///< linear systems solved
+    };
+    PlaneSearchEffort m_planeSearchEffort;
 
 private:
     struct MoistureModel;
@@ -154,10 +168,11 @@ private:
     void calculateMoistureContents(const std::vector<double>& w95);
     /*! Empties the zones and everything derived from them (wet widths, masses, times, moisture contents). */
     void clearCondensateResults();
-    /*! Tries one combination of planes, adding what it took to work; on success stores the
-        profile and zones and returns the flux x0 and the square roots of the plane unknowns.
+    /*! Tries one combination of planes, adding what it took to the search's effort; on success
+        stores the profile and zones and returns the flux x0 and the square roots of the plane
+        unknowns.
     */
-    Trial tryPlanes(const MoistureModel& model, uint32_t combination, double& work,
+    Trial tryPlanes(const MoistureModel& model, uint32_t combination,
                     double& x0, std::vector<double>& sqrtX);
     /*! The linear system of a combination of planes (interfaces in ascending order). */
     void buildPlaneSystem(const MoistureModel& model, const std::vector<size_t>& planes,
@@ -165,9 +180,9 @@ private:
     /*! Vapour pressures at the interfaces from the solution; planeAt numbers the plane of each interface (0 none). */
     void planePressures(const MoistureModel& model, const std::vector<size_t>& planeAt,
                         const std::vector<double>& x, std::vector<double>& p) const;
-    /*! Searches the admissible combination; remembered is the one of the previous pass (0: none),
-        work what the searches of the calculation have taken so far. */
-    bool findPlanes(const MoistureModel& model, uint32_t& remembered, double& work,
+    /*! Searches the admissible combination within what is left of PLANE_SEARCH_WORK; remembered
+        is the one of the previous pass (0: none). */
+    bool findPlanes(const MoistureModel& model, uint32_t& remembered,
                     double& x0, std::vector<double>& sqrtX);
     /*! Wet widths, moisture contents, masses and times from the accepted planes; false on failure. */
     bool processZones(const InputData& input, const MoistureModel& model, double x0,

@@ -273,6 +273,8 @@ TEST(EdgeConstructions, ContactsWithinRoundingFollowTheExactTautString)
 // The window recomputes on every edit: a construction whose plane search meets more combinations
 // than it may try ends at the search's limit and says so (once: after 9.5 s, with "No admissible
 // combination"), keeps the Glaser figures and is judged on them, and ends the same every time.
+// The limit counts what the linear solves cost: the search stops after about 1,400 of them (some
+// 70 ms); were the solves to count no work, it would make some 45,000 before it stops (3.4 s).
 TEST(EdgeConstructions, APlaneSearchOfTooManyCombinationsEndsAtItsLimit)
 {
     const InputData in = construction(DIN_2014, EDGE_VALUES_31);
@@ -288,6 +290,11 @@ TEST(EdgeConstructions, APlaneSearchOfTooManyCombinationsEndsAtItsLimit)
     EXPECT_EQ(r.m_glaserResultCode, Results::RC_OneCondensationZone);
     EXPECT_TRUE(r.m_condensationZones.empty());
     EXPECT_EQ(CondensateAssessment::verdictFor(r).m_basis, CondensateAssessment::GlaserMethod);
+    // stopped at the limit, with no more than the trial under way beyond it
+    EXPECT_GE(calc.m_planeSearchEffort.work, Calculation::PLANE_SEARCH_WORK);
+    EXPECT_LT(calc.m_planeSearchEffort.work, 1.01 * Calculation::PLANE_SEARCH_WORK);
+    EXPECT_GT(calc.m_planeSearchEffort.solves, 500u);
+    EXPECT_LT(calc.m_planeSearchEffort.solves, 4000u);
     Calculation again;
     again.calculate(in, HeatFlowDownwards);
     EXPECT_TRUE(again.m_results.isEqual(r));
