@@ -1438,6 +1438,11 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
             <numerusform>Die Datenbankdatei „%1“ ist beschädigt oder wurde von einer neueren Programmversion geschrieben; %Ln Einträge konnten gelesen werden. Die ursprüngliche Datei wurde als „%2“ aufbewahrt.</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+57"/>
+        <source>Another running copy of the program was saving the file and did not finish within %L1 seconds.</source>
+        <translation>Eine andere laufende Kopie des Programms speicherte die Datei und war nicht innerhalb von %L1 Sekunden fertig.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseMerge</name>

@@ -1440,6 +1440,11 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
             <numerusform>Plik bazy danych „%1” jest uszkodzony lub został zapisany przez nowszą wersję programu; wczytano %Ln wpisów. Oryginalny plik zachowano jako „%2”.</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+57"/>
+        <source>Another running copy of the program was saving the file and did not finish within %L1 seconds.</source>
+        <translation>Inna uruchomiona kopia programu zapisywała plik i nie skończyła w ciągu %L1 sekund.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseMerge</name>

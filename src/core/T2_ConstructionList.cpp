@@ -180,6 +180,9 @@ bool ConstructionList::save() {
     // an unchanged list leaves the file as it is, unless it is gone: then nothing can be lost by writing
     if (!m_rewrite && !m_changed && !hasUnsavedChanges() && !FileAccess::isMissing(path))
         return true;
+    const DatabaseLock lock(path, "ConstructionList::save");
+    if (!lock.isHeld())
+        return false;
     const DatabaseMerge::FileContent now = DatabaseMerge::read(path);
     mergeWithFile(now);
     const QByteArray bytes = fileBytes();

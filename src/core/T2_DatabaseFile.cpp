@@ -32,6 +32,9 @@ QHash<QString, QString>& leftAloneReasons() {
     return *reasons;
 }
 
+// How long a save waits for another copy's: saving the largest file takes well under a second.
+const int LOCK_WAIT_MS = 5000;
+
 QString pathKey(const QString& path) {
     return QFileInfo(path).absoluteFilePath();
 }
@@ -178,6 +181,21 @@ bool DatabaseFile::save(const QString& path, bool isProtected, bool empty,
 
 QString DatabaseFile::saveProblem(const QString& path) {
     return saveProblems().value(pathKey(path));
+}
+
+
+DatabaseLock::DatabaseLock(const QString& path, const char* functionName) :
+    m_lock(path + ".lock")
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    m_held = m_lock.tryLock(LOCK_WAIT_MS) || m_lock.error() != QLockFile::LockFailedError;
+    if (m_held)
+        return;
+    saveProblems()[pathKey(path)] = DatabaseFile::tr("Another running copy of the program was saving the file "
+                                                     "and did not finish within %L1 seconds.").arg(LOCK_WAIT_MS / 1000);
+    MessageStream(functionName, ZEB::MSG_ERROR, ZEB::VL_ALWAYS)
+        << "Cannot save '" << path << "': another running copy of the program holds its lock '" << path << ".lock"
+        << "'; the previous file was left unchanged." << MessageStream::end;
 }
 
 

@@ -2,6 +2,7 @@
 #define T2_DatabaseFileH
 
 #include <QCoreApplication>
+#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,25 @@ public:
         be replaced: FileAccess::writeProblem()); empty after a successful save or without
         a reason. */
     static QString saveProblem(const QString& path);
+};
+
+/*! Keeps every other running copy of the program from saving the database file at path while it
+    lives: taken before the file is read for a merge and kept until the new file is in place. It
+    waits a few seconds for another copy's save; a lock left by a copy that no longer runs is
+    taken over at once.
+*/
+class DatabaseLock {
+public:
+    /*! functionName names the save in the log when the lock is not held. */
+    DatabaseLock(const QString& path, const char* functionName);
+    /*! False when another copy held the file for the whole wait: the save must not go on, and
+        DatabaseFile::saveProblem() names the reason. A folder where no lock can be made (one
+        that cannot be written) counts as held: the save then fails with the reason it meets. */
+    bool isHeld() const { return m_held; }
+
+private:
+    QLockFile   m_lock;
+    bool        m_held;
 };
 
 /*! Announces notices for the user about database files, whatever read them: a window

@@ -386,6 +386,9 @@ bool MaterialList::save() {
     // unchanged user materials leave the file as it is, unless it is gone: then nothing can be lost by writing
     if (!m_rewriteUserFile && !m_userMaterialsChanged && !FileAccess::isMissing(path))
         return true;
+    const DatabaseLock lock(path, "MaterialList::save");
+    if (!lock.isHeld())
+        return false;
     const DatabaseMerge::FileContent now = DatabaseMerge::read(path);
     mergeWithUserFile(now);
     const QByteArray bytes = userFileBytes();
