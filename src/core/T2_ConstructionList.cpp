@@ -117,6 +117,7 @@ bool ConstructionList::setAsideDamaged(const QString& problem, std::size_t recor
                                        DatabaseFile::Found found) {
     m_protectFile = DatabaseFile::setAsideDamaged(filePath(), problem, functionName, "construction file",
                                                   recordsRead, "constructions", found);
+    m_protectedAtSave = m_protectFile && found == DatabaseFile::FoundWhenSaving;
     return m_protectFile;
 }
 
@@ -183,6 +184,9 @@ bool ConstructionList::save() {
     const DatabaseLock lock(path, "ConstructionList::save");
     if (!lock.isHeld())
         return false;
+    // a problem found at a save may be gone: the file is looked at again
+    if (m_protectedAtSave)
+        m_protectFile = false;
     const DatabaseMerge::FileContent now = DatabaseMerge::read(path);
     mergeWithFile(now);
     const QByteArray bytes = fileBytes();
@@ -226,6 +230,7 @@ void ConstructionList::adoptFolder(const QString& folder) {
     m_dir.setPath(folder);
     // the protection was for a damaged file in the previous folder
     m_protectFile = false;
+    m_protectedAtSave = false;
     markSaved();
 }
 

@@ -114,6 +114,8 @@ private:
     DatabaseMerge::FileContent  m_file;
     /*! Set when a damaged file could not be copied aside: it is then never overwritten. */
     bool                        m_protectFile = false;
+    /*! Set when m_protectFile was set at a save: the next save looks at the file again. */
+    bool                        m_protectedAtSave = false;
     /*! Set when the file read must be written again, though the list did not change. */
     bool                        m_rewrite = false;
     bool                        m_readDamaged = false;

@@ -356,6 +356,7 @@ bool MaterialList::setAsideDamaged(const QString& problem, std::size_t recordsRe
                                    DatabaseFile::Found found) {
     m_protectUserFile = DatabaseFile::setAsideDamaged(userDataFile(), problem, functionName, "user material file",
                                                       recordsRead, "materials", found);
+    m_protectedAtSave = m_protectUserFile && found == DatabaseFile::FoundWhenSaving;
     return m_protectUserFile;
 }
 
@@ -389,6 +390,9 @@ bool MaterialList::save() {
     const DatabaseLock lock(path, "MaterialList::save");
     if (!lock.isHeld())
         return false;
+    // a problem found at a save may be gone: the file is looked at again
+    if (m_protectedAtSave)
+        m_protectUserFile = false;
     const DatabaseMerge::FileContent now = DatabaseMerge::read(path);
     mergeWithUserFile(now);
     const QByteArray bytes = userFileBytes();
@@ -435,6 +439,7 @@ void MaterialList::adoptFolder(const QString& folder) {
     m_userDir.setPath(folder);
     // the protection was for a damaged file in the previous folder
     m_protectUserFile = false;
+    m_protectedAtSave = false;
     markSaved();
 }
 

@@ -123,6 +123,8 @@ private:
     DatabaseMerge::FileContent  m_userFile;
     /*! Set when a damaged user file could not be copied aside: it is then never overwritten. */
     bool        m_protectUserFile = false;
+    /*! Set when m_protectUserFile was set at a save: the next save looks at the file again. */
+    bool        m_protectedAtSave = false;
     /*! Set when the user file read must be written again, though the materials did not change. */
     bool        m_rewriteUserFile = false;
     bool        m_userMaterialsChanged = false;

@@ -24,7 +24,9 @@
 #include <ZEB_crypt.h>
 
 #include "CapturingHandler.h"
+#include "FileFailures.h"
 #include "FileSizeLimit.h"
+#include "T2_FileAccess.h"
 #include "PipeWatchdog.h"
 #include "T2_DatabaseFile.h"
 #include "T2_Constants.h"
@@ -482,6 +484,54 @@ void expectDamagedFileOfTheOtherCopyKept() {
             // the damage hides whether A changed or lost the first entry: both versions stay
             EXPECT_EQ(copies.stored(), sortedEntries({ "First|", "First|notes of A", "Last|", "From B|" }));
         }
+    }
+}
+
+// A file this copy finds unreadable or too large as it saves is left alone and the save fails with
+// the reason; once the problem is gone, the next save takes in what another copy saved meanwhile
+// and saves this copy's work with it, as after any other failed save.
+template <class Copy>
+void expectAProblemFoundAtSaveLookedAtAgain() {
+    struct Case {
+        const char*                                                 what;
+        std::function<void(const QString&, const std::function<void()>&)> whileSpoiled;
+        const char*                                                 reason;
+    };
+    const Case cases[] = {
+        { "unreadable",
+          [](const QString& file, const std::function<void()>& save) {
+              const T2Test::UnreadableFiles unreadable({ file });
+              save();
+          },
+          "You have no permission to read the file." },
+        { "grown beyond what the program reads, then cut back",
+          [](const QString& file, const std::function<void()>& save) {
+              QFile f(file);
+              const qint64 size = f.size();
+              ASSERT_TRUE(f.resize(FileAccess::MAX_FILE_SIZE + 1));
+              save();
+              ASSERT_TRUE(f.resize(size));
+          },
+          "The file is larger than 32 MB, more than the program reads." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatabaseFolders folders;
+        TwoCopies<Copy> copies(folders, { "Earlier" });
+        copies.b.add("From B");
+        ASSERT_TRUE(copies.b.save());
+        copies.a.add("From A");
+        c.whileSpoiled(copies.file(), [&copies] {
+            CapturingHandler log;
+            EXPECT_FALSE(copies.a.save());
+        });
+        EXPECT_EQ(DatabaseFile::saveProblem(copies.file()).toStdString(),
+                  std::string("Found when your changes were to be saved: ") + c.reason);
+        DatabaseFile::takeNotices();
+        ASSERT_TRUE(copies.a.save());
+        EXPECT_FALSE(copies.a.isProtected());
+        EXPECT_EQ(copies.stored(), sortedEntries({ "Earlier|", "From A|", "From B|" }));
+        EXPECT_EQ(sortedEntries(copies.a.entries()), copies.stored());
     }
 }
 

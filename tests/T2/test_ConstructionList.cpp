@@ -402,3 +402,8 @@ TEST(ConstructionList, DamagedFileOfAnotherCopyIsKept) {
 TEST(ConstructionList, FailedSaveMergesTheOtherCopysChangesOnce) {
     expectAFailedSaveToMergeOnce<ConstructionCopy>();
 }
+
+
+TEST(ConstructionList, AProblemFoundAtSaveIsLookedAtAgainAtTheNextSave) {
+    expectAProblemFoundAtSaveLookedAtAgain<ConstructionCopy>();
+}

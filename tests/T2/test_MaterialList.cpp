@@ -438,3 +438,8 @@ TEST(MaterialList, DamagedUserFileOfAnotherCopyIsKept) {
 TEST(MaterialList, FailedSaveMergesTheOtherCopysChangesOnce) {
     expectAFailedSaveToMergeOnce<MaterialCopy>();
 }
+
+
+TEST(MaterialList, AProblemFoundAtSaveIsLookedAtAgainAtTheNextSave) {
+    expectAProblemFoundAtSaveLookedAtAgain<MaterialCopy>();
+}
