@@ -101,6 +101,7 @@ bool ConstructionList::read(const QString& fileName) {
     const QString path = m_dir.absoluteFilePath(fileName);
     // the bytes read are those compared at save: a file changed since is merged, not replaced
     m_file = DatabaseMerge::read(path);
+    m_found = m_file;
     QString problem;
     const bool ok = readFile(path, m_file, m_constructions, m_readDamaged, problem);
     m_stored = m_constructions;
@@ -178,8 +179,8 @@ QByteArray ConstructionList::fileBytes() const {
 
 bool ConstructionList::save() {
     const QString path = filePath();
-    // an unchanged list leaves the file as it is, unless it is gone: then nothing can be lost by writing
-    if (!m_rewrite && !m_changed && !hasUnsavedChanges() && !FileAccess::isMissing(path))
+    // an unchanged list leaves the file as it is, unless another copy put something else in its place
+    if (!m_rewrite && !m_changed && !hasUnsavedChanges() && DatabaseMerge::unchangedSince(m_file, path))
         return true;
     const DatabaseLock lock(path, "ConstructionList::save");
     if (!lock.isHeld())
@@ -192,7 +193,7 @@ bool ConstructionList::save() {
     const QByteArray bytes = fileBytes();
     if (!DatabaseMerge::holds(now, bytes) && !writeFile(path, m_protectFile, bytes))
         return false;
-    keepSaved(DatabaseMerge::saved(path, bytes));
+    keepSaved(now, DatabaseMerge::saved(path, bytes));
     return true;
 }
 
@@ -207,8 +208,14 @@ void ConstructionList::mergeWithFile(const DatabaseMerge::FileContent& now) {
     readFile(filePath(), now, theirs, damaged, problem);
     if (damaged && setAsideDamaged(problem, theirs.size(), "ConstructionList::save"))
         return;
-    const DatabaseMerge::Result merged =
-        DatabaseMerge::merge(entries(m_stored), entries(m_constructions), entries(theirs), !damaged);
+    // the file as this copy's last save found it: what both knew when another copy never saw that save
+    std::vector<Construction> found;
+    bool foundDamaged = false;
+    readFile(filePath(), m_found, found, foundDamaged, problem);
+    const DatabaseMerge::Entries theirEntries = entries(theirs);
+    const DatabaseMerge::Result merged = DatabaseMerge::merge(
+        DatabaseMerge::base(entries(found), entries(m_stored), theirEntries), entries(m_constructions), theirEntries,
+        !damaged);
     // from now on this copy's changes count from the file as it is: a failed write merges nothing twice
     m_stored = theirs;
     m_file = now;
@@ -236,12 +243,14 @@ void ConstructionList::adoptFolder(const QString& folder) {
 
 
 void ConstructionList::markSaved() {
-    keepSaved(DatabaseMerge::read(filePath()));
+    const DatabaseMerge::FileContent file = DatabaseMerge::read(filePath());
+    keepSaved(file, file);
 }
 
 
-void ConstructionList::keepSaved(const DatabaseMerge::FileContent& file) {
+void ConstructionList::keepSaved(const DatabaseMerge::FileContent& found, const DatabaseMerge::FileContent& file) {
     m_stored = m_constructions;
+    m_found = found;
     m_file = file;
     m_rewrite = false;
     m_changed = false;

@@ -97,8 +97,8 @@ private:
         was read or saved here. A damaged file is copied aside first, or else left alone
         (m_protectFile). */
     void mergeWithFile(const DatabaseMerge::FileContent& now);
-    /*! Counts the list as saved in file. */
-    void keepSaved(const DatabaseMerge::FileContent& file);
+    /*! Counts the list as saved in file over found, the file as the save found it. */
+    void keepSaved(const DatabaseMerge::FileContent& found, const DatabaseMerge::FileContent& file);
     /*! Keeps a copy of the damaged file before it is rewritten (DatabaseFile::setAsideDamaged);
         true when it must be left alone instead. Damage not found by read() was found at a save. */
     bool setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName,
@@ -112,6 +112,8 @@ private:
     QString                     m_fileName;
     /*! The file as m_stored was read from or saved to it. */
     DatabaseMerge::FileContent  m_file;
+    /*! The file as the last save found it, before writing m_file over it. */
+    DatabaseMerge::FileContent  m_found;
     /*! Set when a damaged file could not be copied aside: it is then never overwritten. */
     bool                        m_protectFile = false;
     /*! Set when m_protectFile was set at a save: the next save looks at the file again. */

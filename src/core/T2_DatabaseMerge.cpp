@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include <sys/stat.h>
 
@@ -132,9 +133,30 @@ DatabaseMerge::Result DatabaseMerge::merge(const Entries& base, const Entries& o
 }
 
 
+const DatabaseMerge::Entries& DatabaseMerge::base(const Entries& found, const Entries& written,
+												  const Entries& theirs) {
+	std::map<QByteArray, int> foundCount;
+	for (const Entry& e : found)
+		foundCount[e.record]++;
+	std::set<QByteArray> held;
+	for (const Entry& e : theirs)
+		held.insert(e.record);
+	bool added = false;
+	for (const Entry& e : written) {
+		if (foundCount[e.record]-- > 0)
+			continue;
+		if (held.count(e.record) != 0)
+			return written;
+		added = true;
+	}
+	return added ? found : written;
+}
+
+
 DatabaseMerge::FileContent DatabaseMerge::read(const QString& path) {
 	FileContent content;
 	content.backup = identity(path + ".backup");
+	content.identity = identity(path);
 	if (FileAccess::isMissing(path))
 		return content;
 	content.state = FileContent::Unreadable;
@@ -155,6 +177,11 @@ bool DatabaseMerge::changedByAnotherCopy(const FileContent& known, const FileCon
 }
 
 
+bool DatabaseMerge::unchangedSince(const FileContent& known, const QString& path) {
+	return !known.identity.isEmpty() && identity(path) == known.identity;
+}
+
+
 bool DatabaseMerge::holds(const FileContent& now, const QByteArray& bytes) {
 	return now.state == (bytes.isEmpty() ? FileContent::Missing : FileContent::Present) && now.bytes == bytes;
 }
@@ -165,6 +192,7 @@ DatabaseMerge::FileContent DatabaseMerge::saved(const QString& path, const QByte
 	content.state = bytes.isEmpty() ? FileContent::Missing : FileContent::Present;
 	content.bytes = bytes;
 	content.backup = identity(path + ".backup");
+	content.identity = identity(path);
 	return content;
 }
 

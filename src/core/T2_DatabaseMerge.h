@@ -52,11 +52,18 @@ public:
 		/*! Tells the file's backup (DatabaseFile::moveToBackup()) from any other: empty
 			without one. */
 		QByteArray	backup;
+		/*! Tells the file from any other put in its place: empty without one. */
+		QByteArray	identity;
 	};
 
 	/*! Puts the changes from base to ours and from base to theirs together. When theirs
 		is not complete (a damaged file), what it lacks is not taken as removed. */
 	static Result merge(const Entries& base, const Entries& ours, const Entries& theirs, bool theirsComplete);
+	/*! What the changes of both copies count from, when the file holds theirs and this copy last
+		wrote written over found, the file as that save found it: written, unless that save added
+		entries and theirs holds none of them. Then the file was put there by a copy that never saw
+		that save (the file was deleted meanwhile), and found is what both knew. */
+	static const Entries& base(const Entries& found, const Entries& written, const Entries& theirs);
 	/*! Makes the list ours hold the changes of both copies as result says: drops its entries
 		result.drop names and moves those result.take names out of theirs onto its end. */
 	template <class List>
@@ -73,6 +80,8 @@ public:
 		copy saved. A missing file counts only when another copy emptied its list and so moved
 		the file aside since (a new backup): one deleted otherwise tells nothing of its list. */
 	static bool changedByAnotherCopy(const FileContent& known, const FileContent& now);
+	/*! True when the file at path is still the one known: no copy replaced, changed or removed it. */
+	static bool unchangedSince(const FileContent& known, const QString& path);
 	/*! True when the file as it is now already holds bytes, the whole file to be saved (empty
 		for an empty list, whose file is moved aside). */
 	static bool holds(const FileContent& now, const QByteArray& bytes);

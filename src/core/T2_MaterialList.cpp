@@ -340,6 +340,7 @@ MaterialList::Materials MaterialList::readUserMaterials(const QString& fileName,
 bool MaterialList::readUserMaterials() {
     // the bytes read are those compared at save: a file changed since is merged, not replaced
     m_userFile = DatabaseMerge::read(userDataFile());
+    m_foundUserFile = m_userFile;
     bool complete = true;
     QString problem;
     Materials materials = readUserFile(m_userFile, complete, problem);
@@ -384,8 +385,8 @@ QByteArray MaterialList::userFileBytes() const {
 
 bool MaterialList::save() {
     const QString path = userDataFile();
-    // unchanged user materials leave the file as it is, unless it is gone: then nothing can be lost by writing
-    if (!m_rewriteUserFile && !m_userMaterialsChanged && !FileAccess::isMissing(path))
+    // unchanged user materials leave the file as it is, unless another copy put something else in its place
+    if (!m_rewriteUserFile && !m_userMaterialsChanged && DatabaseMerge::unchangedSince(m_userFile, path))
         return true;
     const DatabaseLock lock(path, "MaterialList::save");
     if (!lock.isHeld())
@@ -398,7 +399,7 @@ bool MaterialList::save() {
     const QByteArray bytes = userFileBytes();
     if (!DatabaseMerge::holds(now, bytes) && !writeUserFile(path, m_protectUserFile, bytes))
         return false;
-    keepSaved(DatabaseMerge::saved(path, bytes));
+    keepSaved(now, DatabaseMerge::saved(path, bytes));
     return true;
 }
 
@@ -413,12 +414,16 @@ void MaterialList::mergeWithUserFile(const DatabaseMerge::FileContent& now) {
     QString problem;
     // what both copies changed: the materials as last read or saved (complete and problem are
     // then those of the file as it is now)
-    const Materials base = readUserFile(m_userFile, complete, problem);
+    const Materials written = readUserFile(m_userFile, complete, problem);
+    // the file as this copy's last save found it: what both knew when another copy never saw that save
+    const Materials found = readUserFile(m_foundUserFile, complete, problem);
     Materials theirs = readUserFile(now, complete, problem);
     if (!complete && setAsideDamaged(problem, theirs.size(), "MaterialList::save"))
         return;
-    const DatabaseMerge::Result merged =
-        DatabaseMerge::merge(entries(base), entries(m_userMaterials), entries(theirs), complete);
+    const DatabaseMerge::Entries theirEntries = entries(theirs);
+    const DatabaseMerge::Result merged = DatabaseMerge::merge(
+        DatabaseMerge::base(entries(found), entries(written), theirEntries), entries(m_userMaterials), theirEntries,
+        complete);
     // from now on this copy's changes count from the file as it is: a failed write merges nothing twice
     m_userFile = now;
     DatabaseMerge::apply(merged, m_userMaterials, theirs);
@@ -445,11 +450,13 @@ void MaterialList::adoptFolder(const QString& folder) {
 
 
 void MaterialList::markSaved() {
-    keepSaved(DatabaseMerge::read(userDataFile()));
+    const DatabaseMerge::FileContent file = DatabaseMerge::read(userDataFile());
+    keepSaved(file, file);
 }
 
 
-void MaterialList::keepSaved(const DatabaseMerge::FileContent& file) {
+void MaterialList::keepSaved(const DatabaseMerge::FileContent& found, const DatabaseMerge::FileContent& file) {
+    m_foundUserFile = found;
     m_userFile = file;
     m_rewriteUserFile = false;
     m_userMaterialsChanged = false;

@@ -105,8 +105,8 @@ private:
         it was read or saved here. A damaged file is copied aside first, or else left alone
         (m_protectUserFile). */
     void mergeWithUserFile(const DatabaseMerge::FileContent& now);
-    /*! Counts the user materials as saved in file. */
-    void keepSaved(const DatabaseMerge::FileContent& file);
+    /*! Counts the user materials as saved in file over found, the file as the save found it. */
+    void keepSaved(const DatabaseMerge::FileContent& found, const DatabaseMerge::FileContent& file);
     /*! Keeps a copy of the damaged user file before it is rewritten (DatabaseFile::setAsideDamaged);
         true when it must be left alone instead. Damage not found by readUserMaterials() was found
         at a save. */
@@ -121,6 +121,8 @@ private:
     QString     m_userFileName;
     /*! The user file as last read or saved: what both copies' changes count from. */
     DatabaseMerge::FileContent  m_userFile;
+    /*! The user file as the last save found it, before writing m_userFile over it. */
+    DatabaseMerge::FileContent  m_foundUserFile;
     /*! Set when a damaged user file could not be copied aside: it is then never overwritten. */
     bool        m_protectUserFile = false;
     /*! Set when m_protectUserFile was set at a save: the next save looks at the file again. */

@@ -327,7 +327,7 @@ void expectEveryChangedVersionKept() {
 
 // Copy A read the entries "Outer wall" and "Roof" from the file and adds "Floor" while the file
 // is deleted or another copy B saves: whatever happened, A's save keeps every entry that no copy
-// removed. Only a copy that empties its list leaves the file's backup, so a file that is simply
+// removed, also one A saved before the file was deleted, which B's file lacks for B never saw it. Only a copy that empties its list leaves the file's backup, so a file that is simply
 // gone (also beside an older backup) removed nothing; one B moved aside removed what B had.
 template <class Copy>
 void expectEveryEntryNoCopyRemovedKept() {
@@ -351,6 +351,26 @@ void expectEveryEntryNoCopyRemovedKept() {
               ASSERT_TRUE(copies.b.save());
           },
           { "Floor" }, { "Outer wall|", "Roof|", "Door|", "Floor|" } },
+        { "A saved its addition, then the file deleted and B saves its own", false,
+          [&deleteFile](Copies& copies) {
+              copies.a.add("Floor");
+              ASSERT_TRUE(copies.a.save());
+              deleteFile(copies);
+              copies.b.add("Door");
+              ASSERT_TRUE(copies.b.save());
+          },
+          {}, { "Outer wall|", "Roof|", "Floor|", "Door|" } },
+        { "A saved its additions, B took them in and removed one", false,
+          [](Copies& copies) {
+              copies.a.add("Floor");
+              copies.a.add("Door");
+              ASSERT_TRUE(copies.a.save());
+              copies.b.add("Window");
+              ASSERT_TRUE(copies.b.save());
+              copies.b.remove("Floor");
+              ASSERT_TRUE(copies.b.save());
+          },
+          {}, { "Outer wall|", "Roof|", "Door|", "Window|" } },
         { "file emptied by B", false,
           [](Copies& copies) {
               copies.b.remove("Outer wall");
