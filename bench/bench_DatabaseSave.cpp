@@ -1,5 +1,6 @@
 // Saving and first reading the user databases: 200 constructions and 500 user materials,
-// with notes of a typical length and with every material's notes full (the largest files).
+// with notes of a typical length and with every note full (the largest files: 31 MB of
+// constructions, 10 MB of materials).
 // A save follows one changed entry, as when the user edited the list; the unchanged save is
 // the one at exit after a session that only used the databases.
 #include <benchmark/benchmark.h>
@@ -47,7 +48,9 @@ std::unique_ptr<QTemporaryDir> constructionFolder(int notesLength) {
 		std::vector<MaterialLayer> layers;
 		for (int l = 0; l < LAYERS; ++l)
 			layers.emplace_back(material(c * LAYERS + l, notesLength), 0.01 * (l + 1));
-		list.add(Construction(QString("Construction %1").arg(c), layers));
+		Construction construction(QString("Construction %1").arg(c), layers);
+		construction.setNotes(QString(notesLength, QChar('n')));
+		list.add(construction);
 	}
 	list.write();
 	list.markSaved();
@@ -105,6 +108,9 @@ void BM_ConstructionsSaveUnchanged(benchmark::State& state) {
 		list->read();
 		state.ResumeTiming();
 		list->save();
+		state.PauseTiming();
+		list.reset();	// the list's destructor is no part of the save
+		state.ResumeTiming();
 	}
 }
 
@@ -143,6 +149,9 @@ void BM_UserMaterialsSaveUnchanged(benchmark::State& state) {
 		list->readUserMaterials();
 		state.ResumeTiming();
 		list->save();
+		state.PauseTiming();
+		list.reset();	// the list's destructor is no part of the save
+		state.ResumeTiming();
 	}
 }
 

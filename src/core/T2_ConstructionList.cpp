@@ -173,7 +173,7 @@ QByteArray ConstructionList::fileBytes() const {
         s << FILE_VERSION << static_cast<qint32>(m_constructions.size());
         for (const Construction& c : m_constructions)
             c.write(s);
-    });
+    }, m_file.bytes.size());
 }
 
 
@@ -188,7 +188,7 @@ bool ConstructionList::save() {
     // a problem found at a save may be gone: the file is looked at again
     if (m_protectedAtSave)
         m_protectFile = false;
-    const DatabaseMerge::FileContent now = DatabaseMerge::read(path);
+    const DatabaseMerge::FileContent now = DatabaseMerge::readIfChanged(m_file, path);
     mergeWithFile(now);
     const QByteArray bytes = fileBytes();
     if (!DatabaseMerge::holds(now, bytes) && !writeFile(path, m_protectFile, bytes))

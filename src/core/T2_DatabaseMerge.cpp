@@ -170,7 +170,19 @@ DatabaseMerge::FileContent DatabaseMerge::read(const QString& path) {
 }
 
 
+DatabaseMerge::FileContent DatabaseMerge::readIfChanged(const FileContent& known, const QString& path) {
+	if (!unchangedSince(known, path))
+		return read(path);
+	FileContent now = known;
+	now.backup = identity(path + ".backup");
+	return now;
+}
+
+
 bool DatabaseMerge::changedByAnotherCopy(const FileContent& known, const FileContent& now) {
+	// the same file: its bytes need no comparing
+	if (!now.identity.isEmpty() && now.identity == known.identity)
+		return false;
 	if (now.state == FileContent::Missing)
 		return !now.backup.isEmpty() && now.backup != known.backup;
 	return now.state != known.state || now.bytes != known.bytes;
@@ -205,8 +217,10 @@ bool DatabaseMerge::save(const QString& path, bool isProtected, const QByteArray
 }
 
 
-QByteArray DatabaseMerge::record(const std::function<void(QDataStream&)>& writer) {
+QByteArray DatabaseMerge::record(const std::function<void(QDataStream&)>& writer, int sizeHint) {
 	QByteArray bytes;
+	// room to grow by an eighth: growing a large buffer copies it whole
+	bytes.reserve(sizeHint + sizeHint / 8);
 	QBuffer buffer(&bytes);
 	buffer.open(QIODevice::WriteOnly);
 	QDataStream s(&buffer);

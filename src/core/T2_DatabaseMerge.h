@@ -76,6 +76,8 @@ public:
 
 	/*! The file at path as it is now, read once. */
 	static FileContent read(const QString& path);
+	/*! The file at path as it is now: known, without reading it again, while it is the same file. */
+	static FileContent readIfChanged(const FileContent& known, const QString& path);
 	/*! True when the file, known as this copy last read or wrote it, now holds what another
 		copy saved. A missing file counts only when another copy emptied its list and so moved
 		the file aside since (a new backup): one deleted otherwise tells nothing of its list. */
@@ -91,8 +93,9 @@ public:
 	static bool save(const QString& path, bool isProtected, const QByteArray& bytes, const char* functionName,
 					 const char* fileKind);
 
-	/*! The record writer writes, in the database files' stream version. */
-	static QByteArray record(const std::function<void(QDataStream&)>& writer);
+	/*! The record writer writes, in the database files' stream version; sizeHint is the size
+		expected, such as that of the file the list was last read from or saved to. */
+	static QByteArray record(const std::function<void(QDataStream&)>& writer, int sizeHint = 0);
 	/*! The entry of an item that write(stream, name) stores under the name it is given. */
 	static Entry entry(const QString& name, const std::function<void(QDataStream&, const QString&)>& write);
 

@@ -379,7 +379,7 @@ QByteArray MaterialList::userFileBytes() const {
         s << -USER_FILE_VERSION << static_cast<qint32>(m_userMaterials.size());
         for (const auto& m : m_userMaterials)
             m->writeMaterial(s, USER_FILE_VERSION);
-    });
+    }, m_userFile.bytes.size());
 }
 
 
@@ -394,7 +394,7 @@ bool MaterialList::save() {
     // a problem found at a save may be gone: the file is looked at again
     if (m_protectedAtSave)
         m_protectUserFile = false;
-    const DatabaseMerge::FileContent now = DatabaseMerge::read(path);
+    const DatabaseMerge::FileContent now = DatabaseMerge::readIfChanged(m_userFile, path);
     mergeWithUserFile(now);
     const QByteArray bytes = userFileBytes();
     if (!DatabaseMerge::holds(now, bytes) && !writeUserFile(path, m_protectUserFile, bytes))
