@@ -101,10 +101,10 @@ bool ConstructionList::read(const QString& fileName) {
     const QString path = m_dir.absoluteFilePath(fileName);
     // the bytes read are those compared at save: a file changed since is merged, not replaced
     m_file = DatabaseMerge::read(path);
-    m_found = m_file;
     QString problem;
     const bool ok = readFile(path, m_file, m_constructions, m_readDamaged, problem);
     m_stored = m_constructions;
+    m_found = m_stored;
     const bool ownFile = QFileInfo(path) == QFileInfo(filePath());
     m_rewrite = m_readDamaged || !ownFile;
     // the file is rewritten at exit: keep the original of a damaged or newer file
@@ -155,32 +155,26 @@ bool ConstructionList::readFile(const QString& path, const DatabaseMerge::FileCo
 
 
 bool ConstructionList::write() const {
-    return writeFile(filePath(), m_protectFile, fileBytes());
+    return writeFile(filePath(), m_protectFile);
 }
 
 
-bool ConstructionList::writeFile(const QString& path, bool isProtected, const QByteArray& bytes) const {
+bool ConstructionList::writeFile(const QString& path, bool isProtected, bool leaveWhenSame) const {
     MessageStream("ConstructionList::write", ZEB::MSG_PROGRESS, ZEB::VL_ALWAYS)
         << "Write construction file: " << path << MessageStream::end;
-    return DatabaseMerge::save(path, isProtected, bytes, "ConstructionList::write", "construction file");
-}
-
-
-QByteArray ConstructionList::fileBytes() const {
-    if (m_constructions.empty())
-        return QByteArray();
-    return DatabaseMerge::record([this](QDataStream& s) {
+    return DatabaseFile::save(path, isProtected, m_constructions.empty(), [this](QDataStream& s) {
         s << FILE_VERSION << static_cast<qint32>(m_constructions.size());
         for (const Construction& c : m_constructions)
             c.write(s);
-    }, m_file.bytes.size());
+    }, "ConstructionList::write", "construction file", leaveWhenSame);
 }
 
 
 bool ConstructionList::save() {
     const QString path = filePath();
+    bool unchanged = !hasUnsavedChanges();
     // an unchanged list leaves the file as it is, unless another copy put something else in its place
-    if (!m_rewrite && !m_changed && !hasUnsavedChanges() && DatabaseMerge::unchangedSince(m_file, path))
+    if (!m_rewrite && !m_changed && unchanged && DatabaseMerge::unchangedSince(m_file, path))
         return true;
     const DatabaseLock lock(path, "ConstructionList::save");
     if (!lock.isHeld())
@@ -189,47 +183,50 @@ bool ConstructionList::save() {
     if (m_protectedAtSave)
         m_protectFile = false;
     const DatabaseMerge::FileContent now = DatabaseMerge::readIfChanged(m_file, path);
-    mergeWithFile(now);
-    const QByteArray bytes = fileBytes();
-    if (!DatabaseMerge::holds(now, bytes) && !writeFile(path, m_protectFile, bytes))
+    if (mergeWithFile(now))
+        unchanged = !hasUnsavedChanges();
+    // the file may hold the list already (one changed back, or the other copy's same change):
+    // then it is compared while written and left as it is
+    const bool mayHold = now.state == DatabaseMerge::FileContent::Present && !m_rewrite && unchanged;
+    if (!writeFile(path, m_protectFile, mayHold))
         return false;
-    keepSaved(now, DatabaseMerge::saved(path, bytes));
+    keepSaved(DatabaseMerge::saved(path));
     return true;
 }
 
 
-void ConstructionList::mergeWithFile(const DatabaseMerge::FileContent& now) {
+bool ConstructionList::mergeWithFile(const DatabaseMerge::FileContent& now) {
     // a file that is no regular one is refused by the write
     if (m_protectFile || FileAccess::isNotRegularFile(filePath()) || !DatabaseMerge::changedByAnotherCopy(m_file, now))
-        return;
+        return false;
     std::vector<Construction> theirs;
     bool damaged = false;
     QString problem;
     readFile(filePath(), now, theirs, damaged, problem);
     if (damaged && setAsideDamaged(problem, theirs.size(), "ConstructionList::save"))
-        return;
-    // the file as this copy's last save found it: what both knew when another copy never saw that save
-    std::vector<Construction> found;
-    bool foundDamaged = false;
-    readFile(filePath(), m_found, found, foundDamaged, problem);
+        return false;
+    // m_found, the file as this copy's last save found it, is what both knew when another copy never saw that save
     const DatabaseMerge::Entries theirEntries = entries(theirs);
     const DatabaseMerge::Result merged = DatabaseMerge::merge(
-        DatabaseMerge::base(entries(found), entries(m_stored), theirEntries), entries(m_constructions), theirEntries,
+        DatabaseMerge::base(entries(m_found), entries(m_stored), theirEntries), entries(m_constructions), theirEntries,
         !damaged);
     // from now on this copy's changes count from the file as it is: a failed write merges nothing twice
     m_stored = theirs;
+    m_found = theirs;
     m_file = now;
+    m_rewrite = m_rewrite || damaged;
     DatabaseMerge::apply(merged, m_constructions, theirs);
     DatabaseMerge::noticeChangedInBoth(filePath(), merged.changedInBoth);
     if (!merged.drop.empty())
         emit constructionRemoved();
     if (!merged.take.empty())
         emit constructionAdded(&m_constructions.back());
+    return true;
 }
 
 
 bool ConstructionList::writeInto(const QString& folder) const {
-    return writeFile(QDir(folder).absoluteFilePath(m_fileName), false, fileBytes());
+    return writeFile(QDir(folder).absoluteFilePath(m_fileName), false);
 }
 
 
@@ -243,14 +240,15 @@ void ConstructionList::adoptFolder(const QString& folder) {
 
 
 void ConstructionList::markSaved() {
-    const DatabaseMerge::FileContent file = DatabaseMerge::read(filePath());
-    keepSaved(file, file);
+    m_stored = m_constructions;
+    keepSaved(DatabaseMerge::read(filePath()));
 }
 
 
-void ConstructionList::keepSaved(const DatabaseMerge::FileContent& found, const DatabaseMerge::FileContent& file) {
+void ConstructionList::keepSaved(const DatabaseMerge::FileContent& file) {
+    // m_stored is the list of the file as the save found it; the copy reuses what m_found held
+    std::swap(m_found, m_stored);
     m_stored = m_constructions;
-    m_found = found;
     m_file = file;
     m_rewrite = false;
     m_changed = false;

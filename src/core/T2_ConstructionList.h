@@ -89,16 +89,15 @@ private:
         or one that is there but cannot be read, which problem names (FileAccess::readProblem()). */
     static bool readFile(const QString& path, const DatabaseMerge::FileContent& file,
                          std::vector<Construction>& constructions, bool& damaged, QString& problem);
-    /*! Writes bytes (fileBytes()) to path, or moves path aside when they are empty. */
-    bool writeFile(const QString& path, bool isProtected, const QByteArray& bytes) const;
-    /*! The whole file: version, count, constructions; empty for an empty list. */
-    QByteArray fileBytes() const;
+    /*! Writes the list to path, or moves path aside when it is empty; with leaveWhenSame, a
+        file that already holds the list is left as it is. */
+    bool writeFile(const QString& path, bool isProtected, bool leaveWhenSame = false) const;
     /*! Takes in what another copy of the program saved into the file, now as it is, since it
         was read or saved here. A damaged file is copied aside first, or else left alone
-        (m_protectFile). */
-    void mergeWithFile(const DatabaseMerge::FileContent& now);
-    /*! Counts the list as saved in file over found, the file as the save found it. */
-    void keepSaved(const DatabaseMerge::FileContent& found, const DatabaseMerge::FileContent& file);
+        (m_protectFile). True when it took in the file. */
+    bool mergeWithFile(const DatabaseMerge::FileContent& now);
+    /*! Counts the list as saved in file, over m_stored, the list of the file as the save found it. */
+    void keepSaved(const DatabaseMerge::FileContent& file);
     /*! Keeps a copy of the damaged file before it is rewritten (DatabaseFile::setAsideDamaged);
         true when it must be left alone instead. Damage not found by read() was found at a save. */
     bool setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName,
@@ -112,8 +111,8 @@ private:
     QString                     m_fileName;
     /*! The file as m_stored was read from or saved to it. */
     DatabaseMerge::FileContent  m_file;
-    /*! The file as the last save found it, before writing m_file over it. */
-    DatabaseMerge::FileContent  m_found;
+    /*! The list of the file as the last save found it, before writing m_file over it. */
+    std::vector<Construction>   m_found;
     /*! Set when a damaged file could not be copied aside: it is then never overwritten. */
     bool                        m_protectFile = false;
     /*! Set when m_protectFile was set at a save: the next save looks at the file again. */

@@ -7,6 +7,9 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <cstring>
+#include <memory>
+
 #include "T2_FileAccess.h"
 #include "T2_MessageStream.h"
 
@@ -35,6 +38,34 @@ QHash<QString, QString>& leftAloneReasons() {
 // How long a save waits for another copy's: saving the largest file takes well under a second.
 const int LOCK_WAIT_MS = 5000;
 
+/*! Passes what a save writes on to the new file and compares it with the old file meanwhile,
+    so that a file that already holds the list is left as it is without writing it twice. */
+class ComparingWriter : public QIODevice {
+public:
+    ComparingWriter(QIODevice& target, const QString& oldPath) : m_target(target), m_old(oldPath) {
+        m_same = m_old.open(QIODevice::ReadOnly);
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    /*! True when what was written is the whole old file. */
+    bool sameAsOldFile() const { return m_same && m_old.atEnd(); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (m_same) {
+            m_read.resize(int(size));
+            m_same = m_old.read(m_read.data(), size) == size && std::memcmp(m_read.constData(), data, size_t(size)) == 0;
+        }
+        return m_target.write(data, size);
+    }
+
+private:
+    QIODevice&  m_target;
+    QFile       m_old;
+    QByteArray  m_read;
+    bool        m_same = false;
+};
+
 QString pathKey(const QString& path) {
     return QFileInfo(path).absoluteFilePath();
 }
@@ -49,24 +80,28 @@ void noteLeftAlone(const QString& path, const QString& reason, DatabaseFile::Fou
 
 
 bool DatabaseFile::writeAtomically(const QString& path, const std::function<void(QDataStream&)>& writer,
-                                   QString* problem) {
+                                   QString* problem, bool leaveWhenSame) {
     if (FileAccess::isNotRegularFile(path))
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     FileAccess::keepOwnership(file, path);
-    QDataStream s(&file);
+    std::unique_ptr<ComparingWriter> comparing;
+    if (leaveWhenSame)
+        comparing = std::make_unique<ComparingWriter>(file, path);
+    QDataStream s(comparing ? static_cast<QIODevice*>(comparing.get()) : &file);
     s.setVersion(QDataStream::Qt_5_12);
     writer(s);
     // commit() would replace the old file even after a failed final flush
     const bool written = s.status() == QDataStream::Ok && file.flush();
     const QString sizeProblem = written ? FileAccess::sizeProblem(file.size()) : QString();
-    if (!written || !sizeProblem.isEmpty()) {
+    const bool same = written && comparing && comparing->sameAsOldFile();
+    if (!written || !sizeProblem.isEmpty() || same) {
         file.cancelWriting();   // the new file is discarded, the old one stays
         if (problem != nullptr)
             *problem = sizeProblem;
-        return false;
+        return same;
     }
     return file.commit();
 }
@@ -157,7 +192,7 @@ QStringList DatabaseFile::takeNotices() {
 
 bool DatabaseFile::save(const QString& path, bool isProtected, bool empty,
                         const std::function<void(QDataStream&)>& writer,
-                        const char* functionName, const char* fileKind) {
+                        const char* functionName, const char* fileKind, bool leaveWhenSame) {
     MessageStream msg(functionName, ZEB::MSG_ERROR, ZEB::VL_ALWAYS);
     QString& problem = saveProblems()[pathKey(path)];
     problem.clear();
@@ -168,7 +203,7 @@ bool DatabaseFile::save(const QString& path, bool isProtected, bool empty,
         return false;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const bool ok = empty ? moveToBackup(path) : writeAtomically(path, writer, &problem);
+    const bool ok = empty ? moveToBackup(path) : writeAtomically(path, writer, &problem, leaveWhenSame);
     // the true reason where there is one, as a project save names it
     if (!ok && problem.isEmpty())
         problem = FileAccess::writeProblem(path);

@@ -138,14 +138,18 @@ const DatabaseMerge::Entries& DatabaseMerge::base(const Entries& found, const En
 	std::map<QByteArray, int> foundCount;
 	for (const Entry& e : found)
 		foundCount[e.record]++;
+	// an entry the other copy changed under its name is still held: that copy saw the save
 	std::set<QByteArray> held;
-	for (const Entry& e : theirs)
+	std::set<QString> heldNames;
+	for (const Entry& e : theirs) {
 		held.insert(e.record);
+		heldNames.insert(e.name);
+	}
 	bool added = false;
 	for (const Entry& e : written) {
 		if (foundCount[e.record]-- > 0)
 			continue;
-		if (held.count(e.record) != 0)
+		if (held.count(e.record) != 0 || heldNames.count(e.name) != 0)
 			return written;
 		added = true;
 	}
@@ -185,7 +189,7 @@ bool DatabaseMerge::changedByAnotherCopy(const FileContent& known, const FileCon
 		return false;
 	if (now.state == FileContent::Missing)
 		return !now.backup.isEmpty() && now.backup != known.backup;
-	return now.state != known.state || now.bytes != known.bytes;
+	return now.state != known.state || known.bytes.isEmpty() || now.bytes != known.bytes;
 }
 
 
@@ -194,33 +198,17 @@ bool DatabaseMerge::unchangedSince(const FileContent& known, const QString& path
 }
 
 
-bool DatabaseMerge::holds(const FileContent& now, const QByteArray& bytes) {
-	return now.state == (bytes.isEmpty() ? FileContent::Missing : FileContent::Present) && now.bytes == bytes;
-}
-
-
-DatabaseMerge::FileContent DatabaseMerge::saved(const QString& path, const QByteArray& bytes) {
+DatabaseMerge::FileContent DatabaseMerge::saved(const QString& path) {
 	FileContent content;
-	content.state = bytes.isEmpty() ? FileContent::Missing : FileContent::Present;
-	content.bytes = bytes;
+	content.state = FileAccess::isMissing(path) ? FileContent::Missing : FileContent::Present;
 	content.backup = identity(path + ".backup");
 	content.identity = identity(path);
 	return content;
 }
 
 
-bool DatabaseMerge::save(const QString& path, bool isProtected, const QByteArray& bytes, const char* functionName,
-						 const char* fileKind) {
-	return DatabaseFile::save(path, isProtected, bytes.isEmpty(),
-							  [&bytes](QDataStream& s) { s.writeRawData(bytes.constData(), bytes.size()); },
-							  functionName, fileKind);
-}
-
-
-QByteArray DatabaseMerge::record(const std::function<void(QDataStream&)>& writer, int sizeHint) {
+QByteArray DatabaseMerge::record(const std::function<void(QDataStream&)>& writer) {
 	QByteArray bytes;
-	// room to grow by an eighth: growing a large buffer copies it whole
-	bytes.reserve(sizeHint + sizeHint / 8);
 	QBuffer buffer(&bytes);
 	buffer.open(QIODevice::WriteOnly);
 	QDataStream s(&buffer);

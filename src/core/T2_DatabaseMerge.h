@@ -41,11 +41,12 @@ public:
 		QStringList					changedInBoth;
 	};
 
-	/*! A database file as it was read at one moment. */
+	/*! A database file as it was read or saved at one moment. */
 	struct FileContent {
 		enum State { Missing, Unreadable, Present };
 		State		state = Missing;
-		/*! The whole file, when Present. */
+		/*! The whole file, when Present and read; empty for a file this copy saved, whose
+			contents are not kept. */
 		QByteArray	bytes;
 		/*! Why it cannot be read (FileAccess::readProblem()), when Unreadable. */
 		QString		problem;
@@ -61,8 +62,9 @@ public:
 	static Result merge(const Entries& base, const Entries& ours, const Entries& theirs, bool theirsComplete);
 	/*! What the changes of both copies count from, when the file holds theirs and this copy last
 		wrote written over found, the file as that save found it: written, unless that save added
-		entries and theirs holds none of them. Then the file was put there by a copy that never saw
-		that save (the file was deleted meanwhile), and found is what both knew. */
+		entries and theirs holds none of them, not even changed under its name. Then the file was put
+		there by a copy that never saw that save (the file was deleted meanwhile), and found is
+		what both knew. */
 	static const Entries& base(const Entries& found, const Entries& written, const Entries& theirs);
 	/*! Makes the list ours hold the changes of both copies as result says: drops its entries
 		result.drop names and moves those result.take names out of theirs onto its end. */
@@ -80,22 +82,16 @@ public:
 	static FileContent readIfChanged(const FileContent& known, const QString& path);
 	/*! True when the file, known as this copy last read or wrote it, now holds what another
 		copy saved. A missing file counts only when another copy emptied its list and so moved
-		the file aside since (a new backup): one deleted otherwise tells nothing of its list. */
+		the file aside since (a new backup): one deleted otherwise tells nothing of its list.
+		Another file in place of one this copy saved counts whatever it holds. */
 	static bool changedByAnotherCopy(const FileContent& known, const FileContent& now);
 	/*! True when the file at path is still the one known: no copy replaced, changed or removed it. */
 	static bool unchangedSince(const FileContent& known, const QString& path);
-	/*! True when the file as it is now already holds bytes, the whole file to be saved (empty
-		for an empty list, whose file is moved aside). */
-	static bool holds(const FileContent& now, const QByteArray& bytes);
-	/*! The file at path as save() leaves it. */
-	static FileContent saved(const QString& path, const QByteArray& bytes);
-	/*! Saves bytes, the whole file (empty for an empty list), through DatabaseFile::save(). */
-	static bool save(const QString& path, bool isProtected, const QByteArray& bytes, const char* functionName,
-					 const char* fileKind);
+	/*! The file at path as a save left it; its contents are not read back. */
+	static FileContent saved(const QString& path);
 
-	/*! The record writer writes, in the database files' stream version; sizeHint is the size
-		expected, such as that of the file the list was last read from or saved to. */
-	static QByteArray record(const std::function<void(QDataStream&)>& writer, int sizeHint = 0);
+	/*! The record writer writes, in the database files' stream version. */
+	static QByteArray record(const std::function<void(QDataStream&)>& writer);
 	/*! The entry of an item that write(stream, name) stores under the name it is given. */
 	static Entry entry(const QString& name, const std::function<void(QDataStream&, const QString&)>& write);
 

@@ -128,6 +128,22 @@ DatabaseMerge::Entries entries(const MaterialList::Materials& materials) {
     return result;
 }
 
+/*! Makes target a copy of source, reusing the materials target holds. */
+void copyInto(MaterialList::Materials& target, const MaterialList::Materials& source) {
+    target.resize(source.size());
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        if (target[i])
+            *target[i] = *source[i];
+        else
+            target[i] = std::make_unique<Material>(*source[i]);
+    }
+}
+
+bool sameMaterials(const MaterialList::Materials& a, const MaterialList::Materials& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const std::unique_ptr<Material>& x, const std::unique_ptr<Material>& y) { return *x == *y; });
+}
+
 unsigned int nextUserId() {
     return static_cast<unsigned int>(Globals::instance().m_nextUserMaterialId++);
 }
@@ -340,10 +356,11 @@ MaterialList::Materials MaterialList::readUserMaterials(const QString& fileName,
 bool MaterialList::readUserMaterials() {
     // the bytes read are those compared at save: a file changed since is merged, not replaced
     m_userFile = DatabaseMerge::read(userDataFile());
-    m_foundUserFile = m_userFile;
     bool complete = true;
     QString problem;
     Materials materials = readUserFile(m_userFile, complete, problem);
+    copyInto(m_storedUserMaterials, materials);
+    copyInto(m_foundUserMaterials, materials);
     m_rewriteUserFile = !complete;
     if (!complete)
         setAsideDamaged(problem, materials.size(), "MaterialList::readUserMaterials", DatabaseFile::FoundWhenRead);
@@ -363,23 +380,16 @@ bool MaterialList::setAsideDamaged(const QString& problem, std::size_t recordsRe
 
 
 bool MaterialList::saveUserData() const {
-    return writeUserFile(userDataFile(), m_protectUserFile, userFileBytes());
+    return writeUserFile(userDataFile(), m_protectUserFile);
 }
 
 
-bool MaterialList::writeUserFile(const QString& path, bool isProtected, const QByteArray& bytes) const {
-    return DatabaseMerge::save(path, isProtected, bytes, "MaterialList::saveUserData", "user material file");
-}
-
-
-QByteArray MaterialList::userFileBytes() const {
-    if (m_userMaterials.empty())
-        return QByteArray();
-    return DatabaseMerge::record([this](QDataStream& s) {
+bool MaterialList::writeUserFile(const QString& path, bool isProtected, bool leaveWhenSame) const {
+    return DatabaseFile::save(path, isProtected, m_userMaterials.empty(), [this](QDataStream& s) {
         s << -USER_FILE_VERSION << static_cast<qint32>(m_userMaterials.size());
         for (const auto& m : m_userMaterials)
             m->writeMaterial(s, USER_FILE_VERSION);
-    }, m_userFile.bytes.size());
+    }, "MaterialList::saveUserData", "user material file", leaveWhenSame);
 }
 
 
@@ -396,10 +406,13 @@ bool MaterialList::save() {
         m_protectUserFile = false;
     const DatabaseMerge::FileContent now = DatabaseMerge::readIfChanged(m_userFile, path);
     mergeWithUserFile(now);
-    const QByteArray bytes = userFileBytes();
-    if (!DatabaseMerge::holds(now, bytes) && !writeUserFile(path, m_protectUserFile, bytes))
+    // the file may hold the materials already (changed back, or the other copy's same change):
+    // then it is compared while written and left as it is
+    const bool mayHold = now.state == DatabaseMerge::FileContent::Present && !m_rewriteUserFile
+        && sameMaterials(m_userMaterials, m_storedUserMaterials);
+    if (!writeUserFile(path, m_protectUserFile, mayHold))
         return false;
-    keepSaved(now, DatabaseMerge::saved(path, bytes));
+    keepSaved(DatabaseMerge::saved(path));
     return true;
 }
 
@@ -412,20 +425,20 @@ void MaterialList::mergeWithUserFile(const DatabaseMerge::FileContent& now) {
         return;
     bool complete = true;
     QString problem;
-    // what both copies changed: the materials as last read or saved (complete and problem are
-    // then those of the file as it is now)
-    const Materials written = readUserFile(m_userFile, complete, problem);
-    // the file as this copy's last save found it: what both knew when another copy never saw that save
-    const Materials found = readUserFile(m_foundUserFile, complete, problem);
     Materials theirs = readUserFile(now, complete, problem);
     if (!complete && setAsideDamaged(problem, theirs.size(), "MaterialList::save"))
         return;
+    // what both copies changed: the materials as last read or saved; m_foundUserMaterials, the file
+    // as this copy's last save found it, is what both knew when another copy never saw that save
     const DatabaseMerge::Entries theirEntries = entries(theirs);
     const DatabaseMerge::Result merged = DatabaseMerge::merge(
-        DatabaseMerge::base(entries(found), entries(written), theirEntries), entries(m_userMaterials), theirEntries,
-        complete);
+        DatabaseMerge::base(entries(m_foundUserMaterials), entries(m_storedUserMaterials), theirEntries),
+        entries(m_userMaterials), theirEntries, complete);
     // from now on this copy's changes count from the file as it is: a failed write merges nothing twice
     m_userFile = now;
+    copyInto(m_storedUserMaterials, theirs);
+    copyInto(m_foundUserMaterials, theirs);
+    m_rewriteUserFile = m_rewriteUserFile || !complete;
     DatabaseMerge::apply(merged, m_userMaterials, theirs);
     DatabaseMerge::noticeChangedInBoth(path, merged.changedInBoth);
     if (!merged.drop.empty())
@@ -436,7 +449,7 @@ void MaterialList::mergeWithUserFile(const DatabaseMerge::FileContent& now) {
 
 
 bool MaterialList::writeInto(const QString& folder) const {
-    return writeUserFile(QDir(folder).absoluteFilePath(m_userFileName), false, userFileBytes());
+    return writeUserFile(QDir(folder).absoluteFilePath(m_userFileName), false);
 }
 
 
@@ -450,13 +463,16 @@ void MaterialList::adoptFolder(const QString& folder) {
 
 
 void MaterialList::markSaved() {
-    const DatabaseMerge::FileContent file = DatabaseMerge::read(userDataFile());
-    keepSaved(file, file);
+    copyInto(m_storedUserMaterials, m_userMaterials);
+    keepSaved(DatabaseMerge::read(userDataFile()));
 }
 
 
-void MaterialList::keepSaved(const DatabaseMerge::FileContent& found, const DatabaseMerge::FileContent& file) {
-    m_foundUserFile = found;
+void MaterialList::keepSaved(const DatabaseMerge::FileContent& file) {
+    // m_storedUserMaterials are those of the file as the save found it; the copy reuses what
+    // m_foundUserMaterials held
+    std::swap(m_foundUserMaterials, m_storedUserMaterials);
+    copyInto(m_storedUserMaterials, m_userMaterials);
     m_userFile = file;
     m_rewriteUserFile = false;
     m_userMaterialsChanged = false;

@@ -313,12 +313,12 @@ TEST_F(UserDatabaseFolderTest, DamagedDatabaseKeptUnchangedIsTheReasonGivenAtExi
 	materials->add(sampleUserMaterial("Board B"));
 	ASSERT_TRUE(materials->save());
 	const QString file = materials->userDataFile();
+	Globals::instance().m_materialList.reset();
 	{
 		QFile damaged(file);
 		ASSERT_TRUE(damaged.resize(damaged.size() - 20));	// Board B is cut
 	}
 	const QByteArray damagedBytes = StoredDatabases::fileBytes(file);
-	Globals::instance().m_materialList.reset();
 	{
 		FileSizeLimit fullDisk(16);	// the copy aside fails
 		materials = &DatabaseSandbox::materials();
@@ -600,10 +600,14 @@ TEST_F(UserDatabaseFolderTest, DatabaseDialogShowsTheDatabasesOfTheFolderInUse) 
 }
 
 // A save that took in what another copy of the program saved shows it in the database dialog
-// the main window keeps, and no longer shows what that copy removed.
+// the main window keeps, and no longer shows what that copy removed. (The other copy removes an
+// entry of an earlier save: one that removed all that this copy's last save added could not be
+// told from a file deleted meanwhile, and those entries are kept.)
 TEST_F(UserDatabaseFolderTest, DatabaseDialogShowsWhatASaveTookInFromAnotherCopy) {
 	DatabaseSandbox sandbox;
 	userWork();
+	ASSERT_TRUE(DatabaseSandbox::materials().save());
+	ASSERT_TRUE(DatabaseSandbox::constructions().save());
 	const QStringList before = databaseDialogTexts();
 	EXPECT_TRUE(before.contains("Test hemp lime"));
 	{
