@@ -157,13 +157,15 @@ void BM_UserMaterialsSaveUnchanged(benchmark::State& state) {
 
 } // namespace
 
+// a fixed number of rounds for the unchanged saves: the setup of each round, a first read,
+// takes far longer than the save it measures
 // the argument: the length of each material's notes (10,000 is the most that can be typed)
 BENCHMARK(BM_ConstructionsFirstRead)->Arg(200)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConstructionsSave)->Arg(200)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ConstructionsSaveUnchanged)->Arg(200)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConstructionsSaveUnchanged)->Arg(200)->Arg(10000)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UserMaterialsFirstRead)->Arg(200)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UserMaterialsSave)->Arg(200)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UserMaterialsSaveUnchanged)->Arg(200)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UserMaterialsSaveUnchanged)->Arg(200)->Arg(10000)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
 	// a home of its own: the user's real settings and databases stay untouched
