@@ -1,5 +1,7 @@
 #include "T2_ReportFrameProjectInfo.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
@@ -71,32 +73,27 @@ void ReportFrameProjectInfo::update(QPaintDevice* device, double width) {
 	const bool description = settings.m_printRemarkProjectInformation && !info.m_description.isEmpty();
 
 	m_table.clear();
-	const unsigned int rowCount = unsigned(rows.size()) + (description ? 1 : 0);
-	if (rowCount == 0) {
-		m_tableRect = QRectF(0, 0, 0, 0);
-		m_rect = QRectF(0, 0, 0, 0);
-		return;
+	m_tableRect = QRectF(0, 0, 0, 0);
+	if (!rows.empty()) {
+		m_table.setTableSize(QSize(tableWidth, m_report.m_effectivePageSize.height()));
+		m_table.setColumnsRows(2, unsigned(rows.size()), 0);
+		m_table.setOuterFrameWidth(0);
+		m_table.setInnerFrameWidth(0);
+		m_table.setSpacing(0);
+		m_table.setMargin(0);
+		m_table.setBackgroundColor(Qt::white, true);
+		for (unsigned int r = 0; r < rows.size(); ++r) {
+			m_table.setCellText(0, r, htmlCaptionFormat(rows[r].caption, rows[r].format), Qt::AlignLeft);
+			m_table.setCellText(1, r, htmlCaptionFormat(rows[r].value, rows[r].format), Qt::AlignLeft);
+			m_table.cell(1, r).setLeftMargin(m_normalDescent);
+		}
+		m_tableRect = m_table.tableRect(device, tableWidth);
 	}
-	m_table.setTableSize(QSize(tableWidth, m_report.m_effectivePageSize.height()));
-	m_table.setColumnsRows(2, rowCount, 0);
-	m_table.setOuterFrameWidth(0);
-	m_table.setInnerFrameWidth(0);
-	m_table.setSpacing(0);
-	m_table.setMargin(0);
-	m_table.setBackgroundColor(Qt::white, true);
-	for (unsigned int r = 0; r < rows.size(); ++r) {
-		m_table.setCellText(0, r, htmlCaptionFormat(rows[r].caption, rows[r].format), Qt::AlignLeft);
-		m_table.setCellText(1, r, htmlCaptionFormat(rows[r].value, rows[r].format), Qt::AlignLeft);
-		m_table.cell(1, r).setLeftMargin(m_normalDescent);
-	}
-	if (description) {
-		const unsigned int r = rowCount - 1;
-		m_table.mergeCells(0, r, 2, 1);
-		m_table.setCellText(0, r, userTextToHtml(info.m_description), Qt::AlignLeft);
-	}
-	m_tableRect = m_table.tableRect(device, tableWidth);
-	if (m_tableRect.height() > 0)
-		m_rect = QRectF(0, 0, width, m_tableRect.height() + m_normalDescent + m_h3LineHeight);
+	m_description.layOut(description ? userTextToHtml(info.m_description) : QString(), *m_report.m_textDocument,
+						 device, tableWidth);
+	const double height = m_tableRect.height() + m_description.height();
+	if (height > 0)
+		m_rect = QRectF(0, 0, width, height + m_normalDescent + m_h3LineHeight);
 	else
 		m_rect = QRectF(0, 0, 0, 0);
 }
@@ -104,11 +101,18 @@ void ReportFrameProjectInfo::update(QPaintDevice* device, double width) {
 void ReportFrameProjectInfo::print(QPainter* painter, const QRectF& rect) {
 	if (m_tableRect != QRectF(0, 0, 0, 0))
 		m_table.drawTable(painter, rect.topLeft());
+	m_description.draw(painter, QPointF(rect.left(), rect.top() + m_tableRect.height()));
 	const QPixmap logo = sideLogo(m_report.m_userLogoSettings);
 	if (logo.isNull())
 		return;
 	const double factor = logoFactor(painter->device(), logo);
-	const QRect target(int(int(m_tableRect.width()) + rect.left() + m_logoSpacing * factor), int(rect.top()),
+	const double textWidth = std::max(m_tableRect.width(), m_description.usedWidth());
+	const QRect target(int(int(textWidth) + rect.left() + m_logoSpacing * factor), int(rect.top()),
 					   int(logo.width() * factor), int(logo.height() * factor));
 	painter->drawPixmap(target, logo);
+}
+
+double ReportFrameProjectInfo::cutAbove(double y) const {
+	const double cut = m_description.cutAbove(y - m_tableRect.height());
+	return cut > 0 ? m_tableRect.height() + cut : 0;
 }

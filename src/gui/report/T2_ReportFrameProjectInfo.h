@@ -6,9 +6,10 @@
 #include <QCoreApplication>
 
 #include "T2_ReportFrameBase.h"
+#include "T2_ReportText.h"
 
 /*! Project name, construction id, user and company, optionally the
-	description, with the user logo to the right when it is placed there.
+	description below them, with the user logo to the right when it is placed there.
 */
 class ReportFrameProjectInfo : public ReportFrameBase {
 	Q_DECLARE_TR_FUNCTIONS(ReportFrameProjectInfo)
@@ -17,9 +18,12 @@ public:
 
 	void update(QPaintDevice* device, double width) override;
 	void print(QPainter* painter, const QRectF& rect) override;
+	double cutAbove(double y) const override;
 
 	Loom::Table	m_table;
 	QRectF		m_tableRect;
+	/*! Below the table, as wide; may run over pages. */
+	ReportText	m_description;
 	double		m_normalDescent = 0;
 	double		m_h3LineHeight = 0;
 	int			m_logoSpacing = 5;	///< logo pixels between table and logo

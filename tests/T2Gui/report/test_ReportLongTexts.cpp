@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRegularExpression>
+
+#include "ReportTestFixtures.h"
+
+namespace {
+
+// Words of one to twelve letters, some beyond ASCII, as one line of exactly length characters.
+QString wordsLine(int length, unsigned int seed) {
+	static const QString letters = QString::fromUtf8("abcdefghijklmnopqrstuvwxyzäöüßłęż");
+	QString line;
+	line.reserve(length);
+	while (line.length() < length) {
+		seed = seed * 1103515245u + 12345u;
+		const int word = 1 + int((seed >> 16) % 12);
+		for (int i = 0; i < word; ++i) {
+			seed = seed * 1103515245u + 12345u;
+			line += letters.at(int((seed >> 16) % unsigned(letters.length())));
+		}
+		line += ' ';
+	}
+	line.truncate(length);
+	return line;
+}
+
+QStringList wordsLines(int count, int length) {
+	QStringList lines;
+	for (int i = 0; i < count; ++i)
+		lines << wordsLine(length, unsigned(i + 1));
+	return lines;
+}
+
+QString withoutBlanks(QString text) {
+	return text.remove(QRegularExpression("\\s"));
+}
+
+// A long text of the project information or of the final remarks.
+struct LongTextCase {
+	const char* name;
+	ReportFrame frame;
+	QString description;	// plain text
+	QString remarks;		// rich text
+	QString printed() const { return frame == FrameProjectInfo ? description : plain(remarks); }
+};
+
+std::vector<LongTextCase> longTextCases() {
+	return {
+		{"description_one_line_in_parts", FrameProjectInfo, wordsLine(14000, 7), QString()},
+		{"description_many_lines", FrameProjectInfo, wordsLines(150, 100).join('\n'), QString()},
+		{"remarks_many_paragraphs", FrameDisclaimer, QString(),
+		 "<p>" + wordsLines(60, 200).join("</p><p>") + "</p>"},
+		{"remarks_one_long_paragraph", FrameDisclaimer, QString(), "<p>" + wordsLine(14000, 3) + "</p>"},
+	};
+}
+
+// The report of a timber wall with the case's text, in the program's font.
+struct LongTextReport {
+	ReportSettingsScope scope;
+	const InputData input = timberFrameWall(true);
+	const Results results = calculated(input);
+	ProjectInformation info = projectInformation("Long texts", "AW-09");
+	Report report{Settings::instance().m_fontFamily};
+
+	LongTextReport(const LongTextCase& c, const ReportFrameSet& sections) {
+		info.m_description = c.description;
+		info.m_disclaimerText = c.remarks;
+		scope.settings().m_activatedFrames = sections;
+		scope.settings().m_printRemarkProjectInformation = true;
+		report.set(input, results, info, scope.settings());
+		report.setShowPageNumbers(true);
+	}
+};
+
+} // namespace
+
+// A text of several pages flows over them at full size: every character is printed
+// once and in order, and no page puts text below its body, onto the footer.
+TEST(ReportLongTexts, TextFlowsOverPagesWhole) {
+	for (const LongTextCase& c : longTextCases()) {
+		SCOPED_TRACE(c.name);
+		{
+			LongTextReport alone(c, frames({c.frame}));
+			const QString pdf = freshPdfPath(c.name);
+			alone.report.print(pdfPrinter(pdf, 300).get());
+			EXPECT_GE(alone.report.m_pageCount, 2);
+			EXPECT_DOUBLE_EQ(alone.report.frameScale(c.frame), 1.0);
+			T2_SKIP_WITHOUT_PDF_TOOLS("pdftotext");
+			// the footer, switched off, still writes its text below the page
+			const QString text = withoutBlanks(pdfText(pdf)).remove(QRegularExpression("Page\\d+of\\d+"));
+			const QString expected = withoutBlanks(c.printed());
+			const int at = text.indexOf(expected);
+			EXPECT_GE(at, 0);
+			EXPECT_EQ(text.indexOf(expected, at + 1), -1);
+		}
+		// after the sketch, so that the text begins part of the way down the page
+		LongTextReport framed(c, frames({FrameHeader, FrameFooter, FrameSketch, c.frame}));
+		QImage page = whiteImage(QSize(794, 1123), 96);
+		framed.report.printPage(&page, 1);
+		ASSERT_GE(framed.report.m_pageCount, 2);
+		for (int p = 1; p <= framed.report.m_pageCount; ++p) {
+			SCOPED_TRACE(p);
+			page.fill(Qt::white);
+			framed.report.printPage(&page, unsigned(p));
+			page.save(reportOutputDir() + QString("/%1-%2.png").arg(c.name).arg(p));
+			const QRect body = framed.report.m_bodyRect;
+			const int ruleY = framed.report.m_frameRects[FrameFooter].top() + int(4 * framed.report.m_resolution);
+			int inked = 0;
+			for (int y = body.bottom() + 1; y < ruleY; ++y)
+				for (int x = 0; x < page.width(); ++x)
+					inked += page.pixel(x, y) != qRgb(255, 255, 255);
+			EXPECT_EQ(inked, 0);
+			// the text reaches the body's end on every page but the last
+			int lowest = body.top();
+			for (int y = body.top(); y <= body.bottom(); ++y)
+				for (int x = 0; x < page.width(); ++x)
+					if (page.pixel(x, y) != qRgb(255, 255, 255))
+						lowest = y;
+			if (p < framed.report.m_pageCount) {
+				EXPECT_GT(lowest, body.bottom() - 40);
+			}
+		}
+	}
+}
