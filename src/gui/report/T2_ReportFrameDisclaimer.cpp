@@ -2,7 +2,6 @@
 
 #include "T2_ProjectInformation.h"
 #include "T2_Report.h"
-#include "T2_ReportFrameProjectInfo.h"
 #include "T2_Settings.h"
 
 DisclaimerFrame::DisclaimerFrame(Report& report, const QString& fontFamily, QTextDocument* document) :
@@ -12,8 +11,7 @@ DisclaimerFrame::DisclaimerFrame(Report& report, const QString& fontFamily, QTex
 
 void DisclaimerFrame::update(QPaintDevice* device, double width) {
 	ReportFrameBase::update(device);
-	m_text.layOut(userTextToHtml(m_report.m_projectInformation->m_disclaimerText), *m_report.m_textDocument,
-				  device, width);
+	m_text.layOut(m_report.m_projectInformation->m_disclaimerText, *m_report.m_textDocument, device, width);
 	m_spacing = m_textProperties.m_h2LineHeight;
 	m_rect = QRectF(0, 0, width, m_spacing + m_text.height());
 }

@@ -29,10 +29,6 @@ double logoFactor(const QPaintDevice* device, const QPixmap& logo) {
 
 } // namespace
 
-QString userTextToHtml(const QString& text) {
-	return Qt::mightBeRichText(text) ? text : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
-}
-
 ReportFrameProjectInfo::ReportFrameProjectInfo(Report& report, const QString& fontFamily, QTextDocument* document) :
 	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document),
 	m_table(document, true, QSize(-1, -1))
@@ -89,8 +85,7 @@ void ReportFrameProjectInfo::update(QPaintDevice* device, double width) {
 		}
 		m_tableRect = m_table.tableRect(device, tableWidth);
 	}
-	m_description.layOut(description ? userTextToHtml(info.m_description) : QString(), *m_report.m_textDocument,
-						 device, tableWidth);
+	m_description.layOut(description ? info.m_description : QString(), *m_report.m_textDocument, device, tableWidth);
 	const double height = m_tableRect.height() + m_description.height();
 	if (height > 0)
 		m_rect = QRectF(0, 0, width, height + m_normalDescent + m_h3LineHeight);

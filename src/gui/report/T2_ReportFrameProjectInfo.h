@@ -29,8 +29,4 @@ public:
 	int			m_logoSpacing = 5;	///< logo pixels between table and logo
 };
 
-/*! HTML of a text the user typed: rich text is taken as it is, plain text
-	is escaped so that "<" and "&" print as typed. */
-QString userTextToHtml(const QString& text);
-
 #endif // T2_ReportFrameProjectInfoH

@@ -6,6 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -24,6 +25,9 @@ double lineHeight(const QTextLine& line) {
 	return line.ascent() + line.descent() + (line.leadingIncluded() ? std::max(0.0, line.leading()) : 0.0);
 }
 
+/*! Space above and below a paragraph of rich text, in pixels of the screen. */
+constexpr double PARAGRAPH_MARGIN = 12;
+
 } // namespace
 
 ReportText::ReportText() :
@@ -33,19 +37,49 @@ ReportText::ReportText() :
 
 ReportText::~ReportText() = default;
 
-void ReportText::layOut(const QString& html, const QTextDocument& style, QPaintDevice* device, double width) {
+void ReportText::layOut(const QString& text, const QTextDocument& style, QPaintDevice* device, double width) {
 	// a new document has no layout yet: the parts are made before anything is laid out
 	m_document.reset(new QTextDocument);
 	m_document->setUndoRedoEnabled(false);
 	m_document->setDefaultFont(style.defaultFont());
 	m_document->setDefaultStyleSheet(style.defaultStyleSheet());
 	m_document->setDocumentMargin(0);
-	m_document->setHtml(html);
-	splitLongParagraphs();
+	if (Qt::mightBeRichText(text)) {
+		m_document->setHtml(text);
+		splitLongParagraphs();
+	}
+	else
+		setPlainText(text);
 	m_document->documentLayout()->setPaintDevice(device);
 	m_document->setTextWidth(width);
-	m_height = html.isEmpty() ? 0 : m_document->documentLayout()->documentSize().height();
+	m_height = text.isEmpty() ? 0 : m_document->documentLayout()->documentSize().height();
 	m_cuts = cuts();
+}
+
+void ReportText::setPlainText(const QString& text) {
+	// each part is inserted whole: a cursor moved into a paragraph of millions of
+	// characters would analyse all of them at every part
+	QTextCursor cursor(m_document.get());
+	cursor.beginEditBlock();
+	for (const QString& line : text.split('\n')) {
+		if (cursor.position() > 0)
+			cursor.insertBlock();
+		int start = 0;
+		for (int next : Loom::TextParts::starts(line)) {
+			cursor.insertText(line.mid(start, next - start));
+			cursor.insertBlock();
+			start = next;
+		}
+		cursor.insertText(line.mid(start));
+	}
+	cursor.endEditBlock();
+	// the space a paragraph of rich text has above and below
+	QTextBlockFormat above;
+	above.setTopMargin(PARAGRAPH_MARGIN);
+	QTextCursor(m_document->firstBlock()).mergeBlockFormat(above);
+	QTextBlockFormat below;
+	below.setBottomMargin(PARAGRAPH_MARGIN);
+	QTextCursor(m_document->lastBlock()).mergeBlockFormat(below);
 }
 
 double ReportText::usedWidth() const {

@@ -24,8 +24,10 @@ public:
 	ReportText();
 	~ReportText();
 
-	/*! Lays the HTML out for the device at the width, in the default font and style sheet of style. */
-	void layOut(const QString& html, const QTextDocument& style, QPaintDevice* device, double width);
+	/*! Lays a text the user wrote out for the device at the width, in the default font and
+		style sheet of style: rich text as it is, plain text as typed, every line in a
+		paragraph of its own. */
+	void layOut(const QString& text, const QTextDocument& style, QPaintDevice* device, double width);
 	/*! Height of the last layout; 0 for an empty text. */
 	double height() const { return m_height; }
 	/*! Width the text of the last layout takes. */
@@ -39,6 +41,8 @@ public:
 	const QTextDocument& document() const { return *m_document; }
 
 private:
+	/*! Puts the plain text into the document, a long line in parts. */
+	void setPlainText(const QString& text);
 	/*! Shows every paragraph longer than a part in parts. */
 	void splitLongParagraphs();
 	/*! The paragraph of the root frame that begins above y and ends below it; invalid for none. */
