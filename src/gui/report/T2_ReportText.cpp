@@ -87,6 +87,9 @@ double ReportText::usedWidth() const {
 }
 
 void ReportText::splitLongParagraphs() {
+	// within one edit no cursor analyses the paragraph it is moved into
+	QTextCursor edit(m_document.get());
+	edit.beginEditBlock();
 	for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
 		if (block.length() - 1 <= Loom::TextParts::PART)
 			continue;
@@ -108,6 +111,7 @@ void ReportText::splitLongParagraphs() {
 			block = block.next();
 		QTextCursor(block).setBlockFormat(last);
 	}
+	edit.endEditBlock();
 }
 
 std::vector<double> ReportText::cuts() const {
