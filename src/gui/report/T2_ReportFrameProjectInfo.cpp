@@ -47,10 +47,22 @@ void ReportFrameProjectInfo::update(QPaintDevice* device, double width) {
 
 	const ProjectInformation& info = *m_report.m_projectInformation;
 	const ReportSettings& settings = Settings::instance().m_reportSettings;
+	layOutTable(device, tableWidth);
+	const bool description = settings.m_printRemarkProjectInformation && !info.m_description.isEmpty();
+	m_description.layOut(description ? info.m_description : QString(), *m_report.m_textDocument, device, tableWidth);
+	const double height = m_tableRect.height() + m_description.height();
+	if (height > 0)
+		m_rect = QRectF(0, 0, width, height + m_normalDescent + m_h3LineHeight);
+	else
+		m_rect = QRectF(0, 0, 0, 0);
+}
+
+void ReportFrameProjectInfo::layOutTable(QPaintDevice* device, int tableWidth) {
+	const ProjectInformation& info = *m_report.m_projectInformation;
 	QString projectName = info.m_projectName;
 	if (projectName.isEmpty())
 		projectName = QFileInfo(Project::instance().m_projectFile).fileName();
-	const FormatTags format = static_cast<FormatTags>(settings.m_projectInfoTextFormat);
+	const FormatTags format = static_cast<FormatTags>(Settings::instance().m_reportSettings.m_projectInfoTextFormat);
 	const FormatTags smaller = smallerFormatTag(format);
 	struct Row {
 		QString caption;
@@ -66,31 +78,24 @@ void ReportFrameProjectInfo::update(QPaintDevice* device, double width) {
 	addRow(ReportFrameProjectInfo::tr("Construction:"), info.m_constructionID, format);
 	addRow(ReportFrameProjectInfo::tr("User:"), info.m_userName, smaller);
 	addRow(ReportFrameProjectInfo::tr("Company:"), info.m_company, smaller);
-	const bool description = settings.m_printRemarkProjectInformation && !info.m_description.isEmpty();
 
 	m_table.clear();
 	m_tableRect = QRectF(0, 0, 0, 0);
-	if (!rows.empty()) {
-		m_table.setTableSize(QSize(tableWidth, m_report.m_effectivePageSize.height()));
-		m_table.setColumnsRows(2, unsigned(rows.size()), 0);
-		m_table.setOuterFrameWidth(0);
-		m_table.setInnerFrameWidth(0);
-		m_table.setSpacing(0);
-		m_table.setMargin(0);
-		m_table.setBackgroundColor(Qt::white, true);
-		for (unsigned int r = 0; r < rows.size(); ++r) {
-			m_table.setCellText(0, r, htmlCaptionFormat(rows[r].caption, rows[r].format), Qt::AlignLeft);
-			m_table.setCellText(1, r, htmlCaptionFormat(rows[r].value, rows[r].format), Qt::AlignLeft);
-			m_table.cell(1, r).setLeftMargin(m_normalDescent);
-		}
-		m_tableRect = m_table.tableRect(device, tableWidth);
+	if (rows.empty())
+		return;
+	m_table.setTableSize(QSize(tableWidth, m_report.m_effectivePageSize.height()));
+	m_table.setColumnsRows(2, unsigned(rows.size()), 0);
+	m_table.setOuterFrameWidth(0);
+	m_table.setInnerFrameWidth(0);
+	m_table.setSpacing(0);
+	m_table.setMargin(0);
+	m_table.setBackgroundColor(Qt::white, true);
+	for (unsigned int r = 0; r < rows.size(); ++r) {
+		m_table.setCellText(0, r, htmlCaptionFormat(rows[r].caption, rows[r].format), Qt::AlignLeft);
+		m_table.setCellText(1, r, htmlCaptionFormat(rows[r].value, rows[r].format), Qt::AlignLeft);
+		m_table.cell(1, r).setLeftMargin(m_normalDescent);
 	}
-	m_description.layOut(description ? info.m_description : QString(), *m_report.m_textDocument, device, tableWidth);
-	const double height = m_tableRect.height() + m_description.height();
-	if (height > 0)
-		m_rect = QRectF(0, 0, width, height + m_normalDescent + m_h3LineHeight);
-	else
-		m_rect = QRectF(0, 0, 0, 0);
+	m_tableRect = m_table.tableRect(device, tableWidth);
 }
 
 void ReportFrameProjectInfo::print(QPainter* painter, const QRectF& rect) {

@@ -27,6 +27,10 @@ public:
 	double		m_normalDescent = 0;
 	double		m_h3LineHeight = 0;
 	int			m_logoSpacing = 5;	///< logo pixels between table and logo
+
+private:
+	/*! The rows of the project texts that are set, in the table of the width; none without. */
+	void layOutTable(QPaintDevice* device, int tableWidth);
 };
 
 #endif // T2_ReportFrameProjectInfoH
