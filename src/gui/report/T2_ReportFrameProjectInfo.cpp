@@ -99,9 +99,12 @@ void ReportFrameProjectInfo::layOutTable(QPaintDevice* device, int tableWidth) {
 }
 
 void ReportFrameProjectInfo::print(QPainter* painter, const QRectF& rect) {
+	m_description.draw(painter, QPointF(rect.left(), rect.top() + m_tableRect.height()));
+	// the pages on which the description goes on show neither rows nor logo
+	if (painter->hasClipping() && painter->clipBoundingRect().top() > rect.top() + 0.5)
+		return;
 	if (m_tableRect != QRectF(0, 0, 0, 0))
 		m_table.drawTable(painter, rect.topLeft());
-	m_description.draw(painter, QPointF(rect.left(), rect.top() + m_tableRect.height()));
 	const QPixmap logo = sideLogo(m_report.m_userLogoSettings);
 	if (logo.isNull())
 		return;

@@ -68,6 +68,8 @@ TEST(ReportLongTexts, TextFlowsOverPagesWhole) {
 			const int at = text.indexOf(expected);
 			EXPECT_GE(at, 0);
 			EXPECT_EQ(text.indexOf(expected, at + 1), -1);
+			// the rows above the description, once
+			EXPECT_EQ(text.count("Construction:"), c.frame == FrameProjectInfo ? 1 : 0);
 		}
 		// after the sketch, so that the text begins part of the way down the page
 		LongTextReport framed(c, frames({FrameHeader, FrameFooter, FrameSketch, c.frame}));
@@ -95,6 +97,41 @@ TEST(ReportLongTexts, TextFlowsOverPagesWhole) {
 			if (p < framed.report.m_pageCount) {
 				EXPECT_GT(lowest, body.bottom() - 40);
 			}
+		}
+	}
+}
+
+// The logo right of the project information stands beside its beginning, also without
+// rows above the description, and not on the pages the description goes on to.
+TEST(ReportLongTexts, LogoBesideTheBeginningOfTheDescriptionOnly) {
+	const QString dir = reportOutputDir();
+	QImage logo(200, 100, QImage::Format_RGB32);
+	logo.fill(Qt::red);
+	ASSERT_TRUE(logo.save(dir + "/long_description_logo.png"));
+	UserLogoSettings logoSettings;
+	logoSettings.m_position = UserLogoSettings::RightOfProjectInformation;
+	logoSettings.m_path = dir + "/long_description_logo.png";
+	logoSettings.m_size = 200;
+	for (bool rows : {true, false}) {
+		SCOPED_TRACE(rows);
+		LongTextReport r({"description", FrameProjectInfo, wordsLines(250, 60).join('\n'), QString()},
+						 frames({FrameHeader, FrameFooter, FrameProjectInfo}));
+		if (!rows)
+			r.info = ProjectInformation{};
+		r.info.m_description = wordsLines(250, 60).join('\n');
+		r.report.setUserLogoSettings(logoSettings);
+		QImage page = whiteImage(QSize(794, 1123), 96);
+		r.report.printPage(&page, 1);
+		ASSERT_GE(r.report.m_pageCount, 2);
+		for (int p = 1; p <= r.report.m_pageCount; ++p) {
+			SCOPED_TRACE(p);
+			page.fill(Qt::white);
+			r.report.printPage(&page, unsigned(p));
+			int red = 0;
+			for (int y = 0; y < page.height(); ++y)
+				for (int x = 0; x < page.width(); ++x)
+					red += page.pixel(x, y) == qRgb(255, 0, 0);
+			EXPECT_EQ(red > 0, p == 1);
 		}
 	}
 }
