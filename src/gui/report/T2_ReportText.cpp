@@ -54,6 +54,7 @@ void ReportText::layOut(const QString& text, const QTextDocument& style, QPaintD
 	m_document->setTextWidth(width);
 	m_height = text.isEmpty() ? 0 : m_document->documentLayout()->documentSize().height();
 	m_cuts = cuts();
+	m_paragraphs = paragraphs();
 }
 
 void ReportText::setPlainText(const QString& text) {
@@ -173,16 +174,24 @@ void ReportText::draw(QPainter* painter, const QPointF& topLeft) const {
 }
 
 QTextBlock ReportText::blockAcross(double y) const {
+	auto after = std::upper_bound(m_paragraphs.cbegin(), m_paragraphs.cend(), y,
+								  [](double at, const Paragraph& p) { return at <= p.top; });
+	if (after == m_paragraphs.cbegin() || (after - 1)->bottom <= y)
+		return QTextBlock();
+	return m_document->findBlockByNumber((after - 1)->block);
+}
+
+std::vector<ReportText::Paragraph> ReportText::paragraphs() const {
+	std::vector<Paragraph> paragraphs;
 	const QAbstractTextDocumentLayout* layout = m_document->documentLayout();
 	for (auto it = m_document->rootFrame()->begin(); !it.atEnd(); ++it) {
 		const QTextBlock block = it.currentBlock();
-		const QRectF rect = block.isValid() ? layout->blockBoundingRect(block) : layout->frameBoundingRect(it.currentFrame());
-		if (rect.top() >= y)
-			break;
-		if (block.isValid() && rect.bottom() > y)
-			return block;
+		if (block.isValid()) {
+			const QRectF rect = layout->blockBoundingRect(block);
+			paragraphs.push_back({rect.top(), rect.bottom(), block.blockNumber()});
+		}
 	}
-	return QTextBlock();
+	return paragraphs;
 }
 
 void ReportText::drawLines(QPainter* painter, const QTextBlock& block, double from, double to) const {

@@ -41,6 +41,13 @@ public:
 	const QTextDocument& document() const { return *m_document; }
 
 private:
+	/*! Where a paragraph of the root frame lies. */
+	struct Paragraph {
+		double	top;
+		double	bottom;
+		int		block;	///< its number
+	};
+
 	/*! Puts the plain text into the document, a long line in parts. */
 	void setPlainText(const QString& text);
 	/*! Shows every paragraph longer than a part in parts. */
@@ -51,9 +58,12 @@ private:
 	void drawLines(QPainter* painter, const QTextBlock& block, double from, double to) const;
 	/*! The positions at which the laid-out text may go on on the next page, ascending. */
 	std::vector<double> cuts() const;
+	/*! The paragraphs of the root frame of the laid-out document, from the top. */
+	std::vector<Paragraph> paragraphs() const;
 
 	std::unique_ptr<QTextDocument>	m_document;
 	std::vector<double>				m_cuts;
+	std::vector<Paragraph>			m_paragraphs;
 	double							m_height = 0;
 };
 
