@@ -62,8 +62,9 @@ void ReportText::setPlainText(const QString& text) {
 	// characters would analyse all of them at every part
 	QTextCursor cursor(m_document.get());
 	cursor.beginEditBlock();
-	for (const QString& line : text.split('\n')) {
-		if (cursor.position() > 0)
+	const QStringList lines = text.split('\n');
+	for (const QString& line : lines) {
+		if (&line != &lines.first())
 			cursor.insertBlock();
 		int start = 0;
 		for (int next : Loom::TextParts::starts(line)) {

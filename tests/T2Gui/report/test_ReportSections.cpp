@@ -582,6 +582,12 @@ TEST(ReportSections, ProjectInformationRows) {
 	// below the rows, as wide as the table
 	ASSERT_EQ(frame->m_table.rowCount(), 3u);
 	EXPECT_EQ(frame->m_description.document().toPlainText(), "Line 1 < 2");
+	// plain text as typed, empty lines and blanks too
+	s.info.m_description = "\nLine 1 < 2\n\n  two  blanks\tand a tab\n";
+	frame = s.laidOut<ReportFrameProjectInfo>();
+	EXPECT_EQ(frame->m_description.document().toPlainText(), s.info.m_description);
+	s.info.m_description = "Line 1 < 2";
+	frame = s.laidOut<ReportFrameProjectInfo>();
 	EXPECT_GT(frame->m_description.height(), 0);
 	EXPECT_LE(frame->m_description.usedWidth(), 700);
 	EXPECT_DOUBLE_EQ(frame->m_rect.height(), frame->m_tableRect.height() + frame->m_description.height()
