@@ -9,9 +9,12 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QString>
 
 #include "T2_InputData.h"
+#include "T2_InputLimits.h"
 #include "T2_MaterialLayer.h"
+#include "T2_ProjectInformation.h"
 
 inline Material material(const char* name, double lambda, double mu, double w80, double wsat, double Aw) {
 	return Material(name, MaterialCategory(MaterialCategory::Miscellaneous), "", "", "", "",
@@ -39,6 +42,45 @@ inline InputData timberWall(std::size_t n, bool retarder) {
 	in.check();
 	return in;
 }
+
+/*! Words of one to twelve letters as one line of exactly length characters. */
+inline QString wordsLine(int length) {
+	QString line;
+	line.reserve(length);
+	unsigned int seed = 1;
+	while (line.length() < length) {
+		seed = seed * 1103515245u + 12345u;
+		line += QString((seed >> 16) % 12 + 1, QChar('a' + int((seed >> 8) % 26)));
+		line += ' ';
+	}
+	line.truncate(length);
+	return line;
+}
+
+/*! The project texts the report prints, each at the longest the user can type, the
+	description as one line of descriptionLength characters. */
+inline ProjectInformation longTexts(int descriptionLength) {
+	ProjectInformation info;
+	info.m_projectName = wordsLine(TextLimits::NAME);
+	info.m_constructionID = wordsLine(TextLimits::NAME);
+	info.m_userName = wordsLine(TextLimits::NAME);
+	info.m_company = wordsLine(TextLimits::NAME);
+	info.m_description = wordsLine(descriptionLength);
+	info.m_disclaimerText = "<p>" + wordsLine(TextLimits::FINAL_REMARKS) + "</p>";
+	return info;
+}
+
+/*! The timber-frame wall at the layer limit, every material name as long as it may be. */
+inline InputData wallWithLongNames() {
+	InputData in = timberWall(InputData::MAX_LAYERS, true);
+	for (MaterialLayer& layer : in.m_layers)
+		layer.material.name = wordsLine(TextLimits::NAME);
+	return in;
+}
+
+/*! Description lengths of the long-text benchmarks: the field's limit, and a line read from a file. */
+constexpr int FIELD_LIMIT_DESCRIPTION = TextLimits::DESCRIPTION;
+constexpr int FILE_DESCRIPTION = 5000000;
 
 /*! Runs the benchmarks named on the command line inside an offscreen application. */
 inline int runWidgetBenchmarks(int argc, char** argv) {

@@ -41,6 +41,33 @@ void BM_ReportToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportToPdf)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
 
+// "PDF" in the preview for a project whose texts are as long as the fields take, the
+// description one line of the argument's length (5 million: read from a file).
+void BM_LongTextsToPdf(benchmark::State& state) {
+	const InputData input = wallWithLongNames();
+	Calculation calculation;
+	calculation.calculate(input, HeatFlowHorizontal);
+	const ProjectInformation info = longTexts(int(state.range(0)));
+	ReportSettings& settings = Settings::instance().m_reportSettings;
+	for (int f = 0; f < NUM_REPORT_FRAMES; ++f)
+		settings.m_activatedFrames.insert(ReportFrame(f));
+	settings.m_printRemarkProjectInformation = true;
+	QTemporaryDir dir;
+	for (auto _ : state) {
+		Report report(Settings::instance().m_fontFamily);
+		report.set(input, calculation.m_results, info, settings);
+		report.setShowPageNumbers(true);
+		QPrinter printer(QPrinter::HighResolution);
+		printer.setOutputFormat(QPrinter::PdfFormat);
+		printer.setPageSize(QPageSize(QPageSize::A4));
+		printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+		printer.setOutputFileName(dir.filePath("report.pdf"));
+		report.print(&printer);
+		state.counters["pages"] = report.m_pageCount;
+	}
+}
+BENCHMARK(BM_LongTextsToPdf)->Arg(FIELD_LIMIT_DESCRIPTION)->Arg(FILE_DESCRIPTION)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -8,20 +8,25 @@
 
 namespace {
 
-/*! A shown preview of a four-layer wall with every section switched on. */
+/*! A four-layer wall. */
+void setBrickWall(Document& document) {
+	document.m_inputData.m_layers = {
+		{material("Lime plaster", 0.7, 10, 0.01, 0.3, 0.02), 0.01},
+		{material("Calcium silicate", 0.06, 6, 0.005, 0.9, 0.008), 0.06},
+		{material("Brick", 0.6, 10, 0.01, 0.3, 0.05), 0.24},
+		{material("Render", 0.87, 15, 0.02, 0.25, 0.003), 0.02}};
+	document.m_projectInformation.m_projectName = "Refurbishment Hafenstrasse 12";
+}
+
+/*! A shown preview of the project that set makes, with every section switched on. */
 class PreviewFixture {
 public:
-	PreviewFixture() {
+	explicit PreviewFixture(void (*set)(Document&) = setBrickWall) {
 		Project& project = Project::instance();
 		project.create();
-		Document& document = *project.document();
-		document.m_inputData.m_layers = {
-			{material("Lime plaster", 0.7, 10, 0.01, 0.3, 0.02), 0.01},
-			{material("Calcium silicate", 0.06, 6, 0.005, 0.9, 0.008), 0.06},
-			{material("Brick", 0.6, 10, 0.01, 0.3, 0.05), 0.24},
-			{material("Render", 0.87, 15, 0.02, 0.25, 0.003), 0.02}};
-		document.m_projectInformation.m_projectName = "Refurbishment Hafenstrasse 12";
+		set(*project.document());
 		ReportSettings& settings = Settings::instance().m_reportSettings;
+		settings.m_printRemarkProjectInformation = true;
 		for (int f = 0; f < NUM_REPORT_FRAMES; ++f)
 			settings.m_activatedFrames.insert(ReportFrame(f));
 		project.setModified(Project::MT_Data);
@@ -68,6 +73,23 @@ void BM_PreviewAfterBurstOfEdits(benchmark::State& state) {
 	}
 }
 BENCHMARK(BM_PreviewAfterBurstOfEdits)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The preview of a project whose texts are as long as the fields take, the description
+// one line of the argument's length (5 million: read from a file): from the request
+// until the pages are shown.
+void BM_PreviewOfLongTexts(benchmark::State& state) {
+	static int descriptionLength;
+	descriptionLength = int(state.range(0));
+	PreviewFixture fixture([](Document& document) {
+		document.m_inputData = wallWithLongNames();
+		document.m_projectInformation = longTexts(descriptionLength);
+	});
+	for (auto _ : state) {
+		fixture.edit();
+		QApplication::processEvents();
+	}
+}
+BENCHMARK(BM_PreviewOfLongTexts)->Arg(FIELD_LIMIT_DESCRIPTION)->Arg(FILE_DESCRIPTION)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

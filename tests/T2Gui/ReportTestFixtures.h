@@ -122,4 +122,30 @@ inline void pdfToPng(const QString& pdf, const QString& prefix) {
 		T2Test::pdfToolOutput("pdftoppm", {"-png", "-r", "60"}, pdf, prefix);
 }
 
+// Words of one to twelve letters, some beyond ASCII, as one line of exactly length characters.
+inline QString wordsLine(int length, unsigned int seed) {
+	static const QString letters = QString::fromUtf8("abcdefghijklmnopqrstuvwxyzäöüßłęż");
+	QString line;
+	line.reserve(length);
+	while (line.length() < length) {
+		seed = seed * 1103515245u + 12345u;
+		const int word = 1 + int((seed >> 16) % 12);
+		for (int i = 0; i < word; ++i) {
+			seed = seed * 1103515245u + 12345u;
+			line += letters.at(int((seed >> 16) % unsigned(letters.length())));
+		}
+		line += ' ';
+	}
+	line.truncate(length);
+	return line;
+}
+
+// count such lines of the length, each different.
+inline QStringList wordsLines(int count, int length) {
+	QStringList lines;
+	for (int i = 0; i < count; ++i)
+		lines << wordsLine(length, unsigned(i + 1));
+	return lines;
+}
+
 #endif // ReportTestFixturesH

@@ -1,6 +1,7 @@
 #include "T2_Report.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
@@ -192,44 +193,98 @@ void Report::calcFrame(QPaintDevice* device, ReportFrame frame) {
 }
 
 int Report::addFrame(ReportFrame frame, int height) {
+	m_pieces[frame].clear();
+	m_frameScales[frame] = 1.0;
+	if (height > rectHeight(m_freeRect) && m_frames[frame]->cutAbove(height) > 0)
+		return addPieces(frame);
 	const int bodyHeight = rectHeight(m_bodyRect);
 	// A section taller than the body is drawn scaled down to the body's height;
 	// it gets a page of its own, but an empty page is not left behind for it.
 	const int placedHeight = std::min(height, bodyHeight);
-	m_frameScales[frame] = height > bodyHeight && height > 0 ? double(bodyHeight) / height : 1.0;
+	if (height > bodyHeight && height > 0)
+		m_frameScales[frame] = double(bodyHeight) / height;
 	const bool pageEmpty = m_freeRect.top() == m_bodyRect.top();
-	if (placedHeight > rectHeight(m_freeRect) && !(pageEmpty && height > bodyHeight)) {
-		m_freeRect = m_bodyRect;
-		++m_currentPage;
-	}
+	if (placedHeight > rectHeight(m_freeRect) && !(pageEmpty && height > bodyHeight))
+		newPage();
 	m_frameRects[frame] = QRect(0, m_freeRect.top(), m_effectivePageSize.width(), placedHeight);
 	m_freeRect.setTop(m_freeRect.top() + placedHeight);
 	m_framePages[frame] = m_currentPage;
 	return m_currentPage;
 }
 
+int Report::addPieces(ReportFrame frame) {
+	const ReportFrameBase& section = *m_frames[frame];
+	const double end = section.m_rect.height();
+	std::vector<ReportPiece>& pieces = m_pieces[frame];
+	for (double from = 0; from < end; ) {
+		const int free = rectHeight(m_freeRect);
+		double to = end <= from + free ? end : section.cutAbove(from + free);
+		// a line taller than the body is cut where the page ends
+		if (to <= from && m_freeRect.top() == m_bodyRect.top())
+			to = from + free;
+		if (to > from) {
+			const int height = int(std::ceil(to - from));
+			pieces.push_back({m_currentPage, QRect(0, m_freeRect.top(), m_effectivePageSize.width(), height), from, to});
+			m_freeRect.setTop(m_freeRect.top() + height);
+			from = to;
+		}
+		if (from < end)
+			newPage();
+	}
+	m_frameRects[frame] = pieces.front().rect;
+	m_framePages[frame] = pieces.front().page;
+	return pieces.front().page;
+}
+
+void Report::newPage() {
+	m_freeRect = m_bodyRect;
+	++m_currentPage;
+}
+
 void Report::paintPage(QPainter* painter, unsigned int page) {
 	for (int value = 0; value < NUM_REPORT_FRAMES; ++value) {
 		const ReportFrame frame = static_cast<ReportFrame>(value);
 		const bool body = value >= FrameProjectInfo;
-		if (body && m_framePages[frame] != int(page))
-			continue;
 		if (frame != FrameFooter && !isActivated(frame))
 			continue;
 		if (frame == FrameFooter)
 			static_cast<FooterFrame*>(m_frames[frame])->m_currentPage = int(page);
-		const QRect& r = m_frameRects[frame];
-		const QRectF rect(r.left(), r.top(), r.right() - r.left() + 1, r.bottom() - r.top() + 1);
-		const double scale = body ? m_frameScales[frame] : 1.0;
-		if (scale < 1.0) {
-			painter->save();
-			painter->translate(rect.topLeft());
-			painter->scale(scale, scale);
-			m_frames[frame]->print(painter, QRectF(0, 0, rect.width() / scale, rect.height() / scale));
-			painter->restore();
+		bool drawn = false;
+		if (body && !m_pieces[frame].empty()) {
+			for (const ReportPiece& piece : m_pieces[frame]) {
+				if (piece.page == int(page)) {
+					paintPiece(painter, frame, piece);
+					drawn = true;
+				}
+			}
 		}
-		else
-			m_frames[frame]->print(painter, rect);
-		emit progress(15 + value);
+		else if (!body || m_framePages[frame] == int(page)) {
+			paintSection(painter, frame, m_frameRects[frame]);
+			drawn = true;
+		}
+		if (drawn)
+			emit progress(15 + value);
 	}
+}
+
+void Report::paintSection(QPainter* painter, ReportFrame frame, const QRect& r) {
+	const QRectF rect(r.left(), r.top(), r.right() - r.left() + 1, r.bottom() - r.top() + 1);
+	const double scale = frame >= FrameProjectInfo ? m_frameScales[frame] : 1.0;
+	if (scale < 1.0) {
+		painter->save();
+		painter->translate(rect.topLeft());
+		painter->scale(scale, scale);
+		m_frames[frame]->print(painter, QRectF(0, 0, rect.width() / scale, rect.height() / scale));
+		painter->restore();
+	}
+	else
+		m_frames[frame]->print(painter, rect);
+}
+
+void Report::paintPiece(QPainter* painter, ReportFrame frame, const ReportPiece& piece) {
+	const QRect& r = piece.rect;
+	painter->save();
+	painter->setClipRect(QRectF(r.left(), r.top(), r.width(), piece.to - piece.from), Qt::IntersectClip);
+	m_frames[frame]->print(painter, QRectF(r.left(), r.top() - piece.from, r.width(), m_frames[frame]->m_rect.height()));
+	painter->restore();
 }

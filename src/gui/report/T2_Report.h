@@ -2,6 +2,7 @@
 #define T2_ReportH
 
 #include <array>
+#include <vector>
 
 #include <QObject>
 #include <QRect>
@@ -23,8 +24,18 @@ class Results;
 class ReportFrameBase;
 class ConstructionLayerFrame;
 
+/*! A piece of a body section that runs over pages: the section from from to to
+	(device pixels from its top), drawn into rect of the page. */
+struct ReportPiece {
+	int		page;
+	QRect	rect;
+	double	from;
+	double	to;
+};
+
 /*! The printable report of one project: lays its activated sections out for
-	a paint device, puts them on pages without splitting one, and draws pages.
+	a paint device, puts them on pages without splitting one, except a long text
+	that goes on between two of its lines, and draws pages.
 	It keeps pointers to the data given with set(), no copies.
 */
 class Report : public QObject {
@@ -61,7 +72,8 @@ public:
 	/*! Lays out header, footer and every body section and puts them on pages. */
 	void calculateFrames(QPaintDevice* device);
 	void calcFrame(QPaintDevice* device, ReportFrame frame);
-	/*! Puts a body section of the height on the current or a new page; returns the page. */
+	/*! Puts a body section of the height on the current or a new page; one that may be cut
+		begins on the current page and goes on over the pages it needs. Returns the page it begins on. */
 	int addFrame(ReportFrame frame, int height);
 
 	/*! The material layer section, whose number column the climate section indents by. */
@@ -86,6 +98,9 @@ public:
 	QRect						m_freeRect;
 	std::array<QRect, NUM_REPORT_FRAMES>	m_frameRects;
 	std::array<int, NUM_REPORT_FRAMES>		m_framePages;
+	/*! The pieces of a section that runs over pages, in order; none for a section printed whole,
+		whose place m_frameRects and m_framePages give. */
+	std::array<std::vector<ReportPiece>, NUM_REPORT_FRAMES>	m_pieces;
 	int							m_currentPage = 1;
 
 signals:
@@ -95,6 +110,15 @@ private:
 	/*! Device-independent part of a layout: document font, then all sections. */
 	void layOut(QPaintDevice* device, const QSize& pageSize, double pixelsPerMM);
 	bool isActivated(ReportFrame frame) const;
+	/*! Puts a section that may be cut onto the pages from the free space on, each page taking
+		what it holds; returns the page it begins on. */
+	int addPieces(ReportFrame frame);
+	/*! Starts a new page: the whole body is free. */
+	void newPage();
+	/*! Draws a section at its place, scaled into the body when it is taller. */
+	void paintSection(QPainter* painter, ReportFrame frame, const QRect& rect);
+	/*! Draws only the lines of the piece, in its place. */
+	void paintPiece(QPainter* painter, ReportFrame frame, const ReportPiece& piece);
 
 	std::array<ReportFrameBase*, NUM_REPORT_FRAMES>	m_frames;
 	std::array<double, NUM_REPORT_FRAMES>			m_frameScales;

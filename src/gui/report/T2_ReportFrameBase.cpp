@@ -28,6 +28,10 @@ void ReportFrameBase::update(QPaintDevice* device) {
 	m_textProperties.update(device);
 }
 
+double ReportFrameBase::cutAbove(double /*y*/) const {
+	return 0;
+}
+
 CaptionedFrameBase::CaptionedFrameBase(Report& report, const QString& fontFamily, QTextDocument* document) :
 	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document),
 	m_caption(document)

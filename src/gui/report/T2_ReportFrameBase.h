@@ -35,6 +35,9 @@ public:
 	virtual void update(QPaintDevice* device, double width) = 0;
 	/*! Draws the section with its top-left corner at the rectangle's. */
 	virtual void print(QPainter* painter, const QRectF& rect) = 0;
+	/*! The lowest position at or above y, from the section's top, at which the section may
+		go on on the next page; 0 for a section that is printed whole. */
+	virtual double cutAbove(double y) const;
 
 	/*! Measures the text styles for the device. */
 	void update(QPaintDevice* device);

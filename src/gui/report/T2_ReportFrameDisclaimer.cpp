@@ -2,23 +2,25 @@
 
 #include "T2_ProjectInformation.h"
 #include "T2_Report.h"
-#include "T2_ReportFrameProjectInfo.h"
 #include "T2_Settings.h"
 
 DisclaimerFrame::DisclaimerFrame(Report& report, const QString& fontFamily, QTextDocument* document) :
-	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document),
-	m_textFrame(document)
+	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document)
 {
 }
 
 void DisclaimerFrame::update(QPaintDevice* device, double width) {
 	ReportFrameBase::update(device);
-	m_textFrame.setText(userTextToHtml(m_report.m_projectInformation->m_disclaimerText));
-	m_textFrame.setBackgroundColor(Qt::white);
+	m_text.layOut(m_report.m_projectInformation->m_disclaimerText, *m_report.m_textDocument, device, width);
 	m_spacing = m_textProperties.m_h2LineHeight;
-	m_rect = QRectF(0, 0, width, m_spacing + m_textFrame.frameRect(device, width).height());
+	m_rect = QRectF(0, 0, width, m_spacing + m_text.height());
 }
 
 void DisclaimerFrame::print(QPainter* painter, const QRectF& rect) {
-	m_textFrame.drawFrame(painter, QPointF(rect.left(), rect.top() + m_spacing), m_rect.width());
+	m_text.draw(painter, QPointF(rect.left(), rect.top() + m_spacing));
+}
+
+double DisclaimerFrame::cutAbove(double y) const {
+	const double cut = m_text.cutAbove(y - m_spacing);
+	return cut > 0 ? m_spacing + cut : 0;
 }

@@ -1,9 +1,8 @@
 #ifndef T2_ReportFrameDisclaimerH
 #define T2_ReportFrameDisclaimerH
 
-#include <Loom_TextFrame.h>
-
 #include "T2_ReportFrameBase.h"
+#include "T2_ReportText.h"
 
 /*! The final remarks: the rich text the user wrote for the end of the report. */
 class DisclaimerFrame : public ReportFrameBase {
@@ -12,9 +11,10 @@ public:
 
 	void update(QPaintDevice* device, double width) override;
 	void print(QPainter* painter, const QRectF& rect) override;
+	double cutAbove(double y) const override;
 
-	Loom::TextFrame	m_textFrame;
-	double			m_spacing = 0;	///< above the text
+	ReportText	m_text;
+	double		m_spacing = 0;	///< above the text
 };
 
 #endif // T2_ReportFrameDisclaimerH

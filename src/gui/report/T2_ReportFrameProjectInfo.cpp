@@ -1,5 +1,7 @@
 #include "T2_ReportFrameProjectInfo.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
@@ -27,10 +29,6 @@ double logoFactor(const QPaintDevice* device, const QPixmap& logo) {
 
 } // namespace
 
-QString userTextToHtml(const QString& text) {
-	return Qt::mightBeRichText(text) ? text : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
-}
-
 ReportFrameProjectInfo::ReportFrameProjectInfo(Report& report, const QString& fontFamily, QTextDocument* document) :
 	ReportFrameBase(report, fontFamily, Settings::instance().m_reportFontSize, document),
 	m_table(document, true, QSize(-1, -1))
@@ -49,10 +47,22 @@ void ReportFrameProjectInfo::update(QPaintDevice* device, double width) {
 
 	const ProjectInformation& info = *m_report.m_projectInformation;
 	const ReportSettings& settings = Settings::instance().m_reportSettings;
+	layOutTable(device, tableWidth);
+	const bool description = settings.m_printRemarkProjectInformation && !info.m_description.isEmpty();
+	m_description.layOut(description ? info.m_description : QString(), *m_report.m_textDocument, device, tableWidth);
+	const double height = m_tableRect.height() + m_description.height();
+	if (height > 0)
+		m_rect = QRectF(0, 0, width, height + m_normalDescent + m_h3LineHeight);
+	else
+		m_rect = QRectF(0, 0, 0, 0);
+}
+
+void ReportFrameProjectInfo::layOutTable(QPaintDevice* device, int tableWidth) {
+	const ProjectInformation& info = *m_report.m_projectInformation;
 	QString projectName = info.m_projectName;
 	if (projectName.isEmpty())
 		projectName = QFileInfo(Project::instance().m_projectFile).fileName();
-	const FormatTags format = static_cast<FormatTags>(settings.m_projectInfoTextFormat);
+	const FormatTags format = static_cast<FormatTags>(Settings::instance().m_reportSettings.m_projectInfoTextFormat);
 	const FormatTags smaller = smallerFormatTag(format);
 	struct Row {
 		QString caption;
@@ -68,17 +78,13 @@ void ReportFrameProjectInfo::update(QPaintDevice* device, double width) {
 	addRow(ReportFrameProjectInfo::tr("Construction:"), info.m_constructionID, format);
 	addRow(ReportFrameProjectInfo::tr("User:"), info.m_userName, smaller);
 	addRow(ReportFrameProjectInfo::tr("Company:"), info.m_company, smaller);
-	const bool description = settings.m_printRemarkProjectInformation && !info.m_description.isEmpty();
 
 	m_table.clear();
-	const unsigned int rowCount = unsigned(rows.size()) + (description ? 1 : 0);
-	if (rowCount == 0) {
-		m_tableRect = QRectF(0, 0, 0, 0);
-		m_rect = QRectF(0, 0, 0, 0);
+	m_tableRect = QRectF(0, 0, 0, 0);
+	if (rows.empty())
 		return;
-	}
 	m_table.setTableSize(QSize(tableWidth, m_report.m_effectivePageSize.height()));
-	m_table.setColumnsRows(2, rowCount, 0);
+	m_table.setColumnsRows(2, unsigned(rows.size()), 0);
 	m_table.setOuterFrameWidth(0);
 	m_table.setInnerFrameWidth(0);
 	m_table.setSpacing(0);
@@ -89,26 +95,27 @@ void ReportFrameProjectInfo::update(QPaintDevice* device, double width) {
 		m_table.setCellText(1, r, htmlCaptionFormat(rows[r].value, rows[r].format), Qt::AlignLeft);
 		m_table.cell(1, r).setLeftMargin(m_normalDescent);
 	}
-	if (description) {
-		const unsigned int r = rowCount - 1;
-		m_table.mergeCells(0, r, 2, 1);
-		m_table.setCellText(0, r, userTextToHtml(info.m_description), Qt::AlignLeft);
-	}
 	m_tableRect = m_table.tableRect(device, tableWidth);
-	if (m_tableRect.height() > 0)
-		m_rect = QRectF(0, 0, width, m_tableRect.height() + m_normalDescent + m_h3LineHeight);
-	else
-		m_rect = QRectF(0, 0, 0, 0);
 }
 
 void ReportFrameProjectInfo::print(QPainter* painter, const QRectF& rect) {
+	m_description.draw(painter, QPointF(rect.left(), rect.top() + m_tableRect.height()));
+	// the pages on which the description goes on show neither rows nor logo
+	if (painter->hasClipping() && painter->clipBoundingRect().top() > rect.top() + 0.5)
+		return;
 	if (m_tableRect != QRectF(0, 0, 0, 0))
 		m_table.drawTable(painter, rect.topLeft());
 	const QPixmap logo = sideLogo(m_report.m_userLogoSettings);
 	if (logo.isNull())
 		return;
 	const double factor = logoFactor(painter->device(), logo);
-	const QRect target(int(int(m_tableRect.width()) + rect.left() + m_logoSpacing * factor), int(rect.top()),
+	const double textWidth = std::max(m_tableRect.width(), m_description.usedWidth());
+	const QRect target(int(int(textWidth) + rect.left() + m_logoSpacing * factor), int(rect.top()),
 					   int(logo.width() * factor), int(logo.height() * factor));
 	painter->drawPixmap(target, logo);
+}
+
+double ReportFrameProjectInfo::cutAbove(double y) const {
+	const double cut = m_description.cutAbove(y - m_tableRect.height());
+	return cut > 0 ? m_tableRect.height() + cut : 0;
 }

@@ -314,6 +314,18 @@ TEST_F(ReportPreviewTest, PageViewFollowsTheControls) {
 	T2Test::saveImage(after, "report_preview_without_sketch");
 }
 
+// A description of several pages runs over pages in the preview at full size, as printed.
+TEST_F(ReportPreviewTest, LongDescriptionRunsOverPages) {
+	reportSettings().m_printRemarkProjectInformation = false;
+	document().m_projectInformation.m_description = wordsLines(250, 100).join('\n');
+	shown();
+	const int without = pageView()->pageCount();
+	QSignalSpy rendered(&preview(), &ReportPreview::progress);
+	child<QCheckBox>("checkBoxProjectDescription")->click();
+	ASSERT_TRUE(waitForRendering(rendered));
+	EXPECT_GE(pageView()->pageCount(), without + 3);
+}
+
 // After a language change the texts set in code still carry their numbers and names.
 TEST_F(ReportPreviewTest, LanguageChangeKeepsTheTextsSetInCode) {
 	shown();

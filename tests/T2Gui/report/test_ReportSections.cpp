@@ -576,11 +576,22 @@ TEST(ReportSections, ProjectInformationRows) {
 	frame = s.laidOut<ReportFrameProjectInfo>();
 	ASSERT_EQ(frame->m_table.rowCount(), 3u);
 	EXPECT_EQ(frame->m_table.cell(0, 1).text(), "User:");
+	EXPECT_EQ(frame->m_description.height(), 0);
 	s.scope.settings().m_printRemarkProjectInformation = true;
 	frame = s.laidOut<ReportFrameProjectInfo>();
-	ASSERT_EQ(frame->m_table.rowCount(), 4u);
-	EXPECT_TRUE(frame->m_table.multiColMerge(0, 3));
-	EXPECT_EQ(plain(frame->m_table.cell(0, 3).text()), "Line 1 < 2");
+	// below the rows, as wide as the table
+	ASSERT_EQ(frame->m_table.rowCount(), 3u);
+	EXPECT_EQ(frame->m_description.document().toPlainText(), "Line 1 < 2");
+	// plain text as typed, empty lines and blanks too
+	s.info.m_description = "\nLine 1 < 2\n\n  two  blanks\tand a tab\n";
+	frame = s.laidOut<ReportFrameProjectInfo>();
+	EXPECT_EQ(frame->m_description.document().toPlainText(), s.info.m_description);
+	s.info.m_description = "Line 1 < 2";
+	frame = s.laidOut<ReportFrameProjectInfo>();
+	EXPECT_GT(frame->m_description.height(), 0);
+	EXPECT_LE(frame->m_description.usedWidth(), 700);
+	EXPECT_DOUBLE_EQ(frame->m_rect.height(), frame->m_tableRect.height() + frame->m_description.height()
+					 + frame->m_normalDescent + frame->m_h3LineHeight);
 
 	s.info = ProjectInformation();
 	frame = s.laidOut<ReportFrameProjectInfo>();

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRegularExpression>
+
+#include "ReportTestFixtures.h"
+
+namespace {
+
+QString withoutBlanks(QString text) {
+	return text.remove(QRegularExpression("\\s"));
+}
+
+// A long text of the project information or of the final remarks.
+struct LongTextCase {
+	const char* name;
+	ReportFrame frame;
+	QString description;	// plain text
+	QString remarks;		// rich text
+	QString printed() const { return frame == FrameProjectInfo ? description : plain(remarks); }
+};
+
+std::vector<LongTextCase> longTextCases() {
+	return {
+		{"description_one_line_in_parts", FrameProjectInfo, wordsLine(14000, 7), QString()},
+		{"description_many_lines", FrameProjectInfo, wordsLines(150, 100).join('\n'), QString()},
+		{"remarks_many_paragraphs", FrameDisclaimer, QString(),
+		 "<p>" + wordsLines(60, 200).join("</p><p>") + "</p>"},
+		{"remarks_one_long_paragraph", FrameDisclaimer, QString(), "<p>" + wordsLine(14000, 3) + "</p>"},
+	};
+}
+
+// The report of a timber wall with the case's text, in the program's font.
+struct LongTextReport {
+	ReportSettingsScope scope;
+	const InputData input = timberFrameWall(true);
+	const Results results = calculated(input);
+	ProjectInformation info = projectInformation("Long texts", "AW-09");
+	Report report{Settings::instance().m_fontFamily};
+
+	LongTextReport(const LongTextCase& c, const ReportFrameSet& sections) {
+		info.m_description = c.description;
+		info.m_disclaimerText = c.remarks;
+		scope.settings().m_activatedFrames = sections;
+		scope.settings().m_printRemarkProjectInformation = true;
+		report.set(input, results, info, scope.settings());
+		report.setShowPageNumbers(true);
+	}
+};
+
+} // namespace
+
+// A text of several pages flows over them at full size: every character is printed
+// once and in order, and no page puts text below its body, onto the footer.
+TEST(ReportLongTexts, TextFlowsOverPagesWhole) {
+	for (const LongTextCase& c : longTextCases()) {
+		SCOPED_TRACE(c.name);
+		{
+			LongTextReport alone(c, frames({c.frame}));
+			const QString pdf = freshPdfPath(c.name);
+			alone.report.print(pdfPrinter(pdf, 300).get());
+			EXPECT_GE(alone.report.m_pageCount, 2);
+			EXPECT_DOUBLE_EQ(alone.report.frameScale(c.frame), 1.0);
+			T2_SKIP_WITHOUT_PDF_TOOLS("pdftotext");
+			// the footer, switched off, still writes its text below the page
+			const QString text = withoutBlanks(pdfText(pdf)).remove(QRegularExpression("Page\\d+of\\d+"));
+			const QString expected = withoutBlanks(c.printed());
+			const int at = text.indexOf(expected);
+			EXPECT_GE(at, 0);
+			EXPECT_EQ(text.indexOf(expected, at + 1), -1);
+			// the rows above the description, once
+			EXPECT_EQ(text.count("Construction:"), c.frame == FrameProjectInfo ? 1 : 0);
+		}
+		// after the sketch, so that the text begins part of the way down the page
+		LongTextReport framed(c, frames({FrameHeader, FrameFooter, FrameSketch, c.frame}));
+		QImage page = whiteImage(QSize(794, 1123), 96);
+		framed.report.printPage(&page, 1);
+		ASSERT_GE(framed.report.m_pageCount, 2);
+		for (int p = 1; p <= framed.report.m_pageCount; ++p) {
+			SCOPED_TRACE(p);
+			page.fill(Qt::white);
+			framed.report.printPage(&page, unsigned(p));
+			page.save(reportOutputDir() + QString("/%1-%2.png").arg(c.name).arg(p));
+			const QRect body = framed.report.m_bodyRect;
+			const int ruleY = framed.report.m_frameRects[FrameFooter].top() + int(4 * framed.report.m_resolution);
+			int inked = 0;
+			for (int y = body.bottom() + 1; y < ruleY; ++y)
+				for (int x = 0; x < page.width(); ++x)
+					inked += page.pixel(x, y) != qRgb(255, 255, 255);
+			EXPECT_EQ(inked, 0);
+			// the text reaches the body's end on every page but the last
+			int lowest = body.top();
+			for (int y = body.top(); y <= body.bottom(); ++y)
+				for (int x = 0; x < page.width(); ++x)
+					if (page.pixel(x, y) != qRgb(255, 255, 255))
+						lowest = y;
+			if (p < framed.report.m_pageCount) {
+				EXPECT_GT(lowest, body.bottom() - 40);
+			}
+		}
+	}
+}
+
+// The logo right of the project information stands beside its beginning, also without
+// rows above the description, and not on the pages the description goes on to.
+TEST(ReportLongTexts, LogoBesideTheBeginningOfTheDescriptionOnly) {
+	const QString dir = reportOutputDir();
+	QImage logo(200, 100, QImage::Format_RGB32);
+	logo.fill(Qt::red);
+	ASSERT_TRUE(logo.save(dir + "/long_description_logo.png"));
+	UserLogoSettings logoSettings;
+	logoSettings.m_position = UserLogoSettings::RightOfProjectInformation;
+	logoSettings.m_path = dir + "/long_description_logo.png";
+	logoSettings.m_size = 200;
+	for (bool rows : {true, false}) {
+		SCOPED_TRACE(rows);
+		LongTextReport r({"description", FrameProjectInfo, wordsLines(250, 60).join('\n'), QString()},
+						 frames({FrameHeader, FrameFooter, FrameProjectInfo}));
+		if (!rows)
+			r.info = ProjectInformation{};
+		r.info.m_description = wordsLines(250, 60).join('\n');
+		r.report.setUserLogoSettings(logoSettings);
+		QImage page = whiteImage(QSize(794, 1123), 96);
+		r.report.printPage(&page, 1);
+		ASSERT_GE(r.report.m_pageCount, 2);
+		for (int p = 1; p <= r.report.m_pageCount; ++p) {
+			SCOPED_TRACE(p);
+			page.fill(Qt::white);
+			r.report.printPage(&page, unsigned(p));
+			int red = 0;
+			for (int y = 0; y < page.height(); ++y)
+				for (int x = 0; x < page.width(); ++x)
+					red += page.pixel(x, y) == qRgb(255, 0, 0);
+			EXPECT_EQ(red > 0, p == 1);
+		}
+	}
+}
