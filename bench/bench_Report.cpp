@@ -14,6 +14,22 @@
 
 namespace {
 
+/*! Prints report of the project to an A4 PDF file at path, at the printer's own resolution
+	unless one is given. */
+void printToPdf(Report& report, const InputData& input, const Calculation& calculation, const ProjectInformation& info,
+				const QString& path, int resolution = 0) {
+	report.set(input, calculation.m_results, info, Settings::instance().m_reportSettings);
+	report.setShowPageNumbers(true);
+	QPrinter printer(QPrinter::HighResolution);
+	printer.setOutputFormat(QPrinter::PdfFormat);
+	if (resolution > 0)
+		printer.setResolution(resolution);
+	printer.setPageSize(QPageSize(QPageSize::A4));
+	printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+	printer.setOutputFileName(path);
+	report.print(&printer);
+}
+
 void BM_ReportToPdf(benchmark::State& state) {
 	const InputData input = timberWall(10, true);
 	Calculation calculation;
@@ -28,15 +44,7 @@ void BM_ReportToPdf(benchmark::State& state) {
 	QTemporaryDir dir;
 	for (auto _ : state) {
 		Report report(Settings::instance().m_fontFamily);
-		report.set(input, calculation.m_results, info, settings);
-		report.setShowPageNumbers(true);
-		QPrinter printer(QPrinter::HighResolution);
-		printer.setOutputFormat(QPrinter::PdfFormat);
-		printer.setResolution(int(state.range(0)));
-		printer.setPageSize(QPageSize(QPageSize::A4));
-		printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-		printer.setOutputFileName(dir.filePath("report.pdf"));
-		report.print(&printer);
+		printToPdf(report, input, calculation, info, dir.filePath("report.pdf"), int(state.range(0)));
 	}
 }
 BENCHMARK(BM_ReportToPdf)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
@@ -55,14 +63,7 @@ void BM_LongTextsToPdf(benchmark::State& state) {
 	QTemporaryDir dir;
 	for (auto _ : state) {
 		Report report(Settings::instance().m_fontFamily);
-		report.set(input, calculation.m_results, info, settings);
-		report.setShowPageNumbers(true);
-		QPrinter printer(QPrinter::HighResolution);
-		printer.setOutputFormat(QPrinter::PdfFormat);
-		printer.setPageSize(QPageSize(QPageSize::A4));
-		printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-		printer.setOutputFileName(dir.filePath("report.pdf"));
-		report.print(&printer);
+		printToPdf(report, input, calculation, info, dir.filePath("report.pdf"));
 		state.counters["pages"] = report.m_pageCount;
 	}
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <QImage>
 #include <QRegularExpression>
 
@@ -9,6 +12,22 @@ namespace {
 
 QString withoutBlanks(QString text) {
 	return text.remove(QRegularExpression("\\s"));
+}
+
+// The rows of the page from top to bottom (inclusive) that hold a pixel for which test is true.
+std::vector<int> rowsWith(const QImage& page, int top, int bottom, const std::function<bool(QRgb)>& test) {
+	std::vector<int> rows;
+	for (int y = top; y <= bottom; ++y)
+		for (int x = 0; x < page.width(); ++x)
+			if (test(page.pixel(x, y))) {
+				rows.push_back(y);
+				break;
+			}
+	return rows;
+}
+
+bool inked(QRgb pixel) {
+	return pixel != qRgb(255, 255, 255);
 }
 
 // A long text of the project information or of the final remarks.
@@ -83,19 +102,12 @@ TEST(ReportLongTexts, TextFlowsOverPagesWhole) {
 			page.save(reportOutputDir() + QString("/%1-%2.png").arg(c.name).arg(p));
 			const QRect body = framed.report.m_bodyRect;
 			const int ruleY = framed.report.m_frameRects[FrameFooter].top() + int(4 * framed.report.m_resolution);
-			int inked = 0;
-			for (int y = body.bottom() + 1; y < ruleY; ++y)
-				for (int x = 0; x < page.width(); ++x)
-					inked += page.pixel(x, y) != qRgb(255, 255, 255);
-			EXPECT_EQ(inked, 0);
+			EXPECT_EQ(rowsWith(page, body.bottom() + 1, ruleY - 1, inked), std::vector<int>());
 			// the text reaches the body's end on every page but the last
-			int lowest = body.top();
-			for (int y = body.top(); y <= body.bottom(); ++y)
-				for (int x = 0; x < page.width(); ++x)
-					if (page.pixel(x, y) != qRgb(255, 255, 255))
-						lowest = y;
+			const std::vector<int> textRows = rowsWith(page, body.top(), body.bottom(), inked);
 			if (p < framed.report.m_pageCount) {
-				EXPECT_GT(lowest, body.bottom() - 40);
+				ASSERT_FALSE(textRows.empty());
+				EXPECT_GT(textRows.back(), body.bottom() - 40);
 			}
 		}
 	}
@@ -127,11 +139,8 @@ TEST(ReportLongTexts, LogoBesideTheBeginningOfTheDescriptionOnly) {
 			SCOPED_TRACE(p);
 			page.fill(Qt::white);
 			r.report.printPage(&page, unsigned(p));
-			int red = 0;
-			for (int y = 0; y < page.height(); ++y)
-				for (int x = 0; x < page.width(); ++x)
-					red += page.pixel(x, y) == qRgb(255, 0, 0);
-			EXPECT_EQ(red > 0, p == 1);
+			const bool red = !rowsWith(page, 0, page.height() - 1, [](QRgb pixel) { return pixel == qRgb(255, 0, 0); }).empty();
+			EXPECT_EQ(red, p == 1);
 		}
 	}
 }
