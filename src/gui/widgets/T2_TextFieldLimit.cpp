@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextDocument>
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <limits>
+
+#include <Loom_TextParts.h>
 
 #include "T2_PlainTextField.h"
 #include "T2_RichTextField.h"
@@ -64,7 +67,20 @@ void TextFieldLimit::setText(PlainTextField* field, const QString& text) {
 }
 
 void TextFieldLimit::setHtml(RichTextField* field, const QString& html) {
+	// Breaking a word of hundreds of thousands of characters at word boundaries takes Qt
+	// seconds; such a paragraph, longer than a part, comes only from a file and is broken
+	// anywhere. The text goes in that way, so that it is never laid out otherwise.
+	field->setWordWrapMode(QTextOption::WrapAnywhere);
 	showWhole(field, [field, &html] { field->setHtml(html); });
+	if (!hasParagraphLongerThanAPart(*field->document()))
+		field->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+bool TextFieldLimit::hasParagraphLongerThanAPart(const QTextDocument& document) {
+	for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+		if (block.length() - 1 > Loom::TextParts::PART)
+			return true;
+	return false;
 }
 
 QString TextFieldLimit::fitting(const QWidget* field, const QString& text) {

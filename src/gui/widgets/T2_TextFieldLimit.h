@@ -28,6 +28,8 @@ public:
 	/*! Shows text in a field limited by apply(). */
 	static void setText(QLineEdit* field, const QString& text);
 	static void setText(PlainTextField* field, const QString& text);
+	/*! Shows html in a field limited by apply(); a paragraph longer than a part
+		(Loom::TextParts::PART) is broken into lines anywhere, not only between words. */
 	static void setHtml(RichTextField* field, const QString& html);
 	/*! What of text a paste into field inserts in place of the selection, which is gone
 		already: all of it, or as much as the field's limit leaves room for, which the
@@ -48,6 +50,7 @@ private:
 	static TextFieldLimit* of(const QWidget* field);
 	/*! Shows a text in the multi-line field through show, keeping all of it. */
 	static void showWhole(QWidget* field, const std::function<void()>& show);
+	static bool hasParagraphLongerThanAPart(const QTextDocument& document);
 	/*! Lets a text of length characters stay in the field. */
 	void allow(int length);
 	/*! The characters of the field's text. */

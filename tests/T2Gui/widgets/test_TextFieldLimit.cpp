@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include <Loom_TextParts.h>
+
 #include "T2_PlainTextField.h"
 #include "T2_RichTextField.h"
 #include "T2_TextFieldLimit.h"
@@ -172,4 +174,30 @@ TEST(TextFieldLimit, AFormattedPasteIsCutBeforeItIsInsertedAndKeepsItsFormat) {
 	EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
 	QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
 	EXPECT_EQ(field.toPlainText(), "12");
+}
+
+// A paragraph longer than a part, which only a file holds, is broken into lines anywhere
+// (Qt takes seconds to break one word of that length at word boundaries) and kept whole; the
+// next text read, of ordinary paragraphs, breaks between words again.
+TEST(TextFieldLimit, ARichParagraphLongerThanAPartIsBrokenAnywhereAndKeptWhole) {
+	RichTextField field;
+	TextFieldLimit::apply(&field, 10000);
+	field.resize(300, 200);
+	field.show();
+	struct Case {
+		const char*				what;
+		QString					text;
+		QTextOption::WrapMode	wrap;
+	};
+	const Case cases[] = {
+		{"one word of a part and one character", QString(Loom::TextParts::PART + 1, 'w'), QTextOption::WrapAnywhere},
+		{"ordinary words", "Diffusion-open render on wood fibre board.", QTextOption::WrapAtWordBoundaryOrAnywhere},
+		{"a part in one word", QString(Loom::TextParts::PART, 'w'), QTextOption::WrapAtWordBoundaryOrAnywhere},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		TextFieldLimit::setHtml(&field, "<p>" + c.text + "</p>");
+		EXPECT_EQ(field.wordWrapMode(), c.wrap);
+		EXPECT_EQ(field.toPlainText(), c.text);
+	}
 }
