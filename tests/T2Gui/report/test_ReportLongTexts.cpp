@@ -26,6 +26,19 @@ std::vector<int> rowsWith(const QImage& page, int top, int bottom, const std::fu
 	return rows;
 }
 
+// Every page of the report, each as an A4 page at 96 dpi; printing the first lays the report out.
+std::vector<QImage> pageImages(Report& report) {
+	QImage page = whiteImage(QSize(794, 1123), 96);
+	report.printPage(&page, 1);
+	std::vector<QImage> pages;
+	for (int p = 1; p <= report.m_pageCount; ++p) {
+		page.fill(Qt::white);
+		report.printPage(&page, unsigned(p));
+		pages.push_back(page.copy());
+	}
+	return pages;
+}
+
 bool inked(QRgb pixel) {
 	return pixel != qRgb(255, 255, 255);
 }
@@ -92,20 +105,18 @@ TEST(ReportLongTexts, TextFlowsOverPagesWhole) {
 		}
 		// after the sketch, so that the text begins part of the way down the page
 		LongTextReport framed(c, frames({FrameHeader, FrameFooter, FrameSketch, c.frame}));
-		QImage page = whiteImage(QSize(794, 1123), 96);
-		framed.report.printPage(&page, 1);
-		ASSERT_GE(framed.report.m_pageCount, 2);
-		for (int p = 1; p <= framed.report.m_pageCount; ++p) {
+		const std::vector<QImage> pages = pageImages(framed.report);
+		ASSERT_GE(pages.size(), 2u);
+		for (int p = 1; p <= int(pages.size()); ++p) {
 			SCOPED_TRACE(p);
-			page.fill(Qt::white);
-			framed.report.printPage(&page, unsigned(p));
+			const QImage& page = pages[size_t(p - 1)];
 			page.save(reportOutputDir() + QString("/%1-%2.png").arg(c.name).arg(p));
 			const QRect body = framed.report.m_bodyRect;
 			const int ruleY = framed.report.m_frameRects[FrameFooter].top() + int(4 * framed.report.m_resolution);
 			EXPECT_EQ(rowsWith(page, body.bottom() + 1, ruleY - 1, inked), std::vector<int>());
 			// the text reaches the body's end on every page but the last
 			const std::vector<int> textRows = rowsWith(page, body.top(), body.bottom(), inked);
-			if (p < framed.report.m_pageCount) {
+			if (p < int(pages.size())) {
 				ASSERT_FALSE(textRows.empty());
 				EXPECT_GT(textRows.back(), body.bottom() - 40);
 			}
@@ -132,13 +143,11 @@ TEST(ReportLongTexts, LogoBesideTheBeginningOfTheDescriptionOnly) {
 			r.info = ProjectInformation{};
 		r.info.m_description = wordsLines(250, 60).join('\n');
 		r.report.setUserLogoSettings(logoSettings);
-		QImage page = whiteImage(QSize(794, 1123), 96);
-		r.report.printPage(&page, 1);
-		ASSERT_GE(r.report.m_pageCount, 2);
-		for (int p = 1; p <= r.report.m_pageCount; ++p) {
+		const std::vector<QImage> pages = pageImages(r.report);
+		ASSERT_GE(pages.size(), 2u);
+		for (int p = 1; p <= int(pages.size()); ++p) {
 			SCOPED_TRACE(p);
-			page.fill(Qt::white);
-			r.report.printPage(&page, unsigned(p));
+			const QImage& page = pages[size_t(p - 1)];
 			const bool red = !rowsWith(page, 0, page.height() - 1, [](QRgb pixel) { return pixel == qRgb(255, 0, 0); }).empty();
 			EXPECT_EQ(red, p == 1);
 		}
