@@ -407,3 +407,30 @@ TEST(ConstructionList, FailedSaveMergesTheOtherCopysChangesOnce) {
 TEST(ConstructionList, AProblemFoundAtSaveIsLookedAtAgainAtTheNextSave) {
     expectAProblemFoundAtSaveLookedAtAgain<ConstructionCopy>();
 }
+
+
+// A save that may find its file holding what it writes compares the two while writing: only a
+// file the same to the last byte is left in place; one that differs, is shorter or goes on
+// beyond what is written is replaced.
+TEST(DatabaseFile, AFileIsLeftInPlaceOnlyWhenItHoldsExactlyWhatASaveWrites) {
+    const QByteArray old = "construction list";
+    const struct { const char* what; QByteArray written; bool leftInPlace; } cases[] = {
+        { "the same", old, true },
+        { "one byte other", "construction lisT", false },
+        { "shorter: the old file goes on", "construction", false },
+        { "longer", old + " and more", false },
+        { "nothing", QByteArray(), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatabaseFolders folders;
+        const QString file = folders.userFile("compared.db");
+        writeBytes(file, old);
+        const std::string before = fileIdentity(file);
+        EXPECT_TRUE(DatabaseFile::writeAtomically(file, [&c](QDataStream& s) {
+            s.writeRawData(c.written.constData(), c.written.size());
+        }, nullptr, true));
+        EXPECT_EQ(readBytes(file), c.written);
+        EXPECT_EQ(fileIdentity(file) == before, c.leftInPlace);
+    }
+}

@@ -6,6 +6,10 @@
 
 namespace Loom {
 
+bool TextParts::isLong(const QTextBlock& block) {
+	return block.length() - 1 > PART;
+}
+
 QVector<int> TextParts::starts(const QString& line) {
 	QVector<int> starts;
 	for (int start = 0; line.length() - start > PART; start = starts.last()) {

@@ -22,6 +22,8 @@ public:
 		second half of a part, or at this length, never between the halves of a character. */
 	static constexpr int PART = 10000;
 
+	/*! True when the paragraph block is longer than a part. */
+	static bool isLong(const QTextBlock& block);
 	/*! Where line breaks into parts: the positions in line at which the parts after the first begin. */
 	static QVector<int> starts(const QString& line);
 	/*! Shows the paragraph block in parts when it is longer than one; the parts after the

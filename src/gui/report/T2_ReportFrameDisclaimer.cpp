@@ -21,6 +21,5 @@ void DisclaimerFrame::print(QPainter* painter, const QRectF& rect) {
 }
 
 double DisclaimerFrame::cutAbove(double y) const {
-	const double cut = m_text.cutAbove(y - m_spacing);
-	return cut > 0 ? m_spacing + cut : 0;
+	return m_text.cutAbove(y, m_spacing);
 }

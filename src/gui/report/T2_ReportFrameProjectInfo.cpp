@@ -116,6 +116,5 @@ void ReportFrameProjectInfo::print(QPainter* painter, const QRectF& rect) {
 }
 
 double ReportFrameProjectInfo::cutAbove(double y) const {
-	const double cut = m_description.cutAbove(y - m_tableRect.height());
-	return cut > 0 ? m_tableRect.height() + cut : 0;
+	return m_description.cutAbove(y, m_tableRect.height());
 }

@@ -93,7 +93,7 @@ void ReportText::splitLongParagraphs() {
 	QTextCursor edit(m_document.get());
 	edit.beginEditBlock();
 	for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
-		if (block.length() - 1 <= Loom::TextParts::PART)
+		if (!Loom::TextParts::isLong(block))
 			continue;
 		QTextBlockFormat first = block.blockFormat();
 		QTextBlockFormat last = first;
@@ -140,9 +140,10 @@ std::vector<double> ReportText::cuts() const {
 	return cuts;
 }
 
-double ReportText::cutAbove(double y) const {
-	const auto above = std::upper_bound(m_cuts.cbegin(), m_cuts.cend(), y);
-	return above == m_cuts.cbegin() ? 0 : *(above - 1);
+double ReportText::cutAbove(double y, double top) const {
+	const auto above = std::upper_bound(m_cuts.cbegin(), m_cuts.cend(), y - top);
+	const double cut = above == m_cuts.cbegin() ? 0 : *(above - 1);
+	return cut > 0 ? top + cut : 0;
 }
 
 void ReportText::draw(QPainter* painter, const QPointF& topLeft) const {

@@ -32,9 +32,10 @@ public:
 	double height() const { return m_height; }
 	/*! Width the text of the last layout takes. */
 	double usedWidth() const;
-	/*! The lowest position at or above y, from the text's top, at which the text may continue
-		on the next page (where a line begins), or its end; 0 when there is none. */
-	double cutAbove(double y) const;
+	/*! The lowest position at or above y at which the text may continue on the next page
+		(where a line begins), or its end; 0 when there is none. y and the position count from
+		the top of a section in which the text begins at top. */
+	double cutAbove(double y, double top = 0) const;
 	/*! Draws the text with its top-left corner at the point: only the lines in the painter's clip. */
 	void draw(QPainter* painter, const QPointF& topLeft) const;
 	/*! The laid-out document. */

@@ -78,7 +78,7 @@ void TextFieldLimit::setHtml(RichTextField* field, const QString& html) {
 
 bool TextFieldLimit::hasParagraphLongerThanAPart(const QTextDocument& document) {
 	for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-		if (block.length() - 1 > Loom::TextParts::PART)
+		if (Loom::TextParts::isLong(block))
 			return true;
 	return false;
 }
