@@ -100,11 +100,11 @@ bool ConstructionList::read() {
 bool ConstructionList::read(const QString& fileName) {
     const QString path = m_dir.absoluteFilePath(fileName);
     // the bytes read are those compared at save: a file changed since is merged, not replaced
-    m_file = DatabaseMerge::read(path);
+    const DatabaseMerge::FileContent file = DatabaseHistory::read(path);
     QString problem;
-    const bool ok = readFile(path, m_file, m_constructions, m_readDamaged, problem);
+    const bool ok = readFile(path, file, m_constructions, m_readDamaged, problem);
     m_stored = m_constructions;
-    m_found = m_stored;
+    m_history.start(file);
     const bool ownFile = QFileInfo(path) == QFileInfo(filePath());
     m_rewrite = m_readDamaged || !ownFile;
     // the file is rewritten at exit: keep the original of a damaged or newer file
@@ -130,15 +130,25 @@ bool ConstructionList::readFile(const QString& path, const DatabaseMerge::FileCo
     damaged = file.state == DatabaseMerge::FileContent::Unreadable;
     if (file.state != DatabaseMerge::FileContent::Present)
         return false;
-    QDataStream s(file.bytes);
-    s.setVersion(QDataStream::Qt_5_12);
     qint32 version = 0;
-    s >> version;
+    bool complete = false;
+    constructions = constructionsOf(file, version, complete);
     MessageStream("ConstructionList::read2", ZEB::MSG_PROGRESS, ZEB::VL_ALWAYS)
         << "Read construction file: " << path << " with version: " << version << MessageStream::end;
+    damaged = !complete || version != FILE_VERSION;
+    return complete && !constructions.empty();
+}
+
+
+std::vector<Construction> ConstructionList::constructionsOf(const DatabaseMerge::FileContent& file, qint32& version,
+                                                            bool& complete) {
+    std::vector<Construction> constructions;
+    QDataStream s(file.bytes);
+    s.setVersion(QDataStream::Qt_5_12);
+    version = 0;
+    s >> version;
     quint32 count = 0;
     s >> count;
-    constructions.clear();
     // a count beyond the data present is damage: read what is there
     const qint64 fitting = std::min<qint64>(count, DatabaseFile::bytesLeft(s) / MIN_CONSTRUCTION_SIZE);
     bool recordsOk = s.status() == QDataStream::Ok;
@@ -148,9 +158,8 @@ bool ConstructionList::readFile(const QString& path, const DatabaseMerge::FileCo
         if (recordsOk)
             constructions.push_back(c);
     }
-    const bool complete = recordsOk && fitting == count;
-    damaged = !complete || version != FILE_VERSION;
-    return complete && !constructions.empty();
+    complete = recordsOk && fitting == count;
+    return constructions;
 }
 
 
@@ -159,14 +168,15 @@ bool ConstructionList::write() const {
 }
 
 
-bool ConstructionList::writeFile(const QString& path, bool isProtected, bool leaveWhenSame) const {
+bool ConstructionList::writeFile(const QString& path, bool isProtected, bool leaveWhenSame,
+                                 QByteArray* written) const {
     MessageStream("ConstructionList::write", ZEB::MSG_PROGRESS, ZEB::VL_ALWAYS)
         << "Write construction file: " << path << MessageStream::end;
     return DatabaseFile::save(path, isProtected, m_constructions.empty(), [this](QDataStream& s) {
         s << FILE_VERSION << static_cast<qint32>(m_constructions.size());
         for (const Construction& c : m_constructions)
             c.write(s);
-    }, "ConstructionList::write", "construction file", leaveWhenSame);
+    }, "ConstructionList::write", "construction file", leaveWhenSame, written);
 }
 
 
@@ -174,7 +184,7 @@ bool ConstructionList::save() {
     const QString path = filePath();
     bool unchanged = !hasUnsavedChanges();
     // an unchanged list leaves the file as it is, unless another copy put something else in its place
-    if (!m_rewrite && !m_changed && unchanged && DatabaseMerge::unchangedSince(m_file, path))
+    if (!m_rewrite && !m_changed && unchanged && DatabaseMerge::unchangedSince(m_history.file(), path))
         return true;
     const DatabaseLock lock(path, "ConstructionList::save");
     if (!lock.isHeld())
@@ -182,22 +192,24 @@ bool ConstructionList::save() {
     // a problem found at a save may be gone: the file is looked at again
     if (m_protectedAtSave)
         m_protectFile = false;
-    const DatabaseMerge::FileContent now = DatabaseMerge::readIfChanged(m_file, path);
+    const DatabaseMerge::FileContent now = DatabaseHistory::readIfChanged(m_history.file(), path);
     if (mergeWithFile(now))
         unchanged = !hasUnsavedChanges();
     // the file may hold the list already (one changed back, or the other copy's same change):
     // then it is compared while written and left as it is
     const bool mayHold = now.state == DatabaseMerge::FileContent::Present && !m_rewrite && unchanged;
-    if (!writeFile(path, m_protectFile, mayHold))
+    QByteArray written;
+    if (!writeFile(path, m_protectFile, mayHold, &written))
         return false;
-    keepSaved(DatabaseMerge::saved(path));
+    keepSaved(DatabaseMerge::saved(path, written));
     return true;
 }
 
 
 bool ConstructionList::mergeWithFile(const DatabaseMerge::FileContent& now) {
     // a file that is no regular one is refused by the write
-    if (m_protectFile || FileAccess::isNotRegularFile(filePath()) || !DatabaseMerge::changedByAnotherCopy(m_file, now))
+    if (m_protectFile || FileAccess::isNotRegularFile(filePath())
+        || !DatabaseMerge::changedByAnotherCopy(m_history.file(), now))
         return false;
     std::vector<Construction> theirs;
     bool damaged = false;
@@ -205,15 +217,16 @@ bool ConstructionList::mergeWithFile(const DatabaseMerge::FileContent& now) {
     readFile(filePath(), now, theirs, damaged, problem);
     if (damaged && setAsideDamaged(problem, theirs.size(), "ConstructionList::save"))
         return false;
-    // m_found, the file as this copy's last save found it, is what both knew when another copy never saw that save
-    const DatabaseMerge::Entries theirEntries = entries(theirs);
     const DatabaseMerge::Result merged = DatabaseMerge::merge(
-        DatabaseMerge::base(entries(m_found), entries(m_stored), theirEntries), entries(m_constructions), theirEntries,
-        !damaged);
+        m_history.base(now, [](const DatabaseMerge::FileContent& file) {
+            qint32 version = 0;
+            bool complete = false;
+            return entries(constructionsOf(file, version, complete));
+        }),
+        entries(m_constructions), entries(theirs), !damaged);
     // from now on this copy's changes count from the file as it is: a failed write merges nothing twice
     m_stored = theirs;
-    m_found = theirs;
-    m_file = now;
+    m_history.found(now);
     m_rewrite = m_rewrite || damaged;
     DatabaseMerge::apply(merged, m_constructions, theirs);
     DatabaseMerge::noticeChangedInBoth(filePath(), merged.changedInBoth);
@@ -241,15 +254,15 @@ void ConstructionList::adoptFolder(const QString& folder) {
 
 void ConstructionList::markSaved() {
     m_stored = m_constructions;
-    keepSaved(DatabaseMerge::read(filePath()));
+    m_history.start(DatabaseHistory::read(filePath()));
+    m_rewrite = false;
+    m_changed = false;
 }
 
 
 void ConstructionList::keepSaved(const DatabaseMerge::FileContent& file) {
-    // m_stored is the list of the file as the save found it; the copy reuses what m_found held
-    std::swap(m_found, m_stored);
+    m_history.saved(file, filePath());
     m_stored = m_constructions;
-    m_file = file;
     m_rewrite = false;
     m_changed = false;
 }

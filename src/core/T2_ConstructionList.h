@@ -9,7 +9,7 @@
 
 #include "T2_Construction.h"
 #include "T2_DatabaseFile.h"
-#include "T2_DatabaseMerge.h"
+#include "T2_DatabaseHistory.h"
 
 /*! The construction database: reusable, named layer sequences, read from the
     user's construction file at first use and written back at exit.
@@ -89,14 +89,19 @@ private:
         or one that is there but cannot be read, which problem names (FileAccess::readProblem()). */
     static bool readFile(const QString& path, const DatabaseMerge::FileContent& file,
                          std::vector<Construction>& constructions, bool& damaged, QString& problem);
+    /*! The constructions file holds, as far as they can be read; version is set to the file's. */
+    static std::vector<Construction> constructionsOf(const DatabaseMerge::FileContent& file, qint32& version,
+                                                     bool& complete);
     /*! Writes the list to path, or moves path aside when it is empty; with leaveWhenSame, a
-        file that already holds the list is left as it is. */
-    bool writeFile(const QString& path, bool isProtected, bool leaveWhenSame = false) const;
+        file that already holds the list is left as it is. written, when given, receives what
+        the file holds then. */
+    bool writeFile(const QString& path, bool isProtected, bool leaveWhenSame = false,
+                   QByteArray* written = nullptr) const;
     /*! Takes in what another copy of the program saved into the file, now as it is, since it
         was read or saved here. A damaged file is copied aside first, or else left alone
         (m_protectFile). True when it took in the file. */
     bool mergeWithFile(const DatabaseMerge::FileContent& now);
-    /*! Counts the list as saved in file, over m_stored, the list of the file as the save found it. */
+    /*! Counts the list as saved in file. */
     void keepSaved(const DatabaseMerge::FileContent& file);
     /*! Keeps a copy of the damaged file before it is rewritten (DatabaseFile::setAsideDamaged);
         true when it must be left alone instead. Damage not found by read() was found at a save. */
@@ -109,10 +114,8 @@ private:
     QString                     m_languageId;
     QDir                        m_dir;
     QString                     m_fileName;
-    /*! The file as m_stored was read from or saved to it. */
-    DatabaseMerge::FileContent  m_file;
-    /*! The list of the file as the last save found it, before writing m_file over it. */
-    std::vector<Construction>   m_found;
+    /*! The file as m_stored was read from or saved to it, and the lists it held before. */
+    DatabaseHistory             m_history;
     /*! Set when a damaged file could not be copied aside: it is then never overwritten. */
     bool                        m_protectFile = false;
     /*! Set when m_protectFile was set at a save: the next save looks at the file again. */

@@ -7,8 +7,8 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include "T2_FileAccess.h"
 #include "T2_MessageStream.h"
@@ -38,12 +38,16 @@ QHash<QString, QString>& leftAloneReasons() {
 // How long a save waits for another copy's: saving the largest file takes well under a second.
 const int LOCK_WAIT_MS = 5000;
 
-/*! Passes what a save writes on to the new file and compares it with the old file meanwhile,
-    so that a file that already holds the list is left as it is without writing it twice. */
-class ComparingWriter : public QIODevice {
+/*! Passes what a save writes on to the new file, keeps a copy of it when asked, and compares it with
+    the old file meanwhile when asked, so that a file that already holds the list is left as it is
+    without writing it twice. */
+class SavingWriter : public QIODevice {
 public:
-    ComparingWriter(QIODevice& target, const QString& oldPath) : m_target(target), m_old(oldPath) {
-        m_same = m_old.open(QIODevice::ReadOnly);
+    SavingWriter(QIODevice& target, const QString& oldPath, QByteArray* copy) : m_target(target), m_copy(copy) {
+        if (!oldPath.isEmpty()) {
+            m_old.setFileName(oldPath);
+            m_same = m_old.open(QIODevice::ReadOnly);
+        }
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
     /*! True when what was written is the whole old file. */
@@ -56,11 +60,14 @@ protected:
             m_read.resize(int(size));
             m_same = m_old.read(m_read.data(), size) == size && std::memcmp(m_read.constData(), data, size_t(size)) == 0;
         }
+        if (m_copy != nullptr)
+            m_copy->append(data, int(size));
         return m_target.write(data, size);
     }
 
 private:
     QIODevice&  m_target;
+    QByteArray* m_copy;
     QFile       m_old;
     QByteArray  m_read;
     bool        m_same = false;
@@ -80,24 +87,27 @@ void noteLeftAlone(const QString& path, const QString& reason, DatabaseFile::Fou
 
 
 bool DatabaseFile::writeAtomically(const QString& path, const std::function<void(QDataStream&)>& writer,
-                                   QString* problem, bool leaveWhenSame) {
+                                   QString* problem, bool leaveWhenSame, QByteArray* written) {
     if (FileAccess::isNotRegularFile(path))
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     FileAccess::keepOwnership(file, path);
-    std::unique_ptr<ComparingWriter> comparing;
-    if (leaveWhenSame)
-        comparing = std::make_unique<ComparingWriter>(file, path);
-    QDataStream s(comparing ? static_cast<QIODevice*>(comparing.get()) : &file);
+    if (written != nullptr) {
+        // about the size of the file replaced: a copy grown step by step would be copied over and over
+        written->clear();
+        written->reserve(int(std::min<qint64>(QFileInfo(path).size() * 17 / 16 + 4096, FileAccess::MAX_FILE_SIZE)));
+    }
+    SavingWriter saving(file, leaveWhenSame ? path : QString(), written);
+    QDataStream s(&saving);
     s.setVersion(QDataStream::Qt_5_12);
     writer(s);
     // commit() would replace the old file even after a failed final flush
-    const bool written = s.status() == QDataStream::Ok && file.flush();
-    const QString sizeProblem = written ? FileAccess::sizeProblem(file.size()) : QString();
-    const bool same = written && comparing && comparing->sameAsOldFile();
-    if (!written || !sizeProblem.isEmpty() || same) {
+    const bool complete = s.status() == QDataStream::Ok && file.flush();
+    const QString sizeProblem = complete ? FileAccess::sizeProblem(file.size()) : QString();
+    const bool same = complete && saving.sameAsOldFile();
+    if (!complete || !sizeProblem.isEmpty() || same) {
         file.cancelWriting();   // the new file is discarded, the old one stays
         if (problem != nullptr)
             *problem = sizeProblem;
@@ -192,7 +202,7 @@ QStringList DatabaseFile::takeNotices() {
 
 bool DatabaseFile::save(const QString& path, bool isProtected, bool empty,
                         const std::function<void(QDataStream&)>& writer,
-                        const char* functionName, const char* fileKind, bool leaveWhenSame) {
+                        const char* functionName, const char* fileKind, bool leaveWhenSame, QByteArray* written) {
     MessageStream msg(functionName, ZEB::MSG_ERROR, ZEB::VL_ALWAYS);
     QString& problem = saveProblems()[pathKey(path)];
     problem.clear();
@@ -203,7 +213,7 @@ bool DatabaseFile::save(const QString& path, bool isProtected, bool empty,
         return false;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const bool ok = empty ? moveToBackup(path) : writeAtomically(path, writer, &problem, leaveWhenSame);
+    const bool ok = empty ? moveToBackup(path) : writeAtomically(path, writer, &problem, leaveWhenSame, written);
     // the true reason where there is one, as a project save names it
     if (!ok && problem.isEmpty())
         problem = FileAccess::writeProblem(path);

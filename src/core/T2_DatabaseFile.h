@@ -29,9 +29,10 @@ public:
         too large sets problem, when given, to the translated reason. A path that is no
         regular file is never written; a replaced file keeps its group and mode. With leaveWhenSame,
         what writer writes is compared with the file at path meanwhile: when it is the same, path is
-        left as it is and the call succeeds. */
+        left as it is and the call succeeds. written, when given, receives what writer wrote. */
     static bool writeAtomically(const QString& path, const std::function<void(QDataStream&)>& writer,
-                                QString* problem = nullptr, bool leaveWhenSame = false);
+                                QString* problem = nullptr, bool leaveWhenSame = false,
+                                QByteArray* written = nullptr);
     /*! Renames path to path + ".backup", replacing an older backup. True when there
         was nothing to move or the move succeeded. */
     static bool moveToBackup(const QString& path);
@@ -61,10 +62,12 @@ public:
     /*! Saves a database file: a protected file is left alone, an empty database moves its
         file aside (moveToBackup), any other is written atomically into a folder created
         when missing; with leaveWhenSame, a file that already holds it is left as it is
-        (writeAtomically()). Every failure is logged as an error for functionName; false then. */
+        (writeAtomically()); written, when given, receives what the file holds then (empty when it
+        was moved aside). Every failure is logged as an error for functionName; false then. */
     static bool save(const QString& path, bool isProtected, bool empty,
                      const std::function<void(QDataStream&)>& writer,
-                     const char* functionName, const char* fileKind, bool leaveWhenSame = false);
+                     const char* functionName, const char* fileKind, bool leaveWhenSame = false,
+                     QByteArray* written = nullptr);
     /*! Why the last save() of path failed, translated, when the reason is known (a file
         left alone since setAsideDamaged(), one too large to be read again, one that cannot
         be replaced: FileAccess::writeProblem()); empty after a successful save or without

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 #include <sys/stat.h>
 
@@ -133,30 +132,6 @@ DatabaseMerge::Result DatabaseMerge::merge(const Entries& base, const Entries& o
 }
 
 
-const DatabaseMerge::Entries& DatabaseMerge::base(const Entries& found, const Entries& written,
-												  const Entries& theirs) {
-	std::map<QByteArray, int> foundCount;
-	for (const Entry& e : found)
-		foundCount[e.record]++;
-	// an entry the other copy changed under its name is still held: that copy saw the save
-	std::set<QByteArray> held;
-	std::set<QString> heldNames;
-	for (const Entry& e : theirs) {
-		held.insert(e.record);
-		heldNames.insert(e.name);
-	}
-	bool added = false;
-	for (const Entry& e : written) {
-		if (foundCount[e.record]-- > 0)
-			continue;
-		if (held.count(e.record) != 0 || heldNames.count(e.name) != 0)
-			return written;
-		added = true;
-	}
-	return added ? found : written;
-}
-
-
 DatabaseMerge::FileContent DatabaseMerge::read(const QString& path) {
 	FileContent content;
 	content.backup = identity(path + ".backup");
@@ -189,7 +164,7 @@ bool DatabaseMerge::changedByAnotherCopy(const FileContent& known, const FileCon
 		return false;
 	if (now.state == FileContent::Missing)
 		return !now.backup.isEmpty() && now.backup != known.backup;
-	return now.state != known.state || known.bytes.isEmpty() || now.bytes != known.bytes;
+	return now.state != known.state || now.bytes != known.bytes;
 }
 
 
@@ -198,9 +173,10 @@ bool DatabaseMerge::unchangedSince(const FileContent& known, const QString& path
 }
 
 
-DatabaseMerge::FileContent DatabaseMerge::saved(const QString& path) {
+DatabaseMerge::FileContent DatabaseMerge::saved(const QString& path, const QByteArray& bytes) {
 	FileContent content;
 	content.state = FileAccess::isMissing(path) ? FileContent::Missing : FileContent::Present;
+	content.bytes = bytes;
 	content.backup = identity(path + ".backup");
 	content.identity = identity(path);
 	return content;

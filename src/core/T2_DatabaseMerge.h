@@ -45,9 +45,10 @@ public:
 	struct FileContent {
 		enum State { Missing, Unreadable, Present };
 		State		state = Missing;
-		/*! The whole file, when Present and read; empty for a file this copy saved, whose
-			contents are not kept. */
+		/*! The whole file, when Present: as read, or as this copy wrote it. */
 		QByteArray	bytes;
+		/*! The text of the lineage beside the file, read with it (DatabaseHistory::read()). */
+		QByteArray	lineage;
 		/*! Why it cannot be read (FileAccess::readProblem()), when Unreadable. */
 		QString		problem;
 		/*! Tells the file's backup (DatabaseFile::moveToBackup()) from any other: empty
@@ -60,12 +61,6 @@ public:
 	/*! Puts the changes from base to ours and from base to theirs together. When theirs
 		is not complete (a damaged file), what it lacks is not taken as removed. */
 	static Result merge(const Entries& base, const Entries& ours, const Entries& theirs, bool theirsComplete);
-	/*! What the changes of both copies count from, when the file holds theirs and this copy last
-		wrote written over found, the file as that save found it: written, unless that save added
-		entries and theirs holds none of them, not even changed under its name. Then the file was put
-		there by a copy that never saw that save (the file was deleted meanwhile), and found is
-		what both knew. */
-	static const Entries& base(const Entries& found, const Entries& written, const Entries& theirs);
 	/*! Makes the list ours hold the changes of both copies as result says: drops its entries
 		result.drop names and moves those result.take names out of theirs onto its end. */
 	template <class List>
@@ -82,13 +77,12 @@ public:
 	static FileContent readIfChanged(const FileContent& known, const QString& path);
 	/*! True when the file, known as this copy last read or wrote it, now holds what another
 		copy saved. A missing file counts only when another copy emptied its list and so moved
-		the file aside since (a new backup): one deleted otherwise tells nothing of its list.
-		Another file in place of one this copy saved counts whatever it holds. */
+		the file aside since (a new backup): one deleted otherwise tells nothing of its list. */
 	static bool changedByAnotherCopy(const FileContent& known, const FileContent& now);
 	/*! True when the file at path is still the one known: no copy replaced, changed or removed it. */
 	static bool unchangedSince(const FileContent& known, const QString& path);
-	/*! The file at path as a save left it; its contents are not read back. */
-	static FileContent saved(const QString& path);
+	/*! The file at path as a save left it, holding bytes (empty when it moved the file aside). */
+	static FileContent saved(const QString& path, const QByteArray& bytes);
 
 	/*! The record writer writes, in the database files' stream version. */
 	static QByteArray record(const std::function<void(QDataStream&)>& writer);

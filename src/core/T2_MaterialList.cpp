@@ -128,22 +128,6 @@ DatabaseMerge::Entries entries(const MaterialList::Materials& materials) {
     return result;
 }
 
-/*! Makes target a copy of source, reusing the materials target holds. */
-void copyInto(MaterialList::Materials& target, const MaterialList::Materials& source) {
-    target.resize(source.size());
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        if (target[i])
-            *target[i] = *source[i];
-        else
-            target[i] = std::make_unique<Material>(*source[i]);
-    }
-}
-
-bool sameMaterials(const MaterialList::Materials& a, const MaterialList::Materials& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const std::unique_ptr<Material>& x, const std::unique_ptr<Material>& y) { return *x == *y; });
-}
-
 unsigned int nextUserId() {
     return static_cast<unsigned int>(Globals::instance().m_nextUserMaterialId++);
 }
@@ -355,12 +339,11 @@ MaterialList::Materials MaterialList::readUserMaterials(const QString& fileName,
 
 bool MaterialList::readUserMaterials() {
     // the bytes read are those compared at save: a file changed since is merged, not replaced
-    m_userFile = DatabaseMerge::read(userDataFile());
+    const DatabaseMerge::FileContent file = DatabaseHistory::read(userDataFile());
     bool complete = true;
     QString problem;
-    Materials materials = readUserFile(m_userFile, complete, problem);
-    copyInto(m_storedUserMaterials, materials);
-    copyInto(m_foundUserMaterials, materials);
+    Materials materials = readUserFile(file, complete, problem);
+    m_history.start(file);
     m_rewriteUserFile = !complete;
     if (!complete)
         setAsideDamaged(problem, materials.size(), "MaterialList::readUserMaterials", DatabaseFile::FoundWhenRead);
@@ -384,19 +367,20 @@ bool MaterialList::saveUserData() const {
 }
 
 
-bool MaterialList::writeUserFile(const QString& path, bool isProtected, bool leaveWhenSame) const {
+bool MaterialList::writeUserFile(const QString& path, bool isProtected, bool leaveWhenSame,
+                                 QByteArray* written) const {
     return DatabaseFile::save(path, isProtected, m_userMaterials.empty(), [this](QDataStream& s) {
         s << -USER_FILE_VERSION << static_cast<qint32>(m_userMaterials.size());
         for (const auto& m : m_userMaterials)
             m->writeMaterial(s, USER_FILE_VERSION);
-    }, "MaterialList::saveUserData", "user material file", leaveWhenSame);
+    }, "MaterialList::saveUserData", "user material file", leaveWhenSame, written);
 }
 
 
 bool MaterialList::save() {
     const QString path = userDataFile();
     // unchanged user materials leave the file as it is, unless another copy put something else in its place
-    if (!m_rewriteUserFile && !m_userMaterialsChanged && DatabaseMerge::unchangedSince(m_userFile, path))
+    if (!m_rewriteUserFile && !m_userMaterialsChanged && DatabaseMerge::unchangedSince(m_history.file(), path))
         return true;
     const DatabaseLock lock(path, "MaterialList::save");
     if (!lock.isHeld())
@@ -404,15 +388,15 @@ bool MaterialList::save() {
     // a problem found at a save may be gone: the file is looked at again
     if (m_protectedAtSave)
         m_protectUserFile = false;
-    const DatabaseMerge::FileContent now = DatabaseMerge::readIfChanged(m_userFile, path);
+    const DatabaseMerge::FileContent now = DatabaseHistory::readIfChanged(m_history.file(), path);
     mergeWithUserFile(now);
     // the file may hold the materials already (changed back, or the other copy's same change):
-    // then it is compared while written and left as it is
-    const bool mayHold = now.state == DatabaseMerge::FileContent::Present && !m_rewriteUserFile
-        && sameMaterials(m_userMaterials, m_storedUserMaterials);
-    if (!writeUserFile(path, m_protectUserFile, mayHold))
+    // it is compared while written, up to the first difference, and then left as it is
+    const bool mayHold = now.state == DatabaseMerge::FileContent::Present && !m_rewriteUserFile;
+    QByteArray written;
+    if (!writeUserFile(path, m_protectUserFile, mayHold, &written))
         return false;
-    keepSaved(DatabaseMerge::saved(path));
+    keepSaved(DatabaseMerge::saved(path, written));
     return true;
 }
 
@@ -421,23 +405,22 @@ void MaterialList::mergeWithUserFile(const DatabaseMerge::FileContent& now) {
     const QString path = userDataFile();
     // a file that is no regular one is refused by the write
     if (m_protectUserFile || FileAccess::isNotRegularFile(path)
-        || !DatabaseMerge::changedByAnotherCopy(m_userFile, now))
+        || !DatabaseMerge::changedByAnotherCopy(m_history.file(), now))
         return;
     bool complete = true;
     QString problem;
     Materials theirs = readUserFile(now, complete, problem);
     if (!complete && setAsideDamaged(problem, theirs.size(), "MaterialList::save"))
         return;
-    // what both copies changed: the materials as last read or saved; m_foundUserMaterials, the file
-    // as this copy's last save found it, is what both knew when another copy never saw that save
-    const DatabaseMerge::Entries theirEntries = entries(theirs);
     const DatabaseMerge::Result merged = DatabaseMerge::merge(
-        DatabaseMerge::base(entries(m_foundUserMaterials), entries(m_storedUserMaterials), theirEntries),
-        entries(m_userMaterials), theirEntries, complete);
+        m_history.base(now, [](const DatabaseMerge::FileContent& file) {
+            bool readToEnd = true;
+            QString unused;
+            return entries(readUserFile(file, readToEnd, unused));
+        }),
+        entries(m_userMaterials), entries(theirs), complete);
     // from now on this copy's changes count from the file as it is: a failed write merges nothing twice
-    m_userFile = now;
-    copyInto(m_storedUserMaterials, theirs);
-    copyInto(m_foundUserMaterials, theirs);
+    m_history.found(now);
     m_rewriteUserFile = m_rewriteUserFile || !complete;
     DatabaseMerge::apply(merged, m_userMaterials, theirs);
     DatabaseMerge::noticeChangedInBoth(path, merged.changedInBoth);
@@ -463,17 +446,14 @@ void MaterialList::adoptFolder(const QString& folder) {
 
 
 void MaterialList::markSaved() {
-    copyInto(m_storedUserMaterials, m_userMaterials);
-    keepSaved(DatabaseMerge::read(userDataFile()));
+    m_history.start(DatabaseHistory::read(userDataFile()));
+    m_rewriteUserFile = false;
+    m_userMaterialsChanged = false;
 }
 
 
 void MaterialList::keepSaved(const DatabaseMerge::FileContent& file) {
-    // m_storedUserMaterials are those of the file as the save found it; the copy reuses what
-    // m_foundUserMaterials held
-    std::swap(m_foundUserMaterials, m_storedUserMaterials);
-    copyInto(m_storedUserMaterials, m_userMaterials);
-    m_userFile = file;
+    m_history.saved(file, userDataFile());
     m_rewriteUserFile = false;
     m_userMaterialsChanged = false;
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "T2_DatabaseFile.h"
-#include "T2_DatabaseMerge.h"
+#include "T2_DatabaseHistory.h"
 #include "T2_Material.h"
 
 class QDataStream;
@@ -98,14 +98,15 @@ private:
         truncated or newer, or when it is there but cannot be read, which problem then names. */
     static Materials readUserFile(const DatabaseMerge::FileContent& file, bool& complete, QString& problem);
     /*! Writes the user materials to path, or moves path aside when there are none; with
-        leaveWhenSame, a file that already holds them is left as it is. */
-    bool writeUserFile(const QString& path, bool isProtected, bool leaveWhenSame = false) const;
+        leaveWhenSame, a file that already holds them is left as it is. written, when given,
+        receives what the file holds then. */
+    bool writeUserFile(const QString& path, bool isProtected, bool leaveWhenSame = false,
+                       QByteArray* written = nullptr) const;
     /*! Takes in what another copy of the program saved into the user file, now as it is, since
         it was read or saved here. A damaged file is copied aside first, or else left alone
         (m_protectUserFile). */
     void mergeWithUserFile(const DatabaseMerge::FileContent& now);
-    /*! Counts the user materials as saved in file, over m_storedUserMaterials, those of the file
-        as the save found it. */
+    /*! Counts the user materials as saved in file. */
     void keepSaved(const DatabaseMerge::FileContent& file);
     /*! Keeps a copy of the damaged user file before it is rewritten (DatabaseFile::setAsideDamaged);
         true when it must be left alone instead. Damage not found by readUserMaterials() was found
@@ -119,12 +120,8 @@ private:
     QDir        m_databaseDir;
     QDir        m_userDir;
     QString     m_userFileName;
-    /*! The user file as last read or saved. */
-    DatabaseMerge::FileContent  m_userFile;
-    /*! The user materials as last read or saved: what both copies' changes count from. */
-    Materials   m_storedUserMaterials;
-    /*! Those of the file as the last save found it, before writing m_userFile over it. */
-    Materials   m_foundUserMaterials;
+    /*! The user file as last read or saved, and the lists it held before. */
+    DatabaseHistory m_history;
     /*! Set when a damaged user file could not be copied aside: it is then never overwritten. */
     bool        m_protectUserFile = false;
     /*! Set when m_protectUserFile was set at a save: the next save looks at the file again. */

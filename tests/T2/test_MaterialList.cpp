@@ -253,7 +253,8 @@ TEST(MaterialList, SavedAtExitAndMovedAsideWhenEmpty) {
     }
     EXPECT_EQ(readBytes(file + ".backup"), saved);
     EXPECT_EQ(MaterialList::readUserMaterials(file).size(), 1u);
-    EXPECT_EQ(filesIn(folders.userDir()), (QStringList{ "UserData.vmat", "UserData.vmat.backup" }));
+    EXPECT_EQ(filesIn(folders.userDir()),
+              (QStringList{ "UserData.vmat", "UserData.vmat.backup", "UserData.vmat.lineage" }));
 }
 
 

@@ -3,7 +3,14 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
+#include <thread>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "DatabaseTestFixtures.h"
 #include "T2MaterialFixtures.h"
@@ -16,7 +23,7 @@ namespace {
 class OwnList {
 public:
     virtual ~OwnList() = default;
-    virtual void add(const QString& name) = 0;
+    virtual void add(const QString& name, const QString& notes = QString()) = 0;
     virtual bool save() = 0;
     virtual QStringList entries() const = 0;
 };
@@ -24,8 +31,10 @@ public:
 class OwnConstructions : public OwnList {
 public:
     OwnConstructions() { m_list.read(); }
-    void add(const QString& name) override {
-        m_list.add(Construction(name, { MaterialLayer(sampleMaterial(), 0.1 + 0.01 * m_list.count()) }));
+    void add(const QString& name, const QString& notes) override {
+        Construction c(name, { MaterialLayer(sampleMaterial(), 0.1 + 0.01 * m_list.count()) });
+        c.setNotes(notes);
+        m_list.add(c);
     }
     bool save() override { return m_list.save(); }
     QStringList entries() const override {
@@ -48,9 +57,10 @@ private:
 class OwnMaterials : public OwnList {
 public:
     OwnMaterials() { m_list.readUserMaterials(); }
-    void add(const QString& name) override {
+    void add(const QString& name, const QString& notes) override {
         Material m = sampleMaterial();
         m.name = name;
+        m.notes = notes;
         m_list.add(m);
     }
     bool save() override { return m_list.save(); }
@@ -101,14 +111,20 @@ public:
     }
     /*! True once it wrote the line word, after its log; false when it ended first. */
     bool says(const QByteArray& word) {
+        return answer({ word }) == word;
+    }
+    /*! Its next line that is one of words, after its log; empty when it ended first. */
+    QByteArray answer(const QByteArrayList& words) {
         for (;;) {
             while (!m_process.canReadLine())
                 if (!m_process.waitForReadyRead(30000))
-                    return false;
-            if (m_process.readLine().trimmed() == word)
-                return true;
+                    return QByteArray();
+            const QByteArray line = m_process.readLine().trimmed();
+            if (words.contains(line))
+                return line;
         }
     }
+    qint64 processId() const { return m_process.processId(); }
     /*! Writes line to its input at once. */
     void tell(const QByteArray& line) {
         m_process.write(line + '\n');
@@ -193,5 +209,197 @@ TEST(RunningCopies, ALockHeldTooLongFailsTheSaveAndOneOfAKilledCopyIsTakenOver) 
         EXPECT_TRUE(list->save());
         EXPECT_EQ(db.stored(file).join(", ").toStdString(), "Earlier, Later");
         EXPECT_FALSE(QFile::exists(file + ".lock"));
+    }
+}
+
+
+namespace {
+
+/*! A copy of the program that runs a session on one of the user databases (DatabaseCopy session). */
+class SessionCopy : public OtherCopy {
+public:
+    SessionCopy(const Database& db, const QString& folder) : OtherCopy({ "session", db.kind, folder }) {}
+    /*! Its answer to command. */
+    QByteArray ask(const QByteArray& command) {
+        tell(command);
+        return answer({ "done", "missing", "saved", "failed", "bye", "unknown" });
+    }
+};
+
+/*! One step of a story of two running copies A and B: a copy starts (reading the file), is told a
+    command and answers, or the user deletes the database file by hand (who '-'). */
+struct Step {
+    char        who;
+    const char* command;
+    const char* answer;
+};
+
+/*! Plays steps on the database db in folder; the copies end with the steps. */
+void play(const Database& db, const QString& folder, const std::vector<Step>& steps) {
+    std::unique_ptr<SessionCopy> copies[2];
+    for (const Step& step : steps) {
+        SCOPED_TRACE(QString("%1: %2").arg(step.who).arg(step.command).toStdString());
+        if (step.who == '-') {
+            ASSERT_TRUE(QFile::remove(folder + "/" + db.file));
+            continue;
+        }
+        std::unique_ptr<SessionCopy>& copy = copies[step.who - 'A'];
+        if (QByteArray(step.command) == "start") {
+            copy = std::make_unique<SessionCopy>(db, folder);
+            ASSERT_TRUE(copy->says("ready"));
+        }
+        else {
+            ASSERT_TRUE(copy);
+            EXPECT_EQ(copy->ask(step.command).toStdString(), step.answer);
+        }
+    }
+}
+
+} // namespace
+
+
+// Copy A saves an entry A1 and keeps running; another copy B that had A1 in its list, read from
+// the file or taken in by its own save, removes or renames it: A's later saves, at exit too, keep
+// it removed. An entry B never saw, for the file was deleted by hand after A saved it, is kept,
+// beside whatever B saved (also an entry of the same name), and so is every earlier save of A.
+TEST(RunningCopies, ARemovalInAnotherCopyStaysDoneAndEntriesItNeverSawAreKept) {
+    const Step startA = { 'A', "start", "" };
+    const Step startB = { 'B', "start", "" };
+    const Step addA1 = { 'A', "add A1", "done" };
+    const Step saveA = { 'A', "save", "saved" };
+    const Step saveB = { 'B', "save", "saved" };
+    const Step quitA = { 'A', "quit", "bye" };
+    const Step quitB = { 'B', "quit", "bye" };
+    const Step deleteFile = { '-', "", "" };
+    struct Case {
+        const char*         what;
+        std::vector<Step>   steps;
+        const char*         stored;
+    };
+    const Case cases[] = {
+        { "B removes A1",
+          { startA, addA1, saveA, startB, { 'B', "remove A1", "done" }, quitB, quitA },
+          "Earlier" },
+        { "A adds A2 and B removes A1",
+          { startA, addA1, saveA, startB, { 'B', "remove A1", "done" }, saveB, { 'A', "add A2", "done" }, saveA,
+            quitB, quitA },
+          "A2, Earlier" },
+        { "B removes A1 and adds B1",
+          { startA, addA1, saveA, startB, { 'B', "remove A1", "done" }, { 'B', "add B1", "done" }, quitB, quitA },
+          "B1, Earlier" },
+        { "B renames A1",
+          { startA, addA1, saveA, startB, { 'B', "rename A1 A1x", "done" }, quitB, quitA },
+          "A1x, Earlier" },
+        { "B took A1 in by its merge and removes it",
+          { startA, startB, addA1, saveA, { 'B', "add B1", "done" }, saveB, { 'B', "remove A1", "done" }, saveB,
+            quitA, quitB },
+          "B1, Earlier" },
+        { "the file deleted after A saved A1; B, which never saw it, saves its own",
+          { startA, startB, addA1, saveA, deleteFile, { 'B', "add B1", "done" }, saveB, quitA, quitB },
+          "A1, B1, Earlier" },
+        { "the file deleted; B saves another entry of the same name",
+          { startA, startB, addA1, saveA, deleteFile, { 'B', "add A1 1", "done" }, saveB, quitA, quitB },
+          "A1, A1, Earlier" },
+        { "two saves of A before the file was deleted",
+          { startA, startB, { 'A', "add X", "done" }, saveA, { 'A', "add Y", "done" }, saveA, deleteFile,
+            { 'B', "add B1", "done" }, saveB, quitA, quitB },
+          "B1, Earlier, X, Y" },
+        { "the file deleted; B, started afterwards without it, saves its own",
+          { startA, addA1, saveA, deleteFile, startB, { 'B', "add B1", "done" }, saveB, quitA, quitB },
+          "A1, B1, Earlier" },
+    };
+    for (const Database& db : DATABASES) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QString("%1: %2").arg(db.kind, c.what).toStdString());
+            DatabaseFolders folders;
+            {
+                const auto earlier = db.open();
+                earlier->add("Earlier");
+                ASSERT_TRUE(earlier->save());
+            }
+            play(db, folders.userDir(), c.steps);
+            QStringList stored = db.stored(folders.userFile(db.file));
+            stored.sort();
+            EXPECT_EQ(stored.join(", ").toStdString(), c.stored);
+        }
+    }
+}
+
+
+namespace {
+
+/*! Tells the moment a file is removed from a folder. */
+class FolderWatch {
+public:
+    explicit FolderWatch(const QString& folder) :
+        m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_DELETE);
+    }
+    ~FolderWatch() {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+
+    /*! Waits until the file name is removed; false when it is not within 30 s. */
+    bool removes(const QString& name) {
+        for (;;) {
+            pollfd wait = { m_fd, POLLIN, 0 };
+            if (m_fd < 0 || poll(&wait, 1, 30000) <= 0)
+                return false;
+            alignas(inotify_event) char buffer[4096];
+            const ssize_t size = read(m_fd, buffer, sizeof(buffer));
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && QFile::decodeName(event->name) == name)
+                    return true;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+
+// Copy A is stopped the moment it lets go of the lock of the database: its new file is in place
+// by then, and B, saving meanwhile, takes in A's entry; the file keeps the entries of both. The
+// file is large, so that a save that let go of the lock early would be caught while it writes.
+TEST(RunningCopies, ASaveLetsGoOfTheDatabaseOnlyOnceItsFileIsInPlace) {
+    for (const Database& db : DATABASES) {
+        SCOPED_TRACE(db.kind);
+        DatabaseFolders folders;
+        const QString file = folders.userFile(db.file);
+        const int earlier = 100;
+        {
+            const auto list = db.open();
+            for (int i = 0; i < earlier; ++i)
+                list->add(QString("Earlier %1").arg(i), QString(40000, QChar('n')));
+            ASSERT_TRUE(list->save());
+        }
+        SessionCopy a(db, folders.userDir());
+        SessionCopy b(db, folders.userDir());
+        ASSERT_TRUE(a.says("ready"));
+        ASSERT_TRUE(b.says("ready"));
+        EXPECT_EQ(a.ask("add A1"), "done");
+        EXPECT_EQ(b.ask("add B1"), "done");
+        FolderWatch watch(folders.userDir());
+        a.tell("save");
+        ASSERT_TRUE(watch.removes(QString(db.file) + ".lock")) << "A took no lock";
+        kill(static_cast<pid_t>(a.processId()), SIGSTOP);
+        EXPECT_TRUE(db.stored(file).contains("A1")) << "A let go of the lock before its file was in place";
+        EXPECT_EQ(b.ask("save"), "saved");
+        kill(static_cast<pid_t>(a.processId()), SIGCONT);
+        EXPECT_EQ(a.answer({ "saved", "failed" }), "saved");
+        const QStringList stored = db.stored(file);
+        EXPECT_TRUE(stored.contains("A1")) << "A's entry lost";
+        EXPECT_TRUE(stored.contains("B1")) << "B's entry lost";
+        EXPECT_EQ(stored.size(), earlier + 2);
     }
 }

@@ -1,9 +1,17 @@
 // A running copy of the program as far as its user databases go, for the tests of copies that
-// save at one moment. Its HOME is a folder of its own.
+// share a database. Its HOME is a folder of its own.
 //
 //   DatabaseCopy add constructions|materials <folder> <name>
 //       reads the database of the folder, adds an entry of that name, writes "ready", waits for
 //       a line on its input, saves; exits with 0 when the save succeeded.
+//   DatabaseCopy session constructions|materials <folder>
+//       reads the database of the folder, writes "ready" and then carries out one command a line,
+//       answering each with a line:
+//         add <name> [<variant>]   adds an entry (a variant number gives other contents); "done"
+//         remove <name>            removes the first entry of that name; "done" or "missing"
+//         rename <name> <new name> renames the first entry of that name; "done" or "missing"
+//         save                     saves; "saved" or "failed"
+//         quit                     ends as the program does, saving at exit; "bye"
 //   DatabaseCopy hold <file>
 //       takes the lock of the database file, writes "held" and waits until it is killed.
 #include <QCoreApplication>
@@ -13,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -24,41 +33,140 @@
 
 namespace {
 
-Material material(const QString& name) {
+Material material(const QString& name, int variant = 0) {
     return Material(name, MaterialCategory(MaterialCategory::Insulation), QString(), "Product", "Producer",
-                    "Source", 50, 0.035, 1.0, 0.001, 0.9, 0.002, 0);
+                    "Source", 50 + variant, 0.035, 1.0, 0.001, 0.9, 0.002, 0);
 }
 
-void waitForGo() {
-    std::cout << "ready" << std::endl;
+Construction construction(const QString& name, int variant = 0) {
+    return Construction(name, { MaterialLayer(material("Layer"), 0.1 + 0.01 * variant) });
+}
+
+/*! One of the two user databases, as the commands of a session change it. */
+class Database {
+public:
+    virtual ~Database() = default;
+    virtual void add(const QString& name, int variant) = 0;
+    virtual bool remove(const QString& name) = 0;
+    virtual bool rename(const QString& name, const QString& newName) = 0;
+    virtual bool save() = 0;
+};
+
+class Constructions : public Database {
+public:
+    Constructions() { m_list.read(); }
+    void add(const QString& name, int variant) override { m_list.add(construction(name, variant)); }
+    bool remove(const QString& name) override {
+        const int i = find(name);
+        return i >= 0 && m_list.remove(static_cast<unsigned int>(i));
+    }
+    bool rename(const QString& name, const QString& newName) override {
+        const int i = find(name);
+        if (i < 0)
+            return false;
+        m_list.construction(static_cast<unsigned int>(i)).setName(newName);
+        return true;
+    }
+    bool save() override { return m_list.save(); }
+
+private:
+    int find(const QString& name) const {
+        for (int i = 0; i < m_list.count(); ++i)
+            if (m_list.construction(static_cast<unsigned int>(i)).name() == name)
+                return i;
+        return -1;
+    }
+
+    ConstructionList m_list{ "en" };
+};
+
+class Materials : public Database {
+public:
+    Materials() { m_list.readUserMaterials(); }
+    void add(const QString& name, int variant) override { m_list.add(material(name, variant)); }
+    bool remove(const QString& name) override {
+        const Material* m = find(name);
+        return m != nullptr && m_list.erase(m->materialId);
+    }
+    bool rename(const QString& name, const QString& newName) override {
+        const Material* m = find(name);
+        if (m == nullptr)
+            return false;
+        Material renamed = *m;
+        renamed.name = newName;
+        return m_list.changeUserMaterial(renamed);
+    }
+    bool save() override { return m_list.save(); }
+
+private:
+    const Material* find(const QString& name) const {
+        for (int i = 0; i < m_list.userMaterialCount(); ++i) {
+            const Material* m = m_list.get(static_cast<unsigned int>(m_list.databaseMaterialCount() + i));
+            if (m->name == name)
+                return m;
+        }
+        return nullptr;
+    }
+
+    MaterialList m_list{ "en" };
+};
+
+std::unique_ptr<Database> open(const QString& kind, const QString& folder) {
+    Settings::instance().setUserMaterialsDir(folder);
+    if (kind == "constructions")
+        return std::make_unique<Constructions>();
+    return std::make_unique<Materials>();
+}
+
+void answer(const char* line) {
+    std::cout << line << std::endl;
+}
+
+std::string nextLine() {
     std::string line;
     std::getline(std::cin, line);
-}
-
-template <class List>
-int addAndSave(List& list, const std::function<void()>& add) {
-    add();
-    waitForGo();
-    return list.save() ? 0 : 1;
+    return line;
 }
 
 int add(const QString& kind, const QString& folder, const QString& name) {
-    Settings::instance().setUserMaterialsDir(folder);
-    if (kind == "constructions") {
-        ConstructionList list("en");
-        list.read();
-        return addAndSave(list, [&] { list.add(Construction(name, { MaterialLayer(material("Layer"), 0.1) })); });
+    const auto database = open(kind, folder);
+    database->add(name, 0);
+    answer("ready");
+    nextLine();
+    return database->save() ? 0 : 1;
+}
+
+int session(const QString& kind, const QString& folder) {
+    auto database = open(kind, folder);
+    answer("ready");
+    while (std::cin) {
+        const QStringList words = QString::fromStdString(nextLine()).split(' ', Qt::SkipEmptyParts);
+        const QString command = words.value(0);
+        if (command == "add" && words.size() >= 2) {
+            database->add(words[1], words.value(2).toInt());
+            answer("done");
+        }
+        else if (command == "remove" && words.size() == 2)
+            answer(database->remove(words[1]) ? "done" : "missing");
+        else if (command == "rename" && words.size() == 3)
+            answer(database->rename(words[1], words[2]) ? "done" : "missing");
+        else if (command == "save")
+            answer(database->save() ? "saved" : "failed");
+        else if (command == "quit")
+            break;
+        else if (!command.isEmpty())
+            answer("unknown");
     }
-    MaterialList list("en");
-    list.readUserMaterials();
-    return addAndSave(list, [&] { list.add(material(name)); });
+    database.reset();
+    answer("bye");
+    return 0;
 }
 
 int hold(const QString& file) {
     const DatabaseLock lock(file, "DatabaseCopy");
     if (!lock.isHeld())
         return 1;
-    std::cout << "held" << std::endl;
+    answer("held");
     for (;;)
         std::this_thread::sleep_for(std::chrono::seconds(1));
 }
@@ -73,8 +181,11 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() == 5 && args[1] == "add")
         return add(args[2], args[3], args[4]);
+    if (args.size() == 4 && args[1] == "session")
+        return session(args[2], args[3]);
     if (args.size() == 3 && args[1] == "hold")
         return hold(args[2]);
-    std::cerr << "usage: DatabaseCopy add constructions|materials <folder> <name> | hold <file>" << std::endl;
+    std::cerr << "usage: DatabaseCopy add constructions|materials <folder> <name> | "
+                 "session constructions|materials <folder> | hold <file>" << std::endl;
     return 2;
 }
