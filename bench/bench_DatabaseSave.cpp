@@ -1,8 +1,12 @@
 // Saving and first reading the user databases: 200 constructions and 500 user materials,
 // with notes of a typical length and with every note full (the largest files: 31 MB of
-// constructions, 10 MB of materials).
+// constructions, 10 MB of materials), and a first read of 10,000 user materials.
 // A save follows one changed entry, as when the user edited the list; the unchanged save is
 // the one at exit after a session that only used the databases.
+// A first read in a fresh process, as at the program's start, is measured by running one row
+// once, e.g. under valgrind --tool=callgrind --toggle-collect='MaterialList::readUserMaterials()'
+// (or 'ConstructionList::read()') with --benchmark_filter=FirstRead/10000/200
+// --benchmark_min_time=0.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -57,12 +61,12 @@ std::unique_ptr<QTemporaryDir> constructionFolder(int notesLength) {
 	return folder;
 }
 
-/*! A fresh user folder holding the user material file of USER_MATERIALS materials. */
-std::unique_ptr<QTemporaryDir> materialFolder(int notesLength) {
+/*! A fresh user folder holding the user material file of count materials. */
+std::unique_ptr<QTemporaryDir> materialFolder(int notesLength, int count = USER_MATERIALS) {
 	auto folder = std::make_unique<QTemporaryDir>();
 	Settings::instance().setUserMaterialsDir(folder->path());
 	MaterialList list("en");
-	for (int i = 0; i < USER_MATERIALS; ++i)
+	for (int i = 0; i < count; ++i)
 		list.add(material(i, notesLength));
 	list.saveUserData();
 	list.markSaved();
@@ -115,12 +119,13 @@ void BM_ConstructionsSaveUnchanged(benchmark::State& state) {
 }
 
 void BM_UserMaterialsFirstRead(benchmark::State& state) {
-	const auto folder = materialFolder(static_cast<int>(state.range(0)));
+	const int count = static_cast<int>(state.range(1));
+	const auto folder = materialFolder(static_cast<int>(state.range(0)), count);
 	for (auto _ : state) {
 		auto list = std::make_unique<MaterialList>("en");
 		list->readUserMaterials();
 		state.PauseTiming();
-		check(state, list->userDataFile(), list->userMaterialCount(), USER_MATERIALS);
+		check(state, list->userDataFile(), list->userMaterialCount(), count);
 		list.reset();
 		state.ResumeTiming();
 	}
@@ -163,7 +168,9 @@ void BM_UserMaterialsSaveUnchanged(benchmark::State& state) {
 BENCHMARK(BM_ConstructionsFirstRead)->Arg(200)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConstructionsSave)->Arg(200)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConstructionsSaveUnchanged)->Arg(200)->Arg(10000)->Iterations(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UserMaterialsFirstRead)->Arg(200)->Arg(10000)->Unit(benchmark::kMillisecond);
+// the arguments of a first read of materials: the length of the notes and the number of materials
+BENCHMARK(BM_UserMaterialsFirstRead)->Args({ 200, USER_MATERIALS })->Args({ 10000, USER_MATERIALS })
+	->Args({ 200, 10000 })->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UserMaterialsSave)->Arg(200)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UserMaterialsSaveUnchanged)->Arg(200)->Arg(10000)->Iterations(50)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "T2_MessageStream.h"
+
 namespace {
 
 const QByteArray LINEAGE_SUFFIX = ".lineage";
@@ -225,12 +227,15 @@ void DatabaseHistory::found(const FileContent& now) {
 }
 
 
-bool DatabaseHistory::saved(const FileContent& file, const QString& path) {
+void DatabaseHistory::saved(const FileContent& file, const QString& path) {
     resolve();
     const QByteArray id = DatabaseLineage::fingerprint(contentsOf(file));
     m_known.addSave(id);
     push(State{ file, id, m_known.generation(id), true });
-    return m_known.write(path);
+    if (!m_known.write(path))
+        MessageStream("DatabaseHistory::saved", ZEB::MSG_WARNING, ZEB::VL_ALWAYS)
+            << "Cannot write '" << path << LINEAGE_SUFFIX.constData() << "'; another running copy of the program "
+            << "will count its changes from its own last save." << MessageStream::end;
 }
 
 

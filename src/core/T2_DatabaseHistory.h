@@ -91,10 +91,9 @@ public:
     Entries base(const FileContent& now, const EntriesOf& entriesOf);
     /*! The list is now that of another copy's file, found at a save. */
     void found(const FileContent& now);
-    /*! This copy saved its list into file at path; the lineage beside it then names the save.
-        False when the lineage could not be written (other copies then take the file as one of
-        unknown ancestry). */
-    bool saved(const FileContent& file, const QString& path);
+    /*! This copy saved its list into file at path; the lineage beside it then names the save
+        (when it cannot be written, other copies take the file as one of unknown ancestry). */
+    void saved(const FileContent& file, const QString& path);
 
 private:
     struct State {

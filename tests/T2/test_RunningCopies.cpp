@@ -227,7 +227,9 @@ public:
 };
 
 /*! One step of a story of two running copies A and B: a copy starts (reading the file), is told a
-    command and answers, or the user deletes the database file by hand (who '-'). */
+    command and answers, or the user changes a file by hand (who '-'): "delete" the database file,
+    "drop lineage" deletes the file beside it that names the saves it descends from, "spoil lineage"
+    writes something else into it. */
 struct Step {
     char        who;
     const char* command;
@@ -240,7 +242,12 @@ void play(const Database& db, const QString& folder, const std::vector<Step>& st
     for (const Step& step : steps) {
         SCOPED_TRACE(QString("%1: %2").arg(step.who).arg(step.command).toStdString());
         if (step.who == '-') {
-            ASSERT_TRUE(QFile::remove(folder + "/" + db.file));
+            const QString file = folder + "/" + db.file;
+            const QByteArray command = step.command;
+            if (command == "spoil lineage")
+                writeBytes(file + ".lineage", "Vexalon2 lineage 1\ncutoff -1\nnot a save\n");
+            else
+                ASSERT_TRUE(QFile::remove(command == "delete" ? file : file + ".lineage"));
             continue;
         }
         std::unique_ptr<SessionCopy>& copy = copies[step.who - 'A'];
@@ -260,8 +267,9 @@ void play(const Database& db, const QString& folder, const std::vector<Step>& st
 
 // Copy A saves an entry A1 and keeps running; another copy B that had A1 in its list, read from
 // the file or taken in by its own save, removes or renames it: A's later saves, at exit too, keep
-// it removed. An entry B never saw, for the file was deleted by hand after A saved it, is kept,
-// beside whatever B saved (also an entry of the same name), and so is every earlier save of A.
+// it removed, also when the file beside the database that names its saves is gone or damaged. An
+// entry B never saw, for the file was deleted by hand after A saved it, is kept, beside whatever B
+// saved (also an entry of the same name), and so is every earlier save of A.
 TEST(RunningCopies, ARemovalInAnotherCopyStaysDoneAndEntriesItNeverSawAreKept) {
     const Step startA = { 'A', "start", "" };
     const Step startB = { 'B', "start", "" };
@@ -270,7 +278,8 @@ TEST(RunningCopies, ARemovalInAnotherCopyStaysDoneAndEntriesItNeverSawAreKept) {
     const Step saveB = { 'B', "save", "saved" };
     const Step quitA = { 'A', "quit", "bye" };
     const Step quitB = { 'B', "quit", "bye" };
-    const Step deleteFile = { '-', "", "" };
+    const Step deleteFile = { '-', "delete", "" };
+    const Step removeA1 = { 'B', "remove A1", "done" };
     struct Case {
         const char*         what;
         std::vector<Step>   steps;
@@ -278,20 +287,29 @@ TEST(RunningCopies, ARemovalInAnotherCopyStaysDoneAndEntriesItNeverSawAreKept) {
     };
     const Case cases[] = {
         { "B removes A1",
-          { startA, addA1, saveA, startB, { 'B', "remove A1", "done" }, quitB, quitA },
+          { startA, addA1, saveA, startB, removeA1, quitB, quitA },
           "Earlier" },
         { "A adds A2 and B removes A1",
-          { startA, addA1, saveA, startB, { 'B', "remove A1", "done" }, saveB, { 'A', "add A2", "done" }, saveA,
+          { startA, addA1, saveA, startB, removeA1, saveB, { 'A', "add A2", "done" }, saveA,
             quitB, quitA },
           "A2, Earlier" },
         { "B removes A1 and adds B1",
-          { startA, addA1, saveA, startB, { 'B', "remove A1", "done" }, { 'B', "add B1", "done" }, quitB, quitA },
+          { startA, addA1, saveA, startB, removeA1, { 'B', "add B1", "done" }, quitB, quitA },
           "B1, Earlier" },
+        { "B removes A1; its lineage file deleted by hand",
+          { startA, addA1, saveA, startB, removeA1, quitB, { '-', "drop lineage", "" }, quitA },
+          "Earlier" },
+        { "B removes A1; its lineage file damaged",
+          { startA, addA1, saveA, startB, removeA1, quitB, { '-', "spoil lineage", "" }, quitA },
+          "Earlier" },
+        { "B removes A1 from a file whose lineage file was deleted by hand",
+          { startA, addA1, saveA, { '-', "drop lineage", "" }, startB, removeA1, quitB, quitA },
+          "Earlier" },
         { "B renames A1",
           { startA, addA1, saveA, startB, { 'B', "rename A1 A1x", "done" }, quitB, quitA },
           "A1x, Earlier" },
         { "B took A1 in by its merge and removes it",
-          { startA, startB, addA1, saveA, { 'B', "add B1", "done" }, saveB, { 'B', "remove A1", "done" }, saveB,
+          { startA, startB, addA1, saveA, { 'B', "add B1", "done" }, saveB, removeA1, saveB,
             quitA, quitB },
           "B1, Earlier" },
         { "the file deleted after A saved A1; B, which never saw it, saves its own",
