@@ -112,9 +112,9 @@ TEST(PlaneSearch, SkippingKeepsTheResultOfRandomConstructions) {
 // are those of the version before the search had a limit (c34c02b, its search run to the end: the
 // first admissible combination in counting order, the one the exhaustive search gives); the search
 // within its limit must give the very same (thin-0211 also checked against the exhaustive search,
-// which takes 6 minutes). alt-0070 and planes-0227 need far more than the limit: that version takes
-// 2.1 s and 0.39 s here to find their combinations (2.1e9 and 4.1e8 work units, 30 and 6 times
-// PLANE_SEARCH_WORK), so they end at the limit and rest on the Glaser figures.
+// which takes 6 minutes). alt-0070 and planes-0227 need far more than the limit to find their
+// combinations (2.1e9 and 4.1e8 work units, 30 and 6 times PLANE_SEARCH_WORK; the time that version
+// takes stands in their file), so they end at the limit and rest on the Glaser figures.
 TEST(PlaneSearch, ConstructionsNearTheLimitKeepTheirExtendedAssessment)
 {
     struct Row {
