@@ -1,24 +1,85 @@
 #include "ReportPreviewFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <vector>
 
+#include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFontComboBox>
 #include <QFontDatabase>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QToolBox>
 #include <QToolButton>
+#include <QXmlStreamWriter>
 
+#include <Loom_TextParts.h>
+
+#include "T2_ConfigDialog.h"
 #include "T2_Constants.h"
 #include "T2_DryingReserveSettings.h"
 #include "T2_HTMLTextFormatWidget.h"
 #include "T2_MinimumHeatResistance.h"
 #include "T2_TextEditWidget.h"
 #include "T2_UserLogoSettingsWidget.h"
+
+namespace {
+
+// The wrap modes with which a document's layout laid out its paragraphs longer than a part, one
+// for each layout it reports (a layout replaces the lines of the one before).
+class LongParagraphLayouts : public QObject {
+public:
+	explicit LongParagraphLayouts(QTextDocument* document) :
+		m_document(document)
+	{
+		QAbstractTextDocumentLayout* layout = document->documentLayout();
+		connect(layout, &QAbstractTextDocumentLayout::update, this, &LongParagraphLayouts::look);
+		connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, &LongParagraphLayouts::look);
+	}
+	int count() const { return int(m_modes.size()); }
+	int brokenOtherwise() const {
+		return int(std::count_if(m_modes.begin(), m_modes.end(),
+								 [](QTextOption::WrapMode mode) { return mode != QTextOption::WrapAnywhere; }));
+	}
+
+private:
+	void look() {
+		for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next())
+			if (block.length() - 1 > Loom::TextParts::PART && block.layout()->lineCount() > 0)
+				m_modes.push_back(block.layout()->textOption().wrapMode());
+	}
+
+	QTextDocument*						m_document;
+	std::vector<QTextOption::WrapMode>	m_modes;
+};
+
+// Opens, with a click on its caption, the page of the nearest tool box that holds widget.
+void openPageOf(QWidget* widget) {
+	QWidget* box = widget->parentWidget();
+	while (box != nullptr && qobject_cast<QToolBox*>(box) == nullptr)
+		box = box->parentWidget();
+	ASSERT_NE(box, nullptr);
+	const QToolBox* pages = static_cast<QToolBox*>(box);
+	for (int i = 0; i < pages->count(); ++i) {
+		if (!pages->widget(i)->isAncestorOf(widget))
+			continue;
+		for (QAbstractButton* caption : box->findChildren<QAbstractButton*>())
+			if (caption->parentWidget() == box && caption->text() == pages->itemText(i))
+				QTest::mouseClick(caption, Qt::LeftButton);
+	}
+	ASSERT_TRUE(widget->isVisible());
+}
+
+} // namespace
 
 TEST_F(ReportPreviewTest, ShowsTheRenderedFirstPageBesideTheSettings) {
 	preview().resize(1400, 900);	// a planner's screen, not the small offscreen one
@@ -336,4 +397,75 @@ TEST_F(ReportPreviewTest, LanguageChangeKeepsTheTextsSetInCode) {
 	EXPECT_EQ(child<QCheckBox>("checkBoxFrsi")->text(),
 			  QString::fromUtf8("Frsi check with inner surface resistance of %1 m\u00b2K/W").arg(QLocale().toString(0.25)));
 	EXPECT_EQ(child<QComboBox>("comboBoxZoomOptions")->itemText(2), "Custom Zoom");
+}
+
+// Remarks read from a file may hold a paragraph longer than a part, which Qt takes seconds to lay
+// out broken at word boundaries when it is one word. Every layout of it in an editor of final
+// remarks breaks it anywhere, also those while the text is set where the editor is open: the
+// preview shows the remarks of every project opened, open or closed. The preferences set theirs
+// before the user opens their page.
+TEST_F(ReportPreviewTest, FinalRemarksOfAParagraphLongerThanAPartAreOnlyLaidOutBrokenAnywhere) {
+	const QString longRemarks = "<p>" + QString(Loom::TextParts::PART + 1, 'w') + "</p>";
+	const QString file = outputDir("long_remarks") + "/remarks.t2p";
+	{
+		Document other = document();
+		other.m_projectInformation.m_disclaimerText = longRemarks;
+		QFile out(file);
+		ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+		QXmlStreamWriter writer(&out);
+		other.writeXML(writer);
+	}
+	// as the main window opens a project
+	const auto openProject = [&file] {
+		QString error;
+		ASSERT_TRUE(Project::instance().read(file, error)) << error.toStdString();
+		Project::instance().setModified(Project::MT_Data);
+		Project::instance().clearModified();
+	};
+	// the preview open on its remarks, of ordinary paragraphs
+	const QString ordinaryRemarks = document().m_projectInformation.m_disclaimerText;
+	const auto previewRemarks = [&] {
+		preview().hide();
+		document().m_projectInformation.m_disclaimerText = ordinaryRemarks;
+		shown();
+		QTextEdit* field = child<QTextEdit>("textEdit");
+		openPageOf(field);
+		return field;
+	};
+	std::unique_ptr<ConfigDialog> preferences;
+	struct Way {
+		const char*						what;
+		std::function<QTextEdit*()>		before;
+		std::function<void()>			show;
+	};
+	const Way ways[] = {
+		{"a project opened while the preview shows the remarks", previewRemarks, openProject},
+		{"a project opened while the preview is closed, then the preview", previewRemarks, [&] {
+			preview().hide();
+			openProject();
+			shown();
+		}},
+		{"the remarks page of the preferences", [&] {
+			reportSettings().m_disclaimerText = longRemarks;
+			preferences.reset(new ConfigDialog(nullptr));
+			return preferences->findChild<QTextEdit*>("textEditMainText");
+		}, [&] {
+			preferences->show();
+			QListWidget* pages = preferences->findChild<QListWidget*>();
+			const QRect page = pages->visualItemRect(pages->findItems("Default Print Config", Qt::MatchExactly).value(0));
+			QTest::mouseClick(pages->viewport(), Qt::LeftButton, Qt::NoModifier, page.center());
+			openPageOf(preferences->findChild<QTextEdit*>("textEditMainText"));
+		}},
+	};
+	for (const Way& way : ways) {
+		SCOPED_TRACE(way.what);
+		QTextEdit* field = way.before();
+		ASSERT_NE(field, nullptr);
+		const LongParagraphLayouts layouts(field->document());
+		way.show();
+		QApplication::processEvents();
+		EXPECT_EQ(field->toPlainText().length(), Loom::TextParts::PART + 1);
+		EXPECT_GT(layouts.count(), 0) << "the paragraph was never laid out";
+		EXPECT_EQ(layouts.brokenOtherwise(), 0) << "layouts broken at word boundaries, of " << layouts.count();
+	}
 }
