@@ -217,16 +217,14 @@ bool ConstructionList::mergeWithFile(const DatabaseMerge::FileContent& now) {
     readFile(filePath(), now, theirs, damaged, problem);
     if (damaged && setAsideDamaged(problem, theirs.size(), "ConstructionList::save"))
         return false;
-    const DatabaseMerge::Result merged = DatabaseMerge::merge(
-        m_history.base(now, [](const DatabaseMerge::FileContent& file) {
-            qint32 version = 0;
-            bool complete = false;
-            return entries(constructionsOf(file, version, complete));
-        }),
-        entries(m_constructions), entries(theirs), !damaged);
     // from now on this copy's changes count from the file as it is: a failed write merges nothing twice
+    const DatabaseMerge::Entries base = m_history.takeIn(now, [](const DatabaseMerge::FileContent& file) {
+        qint32 version = 0;
+        bool complete = false;
+        return entries(constructionsOf(file, version, complete));
+    });
+    const DatabaseMerge::Result merged = DatabaseMerge::merge(base, entries(m_constructions), entries(theirs), !damaged);
     m_stored = theirs;
-    m_history.found(now);
     m_rewrite = m_rewrite || damaged;
     DatabaseMerge::apply(merged, m_constructions, theirs);
     DatabaseMerge::noticeChangedInBoth(filePath(), merged.changedInBoth);

@@ -38,40 +38,20 @@ QHash<QString, QString>& leftAloneReasons() {
 // How long a save waits for another copy's: saving the largest file takes well under a second.
 const int LOCK_WAIT_MS = 5000;
 
-/*! Passes what a save writes on to the new file, keeps a copy of it when asked, and compares it with
-    the old file meanwhile when asked, so that a file that already holds the list is left as it is
-    without writing it twice. */
-class SavingWriter : public QIODevice {
-public:
-    SavingWriter(QIODevice& target, const QString& oldPath, QByteArray* copy) : m_target(target), m_copy(copy) {
-        if (!oldPath.isEmpty()) {
-            m_old.setFileName(oldPath);
-            m_same = m_old.open(QIODevice::ReadOnly);
-        }
-        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+/*! True when the file at path holds bytes and nothing else. */
+bool holdsExactly(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size())
+        return false;
+    const qint64 chunk = 1024 * 1024;
+    QByteArray read;
+    for (qint64 at = 0; at < bytes.size(); at += chunk) {
+        read = file.read(chunk);
+        if (read.isEmpty() || std::memcmp(read.constData(), bytes.constData() + at, size_t(read.size())) != 0)
+            return false;
     }
-    /*! True when what was written is the whole old file. */
-    bool sameAsOldFile() const { return m_same && m_old.atEnd(); }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override {
-        if (m_same) {
-            m_read.resize(int(size));
-            m_same = m_old.read(m_read.data(), size) == size && std::memcmp(m_read.constData(), data, size_t(size)) == 0;
-        }
-        if (m_copy != nullptr)
-            m_copy->append(data, int(size));
-        return m_target.write(data, size);
-    }
-
-private:
-    QIODevice&  m_target;
-    QByteArray* m_copy;
-    QFile       m_old;
-    QByteArray  m_read;
-    bool        m_same = false;
-};
+    return true;
+}
 
 QString pathKey(const QString& path) {
     return QFileInfo(path).absoluteFilePath();
@@ -90,30 +70,40 @@ bool DatabaseFile::writeAtomically(const QString& path, const std::function<void
                                    QString* problem, bool leaveWhenSame, QByteArray* written) {
     if (FileAccess::isNotRegularFile(path))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    FileAccess::keepOwnership(file, path);
-    if (written != nullptr) {
-        // about the size of the file replaced: a copy grown step by step would be copied over and over
-        written->clear();
-        written->reserve(int(std::min<qint64>(QFileInfo(path).size() * 17 / 16 + 4096, FileAccess::MAX_FILE_SIZE)));
+    // the whole file first, written at once: it is kept by the caller anyway, and a file written
+    // piece by piece is slower for every copy to read again
+    QByteArray bytes;
+    bytes.reserve(int(std::min<qint64>(QFileInfo(path).size() * 17 / 16 + 4096, FileAccess::MAX_FILE_SIZE)));
+    {
+        QDataStream s(&bytes, QIODevice::WriteOnly);
+        s.setVersion(QDataStream::Qt_5_12);
+        writer(s);
+        if (s.status() != QDataStream::Ok)
+            return false;
     }
-    SavingWriter saving(file, leaveWhenSame ? path : QString(), written);
-    QDataStream s(&saving);
-    s.setVersion(QDataStream::Qt_5_12);
-    writer(s);
-    // commit() would replace the old file even after a failed final flush
-    const bool complete = s.status() == QDataStream::Ok && file.flush();
-    const QString sizeProblem = complete ? FileAccess::sizeProblem(file.size()) : QString();
-    const bool same = complete && saving.sameAsOldFile();
-    if (!complete || !sizeProblem.isEmpty() || same) {
-        file.cancelWriting();   // the new file is discarded, the old one stays
+    const QString sizeProblem = FileAccess::sizeProblem(bytes.size());
+    if (!sizeProblem.isEmpty()) {
         if (problem != nullptr)
             *problem = sizeProblem;
-        return same;
+        return false;
     }
-    return file.commit();
+    const bool same = leaveWhenSame && holdsExactly(path, bytes);
+    if (!same) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        FileAccess::keepOwnership(file, path);
+        // commit() would replace the old file even after a failed final flush
+        if (file.write(bytes) != bytes.size() || !file.flush()) {
+            file.cancelWriting();
+            return false;
+        }
+        if (!file.commit())
+            return false;
+    }
+    if (written != nullptr)
+        *written = bytes;
+    return true;
 }
 
 

@@ -7,6 +7,10 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "T2_MessageStream.h"
 
 namespace {
@@ -159,10 +163,19 @@ bool DatabaseLineage::write(const QString& path) const {
 
 
 QByteArray DatabaseLineage::readText(const QString& path) {
-    QFile file(path + LINEAGE_SUFFIX);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MAX_LINEAGE_TEXT)
+    // read at every first read of a database: without the file machinery, it costs next to nothing
+    const int fd = ::open(QFile::encodeName(path + LINEAGE_SUFFIX).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return QByteArray();
-    return file.read(MAX_LINEAGE_TEXT + 1);
+    QByteArray text;
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= MAX_LINEAGE_TEXT) {
+        text.resize(int(info.st_size));
+        const ssize_t read = ::read(fd, text.data(), size_t(text.size()));
+        text.resize(read == ssize_t(text.size()) ? int(read) : 0);
+    }
+    ::close(fd);
+    return text;
 }
 
 
@@ -196,9 +209,20 @@ void DatabaseHistory::resolve() {
 }
 
 
-DatabaseMerge::Entries DatabaseHistory::base(const FileContent& now, const EntriesOf& entriesOf) {
+DatabaseMerge::Entries DatabaseHistory::takeIn(const FileContent& now, const EntriesOf& entriesOf) {
     resolve();
-    const DatabaseLineage theirs = DatabaseLineage::of(now);
+    const DatabaseLineage lineage = DatabaseLineage::of(now);
+    Entries result = base(lineage, entriesOf);
+    if (lineage.isValid())
+        m_known.add(lineage);
+    else
+        m_known.addUnknown(lineage.head());
+    push(State{ now, lineage.head(), m_known.generation(lineage.head()), true });
+    return result;
+}
+
+
+DatabaseMerge::Entries DatabaseHistory::base(const DatabaseLineage& theirs, const EntriesOf& entriesOf) const {
     // a file of unknown ancestry may have been written from this copy's list: its removals count
     if (!theirs.isValid())
         return entriesOf(file());
@@ -213,17 +237,6 @@ DatabaseMerge::Entries DatabaseHistory::base(const FileContent& now, const Entri
     if (theirs.isComplete() && !theirs.sharesASaveWith(m_known))
         return Entries();
     return entriesOf(m_states.front().file);
-}
-
-
-void DatabaseHistory::found(const FileContent& now) {
-    resolve();
-    const DatabaseLineage lineage = DatabaseLineage::of(now);
-    if (lineage.isValid())
-        m_known.add(lineage);
-    else
-        m_known.addUnknown(lineage.head());
-    push(State{ now, lineage.head(), m_known.generation(lineage.head()), true });
 }
 
 

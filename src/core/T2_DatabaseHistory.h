@@ -87,10 +87,9 @@ public:
     void start(const FileContent& file);
     /*! The file as this copy's list was last read from, found in or saved to it. */
     const FileContent& file() const { return m_states.back().file; }
-    /*! What the changes of both copies count from when now holds another copy's list. */
-    Entries base(const FileContent& now, const EntriesOf& entriesOf);
-    /*! The list is now that of another copy's file, found at a save. */
-    void found(const FileContent& now);
+    /*! Takes in now, another copy's file found at a save, as the file this copy's list counts
+        from from now on; returns what the changes of both copies count from. */
+    Entries takeIn(const FileContent& now, const EntriesOf& entriesOf);
     /*! This copy saved its list into file at path; the lineage beside it then names the save
         (when it cannot be written, other copies take the file as one of unknown ancestry). */
     void saved(const FileContent& file, const QString& path);
@@ -107,6 +106,9 @@ private:
 
     /*! Learns the lineage of the file read, at the first need: a first read costs no more. */
     void resolve();
+    /*! What the changes of both copies count from when the file, of lineage theirs, holds another
+        copy's list. */
+    Entries base(const DatabaseLineage& theirs, const EntriesOf& entriesOf) const;
     void push(State state);
     /*! Lets go of the bytes of the oldest lists but the one read when they take too much memory. */
     void keepWithinMemory();

@@ -69,11 +69,11 @@ QByteArray identity(const QString& path) {
 	struct stat info;
 	if (::stat(QFile::encodeName(path).constData(), &info) != 0)
 		return QByteArray();
-	return QByteArray::number(static_cast<qulonglong>(info.st_dev)) + ':'
-		+ QByteArray::number(static_cast<qulonglong>(info.st_ino)) + ':'
-		+ QByteArray::number(static_cast<qlonglong>(info.st_size)) + ':'
-		+ QByteArray::number(static_cast<qlonglong>(info.st_mtim.tv_sec)) + '.'
-		+ QByteArray::number(static_cast<qlonglong>(info.st_mtim.tv_nsec));
+	// compared only, never shown: the numbers as they are, which costs next to nothing at a first read
+	const qint64 fields[] = { static_cast<qint64>(info.st_dev), static_cast<qint64>(info.st_ino),
+							  static_cast<qint64>(info.st_size), static_cast<qint64>(info.st_mtim.tv_sec),
+							  static_cast<qint64>(info.st_mtim.tv_nsec) };
+	return QByteArray(reinterpret_cast<const char*>(fields), sizeof(fields));
 }
 
 } // namespace

@@ -412,15 +412,13 @@ void MaterialList::mergeWithUserFile(const DatabaseMerge::FileContent& now) {
     Materials theirs = readUserFile(now, complete, problem);
     if (!complete && setAsideDamaged(problem, theirs.size(), "MaterialList::save"))
         return;
-    const DatabaseMerge::Result merged = DatabaseMerge::merge(
-        m_history.base(now, [](const DatabaseMerge::FileContent& file) {
-            bool readToEnd = true;
-            QString unused;
-            return entries(readUserFile(file, readToEnd, unused));
-        }),
-        entries(m_userMaterials), entries(theirs), complete);
     // from now on this copy's changes count from the file as it is: a failed write merges nothing twice
-    m_history.found(now);
+    const DatabaseMerge::Entries base = m_history.takeIn(now, [](const DatabaseMerge::FileContent& file) {
+        bool readToEnd = true;
+        QString unused;
+        return entries(readUserFile(file, readToEnd, unused));
+    });
+    const DatabaseMerge::Result merged = DatabaseMerge::merge(base, entries(m_userMaterials), entries(theirs), complete);
     m_rewriteUserFile = m_rewriteUserFile || !complete;
     DatabaseMerge::apply(merged, m_userMaterials, theirs);
     DatabaseMerge::noticeChangedInBoth(path, merged.changedInBoth);
