@@ -201,7 +201,9 @@ void ReportText::drawLines(QPainter* painter, const QTextBlock& block, double fr
 	for (int i = 0; i < text->lineCount(); ++i) {
 		const QTextLine line = text->lineAt(i);
 		const double top = text->position().y() + line.y();
-		if (top >= from && top < to)
+		// a line taller than a page was cut inside it: its rest shows below from
+		const bool cutInside = top < from && top + lineHeight(line) > from + LINE_OVERLAP;
+		if ((top >= from && top < to) || cutInside)
 			line.draw(painter, text->position());
 	}
 }

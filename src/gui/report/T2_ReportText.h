@@ -55,7 +55,7 @@ private:
 	void splitLongParagraphs();
 	/*! The paragraph of the root frame that begins above y and ends below it; invalid for none. */
 	QTextBlock blockAcross(double y) const;
-	/*! Draws the lines of the block that begin from from to to. */
+	/*! Draws the lines of the block that begin from from to to, and the line a page cut inside at from. */
 	void drawLines(QPainter* painter, const QTextBlock& block, double from, double to) const;
 	/*! The positions at which the laid-out text may go on on the next page, ascending. */
 	std::vector<double> cuts() const;
