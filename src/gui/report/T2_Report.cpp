@@ -151,7 +151,8 @@ void Report::print(QPrinter* printer) {
 	}
 	painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 	const int first = printer->fromPage() == 0 ? 1 : printer->fromPage();
-	const int last = printer->toPage() == 0 ? m_pageCount : printer->toPage();
+	// a range the print dialog lets run beyond the report ends at its last page
+	const int last = printer->toPage() == 0 ? m_pageCount : std::min(printer->toPage(), m_pageCount);
 	for (int page = first; page <= last; ++page) {
 		paintPage(&painter, unsigned(page));
 		if (page < last)
