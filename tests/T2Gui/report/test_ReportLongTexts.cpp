@@ -4,9 +4,11 @@
 #include <vector>
 
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QUrl>
 
+#include "LongTextFixtures.h"
 #include "ReportTestFixtures.h"
 #include "TimeLimit.h"
 
@@ -47,6 +49,20 @@ bool inked(QRgb pixel) {
 
 bool isRed(QRgb pixel) {
 	return pixel == qRgb(255, 0, 0);
+}
+
+bool isText(QRgb pixel) {
+	return inked(pixel) && !isRed(pixel);
+}
+
+// The smallest rectangle holding every pixel in the area for which test is true; empty for none.
+QRect boxOf(const QImage& page, const QRect& area, const std::function<bool(QRgb)>& test) {
+	QRect box;
+	for (int y = area.top(); y <= area.bottom(); ++y)
+		for (int x = area.left(); x <= area.right(); ++x)
+			if (test(page.pixel(x, y)))
+				box |= QRect(x, y, 1, 1);
+	return box;
 }
 
 // A long text of the project information or of the final remarks.
@@ -175,6 +191,51 @@ TEST(ReportLongTexts, LogoBesideTheBeginningOfTheDescriptionOnly) {
 			const bool red = !rowsWith(page, 0, page.height() - 1, isRed).empty();
 			EXPECT_EQ(red, p == 1);
 		}
+	}
+}
+
+// Without the rows of name, construction, user and company the description stands at the top,
+// beside the logo: the logo keeps clear of its ink however the text runs, whether its lines
+// fill the width, end short or stand centred or on the right.
+TEST(ReportLongTexts, LogoNeverPrintsOverTheDescription) {
+	// a red frame, clear inside: what is printed under the logo shows
+	QImage frame(200, 100, QImage::Format_ARGB32);
+	frame.fill(Qt::red);
+	{
+		QPainter painter(&frame);
+		painter.setCompositionMode(QPainter::CompositionMode_Clear);
+		painter.fillRect(frame.rect().adjusted(3, 3, -3, -3), Qt::transparent);
+	}
+	const QString dir = reportOutputDir();
+	ASSERT_TRUE(frame.save(dir + "/logo_frame.png"));
+	UserLogoSettings logo;
+	logo.m_position = UserLogoSettings::RightOfProjectInformation;
+	logo.m_path = dir + "/logo_frame.png";
+	logo.m_size = 200;
+	const LongTextCase cases[] = {
+		{"logo_lines_filling_the_width", FrameProjectInfo, wordsLines(12, 150).join('\n'), QString()},
+		{"logo_short_lines", FrameProjectInfo, wordsLines(12, 20).join('\n'), QString()},
+		{"logo_one_word_wider_than_the_page", FrameProjectInfo, digits(400), QString()},
+		{"logo_a_short_line_centred", FrameProjectInfo, "<p align=\"center\">Site visit of 12 May</p>", QString()},
+		{"logo_a_short_line_on_the_right", FrameProjectInfo, "<p align=\"right\">Site visit of 12 May</p>", QString()},
+	};
+	for (const LongTextCase& c : cases) {
+		SCOPED_TRACE(c.name);
+		LongTextReport r(c, frames({FrameProjectInfo}));
+		r.info = ProjectInformation{};
+		r.info.m_description = c.description;
+		r.report.setUserLogoSettings(logo);
+		const QImage page = pageImages(r.report).front();
+		page.save(dir + "/" + c.name + ".png");
+		const QRect red = boxOf(page, page.rect(), isRed);
+		const QRect text = boxOf(page, page.rect(), isText);
+		EXPECT_EQ(red.size(), QSize(200, 100));
+		// the text beside the logo, none of it under the logo
+		ASSERT_FALSE(text.isEmpty());
+		EXPECT_LT(text.top(), red.bottom());
+		EXPECT_LT(text.left(), red.left());
+		const QRect under = boxOf(page, red, isText);
+		EXPECT_TRUE(under.isEmpty()) << "text under the logo from " << under.left() << "," << under.top();
 	}
 }
 
