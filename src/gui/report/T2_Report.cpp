@@ -151,7 +151,8 @@ void Report::print(QPrinter* printer) {
 	}
 	painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 	const int first = printer->fromPage() == 0 ? 1 : printer->fromPage();
-	const int last = printer->toPage() == 0 ? m_pageCount : printer->toPage();
+	// a range the print dialog lets run beyond the report ends at its last page
+	const int last = printer->toPage() == 0 ? m_pageCount : std::min(printer->toPage(), m_pageCount);
 	for (int page = first; page <= last; ++page) {
 		paintPage(&painter, unsigned(page));
 		if (page < last)
@@ -195,9 +196,12 @@ void Report::calcFrame(QPaintDevice* device, ReportFrame frame) {
 int Report::addFrame(ReportFrame frame, int height) {
 	m_pieces[frame].clear();
 	m_frameScales[frame] = 1.0;
-	if (height > rectHeight(m_freeRect) && m_frames[frame]->cutAbove(height) > 0)
-		return addPieces(frame);
 	const int bodyHeight = rectHeight(m_bodyRect);
+	// A text goes on over pages only where a page holds a line of it: on a body of no
+	// height it would never end, on one of a few pixels it would go on a sliver a page.
+	const bool holdsALine = bodyHeight >= std::max(1, m_frames[frame]->m_textProperties.m_normalLineHeight);
+	if (holdsALine && height > rectHeight(m_freeRect) && m_frames[frame]->cutAbove(height) > 0)
+		return addPieces(frame);
 	// A section taller than the body is drawn scaled down to the body's height;
 	// it gets a page of its own, but an empty page is not left behind for it.
 	const int placedHeight = std::min(height, bodyHeight);
@@ -270,6 +274,9 @@ void Report::paintPage(QPainter* painter, unsigned int page) {
 void Report::paintSection(QPainter* painter, ReportFrame frame, const QRect& r) {
 	const QRectF rect(r.left(), r.top(), r.right() - r.left() + 1, r.bottom() - r.top() + 1);
 	const double scale = frame >= FrameProjectInfo ? m_frameScales[frame] : 1.0;
+	// a header and footer that take the whole page leave no room to draw into
+	if (scale <= 0)
+		return;
 	if (scale < 1.0) {
 		painter->save();
 		painter->translate(rect.topLeft());

@@ -85,7 +85,14 @@ void ReportText::setPlainText(const QString& text) {
 }
 
 double ReportText::usedWidth() const {
-	return m_height > 0 ? m_document->idealWidth() : 0;
+	if (m_height <= 0)
+		return 0;
+	// the ideal width leaves out where a centred or right-aligned line stands
+	double right = m_document->idealWidth();
+	forEachLine([&right](const QTextLine& line, const QPointF& origin) {
+		right = std::max(right, origin.x() + line.naturalTextRect().right());
+	});
+	return right;
 }
 
 void ReportText::splitLongParagraphs() {
@@ -116,17 +123,21 @@ void ReportText::splitLongParagraphs() {
 	edit.endEditBlock();
 }
 
-std::vector<double> ReportText::cuts() const {
-	std::vector<std::pair<double, double>> lines;
+void ReportText::forEachLine(const std::function<void(const QTextLine&, const QPointF&)>& visit) const {
 	const QAbstractTextDocumentLayout* layout = m_document->documentLayout();
 	for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
 		const QTextLayout* text = block.layout();
-		const double top = layout->blockBoundingRect(block).top() - text->boundingRect().top();
-		for (int i = 0; i < text->lineCount(); ++i) {
-			const QTextLine line = text->lineAt(i);
-			lines.emplace_back(top + line.y(), top + line.y() + lineHeight(line));
-		}
+		const QPointF origin = layout->blockBoundingRect(block).topLeft() - text->boundingRect().topLeft();
+		for (int i = 0; i < text->lineCount(); ++i)
+			visit(text->lineAt(i), origin);
 	}
+}
+
+std::vector<double> ReportText::cuts() const {
+	std::vector<std::pair<double, double>> lines;
+	forEachLine([&lines](const QTextLine& line, const QPointF& origin) {
+		lines.emplace_back(origin.y() + line.y(), origin.y() + line.y() + lineHeight(line));
+	});
 	std::sort(lines.begin(), lines.end());
 	// a page may end where a line begins, unless a line beside it (a table cell) goes on below
 	std::vector<double> cuts;
@@ -201,7 +212,9 @@ void ReportText::drawLines(QPainter* painter, const QTextBlock& block, double fr
 	for (int i = 0; i < text->lineCount(); ++i) {
 		const QTextLine line = text->lineAt(i);
 		const double top = text->position().y() + line.y();
-		if (top >= from && top < to)
+		// a line taller than a page was cut inside it: its rest shows below from
+		const bool cutInside = top < from && top + lineHeight(line) > from + LINE_OVERLAP;
+		if ((top >= from && top < to) || cutInside)
 			line.draw(painter, text->position());
 	}
 }

@@ -1,6 +1,7 @@
 #ifndef T2_ReportTextH
 #define T2_ReportTextH
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@ class QPointF;
 class QString;
 class QTextBlock;
 class QTextDocument;
+class QTextLine;
 
 /*! A text of the report that may run over pages: laid out once in a document of
 	its own, a long paragraph in parts, and drawn a page's piece at a time.
@@ -30,7 +32,7 @@ public:
 	void layOut(const QString& text, const QTextDocument& style, QPaintDevice* device, double width);
 	/*! Height of the last layout; 0 for an empty text. */
 	double height() const { return m_height; }
-	/*! Width the text of the last layout takes. */
+	/*! Width the text of the last layout takes, up to the end of its farthest line. */
 	double usedWidth() const;
 	/*! The lowest position at or above y at which the text may continue on the next page
 		(where a line begins), or its end; 0 when there is none. y and the position count from
@@ -55,8 +57,10 @@ private:
 	void splitLongParagraphs();
 	/*! The paragraph of the root frame that begins above y and ends below it; invalid for none. */
 	QTextBlock blockAcross(double y) const;
-	/*! Draws the lines of the block that begin from from to to. */
+	/*! Draws the lines of the block that begin from from to to, and the line a page cut inside at from. */
 	void drawLines(QPainter* painter, const QTextBlock& block, double from, double to) const;
+	/*! Calls visit with every line of the laid-out text and the point its block's lines count from. */
+	void forEachLine(const std::function<void(const QTextLine&, const QPointF&)>& visit) const;
 	/*! The positions at which the laid-out text may go on on the next page, ascending. */
 	std::vector<double> cuts() const;
 	/*! The paragraphs of the root frame of the laid-out document, from the top. */

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <QImage>
@@ -311,19 +312,24 @@ TEST(ReportDocument, ProgressAndPageRange) {
 			expected.push_back(15 + f);
 	EXPECT_EQ(values, expected);
 
-	const QString pdf = freshPdfPath("page_range");
-	auto printer = pdfPrinter(pdf, 150);
-	printer->setFromTo(2, 3);
-	report.print(printer.get());
-	ASSERT_GE(report.m_pageCount, 4);
-	T2_SKIP_WITHOUT_PDF_TOOLS("pdftotext");
-	const QString text = pdfText(pdf);
-	EXPECT_EQ(text.count("\f"), 2);
-	const QString total = QString::number(report.m_pageCount);
-	EXPECT_FALSE(text.contains("Page 1 of " + total));
-	EXPECT_TRUE(text.contains("Page 2 of " + total));
-	EXPECT_TRUE(text.contains("Page 3 of " + total));
-	EXPECT_FALSE(text.contains("Page 4 of " + total));
+	// a range beyond the report's end prints up to its last page
+	for (const QPair<int, int>& range : {qMakePair(2, 3), qMakePair(3, 40)}) {
+		SCOPED_TRACE(range.second);
+		const QString pdf = freshPdfPath(QString("page_range_%1_%2").arg(range.first).arg(range.second));
+		auto printer = pdfPrinter(pdf, 150);
+		printer->setFromTo(range.first, range.second);
+		report.print(printer.get());
+		const int total = report.m_pageCount;
+		ASSERT_GE(total, 4);
+		T2_SKIP_WITHOUT_PDF_TOOLS("pdftotext");
+		const QString text = pdfText(pdf);
+		const int last = std::min(range.second, total);
+		EXPECT_EQ(text.count("\f"), last - range.first + 1);
+		for (int page = 1; page <= range.second; ++page) {
+			const bool printed = page >= range.first && page <= last;
+			EXPECT_EQ(text.contains(QString("Page %1 of %2").arg(page).arg(total)), printed) << page;
+		}
+	}
 }
 
 // Where the extended model has no solution the report judges on the Glaser method: it says so in

@@ -4,9 +4,13 @@
 #include <vector>
 
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QUrl>
 
+#include "LongTextFixtures.h"
 #include "ReportTestFixtures.h"
+#include "TimeLimit.h"
 
 namespace {
 
@@ -41,6 +45,24 @@ std::vector<QImage> pageImages(Report& report) {
 
 bool inked(QRgb pixel) {
 	return pixel != qRgb(255, 255, 255);
+}
+
+bool isRed(QRgb pixel) {
+	return pixel == qRgb(255, 0, 0);
+}
+
+bool isText(QRgb pixel) {
+	return inked(pixel) && !isRed(pixel);
+}
+
+// The smallest rectangle holding every pixel in the area for which test is true; empty for none.
+QRect boxOf(const QImage& page, const QRect& area, const std::function<bool(QRgb)>& test) {
+	QRect box;
+	for (int y = area.top(); y <= area.bottom(); ++y)
+		for (int x = area.left(); x <= area.right(); ++x)
+			if (test(page.pixel(x, y)))
+				box |= QRect(x, y, 1, 1);
+	return box;
 }
 
 // A long text of the project information or of the final remarks.
@@ -79,6 +101,24 @@ struct LongTextReport {
 		report.setShowPageNumbers(true);
 	}
 };
+
+// A red picture of the size, written under the output folder; returns its path.
+QString redPicture(const QString& name, const QSize& size) {
+	QImage picture(size, QImage::Format_RGB32);
+	picture.fill(Qt::red);
+	const QString path = reportOutputDir() + "/" + name + ".png";
+	return picture.save(path) ? path : QString();
+}
+
+// The logo of the height (in its own pixels, device pixels at 96 dpi) in the page header.
+UserLogoSettings headerLogo(int height) {
+	UserLogoSettings logo;
+	logo.m_position = UserLogoSettings::InPageHeader;
+	logo.m_path = redPicture("header_logo", QSize(10, 20));
+	logo.m_scaleToWidth = false;
+	logo.m_size = height;
+	return logo;
+}
 
 } // namespace
 
@@ -148,8 +188,103 @@ TEST(ReportLongTexts, LogoBesideTheBeginningOfTheDescriptionOnly) {
 		for (int p = 1; p <= int(pages.size()); ++p) {
 			SCOPED_TRACE(p);
 			const QImage& page = pages[size_t(p - 1)];
-			const bool red = !rowsWith(page, 0, page.height() - 1, [](QRgb pixel) { return pixel == qRgb(255, 0, 0); }).empty();
+			const bool red = !rowsWith(page, 0, page.height() - 1, isRed).empty();
 			EXPECT_EQ(red, p == 1);
+		}
+	}
+}
+
+// Without the rows of name, construction, user and company the description stands at the top,
+// beside the logo: the logo keeps clear of its ink however the text runs, whether its lines
+// fill the width, end short or stand centred or on the right.
+TEST(ReportLongTexts, LogoNeverPrintsOverTheDescription) {
+	// a red frame, clear inside: what is printed under the logo shows
+	QImage frame(200, 100, QImage::Format_ARGB32);
+	frame.fill(Qt::red);
+	{
+		QPainter painter(&frame);
+		painter.setCompositionMode(QPainter::CompositionMode_Clear);
+		painter.fillRect(frame.rect().adjusted(3, 3, -3, -3), Qt::transparent);
+	}
+	const QString dir = reportOutputDir();
+	ASSERT_TRUE(frame.save(dir + "/logo_frame.png"));
+	UserLogoSettings logo;
+	logo.m_position = UserLogoSettings::RightOfProjectInformation;
+	logo.m_path = dir + "/logo_frame.png";
+	logo.m_size = 200;
+	const LongTextCase cases[] = {
+		{"logo_lines_filling_the_width", FrameProjectInfo, wordsLines(12, 150).join('\n'), QString()},
+		{"logo_short_lines", FrameProjectInfo, wordsLines(12, 20).join('\n'), QString()},
+		{"logo_one_word_wider_than_the_page", FrameProjectInfo, digits(400), QString()},
+		{"logo_a_short_line_centred", FrameProjectInfo, "<p align=\"center\">Site visit of 12 May</p>", QString()},
+		{"logo_a_short_line_on_the_right", FrameProjectInfo, "<p align=\"right\">Site visit of 12 May</p>", QString()},
+	};
+	for (const LongTextCase& c : cases) {
+		SCOPED_TRACE(c.name);
+		LongTextReport r(c, frames({FrameProjectInfo}));
+		r.info = ProjectInformation{};
+		r.info.m_description = c.description;
+		r.report.setUserLogoSettings(logo);
+		const QImage page = pageImages(r.report).front();
+		page.save(dir + "/" + c.name + ".png");
+		const QRect red = boxOf(page, page.rect(), isRed);
+		const QRect text = boxOf(page, page.rect(), isText);
+		EXPECT_EQ(red.size(), QSize(200, 100));
+		// the text beside the logo, none of it under the logo
+		ASSERT_FALSE(text.isEmpty());
+		EXPECT_LT(text.top(), red.bottom());
+		EXPECT_LT(text.left(), red.left());
+		const QRect under = boxOf(page, red, isText);
+		EXPECT_TRUE(under.isEmpty()) << "text under the logo from " << under.left() << "," << under.top();
+	}
+}
+
+// The header's logo may leave the body no height or only a few pixels, and a picture in the
+// remarks may be taller than any body: the layout ends, and a text goes on no page that
+// cannot hold one of its lines, rather than a pixel a page. The logo of 1200 pixels is the
+// one typed into the preview.
+TEST(ReportLongTexts, LayoutEndsWhateverTheHeaderAndLineHeights) {
+	const TimeLimit limit(30, "the report's layout did not end");
+	const QString picture = "<p>Before the picture</p><p><img src=\"" + QUrl::fromLocalFile(
+		redPicture("tall_picture", QSize(50, 2500))).toString() + "\" /></p><p>After the picture</p>";
+	const QString description = wordsLines(20, 60).join('\n');
+	const QString remarks = "<p>" + wordsLines(20, 60).join("</p><p>") + "</p>";
+	struct Case {
+		LongTextCase text;
+		int body;		// height of the page body left by the header's logo; 0: no logo
+		int maxPages;
+	};
+	const Case cases[] = {
+		{{"description_header_taller_than_the_page", FrameProjectInfo, description, QString()}, -200, 1},
+		{{"remarks_header_taller_than_the_page", FrameDisclaimer, QString(), remarks}, -200, 1},
+		{{"picture_header_taller_than_the_page", FrameDisclaimer, QString(), picture}, -200, 1},
+		{{"description_body_of_3_pixels", FrameProjectInfo, description, QString()}, 3, 1},
+		{{"picture_body_of_3_pixels", FrameDisclaimer, QString(), picture}, 3, 1},
+		// cut where the pages end, at full size
+		{{"picture_taller_than_the_body", FrameDisclaimer, QString(), picture}, 0, 4},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.text.name);
+		LongTextReport r(c.text, frames({FrameHeader, FrameFooter, c.text.frame}));
+		if (c.body != 0) {
+			// the header's height grows with the logo's, the rest of it stays
+			r.report.setUserLogoSettings(headerLogo(100));
+			pageImages(r.report);
+			r.report.setUserLogoSettings(headerLogo(100 + r.report.m_bodyRect.height() - c.body));
+		}
+		const std::vector<QImage> pages = pageImages(r.report);
+		if (c.body != 0) {
+			EXPECT_EQ(r.report.m_bodyRect.height(), c.body);
+		}
+		EXPECT_LE(int(pages.size()), c.maxPages);
+		int redRows = 0;
+		for (int p = 1; p <= int(pages.size()); ++p) {
+			const QImage& page = pages[size_t(p - 1)];
+			page.save(reportOutputDir() + QString("/%1-%2.png").arg(c.text.name).arg(p));
+			redRows += int(rowsWith(page, 0, page.height() - 1, isRed).size());
+		}
+		if (c.body == 0) {
+			EXPECT_EQ(redRows, 2500);
 		}
 	}
 }

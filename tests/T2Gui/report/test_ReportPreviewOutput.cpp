@@ -1,5 +1,6 @@
 #include "ReportPreviewFixture.h"
 #include "PipeWatchdog.h"
+#include "TimeLimit.h"
 
 #include <functional>
 
@@ -11,7 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
+#include <QToolBox>
 #include <QToolButton>
+
+#include "T2_UserLogoSettingsWidget.h"
 
 namespace {
 
@@ -421,6 +426,49 @@ TEST_F(ReportPreviewOutputTest, UserLogoChosenInTheDialogIsPrintedAtItsPosition)
 		ASSERT_FALSE(page.isNull());
 		c.check(redArea(page), page.size());
 	}
+}
+
+// The logo's height typed into the preview digit by digit, up to 1200 pixels, makes the header
+// taller than the page while the description and the final remarks are printed. Each digit lays
+// the report out again, and each layout ends: the page shown is the logo down to the footer.
+TEST_F(ReportPreviewOutputTest, HeaderLogoTallerThanThePageStillShowsThePages) {
+	const TimeLimit limit(60, "the preview's layout did not end");
+	const QString dir = outputDir("tall_header_logo");
+	QImage logo(40, 20, QImage::Format_RGB32);
+	logo.fill(Qt::red);
+	ASSERT_TRUE(logo.save(dir + "/logo.png"));
+	reportSettings().m_printRemarkProjectInformation = true;
+	document().m_projectInformation.m_description = wordsLines(20, 60).join('\n');
+	shown();
+	QToolBox* toolBox = child<QToolBox>("toolBox");
+	UserLogoSettingsWidget* logoWidget = child<UserLogoSettingsWidget>("widgetUserLogo");
+	for (int i = 0; i < toolBox->count(); ++i)
+		if (toolBox->widget(i)->isAncestorOf(logoWidget))
+			toolBox->setCurrentIndex(i);
+	child<QComboBox>("comboBoxPosition")->setCurrentIndex(UserLogoSettings::InPageHeader);
+	{
+		T2Test::DialogScript script;
+		script.dialog("QFileDialog", fileAnswer(dir + "/logo.png"));
+		child<QToolButton>("toolButtonLogoPath")->click();
+		script.verify();
+	}
+	child<QRadioButton>("radioButtonHeight")->click();
+	QSpinBox* height = child<QSpinBox>("spinBoxHeight");
+	height->setFocus();
+	height->selectAll();
+	for (QChar digit : QString("1200")) {
+		QSignalSpy rendered(&preview(), &ReportPreview::progress);
+		QTest::keyClicks(height, digit);
+		ASSERT_TRUE(waitForRendering(rendered)) << height->text().toStdString();
+	}
+	EXPECT_EQ(reportSettings().m_userLogoSettings.m_size, 1200);
+	EXPECT_FALSE(reportSettings().m_userLogoSettings.m_scaleToWidth);
+	EXPECT_GE(pageView()->pageCount(), 1);
+	T2Test::grabToPng(&preview(), "report_preview_header_taller_than_the_page");
+	exportPage("Png file (*.png)", dir + "/page.png");
+	const QImage page(dir + "/page.png");
+	ASSERT_FALSE(page.isNull());
+	EXPECT_GT(redArea(page).height(), page.height() * 9 / 10);
 }
 
 // A printer that cannot be painted on is reported to the user; the preview keeps working.
