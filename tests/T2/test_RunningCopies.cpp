@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 #include "DatabaseTestFixtures.h"
 #include "T2MaterialFixtures.h"
@@ -193,5 +195,133 @@ TEST(RunningCopies, ALockHeldTooLongFailsTheSaveAndOneOfAKilledCopyIsTakenOver) 
         EXPECT_TRUE(list->save());
         EXPECT_EQ(db.stored(file).join(", ").toStdString(), "Earlier, Later");
         EXPECT_FALSE(QFile::exists(file + ".lock"));
+    }
+}
+
+namespace {
+
+/*! What stands where a database's lock file belongs. */
+enum class LockFault { Folder, Pipe, Unreadable, LinkLoop, LinkToNowhere, LeftByKilledCopyInUnwritableFolder };
+
+/*! A lock file spoiled, kept so while this lives: a pipe with its watchdog; root, who may read and
+    remove any file, runs the scope as the user nobody where the fault needs it. */
+class SpoiledLock {
+public:
+    SpoiledLock(const QString& file, LockFault fault) : m_lock(file + ".lock"), m_folder(QFileInfo(file).path()) {
+        switch (fault) {
+        case LockFault::Folder:
+            QDir().mkpath(m_lock);
+            break;
+        case LockFault::Pipe:
+            m_pipe.emplace(m_lock);
+            break;
+        case LockFault::Unreadable:
+            writeBytes(m_lock, "x");
+            m_unreadable.emplace(QStringList{ m_lock });
+            break;
+        case LockFault::LinkLoop:
+            QFile::link(m_lock, m_lock);
+            break;
+        case LockFault::LinkToNowhere:
+            QFile::link(m_folder + "/nowhere/lock", m_lock);
+            break;
+        case LockFault::LeftByKilledCopyInUnwritableFolder: {
+            OtherCopy holder({ "hold", file });
+            if (holder.says("held"))
+                holder.killHard();
+            m_folderPermissions = QFile::permissions(m_folder);
+            QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+            m_otherUser.emplace();
+            break;
+        }
+        }
+    }
+    ~SpoiledLock() { restore(); }
+    /*! Removes the lock file as the user is told to, with the folder writable again. */
+    void remove() {
+        restore();
+        if (!QFile::remove(m_lock))
+            QDir(m_lock).removeRecursively();
+    }
+
+private:
+    void restore() {
+        m_pipe.reset();
+        m_otherUser.reset();
+        m_unreadable.reset();
+        if (m_folderPermissions)
+            QFile::setPermissions(m_folder, *m_folderPermissions);
+        m_folderPermissions.reset();
+    }
+
+    QString                                 m_lock;
+    QString                                 m_folder;
+    std::optional<QFile::Permissions>       m_folderPermissions;
+    std::optional<PipeWatchdog>             m_pipe;
+    std::optional<T2Test::UnreadableFiles>  m_unreadable;
+    std::optional<T2Test::MemberOfUsers>    m_otherUser;
+};
+
+} // namespace
+
+// A lock file that no running copy of the program holds, but that cannot be taken or removed, fails
+// the save with the lock file named, not with another copy's save; where no running copy can hold
+// it, at once instead of after the wait. Nothing is lost, and once the user removed the lock file,
+// the save succeeds.
+TEST(RunningCopies, AnUnusableLockFileIsNamedAsTheReasonTheSaveFailed) {
+    const QString unusable = "The lock file '%1' cannot be used. %2 Remove it when no other copy of the program is "
+                             "running.";
+    struct Case {
+        const char* name;
+        LockFault   fault;
+        QString     reason;     // %1: the folder of the database
+        bool        waits;      // a running copy of another user may hold a file this one cannot read
+    };
+    const Case cases[] = {
+        { "a folder", LockFault::Folder, "It is a folder, a pipe or a device, not a regular file.", false },
+        { "a pipe", LockFault::Pipe, "It is a folder, a pipe or a device, not a regular file.", false },
+        { "a file that cannot be read", LockFault::Unreadable, "You have no permission to read the file.", true },
+        { "a symbolic link that leads back to itself", LockFault::LinkLoop,
+          "The file name is a symbolic link that leads back to itself.", false },
+        { "a symbolic link that leads nowhere", LockFault::LinkToNowhere,
+          "It is a symbolic link to '%1/nowhere/lock', which does not exist.", false },
+        { "left by a killed copy in a folder that cannot be written",
+          LockFault::LeftByKilledCopyInUnwritableFolder,
+          "It was left by a copy of the program that no longer runs, and the program cannot remove it.", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Database& db : DATABASES) {
+            SCOPED_TRACE(db.kind);
+            DatabaseFolders folders;
+            const QString file = folders.userFile(db.file);
+            {
+                const auto earlier = db.open();
+                earlier->add("Earlier");
+                ASSERT_TRUE(earlier->save());
+            }
+            const QByteArray before = readBytes(file);
+            const auto list = db.open();
+            list->add("Later");
+            SpoiledLock lock(file, c.fault);
+            QElapsedTimer timer;
+            timer.start();
+            {
+                CapturingHandler log;
+                EXPECT_FALSE(list->save());
+            }
+            const qint64 elapsed = timer.elapsed();
+            EXPECT_EQ(DatabaseFile::saveProblem(file).toStdString(),
+                      unusable.arg(file + ".lock", QString(c.reason).replace("%1", folders.userDir())).toStdString());
+            // the point of it: no wait for a copy that cannot be there
+            if (!c.waits) {
+                EXPECT_LT(elapsed, 2000);
+            }
+            EXPECT_EQ(readBytes(file), before);
+            EXPECT_EQ(list->entries().join(", ").toStdString(), "Earlier, Later");
+            lock.remove();
+            EXPECT_TRUE(list->save());
+            EXPECT_EQ(db.stored(file).join(", ").toStdString(), "Earlier, Later");
+        }
     }
 }
