@@ -131,6 +131,44 @@ private:
     QProcess m_process;
 };
 
+/*! A database that holds the entry "Earlier", in a folder of its own, and this copy's list of it
+    with the entry "Later" added. */
+class LaterEntry {
+public:
+    explicit LaterEntry(const Database& db) : m_db(db), m_file(m_folders.userFile(db.file)) {
+        const auto earlier = db.open();
+        earlier->add("Earlier");
+        EXPECT_TRUE(earlier->save());
+        m_before = readBytes(m_file);
+        m_list = db.open();
+        m_list->add("Later");
+    }
+    const QString& file() const { return m_file; }
+    QString folder() const { return m_folders.userDir(); }
+    /*! Saves the list, which fails for problem: the file and the list stay as they were. */
+    void saveFails(const QString& problem) {
+        {
+            CapturingHandler log;
+            EXPECT_FALSE(m_list->save());
+        }
+        EXPECT_EQ(DatabaseFile::saveProblem(m_file).toStdString(), problem.toStdString());
+        EXPECT_EQ(readBytes(m_file), m_before);
+        EXPECT_EQ(m_list->entries().join(", ").toStdString(), "Earlier, Later");
+    }
+    /*! Saves the list, which succeeds and stores both entries. */
+    void saves() {
+        EXPECT_TRUE(m_list->save());
+        EXPECT_EQ(m_db.stored(m_file).join(", ").toStdString(), "Earlier, Later");
+    }
+
+private:
+    const Database&             m_db;
+    DatabaseFolders             m_folders;
+    QString                     m_file;
+    QByteArray                  m_before;
+    std::unique_ptr<OwnList>    m_list;
+};
+
 } // namespace
 
 
@@ -170,30 +208,15 @@ TEST(RunningCopies, SavingAtTheSameMomentKeepsTheEntriesOfBoth) {
 TEST(RunningCopies, ALockHeldTooLongFailsTheSaveAndOneOfAKilledCopyIsTakenOver) {
     for (const Database& db : DATABASES) {
         SCOPED_TRACE(db.kind);
-        DatabaseFolders folders;
-        const QString file = folders.userFile(db.file);
-        {
-            const auto earlier = db.open();
-            earlier->add("Earlier");
-            ASSERT_TRUE(earlier->save());
-        }
-        const QByteArray before = readBytes(file);
-        const auto list = db.open();
-        list->add("Later");
+        LaterEntry database(db);
+        const QString file = database.file();
         OtherCopy holder({ "hold", file });
         ASSERT_TRUE(holder.says("held"));
-        {
-            CapturingHandler log;
-            EXPECT_FALSE(list->save());
-        }
-        EXPECT_EQ(DatabaseFile::saveProblem(file).toStdString(),
-                  "Another running copy of the program was saving the file and did not finish within 5 seconds.");
-        EXPECT_EQ(readBytes(file), before);
-        EXPECT_EQ(list->entries().join(", ").toStdString(), "Earlier, Later");
+        database.saveFails("Another running copy of the program was saving the file and did not finish within 5 "
+                           "seconds.");
         holder.killHard();
         ASSERT_TRUE(QFile::exists(file + ".lock")) << "the killed copy left no lock";
-        EXPECT_TRUE(list->save());
-        EXPECT_EQ(db.stored(file).join(", ").toStdString(), "Earlier, Later");
+        database.saves();
         EXPECT_FALSE(QFile::exists(file + ".lock"));
     }
 }
@@ -293,35 +316,18 @@ TEST(RunningCopies, AnUnusableLockFileIsNamedAsTheReasonTheSaveFailed) {
         SCOPED_TRACE(c.name);
         for (const Database& db : DATABASES) {
             SCOPED_TRACE(db.kind);
-            DatabaseFolders folders;
-            const QString file = folders.userFile(db.file);
-            {
-                const auto earlier = db.open();
-                earlier->add("Earlier");
-                ASSERT_TRUE(earlier->save());
-            }
-            const QByteArray before = readBytes(file);
-            const auto list = db.open();
-            list->add("Later");
-            SpoiledLock lock(file, c.fault);
+            LaterEntry database(db);
+            SpoiledLock lock(database.file(), c.fault);
             QElapsedTimer timer;
             timer.start();
-            {
-                CapturingHandler log;
-                EXPECT_FALSE(list->save());
-            }
-            const qint64 elapsed = timer.elapsed();
-            EXPECT_EQ(DatabaseFile::saveProblem(file).toStdString(),
-                      unusable.arg(file + ".lock", QString(c.reason).replace("%1", folders.userDir())).toStdString());
+            database.saveFails(unusable.arg(database.file() + ".lock",
+                                            QString(c.reason).replace("%1", database.folder())));
             // the point of it: no wait for a copy that cannot be there
             if (!c.waits) {
-                EXPECT_LT(elapsed, 2000);
+                EXPECT_LT(timer.elapsed(), 2000);
             }
-            EXPECT_EQ(readBytes(file), before);
-            EXPECT_EQ(list->entries().join(", ").toStdString(), "Earlier, Later");
             lock.remove();
-            EXPECT_TRUE(list->save());
-            EXPECT_EQ(db.stored(file).join(", ").toStdString(), "Earlier, Later");
+            database.saves();
         }
     }
 }
