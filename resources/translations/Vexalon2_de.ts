@@ -1403,7 +1403,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>DatabaseFile</name>
     <message>
-        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+41"/>
+        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+82"/>
         <source>Found when the program read the file: %1</source>
         <translation>Festgestellt, als das Programm die Datei las: %1</translation>
     </message>
@@ -1413,7 +1413,22 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Festgestellt, als Ihre Änderungen gespeichert werden sollten: %1</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+18"/>
+        <source>It is a symbolic link to &apos;%1&apos;, which does not exist.</source>
+        <translation>Es ist eine symbolische Verknüpfung auf „%1“; das Ziel existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>It was left by a copy of the program that no longer runs, and the program cannot remove it.</source>
+        <translation>Sie wurde von einer Kopie des Programms hinterlassen, die nicht mehr läuft, und das Programm kann sie nicht entfernen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The lock file &apos;%1&apos; cannot be used. %2 Remove it when no other copy of the program is running.</source>
+        <translation>Die Sperrdatei „%1“ kann nicht verwendet werden. %2 Entfernen Sie sie, wenn keine andere Kopie des Programms läuft.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
         <source>The database file &apos;%1&apos; was not read. %2 It will not be overwritten.</source>
         <translation>Die Datenbankdatei „%1“ wurde nicht gelesen. %2 Sie wird nicht überschrieben.</translation>
     </message>
@@ -1439,7 +1454,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         </translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="-100"/>
         <source>Another running copy of the program was saving the file and did not finish within %L1 seconds.</source>
         <translation>Eine andere laufende Kopie des Programms speicherte die Datei und war nicht innerhalb von %L1 Sekunden fertig.</translation>
     </message>

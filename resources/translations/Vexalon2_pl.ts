@@ -1403,7 +1403,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>DatabaseFile</name>
     <message>
-        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+41"/>
+        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+82"/>
         <source>Found when the program read the file: %1</source>
         <translation>Stwierdzono podczas wczytywania pliku przez program: %1</translation>
     </message>
@@ -1413,7 +1413,22 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Stwierdzono przy próbie zapisania Twoich zmian: %1</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+18"/>
+        <source>It is a symbolic link to &apos;%1&apos;, which does not exist.</source>
+        <translation>Jest to dowiązanie symboliczne do „%1”; cel nie istnieje.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>It was left by a copy of the program that no longer runs, and the program cannot remove it.</source>
+        <translation>Pozostawiła go kopia programu, która już nie działa, a program nie może go usunąć.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The lock file &apos;%1&apos; cannot be used. %2 Remove it when no other copy of the program is running.</source>
+        <translation>Nie można użyć pliku blokady „%1”. %2 Usuń go, gdy nie działa żadna inna kopia programu.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
         <source>The database file &apos;%1&apos; was not read. %2 It will not be overwritten.</source>
         <translation>Plik bazy danych „%1” nie został wczytany. %2 Nie zostanie nadpisany.</translation>
     </message>
@@ -1441,7 +1456,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         </translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="-100"/>
         <source>Another running copy of the program was saving the file and did not finish within %L1 seconds.</source>
         <translation>Inna uruchomiona kopia programu zapisywała plik i nie skończyła w ciągu %L1 sekund.</translation>
     </message>

@@ -1,14 +1,19 @@
 #include "T2_DatabaseFile.h"
 
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QSysInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+
+#include <signal.h>
 
 #include "T2_FileAccess.h"
 #include "T2_MessageStream.h"
@@ -37,6 +42,8 @@ QHash<QString, QString>& leftAloneReasons() {
 
 // How long a save waits for another copy's: saving the largest file takes well under a second.
 const int LOCK_WAIT_MS = 5000;
+// How often a waiting save looks at the lock file again.
+const int LOCK_RECHECK_MS = 100;
 
 /*! True when the file at path holds bytes and nothing else. */
 bool holdsExactly(const QString& path, const QByteArray& bytes) {
@@ -61,6 +68,66 @@ void noteLeftAlone(const QString& path, const QString& reason, DatabaseFile::Fou
     leftAloneReasons()[pathKey(path)] = (found == DatabaseFile::FoundWhenRead
         ? DatabaseFile::tr("Found when the program read the file: %1")
         : DatabaseFile::tr("Found when your changes were to be saved: %1")).arg(reason);
+}
+
+/*! What stands where a lock file belongs, as far as a save that waits for it can tell. */
+struct LockFileState {
+    enum Kind {
+        MayBeHeld,  // by a running copy, or nothing is there
+        Unreadable, // a running copy of another user may hold it
+        NoFile,     // no copy makes such a thing
+        Abandoned   // its holder on this computer no longer runs
+    };
+    Kind    kind;
+    QString reason; // translated, but for MayBeHeld
+};
+
+LockFileState lockFileState(const QLockFile& lock, const QString& lockPath) {
+    const QFileInfo info(lockPath);
+    if (info.isSymLink() && FileAccess::isMissing(lockPath))
+        return { LockFileState::NoFile, DatabaseFile::tr("It is a symbolic link to '%1', which does not exist.")
+                                            .arg(QDir::toNativeSeparators(info.symLinkTarget())) };
+    const QString readProblem = FileAccess::readProblem(lockPath);
+    if (!readProblem.isEmpty()) {
+        if (FileAccess::isMissing(lockPath))
+            return { LockFileState::MayBeHeld, QString() };
+        return { info.isFile() ? LockFileState::Unreadable : LockFileState::NoFile, readProblem };
+    }
+    // one that cannot be parsed is still being written by the copy that has just taken it
+    qint64 pid = 0;
+    QString host;
+    const bool gone = lock.getLockInfo(&pid, &host, nullptr) && pid > 0 && host == QSysInfo::machineHostName()
+        && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    if (!gone)
+        return { LockFileState::MayBeHeld, QString() };
+    return { LockFileState::Abandoned, DatabaseFile::tr("It was left by a copy of the program that no longer "
+                                                        "runs, and the program cannot remove it.") };
+}
+
+QString unusableLockText(const QString& lockPath, const QString& reason) {
+    return DatabaseFile::tr("The lock file '%1' cannot be used. %2 Remove it when no other copy of the program "
+                            "is running.").arg(QDir::toNativeSeparators(lockPath), reason);
+}
+
+/*! Takes lock, waiting LOCK_WAIT_MS for another copy's save, but not for a lock file that no running
+    copy can hold. Empty when it is held or when no lock can be made (the save then meets the reason);
+    otherwise why it was not taken, translated. */
+QString takeLock(QLockFile& lock, const QString& lockPath) {
+    const QDeadlineTimer deadline(LOCK_WAIT_MS);
+    for (bool tried = false;; tried = true) {
+        // looked at before QLockFile reads it, which waits for good for a writer into a pipe
+        const LockFileState found = lockFileState(lock, lockPath);
+        // a dead holder counts once QLockFile failed to remove its lock for a while, not while
+        // another copy may be removing it
+        if (found.kind == LockFileState::NoFile || (found.kind == LockFileState::Abandoned && tried))
+            return unusableLockText(lockPath, found.reason);
+        if (deadline.hasExpired())
+            return found.kind == LockFileState::Unreadable ? unusableLockText(lockPath, found.reason)
+                : DatabaseFile::tr("Another running copy of the program was saving the file and did not finish "
+                                   "within %L1 seconds.").arg(LOCK_WAIT_MS / 1000);
+        if (lock.tryLock(LOCK_RECHECK_MS) || lock.error() != QLockFile::LockFailedError)
+            return QString();
+    }
 }
 
 } // namespace
@@ -223,14 +290,13 @@ DatabaseLock::DatabaseLock(const QString& path, const char* functionName) :
     m_lock(path + ".lock")
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    m_held = m_lock.tryLock(LOCK_WAIT_MS) || m_lock.error() != QLockFile::LockFailedError;
+    const QString problem = takeLock(m_lock, path + ".lock");
+    m_held = problem.isEmpty();
     if (m_held)
         return;
-    saveProblems()[pathKey(path)] = DatabaseFile::tr("Another running copy of the program was saving the file "
-                                                     "and did not finish within %L1 seconds.").arg(LOCK_WAIT_MS / 1000);
+    saveProblems()[pathKey(path)] = problem;
     MessageStream(functionName, ZEB::MSG_ERROR, ZEB::VL_ALWAYS)
-        << "Cannot save '" << path << "': another running copy of the program holds its lock '" << path << ".lock"
-        << "'; the previous file was left unchanged." << MessageStream::end;
+        << "Cannot save '" << path << "'; the previous file was left unchanged. " << problem << MessageStream::end;
 }
 
 

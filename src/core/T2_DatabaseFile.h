@@ -78,15 +78,18 @@ public:
 /*! Keeps every other running copy of the program from saving the database file at path while it
     lives: taken before the file is read for a merge and kept until the new file is in place. It
     waits a few seconds for another copy's save; a lock left by a copy that no longer runs is
-    taken over at once.
+    taken over at once. A lock file that no running copy can hold but that cannot be taken over
+    either (a folder, a symbolic link that leads nowhere, one left by a copy that no longer runs
+    that cannot be removed) is not waited for.
 */
 class DatabaseLock {
 public:
     /*! functionName names the save in the log when the lock is not held. */
     DatabaseLock(const QString& path, const char* functionName);
-    /*! False when another copy held the file for the whole wait: the save must not go on, and
-        DatabaseFile::saveProblem() names the reason. A folder where no lock can be made (one
-        that cannot be written) counts as held: the save then fails with the reason it meets. */
+    /*! False when another copy held the file for the whole wait or the lock file cannot be used:
+        the save must not go on, and DatabaseFile::saveProblem() names the reason. A folder where
+        no lock can be made (one that cannot be written) counts as held: the save then fails with
+        the reason it meets. */
     bool isHeld() const { return m_held; }
 
 private:

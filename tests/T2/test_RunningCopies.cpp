@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <poll.h>
@@ -145,6 +147,44 @@ private:
     QProcess m_process;
 };
 
+/*! A database that holds the entry "Earlier", in a folder of its own, and this copy's list of it
+    with the entry "Later" added. */
+class LaterEntry {
+public:
+    explicit LaterEntry(const Database& db) : m_db(db), m_file(m_folders.userFile(db.file)) {
+        const auto earlier = db.open();
+        earlier->add("Earlier");
+        EXPECT_TRUE(earlier->save());
+        m_before = readBytes(m_file);
+        m_list = db.open();
+        m_list->add("Later");
+    }
+    const QString& file() const { return m_file; }
+    QString folder() const { return m_folders.userDir(); }
+    /*! Saves the list, which fails for problem: the file and the list stay as they were. */
+    void saveFails(const QString& problem) {
+        {
+            CapturingHandler log;
+            EXPECT_FALSE(m_list->save());
+        }
+        EXPECT_EQ(DatabaseFile::saveProblem(m_file).toStdString(), problem.toStdString());
+        EXPECT_EQ(readBytes(m_file), m_before);
+        EXPECT_EQ(m_list->entries().join(", ").toStdString(), "Earlier, Later");
+    }
+    /*! Saves the list, which succeeds and stores both entries. */
+    void saves() {
+        EXPECT_TRUE(m_list->save());
+        EXPECT_EQ(m_db.stored(m_file).join(", ").toStdString(), "Earlier, Later");
+    }
+
+private:
+    const Database&             m_db;
+    DatabaseFolders             m_folders;
+    QString                     m_file;
+    QByteArray                  m_before;
+    std::unique_ptr<OwnList>    m_list;
+};
+
 } // namespace
 
 
@@ -184,30 +224,15 @@ TEST(RunningCopies, SavingAtTheSameMomentKeepsTheEntriesOfBoth) {
 TEST(RunningCopies, ALockHeldTooLongFailsTheSaveAndOneOfAKilledCopyIsTakenOver) {
     for (const Database& db : DATABASES) {
         SCOPED_TRACE(db.kind);
-        DatabaseFolders folders;
-        const QString file = folders.userFile(db.file);
-        {
-            const auto earlier = db.open();
-            earlier->add("Earlier");
-            ASSERT_TRUE(earlier->save());
-        }
-        const QByteArray before = readBytes(file);
-        const auto list = db.open();
-        list->add("Later");
+        LaterEntry database(db);
+        const QString file = database.file();
         OtherCopy holder({ "hold", file });
         ASSERT_TRUE(holder.says("held"));
-        {
-            CapturingHandler log;
-            EXPECT_FALSE(list->save());
-        }
-        EXPECT_EQ(DatabaseFile::saveProblem(file).toStdString(),
-                  "Another running copy of the program was saving the file and did not finish within 5 seconds.");
-        EXPECT_EQ(readBytes(file), before);
-        EXPECT_EQ(list->entries().join(", ").toStdString(), "Earlier, Later");
+        database.saveFails("Another running copy of the program was saving the file and did not finish within 5 "
+                           "seconds.");
         holder.killHard();
         ASSERT_TRUE(QFile::exists(file + ".lock")) << "the killed copy left no lock";
-        EXPECT_TRUE(list->save());
-        EXPECT_EQ(db.stored(file).join(", ").toStdString(), "Earlier, Later");
+        database.saves();
         EXPECT_FALSE(QFile::exists(file + ".lock"));
     }
 }
@@ -386,6 +411,73 @@ private:
 } // namespace
 
 
+namespace {
+
+/*! What stands where a database's lock file belongs. */
+enum class LockFault { Folder, Pipe, Unreadable, LinkLoop, LinkToNowhere, LeftByKilledCopyInUnwritableFolder };
+
+/*! A lock file spoiled, kept so while this lives: a pipe with its watchdog; root, who may read and
+    remove any file, runs the scope as the user nobody where the fault needs it. */
+class SpoiledLock {
+public:
+    SpoiledLock(const QString& file, LockFault fault) : m_lock(file + ".lock"), m_folder(QFileInfo(file).path()) {
+        switch (fault) {
+        case LockFault::Folder:
+            QDir().mkpath(m_lock);
+            break;
+        case LockFault::Pipe:
+            m_pipe.emplace(m_lock);
+            break;
+        case LockFault::Unreadable:
+            writeBytes(m_lock, "x");
+            m_unreadable.emplace(QStringList{ m_lock });
+            break;
+        case LockFault::LinkLoop:
+            QFile::link(m_lock, m_lock);
+            break;
+        case LockFault::LinkToNowhere:
+            QFile::link(m_folder + "/nowhere/lock", m_lock);
+            break;
+        case LockFault::LeftByKilledCopyInUnwritableFolder: {
+            OtherCopy holder({ "hold", file });
+            if (holder.says("held"))
+                holder.killHard();
+            m_folderPermissions = QFile::permissions(m_folder);
+            QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+            m_otherUser.emplace();
+            break;
+        }
+        }
+    }
+    ~SpoiledLock() { restore(); }
+    /*! Removes the lock file as the user is told to, with the folder writable again. */
+    void remove() {
+        restore();
+        if (!QFile::remove(m_lock))
+            QDir(m_lock).removeRecursively();
+    }
+
+private:
+    void restore() {
+        m_pipe.reset();
+        m_otherUser.reset();
+        m_unreadable.reset();
+        if (m_folderPermissions)
+            QFile::setPermissions(m_folder, *m_folderPermissions);
+        m_folderPermissions.reset();
+    }
+
+    QString                                 m_lock;
+    QString                                 m_folder;
+    std::optional<QFile::Permissions>       m_folderPermissions;
+    std::optional<PipeWatchdog>             m_pipe;
+    std::optional<T2Test::UnreadableFiles>  m_unreadable;
+    std::optional<T2Test::MemberOfUsers>    m_otherUser;
+};
+
+} // namespace
+
+
 // Copy A is stopped the moment it lets go of the lock of the database: its new file is in place
 // by then, and B, saving meanwhile, takes in A's entry; the file keeps the entries of both. The
 // file is large, so that a save that let go of the lock early would be caught while it writes.
@@ -419,5 +511,51 @@ TEST(RunningCopies, ASaveLetsGoOfTheDatabaseOnlyOnceItsFileIsInPlace) {
         EXPECT_TRUE(stored.contains("A1")) << "A's entry lost";
         EXPECT_TRUE(stored.contains("B1")) << "B's entry lost";
         EXPECT_EQ(stored.size(), earlier + 2);
+    }
+}
+
+
+// A lock file that no running copy of the program holds, but that cannot be taken or removed, fails
+// the save with the lock file named, not with another copy's save; where no running copy can hold
+// it, at once instead of after the wait. Nothing is lost, and once the user removed the lock file,
+// the save succeeds.
+TEST(RunningCopies, AnUnusableLockFileIsNamedAsTheReasonTheSaveFailed) {
+    const QString unusable = "The lock file '%1' cannot be used. %2 Remove it when no other copy of the program is "
+                             "running.";
+    struct Case {
+        const char* name;
+        LockFault   fault;
+        QString     reason;     // %1: the folder of the database
+        bool        waits;      // a running copy of another user may hold a file this one cannot read
+    };
+    const Case cases[] = {
+        { "a folder", LockFault::Folder, "It is a folder, a pipe or a device, not a regular file.", false },
+        { "a pipe", LockFault::Pipe, "It is a folder, a pipe or a device, not a regular file.", false },
+        { "a file that cannot be read", LockFault::Unreadable, "You have no permission to read the file.", true },
+        { "a symbolic link that leads back to itself", LockFault::LinkLoop,
+          "The file name is a symbolic link that leads back to itself.", false },
+        { "a symbolic link that leads nowhere", LockFault::LinkToNowhere,
+          "It is a symbolic link to '%1/nowhere/lock', which does not exist.", false },
+        { "left by a killed copy in a folder that cannot be written",
+          LockFault::LeftByKilledCopyInUnwritableFolder,
+          "It was left by a copy of the program that no longer runs, and the program cannot remove it.", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Database& db : DATABASES) {
+            SCOPED_TRACE(db.kind);
+            LaterEntry database(db);
+            SpoiledLock lock(database.file(), c.fault);
+            QElapsedTimer timer;
+            timer.start();
+            database.saveFails(unusable.arg(database.file() + ".lock",
+                                            QString(c.reason).replace("%1", database.folder())));
+            // the point of it: no wait for a copy that cannot be there
+            if (!c.waits) {
+                EXPECT_LT(timer.elapsed(), 2000);
+            }
+            lock.remove();
+            database.saves();
+        }
     }
 }

@@ -210,11 +210,11 @@ TEST_F(UserDatabaseFolderTest, FolderChangeKeepsTheUsersDatabasesAcrossARestart)
 	}
 }
 
-// Databases that cannot be written at exit (full disk, a folder where the file belongs):
-// the user is told before the program ends, and may go back, quit without them or
+// Databases that cannot be written at exit (full disk, a folder where the file or its lock
+// file belongs): the user is told before the program ends, and may go back, quit without them or
 // put them into another folder, which is then the folder of the next start.
 TEST_F(UserDatabaseFolderTest, FailedDatabaseSaveAtExitIsReportedWithAWayOut) {
-	enum Obstacle { FullDisk, FolderInPlaceOfTheFile };
+	enum Obstacle { FullDisk, FolderInPlaceOfTheFile, FolderInPlaceOfTheLock };
 	enum Answer { Back = QMessageBox::Cancel, Quit = QMessageBox::Discard, ChooseFolder = QMessageBox::Yes };
 	struct Case {
 		const char*	name;
@@ -226,6 +226,7 @@ TEST_F(UserDatabaseFolderTest, FailedDatabaseSaveAtExitIsReportedWithAWayOut) {
 		{"full disk, quit", FullDisk, Quit},
 		{"folder in place of the file, back", FolderInPlaceOfTheFile, Back},
 		{"folder in place of the file, another folder", FolderInPlaceOfTheFile, ChooseFolder},
+		{"folder in place of the lock file, back", FolderInPlaceOfTheLock, Back},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
@@ -240,19 +241,25 @@ TEST_F(UserDatabaseFolderTest, FailedDatabaseSaveAtExitIsReportedWithAWayOut) {
 			fullDisk.emplace(16);
 		else
 			for (const char* file : {MATERIAL_FILE, CONSTRUCTION_FILE})
-				ASSERT_TRUE(QDir(folder).mkpath(file));
+				ASSERT_TRUE(QDir(folder).mkpath(file + QString(c.obstacle == FolderInPlaceOfTheLock ? ".lock" : "")));
 		QTemporaryDir otherParent;
 		const QString other = otherParent.path() + "/elsewhere";
 		ASSERT_TRUE(QDir().mkpath(other));
 
 		const QString materials = QString("%1/%2").arg(folder, MATERIAL_FILE);
 		const QString constructions = QString("%1/%2").arg(folder, CONSTRUCTION_FILE);
-		// a full disk shows only in the write; a folder in place of the file is named
+		// a full disk shows only in the write; a folder in place of the file or its lock file is named
+		const auto reason = [&c](const QString& file) {
+			return c.obstacle == FolderInPlaceOfTheLock
+				? QString("The lock file '%1.lock' cannot be used. %2 Remove it when no other copy of the program is "
+						  "running.").arg(file, NOT_REGULAR)
+				: QString(NOT_REGULAR);
+		};
 		const QString text = (c.obstacle == FullDisk
 			? QString("Your changes to these user databases cannot be saved (the folder may be read-only or the "
 					  "disk full):\n- user materials (%1)\n- constructions (%2)").arg(materials, constructions)
 			: QString("Your changes to these user databases were not saved:\n- user materials (%1)\n%3\n"
-					  "- constructions (%2)\n%3").arg(materials, constructions, NOT_REGULAR))
+					  "- constructions (%2)\n%4").arg(materials, constructions, reason(materials), reason(constructions)))
 			+ "\n\nChoose another folder for the user databases, go back to the program, or quit and lose these "
 			  "changes.";
 		DialogScript script;
@@ -266,7 +273,8 @@ TEST_F(UserDatabaseFolderTest, FailedDatabaseSaveAtExitIsReportedWithAWayOut) {
 			EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), "Back to Program");
 			// under the file-size limit the picture could not be written either
 			if (c.obstacle != FullDisk)
-				T2Test::grabToPng(box, "database_save_failed_at_exit");
+				T2Test::grabToPng(box, c.obstacle == FolderInPlaceOfTheLock ? "database_lock_unusable_at_exit"
+																			 : "database_save_failed_at_exit");
 			box->button(QMessageBox::StandardButton(c.answer))->click();
 		});
 		if (c.answer == ChooseFolder)
