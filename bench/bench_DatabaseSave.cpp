@@ -56,8 +56,8 @@ std::unique_ptr<QTemporaryDir> constructionFolder(int notesLength) {
 		construction.setNotes(QString(notesLength, QChar('n')));
 		list.add(construction);
 	}
-	list.write();
-	list.markSaved();
+	// saved as the program saves, with whatever it keeps beside the file
+	list.save();
 	return folder;
 }
 
@@ -68,8 +68,7 @@ std::unique_ptr<QTemporaryDir> materialFolder(int notesLength, int count = USER_
 	MaterialList list("en");
 	for (int i = 0; i < count; ++i)
 		list.add(material(i, notesLength));
-	list.saveUserData();
-	list.markSaved();
+	list.save();
 	return folder;
 }
 
