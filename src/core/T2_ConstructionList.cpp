@@ -196,7 +196,7 @@ bool ConstructionList::save() {
     if (mergeWithFile(now))
         unchanged = !hasUnsavedChanges();
     // the file may hold the list already (one changed back, or the other copy's same change):
-    // then it is compared while written and left as it is
+    // then it is compared before writing and left as it is
     const bool mayHold = now.state == DatabaseMerge::FileContent::Present && !m_rewrite && unchanged;
     QByteArray written;
     if (!writeFile(path, m_protectFile, mayHold, &written))

@@ -28,7 +28,7 @@ public:
         reads (FileAccess::MAX_FILE_SIZE); otherwise path stays as it was, and a file
         too large sets problem, when given, to the translated reason. A path that is no
         regular file is never written; a replaced file keeps its group and mode. With leaveWhenSame,
-        what writer writes is compared with the file at path meanwhile: when it is the same, path is
+        what writer writes is compared with the file at path first: when it is the same, path is
         left as it is and the call succeeds. written, when given, receives what writer wrote. */
     static bool writeAtomically(const QString& path, const std::function<void(QDataStream&)>& writer,
                                 QString* problem = nullptr, bool leaveWhenSame = false,

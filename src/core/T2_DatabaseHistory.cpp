@@ -187,7 +187,7 @@ DatabaseMerge::FileContent DatabaseHistory::read(const QString& path) {
 
 
 DatabaseMerge::FileContent DatabaseHistory::readIfChanged(const FileContent& known, const QString& path) {
-    return DatabaseMerge::unchangedSince(known, path) ? DatabaseMerge::readIfChanged(known, path) : read(path);
+    return DatabaseMerge::readIfChanged(known, path, read);
 }
 
 

@@ -149,7 +149,8 @@ DatabaseMerge::FileContent DatabaseMerge::read(const QString& path) {
 }
 
 
-DatabaseMerge::FileContent DatabaseMerge::readIfChanged(const FileContent& known, const QString& path) {
+DatabaseMerge::FileContent DatabaseMerge::readIfChanged(const FileContent& known, const QString& path,
+												   const std::function<FileContent(const QString&)>& read) {
 	if (!unchangedSince(known, path))
 		return read(path);
 	FileContent now = known;

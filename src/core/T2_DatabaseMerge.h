@@ -73,8 +73,10 @@ public:
 
 	/*! The file at path as it is now, read once. */
 	static FileContent read(const QString& path);
-	/*! The file at path as it is now: known, without reading it again, while it is the same file. */
-	static FileContent readIfChanged(const FileContent& known, const QString& path);
+	/*! The file at path as it is now: known, without reading it again, while it is the same file;
+		otherwise as read reads it. */
+	static FileContent readIfChanged(const FileContent& known, const QString& path,
+									 const std::function<FileContent(const QString&)>& read);
 	/*! True when the file, known as this copy last read or wrote it, now holds what another
 		copy saved. A missing file counts only when another copy emptied its list and so moved
 		the file aside since (a new backup): one deleted otherwise tells nothing of its list. */

@@ -391,7 +391,7 @@ bool MaterialList::save() {
     const DatabaseMerge::FileContent now = DatabaseHistory::readIfChanged(m_history.file(), path);
     mergeWithUserFile(now);
     // the file may hold the materials already (changed back, or the other copy's same change):
-    // it is compared while written, up to the first difference, and then left as it is
+    // it is compared before writing, up to the first difference, and then left as it is
     const bool mayHold = now.state == DatabaseMerge::FileContent::Present && !m_rewriteUserFile;
     QByteArray written;
     if (!writeUserFile(path, m_protectUserFile, mayHold, &written))

@@ -409,7 +409,7 @@ TEST(ConstructionList, AProblemFoundAtSaveIsLookedAtAgainAtTheNextSave) {
 }
 
 
-// A save that may find its file holding what it writes compares the two while writing: only a
+// A save that may find its file holding what it writes compares the two before writing: only a
 // file the same to the last byte is left in place; one that differs, is shorter or goes on
 // beyond what is written is replaced.
 TEST(DatabaseFile, AFileIsLeftInPlaceOnlyWhenItHoldsExactlyWhatASaveWrites) {
