@@ -39,6 +39,7 @@ DatabaseMerge::Entries entries(const std::vector<Construction>& constructions) {
 
 
 ConstructionList::ConstructionList(const QString& languageId) :
+    UserDatabase({ "construction file", "constructions", "ConstructionList::save", "ConstructionList::write" }),
     m_languageId(languageId),
     m_dir(Settings::instance().userMaterialsDir()),
     m_fileName("ConstructionData.constr")
@@ -104,22 +105,12 @@ bool ConstructionList::read(const QString& fileName) {
     QString problem;
     const bool ok = readFile(path, file, m_constructions, m_readDamaged, problem);
     m_stored = m_constructions;
-    m_history.start(file);
     const bool ownFile = QFileInfo(path) == QFileInfo(filePath());
-    m_rewrite = m_readDamaged || !ownFile;
+    startFrom(file, m_readDamaged || !ownFile);
     // the file is rewritten at exit: keep the original of a damaged or newer file
     if (m_readDamaged && ownFile)
         setAsideDamaged(problem, m_constructions.size(), "ConstructionList::read2", DatabaseFile::FoundWhenRead);
     return ok;
-}
-
-
-bool ConstructionList::setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName,
-                                       DatabaseFile::Found found) {
-    m_protectFile = DatabaseFile::setAsideDamaged(filePath(), problem, functionName, "construction file",
-                                                  recordsRead, "constructions", found);
-    m_protectedAtSave = m_protectFile && found == DatabaseFile::FoundWhenSaving;
-    return m_protectFile;
 }
 
 
@@ -164,80 +155,42 @@ std::vector<Construction> ConstructionList::constructionsOf(const DatabaseMerge:
 
 
 bool ConstructionList::write() const {
-    return writeFile(filePath(), m_protectFile);
+    return writeTo(filePath(), m_protectFile);
 }
 
 
-bool ConstructionList::writeFile(const QString& path, bool isProtected, bool leaveWhenSame,
-                                 QByteArray* written) const {
+void ConstructionList::writeList(QDataStream& s) const {
     MessageStream("ConstructionList::write", ZEB::MSG_PROGRESS, ZEB::VL_ALWAYS)
-        << "Write construction file: " << path << MessageStream::end;
-    return DatabaseFile::save(path, isProtected, m_constructions.empty(), [this](QDataStream& s) {
-        s << FILE_VERSION << static_cast<qint32>(m_constructions.size());
-        for (const Construction& c : m_constructions)
-            c.write(s);
-    }, "ConstructionList::write", "construction file", leaveWhenSame, written);
+        << "Write construction file: " << filePath() << MessageStream::end;
+    s << FILE_VERSION << static_cast<qint32>(m_constructions.size());
+    for (const Construction& c : m_constructions)
+        c.write(s);
 }
 
 
 bool ConstructionList::save() {
-    const QString path = filePath();
-    bool unchanged = !hasUnsavedChanges();
-    // an unchanged list leaves the file as it is, unless another copy put something else in its place
-    if (!m_rewrite && !m_changed && unchanged && DatabaseMerge::unchangedSince(m_history.file(), path))
-        return true;
-    const DatabaseLock lock(path, "ConstructionList::save");
-    if (!lock.isHeld())
-        return false;
-    // a problem found at a save may be gone: the file is looked at again
-    if (m_protectedAtSave)
-        m_protectFile = false;
-    const DatabaseMerge::FileContent now = DatabaseHistory::readIfChanged(m_history.file(), path);
-    if (mergeWithFile(now))
-        unchanged = !hasUnsavedChanges();
-    // the file may hold the list already (one changed back, or the other copy's same change):
-    // then it is compared before writing and left as it is
-    const bool mayHold = now.state == DatabaseMerge::FileContent::Present && !m_rewrite && unchanged;
-    QByteArray written;
-    if (!writeFile(path, m_protectFile, mayHold, &written))
-        return false;
-    keepSaved(DatabaseMerge::saved(path, written));
-    return true;
+    return UserDatabase::save();
 }
 
 
-bool ConstructionList::mergeWithFile(const DatabaseMerge::FileContent& now) {
-    // a file that is no regular one is refused by the write
-    if (m_protectFile || FileAccess::isNotRegularFile(filePath())
-        || !DatabaseMerge::changedByAnotherCopy(m_history.file(), now))
-        return false;
-    std::vector<Construction> theirs;
-    bool damaged = false;
-    QString problem;
-    readFile(filePath(), now, theirs, damaged, problem);
-    if (damaged && setAsideDamaged(problem, theirs.size(), "ConstructionList::save"))
-        return false;
-    // from now on this copy's changes count from the file as it is: a failed write merges nothing twice
-    const DatabaseMerge::Entries base = m_history.takeIn(now, [](const DatabaseMerge::FileContent& file) {
-        qint32 version = 0;
-        bool complete = false;
-        return entries(constructionsOf(file, version, complete));
-    });
-    const DatabaseMerge::Result merged = DatabaseMerge::merge(base, entries(m_constructions), entries(theirs), !damaged);
-    m_stored = theirs;
-    m_rewrite = m_rewrite || damaged;
-    DatabaseMerge::apply(merged, m_constructions, theirs);
-    DatabaseMerge::noticeChangedInBoth(filePath(), merged.changedInBoth);
+void ConstructionList::takeIn(const DatabaseMerge::FileContent& now) {
+    const auto read = [this](const DatabaseMerge::FileContent& file, bool& complete, QString& problem) {
+        std::vector<Construction> list;
+        bool damaged = false;
+        readFile(filePath(), file, list, damaged, problem);
+        complete = !damaged;
+        return list;
+    };
+    const DatabaseMerge::Result merged = merge(now, m_constructions, read, entries);
     if (!merged.drop.empty())
         emit constructionRemoved();
     if (!merged.take.empty())
         emit constructionAdded(&m_constructions.back());
-    return true;
 }
 
 
 bool ConstructionList::writeInto(const QString& folder) const {
-    return writeFile(QDir(folder).absoluteFilePath(m_fileName), false);
+    return writeTo(QDir(folder).absoluteFilePath(m_fileName), false);
 }
 
 
@@ -252,21 +205,11 @@ void ConstructionList::adoptFolder(const QString& folder) {
 
 void ConstructionList::markSaved() {
     m_stored = m_constructions;
-    m_history.start(DatabaseHistory::read(filePath()));
-    m_rewrite = false;
-    m_changed = false;
+    startFrom(DatabaseHistory::read(filePath()), false);
 }
 
 
-void ConstructionList::keepSaved(const DatabaseMerge::FileContent& file) {
-    m_history.saved(file, filePath());
-    m_stored = m_constructions;
-    m_rewrite = false;
-    m_changed = false;
-}
-
-
-bool ConstructionList::hasUnsavedChanges() const {
+bool ConstructionList::changedInPlace() const {
     return !std::equal(m_constructions.begin(), m_constructions.end(), m_stored.begin(), m_stored.end(),
                        [](const Construction& a, const Construction& b) { return a.equal(b); });
 }

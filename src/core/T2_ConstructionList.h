@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "T2_Construction.h"
-#include "T2_DatabaseFile.h"
-#include "T2_DatabaseHistory.h"
+#include "T2_UserDatabase.h"
 
 /*! The construction database: reusable, named layer sequences, read from the
     user's construction file at first use and written back at exit.
 */
-class ConstructionList : public QObject {
+class ConstructionList : public QObject, public UserDatabase {
     Q_OBJECT
 public:
     /*! Reads nothing; the folder is fixed here for the whole run. */
@@ -61,23 +60,19 @@ public:
     void markSaved();
     /*! True when constructions were added, removed, renamed or given other notes since
         reading or saving. */
-    bool hasUnsavedChanges() const;
+    bool hasUnsavedChanges() const { return changedInPlace(); }
     /*! Appends the example construction when the material database has its materials. */
     void createExampleList();
 
     /*! True when the last read() met a file that is there but damaged, newer or unreadable. */
     bool readDamaged() const { return m_readDamaged; }
-    /*! True while the file is a damaged one that could not be copied aside: save() then
-        leaves it unchanged and fails. */
-    bool isFileProtected() const { return m_protectFile; }
-
     /*! The constructions of another file, for an import; reads only. problem, when given,
         is set to the translated reason when the file cannot be read at all (else empty). */
     static std::vector<Construction> readConstructions(const QString& fileName, const QString& languageId,
                                                        QString* problem = nullptr);
 
     /*! Path of the construction file. */
-    QString filePath() const;
+    QString filePath() const override;
 
 signals:
     void constructionAdded(Construction* constr);
@@ -92,21 +87,11 @@ private:
     /*! The constructions file holds, as far as they can be read; version is set to the file's. */
     static std::vector<Construction> constructionsOf(const DatabaseMerge::FileContent& file, qint32& version,
                                                      bool& complete);
-    /*! Writes the list to path, or moves path aside when it is empty; with leaveWhenSame, a
-        file that already holds the list is left as it is. written, when given, receives what
-        the file holds then. */
-    bool writeFile(const QString& path, bool isProtected, bool leaveWhenSame = false,
-                   QByteArray* written = nullptr) const;
-    /*! Takes in what another copy of the program saved into the file, now as it is, since it
-        was read or saved here. A damaged file is copied aside first, or else left alone
-        (m_protectFile). True when it took in the file. */
-    bool mergeWithFile(const DatabaseMerge::FileContent& now);
-    /*! Counts the list as saved in file. */
-    void keepSaved(const DatabaseMerge::FileContent& file);
-    /*! Keeps a copy of the damaged file before it is rewritten (DatabaseFile::setAsideDamaged);
-        true when it must be left alone instead. Damage not found by read() was found at a save. */
-    bool setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName,
-                         DatabaseFile::Found found = DatabaseFile::FoundWhenSaving);
+    bool changedInPlace() const override;
+    void takeIn(const DatabaseMerge::FileContent& now) override;
+    bool isEmpty() const override { return m_constructions.empty(); }
+    void writeList(QDataStream& s) const override;
+    void keepSaved() override { m_stored = m_constructions; }
 
     std::vector<Construction>   m_constructions;
     /*! The list as last read or saved: names and notes are changed in place. */
@@ -114,16 +99,7 @@ private:
     QString                     m_languageId;
     QDir                        m_dir;
     QString                     m_fileName;
-    /*! The file as m_stored was read from or saved to it, and the lists it held before. */
-    DatabaseHistory             m_history;
-    /*! Set when a damaged file could not be copied aside: it is then never overwritten. */
-    bool                        m_protectFile = false;
-    /*! Set when m_protectFile was set at a save: the next save looks at the file again. */
-    bool                        m_protectedAtSave = false;
-    /*! Set when the file read must be written again, though the list did not change. */
-    bool                        m_rewrite = false;
     bool                        m_readDamaged = false;
-    bool                        m_changed = false;
 };
 
 #endif // T2_ConstructionListH

@@ -13,8 +13,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "T2_DatabaseMerge.h"
 #include "T2_FileAccess.h"
 #include "T2_MessageStream.h"
 
@@ -45,21 +50,6 @@ const int LOCK_WAIT_MS = 5000;
 // How often a waiting save looks at the lock file again.
 const int LOCK_RECHECK_MS = 100;
 
-/*! True when the file at path holds bytes and nothing else. */
-bool holdsExactly(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size())
-        return false;
-    const qint64 chunk = 1024 * 1024;
-    QByteArray read;
-    for (qint64 at = 0; at < bytes.size(); at += chunk) {
-        read = file.read(chunk);
-        if (read.isEmpty() || std::memcmp(read.constData(), bytes.constData() + at, size_t(read.size())) != 0)
-            return false;
-    }
-    return true;
-}
-
 QString pathKey(const QString& path) {
     return QFileInfo(path).absoluteFilePath();
 }
@@ -82,7 +72,41 @@ struct LockFileState {
     QString reason; // translated, but for MayBeHeld
 };
 
-LockFileState lockFileState(const QLockFile& lock, const QString& lockPath) {
+/*! True when the lock file, as its lines name its holder, was written on this computer since it
+    started: the host name, machine and boot as QLockFile writes and compares them. */
+bool writtenHereSinceStart(const QList<QByteArray>& lines) {
+    const auto sameOrNone = [&lines](int line, const QByteArray& here) {
+        return lines.value(line).isEmpty() || lines.value(line) == here;
+    };
+    return sameOrNone(2, QSysInfo::machineHostName().toUtf8()) && sameOrNone(3, QSysInfo::machineUniqueId())
+        && sameOrNone(4, QSysInfo::bootUniqueId());
+}
+
+/*! True only when every check says the lock file's holder is gone: it was written on this computer
+    since it started, its process no longer exists (one this user may not signal runs), no process
+    holds the file (as a running copy does, also one whose process this one cannot see), and the file
+    is still the one looked at. */
+bool isAbandoned(const QString& lockPath) {
+    const QByteArray name = QFile::encodeName(lockPath);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat opened;
+    struct stat named;
+    char text[1024];
+    const ssize_t size = ::read(fd, text, sizeof(text));
+    // one that cannot be parsed is still being written by the copy that has just taken it
+    const QList<QByteArray> lines = QByteArray(text, int(std::max<ssize_t>(size, 0))).split('\n');
+    const qint64 pid = lines.value(0).toLongLong();
+    const bool abandoned = lines.size() >= 3 && pid > 0 && writtenHereSinceStart(lines)
+        && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+        && ::fstat(fd, &opened) == 0 && ::stat(name.constData(), &named) == 0
+        && opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
+    ::close(fd);
+    return abandoned;
+}
+
+LockFileState lockFileState(const QString& lockPath) {
     const QFileInfo info(lockPath);
     if (info.isSymLink() && FileAccess::isMissing(lockPath))
         return { LockFileState::NoFile, DatabaseFile::tr("It is a symbolic link to '%1', which does not exist.")
@@ -93,12 +117,7 @@ LockFileState lockFileState(const QLockFile& lock, const QString& lockPath) {
             return { LockFileState::MayBeHeld, QString() };
         return { info.isFile() ? LockFileState::Unreadable : LockFileState::NoFile, readProblem };
     }
-    // one that cannot be parsed is still being written by the copy that has just taken it
-    qint64 pid = 0;
-    QString host;
-    const bool gone = lock.getLockInfo(&pid, &host, nullptr) && pid > 0 && host == QSysInfo::machineHostName()
-        && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
-    if (!gone)
+    if (!isAbandoned(lockPath))
         return { LockFileState::MayBeHeld, QString() };
     return { LockFileState::Abandoned, DatabaseFile::tr("It was left by a copy of the program that no longer "
                                                         "runs, and the program cannot remove it.") };
@@ -116,7 +135,7 @@ QString takeLock(QLockFile& lock, const QString& lockPath) {
     const QDeadlineTimer deadline(LOCK_WAIT_MS);
     for (bool tried = false;; tried = true) {
         // looked at before QLockFile reads it, which waits for good for a writer into a pipe
-        const LockFileState found = lockFileState(lock, lockPath);
+        const LockFileState found = lockFileState(lockPath);
         // a dead holder counts once QLockFile failed to remove its lock for a while, not while
         // another copy may be removing it
         if (found.kind == LockFileState::NoFile || (found.kind == LockFileState::Abandoned && tried))
@@ -134,7 +153,8 @@ QString takeLock(QLockFile& lock, const QString& lockPath) {
 
 
 bool DatabaseFile::writeAtomically(const QString& path, const std::function<void(QDataStream&)>& writer,
-                                   QString* problem, bool leaveWhenSame, QByteArray* written) {
+                                   QString* problem, const QByteArray* current, QByteArray* written,
+                                   const BeforeReplacing& beforeReplacing) {
     if (FileAccess::isNotRegularFile(path))
         return false;
     // the whole file first, written at once: it is kept by the caller anyway, and a file written
@@ -154,8 +174,7 @@ bool DatabaseFile::writeAtomically(const QString& path, const std::function<void
             *problem = sizeProblem;
         return false;
     }
-    const bool same = leaveWhenSame && holdsExactly(path, bytes);
-    if (!same) {
+    if (current == nullptr || *current != bytes) {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return false;
@@ -165,6 +184,8 @@ bool DatabaseFile::writeAtomically(const QString& path, const std::function<void
             file.cancelWriting();
             return false;
         }
+        if (beforeReplacing)
+            beforeReplacing(DatabaseMerge::stampOf(file.handle()));
         if (!file.commit())
             return false;
     }
@@ -259,7 +280,8 @@ QStringList DatabaseFile::takeNotices() {
 
 bool DatabaseFile::save(const QString& path, bool isProtected, bool empty,
                         const std::function<void(QDataStream&)>& writer,
-                        const char* functionName, const char* fileKind, bool leaveWhenSame, QByteArray* written) {
+                        const char* functionName, const char* fileKind, const QByteArray* current,
+                        QByteArray* written, const BeforeReplacing& beforeReplacing) {
     MessageStream msg(functionName, ZEB::MSG_ERROR, ZEB::VL_ALWAYS);
     QString& problem = saveProblems()[pathKey(path)];
     problem.clear();
@@ -270,7 +292,10 @@ bool DatabaseFile::save(const QString& path, bool isProtected, bool empty,
         return false;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const bool ok = empty ? moveToBackup(path) : writeAtomically(path, writer, &problem, leaveWhenSame, written);
+    if (empty && beforeReplacing && QFile::exists(path))
+        beforeReplacing(DatabaseMerge::stampWhenMovedAside(path));
+    const bool ok = empty ? moveToBackup(path)
+                          : writeAtomically(path, writer, &problem, current, written, beforeReplacing);
     // the true reason where there is one, as a project save names it
     if (!ok && problem.isEmpty())
         problem = FileAccess::writeProblem(path);

@@ -1,6 +1,7 @@
 #ifndef T2_DatabaseFileH
 #define T2_DatabaseFileH
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QLockFile>
 #include <QObject>
@@ -23,16 +24,20 @@ public:
         about to save changes into it. */
     enum Found { FoundWhenRead, FoundWhenSaving };
 
+    /*! Called once a save's new contents are written, before they replace the file: with the stamp
+        the new file will have (DatabaseMerge::FileContent::stamp()). */
+    using BeforeReplacing = std::function<void(const QByteArray& stamp)>;
+
     /*! Writes a new file through writer (Qt 5.12 data stream) and replaces path with
         it only when every write succeeded and the file stays within what the program
         reads (FileAccess::MAX_FILE_SIZE); otherwise path stays as it was, and a file
         too large sets problem, when given, to the translated reason. A path that is no
-        regular file is never written; a replaced file keeps its group and mode. With leaveWhenSame,
-        what writer writes is compared with the file at path first: when it is the same, path is
-        left as it is and the call succeeds. written, when given, receives what writer wrote. */
+        regular file is never written; a replaced file keeps its group and mode. current, when
+        given, is what the file at path holds: when writer writes the same, path is left as it is
+        and the call succeeds. written, when given, receives what writer wrote. */
     static bool writeAtomically(const QString& path, const std::function<void(QDataStream&)>& writer,
-                                QString* problem = nullptr, bool leaveWhenSame = false,
-                                QByteArray* written = nullptr);
+                                QString* problem = nullptr, const QByteArray* current = nullptr,
+                                QByteArray* written = nullptr, const BeforeReplacing& beforeReplacing = {});
     /*! Renames path to path + ".backup", replacing an older backup. True when there
         was nothing to move or the move succeeded. */
     static bool moveToBackup(const QString& path);
@@ -61,13 +66,14 @@ public:
     static QStringList takeNotices();
     /*! Saves a database file: a protected file is left alone, an empty database moves its
         file aside (moveToBackup), any other is written atomically into a folder created
-        when missing; with leaveWhenSame, a file that already holds it is left as it is
-        (writeAtomically()); written, when given, receives what the file holds then (empty when it
-        was moved aside). Every failure is logged as an error for functionName; false then. */
+        when missing; a file that holds what current says is left as it is (writeAtomically());
+        written, when given, receives what the file holds then (empty when it was moved aside).
+        beforeReplacing is called before the file is replaced or moved aside. Every failure is
+        logged as an error for functionName; false then. */
     static bool save(const QString& path, bool isProtected, bool empty,
                      const std::function<void(QDataStream&)>& writer,
-                     const char* functionName, const char* fileKind, bool leaveWhenSame = false,
-                     QByteArray* written = nullptr);
+                     const char* functionName, const char* fileKind, const QByteArray* current = nullptr,
+                     QByteArray* written = nullptr, const BeforeReplacing& beforeReplacing = {});
     /*! Why the last save() of path failed, translated, when the reason is known (a file
         left alone since setAsideDamaged(), one too large to be read again, one that cannot
         be replaced: FileAccess::writeProblem()); empty after a successful save or without

@@ -10,64 +10,77 @@
 
 #include "T2_DatabaseMerge.h"
 
-/*! The saves a database file descends from, as the small file beside it ("<file>.lineage") names
-    them: each by the fingerprint of the file it left, with its generation, one above that of its
-    newest ancestor. Every save of the program writes it, so that a copy can tell whether the file
-    another copy saved was written from a list this copy read or saved, and from which. Only the
-    newest generations are kept: an ancestor of a generation up to the cutoff may be left out.
+/*! What the list of a database file descends from: for each running copy of the program that saved
+    it, how many of that copy's saves and the generation of the newest (one above every generation
+    that save descends from); and a mark of each file of unknown descent on the way (its lineage
+    missing, damaged or naming another file). A copy's saves follow one another, so a list descends
+    from another when it holds at least each copy's saves and each mark of the other. Only the newest
+    are kept: saves of a generation up to the cutoff may be left out, and marks beyond a bound.
+
+    Beside each database file the program keeps "<file>.lineage", which names the file by its stamp
+    (DatabaseMerge::FileContent::stamp()) with its lineage, and the file it replaced with that file's:
+    the text is written before its file is put in place, so whenever a save ends, one of the two is
+    the file there.
 */
 class DatabaseLineage {
 public:
-    /*! What tells a file's contents from any other; of no bytes for a missing file (an empty list). */
-    static QByteArray fingerprint(const QByteArray& bytes);
-    /*! The lineage of file as the text beside it (FileContent::lineage) names it. When that text
-        is missing or damaged or names other contents, the file alone, not valid, of unknown
-        ancestry; a missing file then descends from nothing but the empty list. */
-    static DatabaseLineage of(const DatabaseMerge::FileContent& file);
+    /*! The lineage of the empty list a missing file holds: it descends from nothing. */
+    DatabaseLineage() = default;
+    /*! The lineage of a file of unknown descent, taken in by a list of lineage known: its mark alone. */
+    static DatabaseLineage unknown(const DatabaseMerge::FileContent& file, const DatabaseLineage& known);
+    /*! Sets lineage to the one the text beside file (FileContent::lineage) gives it; false when that
+        text is missing or damaged or names neither the file nor the one it replaced. */
+    static bool named(const DatabaseMerge::FileContent& file, DatabaseLineage& lineage);
 
-    /*! True when the text beside the file named it. */
-    bool isValid() const { return m_valid; }
-    /*! The fingerprint of the file itself. */
-    const QByteArray& head() const { return m_head; }
-    bool contains(const QByteArray& id) const { return m_generations.count(id) != 0; }
-    /*! The generation of id; -1 when it is not listed. */
-    qint64 generation(const QByteArray& id) const;
-    /*! Every ancestor with a generation above this is listed. */
-    qint64 cutoff() const { return m_cutoff; }
-    /*! True when every ancestor is listed: the first save started from no file. */
-    bool isComplete() const { return m_cutoff < 0; }
-    /*! True when a save other than the empty list's is listed in both. */
-    bool sharesASaveWith(const DatabaseLineage& other) const;
+    /*! True when a list of this lineage may be one that a list of later was written from: later holds
+        every save and mark of it, as far as later kept them, or later descends from a file of unknown
+        descent that this one does not descend from (which may have been written from this one). */
+    bool mayPrecede(const DatabaseLineage& later) const;
+    /*! Takes in the saves and marks of other, which a list now descends from too. */
+    void join(const DatabaseLineage& other);
+    /*! A save by the running copy named copy of a list of this lineage. */
+    void addSave(const QByteArray& copy);
+    bool operator==(const DatabaseLineage& other) const;
 
-    /*! Takes in the saves of other, which a list now descends from too. */
-    void add(const DatabaseLineage& other);
-    /*! Takes in a file whose ancestry is unknown, as generation: one above the newest. */
-    void addUnknown(const QByteArray& id);
-    /*! A save of the contents id from a list that descends from every save listed. */
-    void addSave(const QByteArray& id);
-
-    /*! Writes the lineage beside the database file at path, replacing the one there. */
-    bool write(const QString& path) const;
-    /*! The lineage text beside the database file at path; empty when there is none or it is too
-        large to be one. */
+    /*! The text that names the file of stamp with this lineage, and the file of previousStamp that
+        it replaces with previous, when given. */
+    QByteArray text(const QByteArray& stamp, const DatabaseLineage* previous = nullptr,
+                    const QByteArray& previousStamp = QByteArray()) const;
+    /*! The text beside the database file at path; empty when there is none or something other than
+        a regular file of a lineage's size is there. */
     static QByteArray readText(const QString& path);
+    /*! Puts text beside the database file at path, replacing what was there unless that is no
+        regular file. Not synced to disk: a lineage lost makes the file one of unknown descent. */
+    static bool writeText(const QString& path, const QByteArray& text);
 
 private:
-    static DatabaseLineage parse(const QByteArray& text);
+    struct Save {
+        qint64 count = 0;
+        qint64 generation = 0;
+    };
+
+    /*! Reads the lines from at, up to the next that starts a file; false when they are damaged. */
+    bool parse(const QList<QByteArray>& lines, int& at);
+    void appendText(QByteArray& text) const;
     qint64 newest() const;
+    /*! Leaves out the oldest saves and marks beyond their bounds. */
     void keepNewest();
 
-    QByteArray                      m_head;
-    std::map<QByteArray, qint64>    m_generations;
+    /*! By running copy. */
+    std::map<QByteArray, Save>      m_saves;
+    /*! The generation each mark was taken in at, by mark. */
+    std::map<QByteArray, qint64>    m_marks;
+    /*! Every save of a generation above this is listed. */
     qint64                          m_cutoff = -1;
-    bool                            m_valid = false;
+    /*! Set once marks were left out. */
+    bool                            m_marksLeftOut = false;
 };
 
 /*! What one copy of the program knows of the lists its database file held: the file as it read it,
-    found it at a save (another copy's) or saved it, newest last, each with the saves it descends
-    from. When another copy saved the file, both copies' changes count from the newest of these
-    lists that the file was written from: a copy that had an entry in its list and removed it is
-    honoured, and an entry the other copy never saw (its file was deleted meanwhile) is kept.
+    found it at a save (another copy's) or saved it, newest last, each with its lineage. When another
+    copy saved the file, both copies' changes count from the newest of these lists that the file may
+    have been written from: a copy that had an entry in its list and removed it is honoured, and an
+    entry the other copy never saw (its file was deleted meanwhile) is kept.
 */
 class DatabaseHistory {
 public:
@@ -87,21 +100,19 @@ public:
     void start(const FileContent& file);
     /*! The file as this copy's list was last read from, found in or saved to it. */
     const FileContent& file() const { return m_states.back().file; }
-    /*! Takes in now, another copy's file found at a save, as the file this copy's list counts
-        from from now on; returns what the changes of both copies count from. */
+    /*! Takes in now, another copy's file found at a save, as the file this copy's list counts from
+        from now on; returns what the changes of both copies count from. */
     Entries takeIn(const FileContent& now, const EntriesOf& entriesOf);
-    /*! This copy saved its list into file at path; the lineage beside it then names the save
-        (when it cannot be written, other copies take the file as one of unknown ancestry). */
-    void saved(const FileContent& file, const QString& path);
+    /*! The text to put beside the file of stamp that this copy is about to save in place of the
+        file at path. */
+    QByteArray lineageOfSave(const QByteArray& stamp, const QString& path);
+    /*! This copy saved its list into file, whose lineage lineageOfSave() gave. */
+    void saved(const FileContent& file);
 
 private:
     struct State {
-        FileContent file;
-        /*! The fingerprint of the file, once it is needed. */
-        QByteArray  id;
-        qint64      generation = 0;
-        /*! False once the file's bytes were let go: its list is no longer known. */
-        bool        kept = true;
+        FileContent     file;
+        DatabaseLineage lineage;
     };
 
     /*! Learns the lineage of the file read, at the first need: a first read costs no more. */
@@ -110,13 +121,19 @@ private:
         copy's list. */
     Entries base(const DatabaseLineage& theirs, const EntriesOf& entriesOf) const;
     void push(State state);
-    /*! Lets go of the bytes of the oldest lists but the one read when they take too much memory. */
+    /*! Forgets the oldest lists but the one read when they take too much memory. */
     void keepWithinMemory();
 
     /*! Oldest first: the list read, then each found or saved; the last is this copy's. */
     std::vector<State>  m_states;
-    /*! Every save the lists known descend from. */
+    /*! Set when lists between the one read and the next kept were forgotten. */
+    bool                m_forgotten = false;
+    /*! Every save and mark the lists known descend from. */
     DatabaseLineage     m_known;
+    /*! The lineage of the save lineageOfSave() named, until it is in place. */
+    DatabaseLineage     m_pending;
+    /*! Names this copy's saves in a lineage: new for every list started. */
+    QByteArray          m_copy;
     bool                m_resolved = false;
 };
 

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include <sys/stat.h>
@@ -64,16 +65,35 @@ int mergedCount(int base, int oursChange, int theirsChange) {
 	return base + oursChange + theirsChange;
 }
 
-/*! What tells the file at path from another put in its place: empty when there is none. */
-QByteArray identity(const QString& path) {
-	struct stat info;
-	if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-		return QByteArray();
-	// compared only, never shown: the numbers as they are, which costs next to nothing at a first read
+/*! What tells a file from another put in its place: compared only, never shown, the numbers as
+	they are, which costs next to nothing at a first read. */
+QByteArray identityOf(const struct stat& info) {
 	const qint64 fields[] = { static_cast<qint64>(info.st_dev), static_cast<qint64>(info.st_ino),
 							  static_cast<qint64>(info.st_size), static_cast<qint64>(info.st_mtim.tv_sec),
 							  static_cast<qint64>(info.st_mtim.tv_nsec) };
 	return QByteArray(reinterpret_cast<const char*>(fields), sizeof(fields));
+}
+
+/*! identityOf() the file at path: empty when there is none. */
+QByteArray identity(const QString& path) {
+	struct stat info;
+	if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+		return QByteArray();
+	return identityOf(info);
+}
+
+/*! The identity without the device, which another computer sharing the folder numbers otherwise. */
+QByteArray stampOfIdentity(const QByteArray& identity) {
+	const int fields = 5;
+	if (identity.size() != fields * int(sizeof(qint64)))
+		return "none";
+	QByteArray stamp;
+	for (int i = 1; i < fields; ++i) {
+		qint64 field = 0;
+		std::memcpy(&field, identity.constData() + i * sizeof(qint64), sizeof(field));
+		stamp += (i > 1 ? " " : "") + QByteArray::number(field);
+	}
+	return stamp;
 }
 
 } // namespace
@@ -171,6 +191,25 @@ bool DatabaseMerge::changedByAnotherCopy(const FileContent& known, const FileCon
 
 bool DatabaseMerge::unchangedSince(const FileContent& known, const QString& path) {
 	return !known.identity.isEmpty() && identity(path) == known.identity;
+}
+
+
+QByteArray DatabaseMerge::FileContent::stamp() const {
+	return state == Missing ? "missing " + stampOfIdentity(backup) : stampOfIdentity(identity);
+}
+
+
+QByteArray DatabaseMerge::stampOf(int file) {
+	struct stat info;
+	return stampOfIdentity(::fstat(file, &info) == 0 ? identityOf(info) : QByteArray());
+}
+
+
+QByteArray DatabaseMerge::stampWhenMovedAside(const QString& path) {
+	// the backup is the file renamed: it keeps the numbers
+	FileContent moved;
+	moved.backup = identity(path);
+	return moved.stamp();
 }
 
 

@@ -56,6 +56,10 @@ public:
 		QByteArray	backup;
 		/*! Tells the file from any other put in its place: empty without one. */
 		QByteArray	identity;
+
+		/*! What the lineage beside the file names it by: of a missing file, its backup's. The
+			same on every computer that shares the folder, and kept when the file is renamed. */
+		QByteArray stamp() const;
 	};
 
 	/*! Puts the changes from base to ours and from base to theirs together. When theirs
@@ -83,6 +87,10 @@ public:
 	static bool changedByAnotherCopy(const FileContent& known, const FileContent& now);
 	/*! True when the file at path is still the one known: no copy replaced, changed or removed it. */
 	static bool unchangedSince(const FileContent& known, const QString& path);
+	/*! FileContent::stamp() of the file open as file, once written. */
+	static QByteArray stampOf(int file);
+	/*! FileContent::stamp() of the file at path once it is moved aside (DatabaseFile::moveToBackup()). */
+	static QByteArray stampWhenMovedAside(const QString& path);
 	/*! The file at path as a save left it, holding bytes (empty when it moved the file aside). */
 	static FileContent saved(const QString& path, const QByteArray& bytes);
 

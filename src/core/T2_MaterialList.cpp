@@ -160,6 +160,7 @@ bool refuse(MessageStream& msg, const QString& fileName, BuiltinFault fault, con
 
 
 MaterialList::MaterialList(const QString& languageId) :
+    UserDatabase({ "user material file", "materials", "MaterialList::save", "MaterialList::saveUserData" }),
     m_languageId(languageId),
     m_databaseDir(QDir(Directories::resourcesRootDir() + "/DB_materials").absolutePath()),
     m_userDir(Settings::instance().userMaterialsDir()),
@@ -343,8 +344,7 @@ bool MaterialList::readUserMaterials() {
     bool complete = true;
     QString problem;
     Materials materials = readUserFile(file, complete, problem);
-    m_history.start(file);
-    m_rewriteUserFile = !complete;
+    startFrom(file, !complete);
     if (!complete)
         setAsideDamaged(problem, materials.size(), "MaterialList::readUserMaterials", DatabaseFile::FoundWhenRead);
     if (!materials.empty())
@@ -353,75 +353,25 @@ bool MaterialList::readUserMaterials() {
 }
 
 
-bool MaterialList::setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName,
-                                   DatabaseFile::Found found) {
-    m_protectUserFile = DatabaseFile::setAsideDamaged(userDataFile(), problem, functionName, "user material file",
-                                                      recordsRead, "materials", found);
-    m_protectedAtSave = m_protectUserFile && found == DatabaseFile::FoundWhenSaving;
-    return m_protectUserFile;
-}
-
-
 bool MaterialList::saveUserData() const {
-    return writeUserFile(userDataFile(), m_protectUserFile);
+    return writeTo(userDataFile(), m_protectFile);
 }
 
 
-bool MaterialList::writeUserFile(const QString& path, bool isProtected, bool leaveWhenSame,
-                                 QByteArray* written) const {
-    return DatabaseFile::save(path, isProtected, m_userMaterials.empty(), [this](QDataStream& s) {
-        s << -USER_FILE_VERSION << static_cast<qint32>(m_userMaterials.size());
-        for (const auto& m : m_userMaterials)
-            m->writeMaterial(s, USER_FILE_VERSION);
-    }, "MaterialList::saveUserData", "user material file", leaveWhenSame, written);
+void MaterialList::writeList(QDataStream& s) const {
+    s << -USER_FILE_VERSION << static_cast<qint32>(m_userMaterials.size());
+    for (const auto& m : m_userMaterials)
+        m->writeMaterial(s, USER_FILE_VERSION);
 }
 
 
 bool MaterialList::save() {
-    const QString path = userDataFile();
-    // unchanged user materials leave the file as it is, unless another copy put something else in its place
-    if (!m_rewriteUserFile && !m_userMaterialsChanged && DatabaseMerge::unchangedSince(m_history.file(), path))
-        return true;
-    const DatabaseLock lock(path, "MaterialList::save");
-    if (!lock.isHeld())
-        return false;
-    // a problem found at a save may be gone: the file is looked at again
-    if (m_protectedAtSave)
-        m_protectUserFile = false;
-    const DatabaseMerge::FileContent now = DatabaseHistory::readIfChanged(m_history.file(), path);
-    mergeWithUserFile(now);
-    // the file may hold the materials already (changed back, or the other copy's same change):
-    // it is compared before writing, up to the first difference, and then left as it is
-    const bool mayHold = now.state == DatabaseMerge::FileContent::Present && !m_rewriteUserFile;
-    QByteArray written;
-    if (!writeUserFile(path, m_protectUserFile, mayHold, &written))
-        return false;
-    keepSaved(DatabaseMerge::saved(path, written));
-    return true;
+    return UserDatabase::save();
 }
 
 
-void MaterialList::mergeWithUserFile(const DatabaseMerge::FileContent& now) {
-    const QString path = userDataFile();
-    // a file that is no regular one is refused by the write
-    if (m_protectUserFile || FileAccess::isNotRegularFile(path)
-        || !DatabaseMerge::changedByAnotherCopy(m_history.file(), now))
-        return;
-    bool complete = true;
-    QString problem;
-    Materials theirs = readUserFile(now, complete, problem);
-    if (!complete && setAsideDamaged(problem, theirs.size(), "MaterialList::save"))
-        return;
-    // from now on this copy's changes count from the file as it is: a failed write merges nothing twice
-    const DatabaseMerge::Entries base = m_history.takeIn(now, [](const DatabaseMerge::FileContent& file) {
-        bool readToEnd = true;
-        QString unused;
-        return entries(readUserFile(file, readToEnd, unused));
-    });
-    const DatabaseMerge::Result merged = DatabaseMerge::merge(base, entries(m_userMaterials), entries(theirs), complete);
-    m_rewriteUserFile = m_rewriteUserFile || !complete;
-    DatabaseMerge::apply(merged, m_userMaterials, theirs);
-    DatabaseMerge::noticeChangedInBoth(path, merged.changedInBoth);
+void MaterialList::takeIn(const DatabaseMerge::FileContent& now) {
+    const DatabaseMerge::Result merged = merge(now, m_userMaterials, readUserFile, entries);
     if (!merged.drop.empty())
         emit materialRemoved();
     if (!merged.take.empty())
@@ -430,30 +380,21 @@ void MaterialList::mergeWithUserFile(const DatabaseMerge::FileContent& now) {
 
 
 bool MaterialList::writeInto(const QString& folder) const {
-    return writeUserFile(QDir(folder).absoluteFilePath(m_userFileName), false);
+    return writeTo(QDir(folder).absoluteFilePath(m_userFileName), false);
 }
 
 
 void MaterialList::adoptFolder(const QString& folder) {
     m_userDir.setPath(folder);
     // the protection was for a damaged file in the previous folder
-    m_protectUserFile = false;
+    m_protectFile = false;
     m_protectedAtSave = false;
     markSaved();
 }
 
 
 void MaterialList::markSaved() {
-    m_history.start(DatabaseHistory::read(userDataFile()));
-    m_rewriteUserFile = false;
-    m_userMaterialsChanged = false;
-}
-
-
-void MaterialList::keepSaved(const DatabaseMerge::FileContent& file) {
-    m_history.saved(file, userDataFile());
-    m_rewriteUserFile = false;
-    m_userMaterialsChanged = false;
+    startFrom(DatabaseHistory::read(userDataFile()), false);
 }
 
 
@@ -491,7 +432,7 @@ unsigned int MaterialList::add(const Material& m) {
     auto copy = std::make_unique<Material>(m);
     copy->materialId = nextUserId();
     m_userMaterials.push_back(std::move(copy));
-    m_userMaterialsChanged = true;
+    m_changed = true;
     return m_userMaterials.back()->materialId;
 }
 
@@ -501,7 +442,7 @@ bool MaterialList::changeUserMaterial(const Material& m) {
     if (!target)
         return false;
     *target = m;
-    m_userMaterialsChanged = true;
+    m_changed = true;
     return true;
 }
 
@@ -512,7 +453,7 @@ bool MaterialList::erase(unsigned int id) {
     if (it == m_userMaterials.end())
         return false;
     m_userMaterials.erase(it);
-    m_userMaterialsChanged = true;
+    m_changed = true;
     return true;
 }
 

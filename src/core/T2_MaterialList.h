@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "T2_DatabaseFile.h"
-#include "T2_DatabaseHistory.h"
+#include "T2_UserDatabase.h"
 #include "T2_Material.h"
 
 class QDataStream;
@@ -21,7 +20,7 @@ class QDataStream;
     Indexes 0..D-1 of get() address the D database materials, D..D+U-1 the
     U user materials.
 */
-class MaterialList : public QObject {
+class MaterialList : public QObject, public UserDatabase {
     Q_OBJECT
 public:
     using Materials = std::vector<std::unique_ptr<Material>>;
@@ -62,10 +61,10 @@ public:
         unless it changes again. */
     void markSaved();
     /*! True when user materials were added, changed or removed since reading or saving. */
-    bool hasUnsavedChanges() const { return m_userMaterialsChanged; }
+    bool hasUnsavedChanges() const { return m_changed; }
     /*! True while the user file is a damaged one that could not be copied aside: save() then
         leaves it unchanged and fails. */
-    bool isUserFileProtected() const { return m_protectUserFile; }
+    bool isUserFileProtected() const { return isFileProtected(); }
 
     Material* get(unsigned int index) const;
     Material* getFromId(unsigned int id) const;
@@ -85,6 +84,7 @@ public:
 
     /*! Path of the user material file. */
     QString userDataFile() const;
+    QString filePath() const override { return userDataFile(); }
 
 signals:
     /*! A save took in materials another copy of the program added (m is the last of them);
@@ -97,22 +97,9 @@ private:
     /*! Reads the user material file as file holds it; complete is false when it was damaged,
         truncated or newer, or when it is there but cannot be read, which problem then names. */
     static Materials readUserFile(const DatabaseMerge::FileContent& file, bool& complete, QString& problem);
-    /*! Writes the user materials to path, or moves path aside when there are none; with
-        leaveWhenSame, a file that already holds them is left as it is. written, when given,
-        receives what the file holds then. */
-    bool writeUserFile(const QString& path, bool isProtected, bool leaveWhenSame = false,
-                       QByteArray* written = nullptr) const;
-    /*! Takes in what another copy of the program saved into the user file, now as it is, since
-        it was read or saved here. A damaged file is copied aside first, or else left alone
-        (m_protectUserFile). */
-    void mergeWithUserFile(const DatabaseMerge::FileContent& now);
-    /*! Counts the user materials as saved in file. */
-    void keepSaved(const DatabaseMerge::FileContent& file);
-    /*! Keeps a copy of the damaged user file before it is rewritten (DatabaseFile::setAsideDamaged);
-        true when it must be left alone instead. Damage not found by readUserMaterials() was found
-        at a save. */
-    bool setAsideDamaged(const QString& problem, std::size_t recordsRead, const char* functionName,
-                         DatabaseFile::Found found = DatabaseFile::FoundWhenSaving);
+    void takeIn(const DatabaseMerge::FileContent& now) override;
+    bool isEmpty() const override { return m_userMaterials.empty(); }
+    void writeList(QDataStream& s) const override;
 
     Materials   m_databaseMaterials;
     Materials   m_userMaterials;
@@ -120,15 +107,6 @@ private:
     QDir        m_databaseDir;
     QDir        m_userDir;
     QString     m_userFileName;
-    /*! The user file as last read or saved, and the lists it held before. */
-    DatabaseHistory m_history;
-    /*! Set when a damaged user file could not be copied aside: it is then never overwritten. */
-    bool        m_protectUserFile = false;
-    /*! Set when m_protectUserFile was set at a save: the next save looks at the file again. */
-    bool        m_protectedAtSave = false;
-    /*! Set when the user file read must be written again, though the materials did not change. */
-    bool        m_rewriteUserFile = false;
-    bool        m_userMaterialsChanged = false;
 };
 
 #endif // T2_MaterialListH

@@ -429,7 +429,7 @@ TEST(DatabaseFile, AFileIsLeftInPlaceOnlyWhenItHoldsExactlyWhatASaveWrites) {
         const std::string before = fileIdentity(file);
         EXPECT_TRUE(DatabaseFile::writeAtomically(file, [&c](QDataStream& s) {
             s.writeRawData(c.written.constData(), c.written.size());
-        }, nullptr, true));
+        }, nullptr, &old));
         EXPECT_EQ(readBytes(file), c.written);
         EXPECT_EQ(fileIdentity(file) == before, c.leftInPlace);
     }

@@ -1,78 +1,215 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include "DatabaseTestFixtures.h"
+#include "T2MaterialFixtures.h"
+#include "T2_ConstructionList.h"
 #include "T2_DatabaseHistory.h"
 
 namespace {
 
-DatabaseMerge::FileContent present(const QByteArray& bytes, const QByteArray& lineage) {
-    DatabaseMerge::FileContent file;
-    file.state = DatabaseMerge::FileContent::Present;
-    file.bytes = bytes;
-    file.lineage = lineage;
-    return file;
+const QByteArray COPY_A = "00000000000000aa";
+const QByteArray COPY_B = "00000000000000bb";
+
+DatabaseLineage saves(std::initializer_list<const QByteArray*> copies, DatabaseLineage lineage = DatabaseLineage()) {
+    for (const QByteArray* copy : copies)
+        lineage.addSave(*copy);
+    return lineage;
 }
 
-QByteArray id(const QByteArray& bytes) {
-    return DatabaseLineage::fingerprint(bytes);
+DatabaseLineage joined(DatabaseLineage a, const DatabaseLineage& b) {
+    a.join(b);
+    return a;
+}
+
+/*! A file of contents that no lineage names. */
+DatabaseLineage unknownFile(const QByteArray& contents, const DatabaseLineage& takenInBy) {
+    DatabaseMerge::FileContent file;
+    file.state = DatabaseMerge::FileContent::Present;
+    file.bytes = contents;
+    return DatabaseLineage::unknown(file, takenInBy);
 }
 
 } // namespace
 
 
-// Only a lineage text that is whole and names the very contents of the file beside it counts; any
-// other makes the file one of unknown ancestry, whose removals a copy then honours.
-TEST(DatabaseLineage, ATextThatDoesNotNameTheFileIsNotUsed) {
-    const QByteArray contents = "the list";
-    const QByteArray older = id("an older list");
-    const QByteArray whole = "Vexalon2 lineage 1\ncutoff -1\n" + id(contents) + " 1\n" + older + " 0\n";
+// Only a whole lineage text that names the file beside it, or the file that file was to replace
+// (the save ended in between), gives the file's lineage; a damaged one, one of another format or one
+// with numbers a save could not count past names nothing.
+TEST(DatabaseLineage, OnlyAWholeTextThatNamesTheFileGivesItsLineage) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("list");
+    writeBytes(path, "the list");
+    DatabaseMerge::FileContent file = DatabaseHistory::read(path);
+    const QByteArray stamp = file.stamp();
+    const DatabaseLineage own = saves({ &COPY_A });
+    const DatabaseLineage next = saves({ &COPY_B }, own);
+    const QByteArray header = "Vexalon2 lineage 2\nfile " + stamp + "\ncutoff -1 0\n";
     struct Case {
-        const char* what;
-        QByteArray  text;
-        bool        valid;
+        const char*     what;
+        QByteArray      text;
+        bool            named;
+        DatabaseLineage lineage;
     };
     const Case cases[] = {
-        { "whole", whole, true },
-        { "missing", "", false },
-        { "cut short", whole.left(whole.size() - 3), false },
-        { "another header", "Vexalon2 lineage 2\ncutoff -1\n" + id(contents) + " 1\n", false },
-        { "no cutoff", "Vexalon2 lineage 1\n" + id(contents) + " 1\n", false },
-        { "names other contents", "Vexalon2 lineage 1\ncutoff -1\n" + older + " 1\n", false },
-        { "a generation below zero", "Vexalon2 lineage 1\ncutoff -1\n" + id(contents) + " -1\n", false },
-        { "not a fingerprint", "Vexalon2 lineage 1\ncutoff -1\n" + id(contents).toUpper() + " 1\n", false },
-        { "a line too many words", "Vexalon2 lineage 1\ncutoff -1\n" + id(contents) + " 1 2\n", false },
+        { "whole", own.text(stamp), true, own },
+        { "naming it as the file replaced", next.text("1 2 3 4", &own, stamp), true, own },
+        { "naming another file", own.text("1 2 3 4"), false, {} },
+        { "missing", "", false, {} },
+        { "cut short", own.text(stamp).chopped(4), false, {} },
+        { "without its end", header + "save " + COPY_A + " 1 1\n", false, {} },
+        { "of the earlier format", "Vexalon2 lineage 1\ncutoff -1\n" + stamp + " 1\n", false, {} },
+        { "a count a save could not count past", header + "save " + COPY_A + " 9223372036854775807 1\nend\n",
+          false, {} },
+        { "a generation a save could not count past", header + "save " + COPY_A + " 1 9223372036854775807\nend\n",
+          false, {} },
+        { "a count below one", header + "save " + COPY_A + " 0 1\nend\n", false, {} },
+        { "a copy not named in hexadecimal", header + "save 00000000000000AA 1 1\nend\n", false, {} },
+        { "a line of too many words", header + "save " + COPY_A + " 1 1 1\nend\n", false, {} },
+        { "a mark that is none", header + "mark nothing 1\nend\n", false, {} },
+        { "a second file", own.text(stamp) + own.text(stamp).mid(19), false, {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const DatabaseLineage lineage = DatabaseLineage::of(present(contents, c.text));
-        EXPECT_EQ(lineage.isValid(), c.valid);
-        EXPECT_EQ(lineage.head(), id(contents));
-        EXPECT_EQ(lineage.contains(older), c.valid);
-        // without a lineage, what came before the file is not known
-        EXPECT_EQ(lineage.isComplete(), c.valid);
+        file.lineage = c.text;
+        DatabaseLineage lineage;
+        EXPECT_EQ(DatabaseLineage::named(file, lineage), c.named);
+        EXPECT_TRUE(lineage == c.lineage);
+    }
+    // the largest number read is counted past as it is
+    file.lineage = header + "save " + COPY_A + " 9007199254740992 9007199254740992\nend\n";
+    DatabaseLineage largest;
+    ASSERT_TRUE(DatabaseLineage::named(file, largest));
+    largest.addSave(COPY_A);
+    EXPECT_TRUE(largest.text(stamp).contains("save " + COPY_A + " 9007199254740993 9007199254740993\n"));
+}
+
+
+// A list may have been written from another only when it holds every save and mark of it; a file
+// of unknown descent it was written from may have been written from any list that does not itself
+// descend from that file; saves left out beyond the bound may be among them.
+TEST(DatabaseLineage, AListMayPrecedeAnotherOnlyWhereItsSavesAndMarksAllowIt) {
+    const DatabaseLineage none;
+    const DatabaseLineage a1 = saves({ &COPY_A });
+    const DatabaseLineage a2 = saves({ &COPY_A }, a1);
+    const DatabaseLineage b1 = saves({ &COPY_B }, a1);
+    const DatabaseLineage u = unknownFile("lost lineage", a2);
+    const DatabaseLineage b2 = saves({ &COPY_B }, joined(b1, u));
+    const DatabaseLineage a3 = saves({ &COPY_A }, joined(a2, u));
+    struct Case {
+        const char*             what;
+        const DatabaseLineage&  earlier;
+        const DatabaseLineage&  later;
+        bool                    mayPrecede;
+    };
+    const Case cases[] = {
+        { "the empty list, anything", none, b2, true },
+        { "a save, the same copy's next", a1, a2, true },
+        { "a save, the one it follows", a2, a1, false },
+        { "a save, another copy's save of it", a1, b1, true },
+        { "a save, another copy's that never saw it", a2, b1, false },
+        { "a save, a file of unknown descent", a2, u, true },
+        { "a save, one written from a file of unknown descent", a2, b2, true },
+        { "a save written from that file, another", a3, b2, false },
+        { "a file of unknown descent, a save written from it", u, b2, true },
+        { "a file of unknown descent, a save not written from it", u, b1, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.earlier.mayPrecede(c.later), c.mayPrecede);
     }
 }
 
 
-// Written beside a file and read back, a lineage names the file and its newest saves; the oldest
-// are left out beyond a bound, and the cutoff says up to which generation.
-TEST(DatabaseLineage, KeepsTheNewestSavesAndSaysWhereItLeavesOut) {
+// Of many copies' saves a lineage keeps the newest and of many files of unknown descent the newest
+// marks; written and read back it is the same. A save it left out may have been one it descends
+// from; a save of a generation it lists in full, not.
+TEST(DatabaseLineage, KeepsTheNewestSavesAndMarksAndMayDescendFromThoseLeftOut) {
     QTemporaryDir dir;
     const QString path = dir.filePath("list");
-    DatabaseLineage written;
-    const int saves = 300;
-    for (int i = 0; i < saves; ++i)
-        written.addSave(id(QByteArray::number(i)));
-    ASSERT_TRUE(written.write(path));
-    const QByteArray text = readBytes(path + ".lineage");
-    const DatabaseLineage read = DatabaseLineage::of(present(QByteArray::number(saves - 1), text));
-    ASSERT_TRUE(read.isValid());
-    EXPECT_EQ(read.generation(id(QByteArray::number(saves - 1))), saves - 1);
-    EXPECT_EQ(read.cutoff(), saves - 256 - 1);
-    EXPECT_FALSE(read.isComplete());
-    for (int i = 0; i < saves; ++i)
-        EXPECT_EQ(read.contains(id(QByteArray::number(i))), i >= saves - 256) << i;
-    EXPECT_EQ(text.count('\n'), 2 + 256);
+    writeBytes(path, "the list");
+    DatabaseMerge::FileContent file = DatabaseHistory::read(path);
+    DatabaseLineage lineage;
+    DatabaseLineage early;
+    const int copies = 300;
+    for (int i = 0; i < copies; ++i) {
+        lineage.addSave(QByteArray::number(i, 16).rightJustified(16, '0'));
+        if (i % 5 == 0)
+            lineage.join(unknownFile(QByteArray::number(i), lineage));
+        if (i == 10)
+            early = lineage;
+    }
+    ASSERT_TRUE(DatabaseLineage::writeText(path, lineage.text(file.stamp())));
+    file.lineage = DatabaseLineage::readText(path);
+    EXPECT_EQ(file.lineage.count("\nsave "), 256);
+    EXPECT_EQ(file.lineage.count("\nmark "), 32);
+    DatabaseLineage read;
+    ASSERT_TRUE(DatabaseLineage::named(file, read));
+    EXPECT_TRUE(read == lineage);
+    EXPECT_TRUE(early.mayPrecede(read));
+    const QByteArray other = "00000000000fffff";
+    EXPECT_TRUE(saves({ &other }, early).mayPrecede(read)) << "a generation left out";
+    EXPECT_FALSE(saves({ &other }, lineage).mayPrecede(read)) << "a generation listed in full";
+}
+
+
+// Whatever stands beside a database file in place of its lineage, reading it never waits: a pipe
+// gives no text, and a save does not replace it.
+TEST(DatabaseLineage, APipeInPlaceOfTheLineageIsNoText) {
+    DatabaseFolders folders;
+    const QString file = folders.userFile("ConstructionData.constr");
+    PipeWatchdog pipe(file + ".lineage");
+    ASSERT_TRUE(pipe.made());
+    {
+        ConstructionList list("en");
+        list.read();
+        list.add(Construction("Kept", { MaterialLayer(sampleMaterial(), 0.1) }));
+        CapturingHandler log;
+        EXPECT_TRUE(list.save());
+    }
+    EXPECT_FALSE(pipe.fired()) << "the lineage was opened and waited for";
+    EXPECT_EQ(ConstructionList::readConstructions(file, "en").size(), 1u);
+    EXPECT_FALSE(QFileInfo(file + ".lineage").isFile()) << "the pipe was replaced";
+}
+
+
+// One copy taking in file after file of another (a long session, the other saving before each of its
+// saves): what it keeps of the lists it knew stays within 16 MB of their files, and their lineages do
+// not add up, however many it took in.
+TEST(DatabaseHistory, WhatALongSessionKeepsStaysWithinItsBound) {
+    const auto found = [](const QByteArray& bytes, qint64 number) {
+        DatabaseMerge::FileContent file;
+        file.state = DatabaseMerge::FileContent::Present;
+        file.bytes = bytes;
+        const qint64 identity[] = { 1, number, bytes.size(), number, 0 };
+        file.identity = QByteArray(reinterpret_cast<const char*>(identity), sizeof(identity));
+        return file;
+    };
+    const auto noEntries = [](const DatabaseMerge::FileContent&) { return DatabaseMerge::Entries(); };
+    DatabaseHistory history;
+    history.start(found("read", 0));
+    DatabaseLineage theirs;
+    for (int i = 0; i < 200; ++i)
+        theirs.addSave(QByteArray::number(i, 16).rightJustified(16, '0'));
+    const std::size_t atStart = mallinfo2().uordblks;
+    std::size_t afterLargeFiles = 0;
+    const int large = 100;
+    const int megabyte = 1024 * 1024;
+    for (int i = 1; i <= 3000; ++i) {
+        theirs.addSave(COPY_B);
+        DatabaseMerge::FileContent now = found(QByteArray(i <= large ? megabyte : 100, char('a' + i % 26)), i);
+        now.lineage = theirs.text(now.stamp());
+        history.takeIn(now, noEntries);
+        if (i == large) {
+            afterLargeFiles = mallinfo2().uordblks;
+            EXPECT_LT(afterLargeFiles - atStart, std::size_t(18 * megabyte)) << "the files of the lists kept";
+        }
+    }
+    EXPECT_LT(mallinfo2().uordblks, afterLargeFiles) << "the lists kept of the small files";
+    const qint64 lineages = qint64(mallinfo2().uordblks) - qint64(atStart);
+    EXPECT_LT(lineages, 2 * megabyte) << "the lineages of the lists kept";
 }
