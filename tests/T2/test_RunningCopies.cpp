@@ -3,14 +3,18 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
+#include <QSysInfo>
 
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <thread>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -104,8 +108,8 @@ const Database DATABASES[] = {
 /*! Another running copy of the program (the helper DatabaseCopy) that answers line by line. */
 class OtherCopy {
 public:
-    explicit OtherCopy(const QStringList& arguments) {
-        m_process.start(T2_DATABASE_COPY, arguments);
+    explicit OtherCopy(const QStringList& arguments, const QString& program = T2_DATABASE_COPY) {
+        m_process.start(program, arguments);
     }
     ~OtherCopy() {
         m_process.kill();
@@ -115,14 +119,15 @@ public:
     bool says(const QByteArray& word) {
         return answer({ word }) == word;
     }
-    /*! Its next line that is one of words, after its log; empty when it ended first. */
+    /*! Its next line that is one of words, or one of them followed by a colon and more (a failure
+        and its reason), after its log; empty when it ended first. */
     QByteArray answer(const QByteArrayList& words) {
         for (;;) {
             while (!m_process.canReadLine())
                 if (!m_process.waitForReadyRead(30000))
                     return QByteArray();
             const QByteArray line = m_process.readLine().trimmed();
-            if (words.contains(line))
+            if (words.contains(line) || words.contains(line.left(line.indexOf(':'))))
                 return line;
         }
     }
@@ -188,8 +193,12 @@ private:
 } // namespace
 
 
+const QString LOCK_WAIT_FAILURE = "failed: Another running copy of the program was saving the file and did not finish "
+                                  "within 5 seconds.";
+
 // Two running copies each read the database, add an entry and save in the same moment, round
-// after round: the file keeps the entry of each, and both report success.
+// after round: the file keeps the entry of each, and both report success. A save that waited out
+// the other's (on a machine so loaded that the other took seconds) is tried again, as its user would.
 TEST(RunningCopies, SavingAtTheSameMomentKeepsTheEntriesOfBoth) {
     const int rounds = 20;
     for (const Database& db : DATABASES) {
@@ -208,8 +217,15 @@ TEST(RunningCopies, SavingAtTheSameMomentKeepsTheEntriesOfBoth) {
                 ASSERT_TRUE(copy->says("ready"));
             for (auto& copy : copies)
                 copy->tell("go");
-            for (auto& copy : copies)
+            for (auto& copy : copies) {
+                QByteArray said = copy->answer({ "saved", "failed" });
+                for (int again = 0; said == LOCK_WAIT_FAILURE && again < 5; ++again) {
+                    copy->tell("go");
+                    said = copy->answer({ "saved", "failed" });
+                }
+                EXPECT_EQ(said.toStdString(), "saved");
                 EXPECT_EQ(copy->exitCode(), 0);
+            }
             QStringList stored = db.stored(folders.userFile(db.file));
             stored.sort();
             expected.sort();
@@ -247,12 +263,13 @@ public:
     /*! Its answer to command. */
     QByteArray ask(const QByteArray& command) {
         tell(command);
-        return answer({ "done", "missing", "saved", "failed", "bye", "unknown" });
+        return answer({ "done", "missing", "saved", "failed", "armed", "bye", "unknown" });
     }
 };
 
-/*! One step of a story of two running copies A and B: a copy starts (reading the file), is told a
-    command and answers, or the user changes a file by hand (who '-'): "delete" the database file,
+/*! One step of a story of running copies A to E: a copy starts (reading the file), is told a
+    command and answers (nothing when it was killed), or the user changes a file by hand (who '-'):
+    "delete" the database file,
     "drop lineage" deletes the file beside it that names the saves it descends from, "spoil lineage"
     writes something else into it. */
 struct Step {
@@ -263,7 +280,7 @@ struct Step {
 
 /*! Plays steps on the database db in folder; the copies end with the steps. */
 void play(const Database& db, const QString& folder, const std::vector<Step>& steps) {
-    std::unique_ptr<SessionCopy> copies[2];
+    std::unique_ptr<SessionCopy> copies[5];
     for (const Step& step : steps) {
         SCOPED_TRACE(QString("%1: %2").arg(step.who).arg(step.command).toStdString());
         if (step.who == '-') {
@@ -364,6 +381,111 @@ TEST(RunningCopies, ARemovalInAnotherCopyStaysDoneAndEntriesItNeverSawAreKept) {
             QStringList stored = db.stored(folders.userFile(db.file));
             stored.sort();
             EXPECT_EQ(stored.join(", ").toStdString(), c.stored);
+        }
+    }
+}
+
+
+namespace {
+
+/*! How a copy's save ends in the stories of a save cut short: killed at a step of it (as by a crash or a
+    power cut), or saved, with the file beside the database that names its saves then deleted or
+    damaged by hand; and whether its file is then in place. */
+struct SaveEnding {
+    const char* what;
+    const char* step;   // the helper copy's "die" step; none for a save that ends normally
+    const char* byHand; // what the user did afterwards
+    bool        inPlace;
+};
+
+const SaveEnding SAVE_ENDINGS[] = {
+    { "killed before its lineage is in place", "lineage", nullptr, false },
+    { "killed between its lineage and its file", "file", nullptr, false },
+    { "killed before letting go of the lock", "unlock", nullptr, true },
+    { "saved, its lineage deleted by hand", nullptr, "drop lineage", true },
+    { "saved, its lineage damaged by hand", nullptr, "spoil lineage", true },
+};
+
+/*! The steps of copy who saving as ending says. */
+std::vector<Step> save(char who, const SaveEnding& ending) {
+    if (ending.step != nullptr) {
+        static QByteArray die[5];
+        die[who - 'A'] = QByteArray("die ") + ending.step;
+        return { { who, die[who - 'A'].constData(), "armed" }, { who, "save", "" } };
+    }
+    return { { who, "save", "saved" }, { who, "quit", "bye" }, { '-', ending.byHand, "" } };
+}
+
+std::vector<Step> operator+(std::vector<Step> a, const std::vector<Step>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+} // namespace
+
+
+// A copy's save cut short at any point between its writes, or its lineage lost afterwards, never
+// undoes a removal or rename another copy makes later: copies A, B and C read the database, A adds X
+// and saves, C adds C1 and saves as the ending says, B adds B1 and saves, and A removes or renames X;
+// or copy A adds E1 and saves and runs on, B starts, adds B1 and saves as the ending says, C starts,
+// removes E1 and saves, and A saves again. Every copy's next save succeeds, and C's or B's entry is
+// kept where its file was in place.
+TEST(RunningCopies, ASaveCutShortOrALostLineageNeverUndoesARemoval) {
+    struct Story {
+        const char*         what;
+        std::vector<Step>   (*steps)(const SaveEnding& ending);
+        const char*         stored;     // sorted, without the entry of the save cut short
+        const char*         cutShort;
+    };
+    const Story stories[] = {
+        { "A removes X",
+          [](const SaveEnding& e) {
+              return std::vector<Step>{ { 'A', "start", "" }, { 'B', "start", "" }, { 'C', "start", "" },
+                                        { 'A', "add X", "done" }, { 'A', "save", "saved" }, { 'C', "add C1", "done" } }
+                  + save('C', e)
+                  + std::vector<Step>{ { 'B', "add B1", "done" }, { 'B', "save", "saved" }, { 'A', "remove X", "done" },
+                                       { 'A', "save", "saved" }, { 'B', "quit", "bye" }, { 'A', "quit", "bye" } };
+          },
+          "B1, Earlier", "C1" },
+        { "A renames X",
+          [](const SaveEnding& e) {
+              return std::vector<Step>{ { 'A', "start", "" }, { 'B', "start", "" }, { 'C', "start", "" },
+                                        { 'A', "add X", "done" }, { 'A', "save", "saved" }, { 'C', "add C1", "done" } }
+                  + save('C', e)
+                  + std::vector<Step>{ { 'B', "add B1", "done" }, { 'B', "save", "saved" },
+                                       { 'A', "rename X X2", "done" }, { 'A', "save", "saved" }, { 'B', "quit", "bye" },
+                                       { 'A', "quit", "bye" } };
+          },
+          "B1, Earlier, X2", "C1" },
+        { "C, started after, removes E1 that A goes on holding",
+          [](const SaveEnding& e) {
+              return std::vector<Step>{ { 'A', "start", "" }, { 'A', "add E1", "done" }, { 'A', "save", "saved" },
+                                        { 'B', "start", "" }, { 'B', "add B1", "done" } }
+                  + save('B', e)
+                  + std::vector<Step>{ { 'C', "start", "" }, { 'C', "remove E1", "done" }, { 'C', "save", "saved" },
+                                       { 'C', "quit", "bye" }, { 'A', "save", "saved" }, { 'A', "quit", "bye" } };
+          },
+          "Earlier", "B1" },
+    };
+    for (const Database& db : DATABASES) {
+        for (const Story& story : stories) {
+            for (const SaveEnding& ending : SAVE_ENDINGS) {
+                SCOPED_TRACE(QString("%1: %2; the save %3").arg(db.kind, story.what, ending.what).toStdString());
+                DatabaseFolders folders;
+                {
+                    const auto earlier = db.open();
+                    earlier->add("Earlier");
+                    ASSERT_TRUE(earlier->save());
+                }
+                play(db, folders.userDir(), story.steps(ending));
+                QStringList expected = QString(story.stored).split(", ");
+                if (ending.inPlace)
+                    expected << story.cutShort;
+                expected.sort();
+                QStringList stored = db.stored(folders.userFile(db.file));
+                stored.sort();
+                EXPECT_EQ(stored.join(", ").toStdString(), expected.join(", ").toStdString());
+            }
         }
     }
 }
@@ -557,5 +679,135 @@ TEST(RunningCopies, AnUnusableLockFileIsNamedAsTheReasonTheSaveFailed) {
             lock.remove();
             database.saves();
         }
+    }
+}
+
+
+namespace {
+
+/*! A pid no process of this computer has now. */
+qint64 pidOfNoProcess() {
+    for (pid_t pid = 30000; pid > 1000; --pid)
+        if (kill(pid, 0) != 0 && errno == ESRCH)
+            return pid;
+    return 0;
+}
+
+/*! The lock file of file as QLockFile writes it: pid, program, host name, machine and boot. */
+void writeLock(const QString& file, qint64 pid, const QByteArray& host, const QByteArray& machine,
+               const QByteArray& boot) {
+    writeBytes(file + ".lock", QByteArray::number(pid) + "\nVexalon2\n" + host + '\n' + machine + '\n' + boot + '\n');
+}
+
+/*! Where the lock of a running copy comes from that this copy cannot see. */
+enum class UnseenHolder { OtherComputer, OtherComputerOfTheSameName, OtherProcessNamespace, AnotherUsersProcess };
+
+/*! The lock file of file written by a running copy that this copy cannot see as holder, kept so while
+    this lives: a copy in another process namespace holds the file as any copy does. */
+class UnseenLock {
+public:
+    UnseenLock(const QString& file, UnseenHolder holder) : m_folder(QFileInfo(file).path()) {
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        const QByteArray machine = QSysInfo::machineUniqueId();
+        const QByteArray boot = QSysInfo::bootUniqueId();
+        switch (holder) {
+        case UnseenHolder::OtherComputer:
+            writeLock(file, pidOfNoProcess(), "another-" + host, "", "");
+            break;
+        case UnseenHolder::OtherComputerOfTheSameName:
+            writeLock(file, pidOfNoProcess(), host, QByteArray(machine.size(), 'e'), QByteArray(boot.size(), 'e'));
+            break;
+        case UnseenHolder::OtherProcessNamespace:
+            writeLock(file, pidOfNoProcess(), host, machine, boot);
+            m_held = ::open(QFile::encodeName(file + ".lock").constData(), O_RDONLY | O_CLOEXEC);
+            flock(m_held, LOCK_EX);
+            break;
+        case UnseenHolder::AnotherUsersProcess:
+            // the first process runs as root; the save runs as another user where this one is root
+            writeLock(file, 1, host, machine, boot);
+            m_folderPermissions = QFile::permissions(m_folder);
+            QFile::setPermissions(m_folder, QFile::Permissions(0x7777));
+            m_otherUser.emplace();
+            break;
+        }
+    }
+    ~UnseenLock() {
+        m_otherUser.reset();
+        if (m_folderPermissions)
+            QFile::setPermissions(m_folder, *m_folderPermissions);
+        if (m_held >= 0)
+            ::close(m_held);
+    }
+
+private:
+    QString                                 m_folder;
+    int                                     m_held = -1;
+    std::optional<QFile::Permissions>       m_folderPermissions;
+    std::optional<T2Test::MemberOfUsers>    m_otherUser;
+};
+
+} // namespace
+
+
+// A lock of a running copy this one cannot see (on another computer, also one of the same name; in a
+// sandbox of its own; of another user) is never taken for one a copy left behind: the save waits
+// for it and then names a running copy, and once it is gone, the save succeeds.
+TEST(RunningCopies, ALockOfACopyThisOneCannotSeeIsWaitedFor) {
+    const struct {
+        const char*     what;
+        UnseenHolder    holder;
+    } cases[] = {
+        { "another computer", UnseenHolder::OtherComputer },
+        { "another computer of the same name", UnseenHolder::OtherComputerOfTheSameName },
+        { "a copy in another process namespace", UnseenHolder::OtherProcessNamespace },
+        { "a copy of another user", UnseenHolder::AnotherUsersProcess },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Database& db : DATABASES) {
+            SCOPED_TRACE(db.kind);
+            LaterEntry database(db);
+            QElapsedTimer timer;
+            {
+                UnseenLock lock(database.file(), c.holder);
+                timer.start();
+                database.saveFails("Another running copy of the program was saving the file and did not finish "
+                                   "within 5 seconds.");
+            }
+            EXPECT_GE(timer.elapsed(), 4900);
+            ASSERT_TRUE(QFile::remove(database.file() + ".lock"));
+            database.saves();
+        }
+    }
+}
+
+
+// A copy in a process namespace of its own (as in a sandbox sharing the home folder) writes process
+// numbers that mean nothing here: while it holds the database, a save waits, and it takes the lock
+// as soon as that copy ended. Only root may make such a namespace.
+TEST(RunningCopies, ASaveWaitsForACopyInAProcessNamespaceOfItsOwnUntilItEnds) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root may start a copy in a process namespace of its own";
+    const qint64 pid = pidOfNoProcess();
+    for (const Database& db : DATABASES) {
+        SCOPED_TRACE(db.kind);
+        LaterEntry database(db);
+        // the copy gets a number that no process has here; it ends with the namespace
+        OtherCopy holder({ "--pid", "--fork", "--kill-child", "--mount-proc", "sh", "-c",
+                           "echo $0 > /proc/sys/kernel/ns_last_pid && \"$1\" hold \"$2\"",
+                           QString::number(pid - 1), T2_DATABASE_COPY, database.file() },
+                         "unshare");
+        if (!holder.says("held"))
+            GTEST_SKIP() << "no process namespace can be made here";
+        EXPECT_TRUE(readBytes(database.file() + ".lock").startsWith(QByteArray::number(pid) + '\n'));
+        std::thread end([&holder] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            holder.killHard();
+        });
+        QElapsedTimer timer;
+        timer.start();
+        database.saves();
+        end.join();
+        EXPECT_GE(timer.elapsed(), 900);
     }
 }

@@ -3,19 +3,28 @@
 //
 //   DatabaseCopy add constructions|materials <folder> <name>
 //       reads the database of the folder, adds an entry of that name, writes "ready", waits for
-//       a line on its input, saves; exits with 0 when the save succeeded.
+//       a line on its input, saves and answers "saved" or "failed: <reason>"; after a failure it
+//       saves again at each further line. Exits with 0 once a save succeeded.
 //   DatabaseCopy session constructions|materials <folder>
 //       reads the database of the folder, writes "ready" and then carries out one command a line,
 //       answering each with a line:
 //         add <name> [<variant>]   adds an entry (a variant number gives other contents); "done"
 //         remove <name>            removes the first entry of that name; "done" or "missing"
 //         rename <name> <new name> renames the first entry of that name; "done" or "missing"
-//         save                     saves; "saved" or "failed"
+//         save                     saves; "saved" or "failed: <reason>"
+//         die <step>               the next save kills this copy (as a crash or a power cut would)
+//                                  at step: "lineage" before the lineage beside the file is put in
+//                                  place, "file" before the database file is, "unlock" before the
+//                                  lock is let go; "armed"
 //         quit                     ends as the program does, saving at exit; "bye"
 //   DatabaseCopy hold <file>
 //       takes the lock of the database file, writes "held" and waits until it is killed.
 #include <QCoreApplication>
 #include <QTemporaryDir>
+
+#include <dlfcn.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -30,6 +39,40 @@
 #include "T2_Material.h"
 #include "T2_MaterialList.h"
 #include "T2_Settings.h"
+
+namespace {
+
+/*! The step of a save at which this copy kills itself; empty for none. */
+QByteArray& dieAt() {
+    static QByteArray step;
+    return step;
+}
+
+/*! Kills this copy when a save reaches the step armed: the file name it is about to put in place
+    or remove ends with ending. */
+void dieBefore(const char* step, const char* path, const QByteArray& ending) {
+    if (dieAt() == step && QByteArray(path).endsWith(ending))
+        ::kill(::getpid(), SIGKILL);
+}
+
+} // namespace
+
+// Every rename and removal of the program's libraries passes here first.
+extern "C" int rename(const char* from, const char* to) {
+    dieBefore("lineage", to, ".lineage");
+    dieBefore("file", to, ".constr");
+    dieBefore("file", to, ".vmat");
+    using Rename = int (*)(const char*, const char*);
+    static const auto next = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
+    return next(from, to);
+}
+
+extern "C" int unlink(const char* path) {
+    dieBefore("unlock", path, ".lock");
+    using Unlink = int (*)(const char*);
+    static const auto next = reinterpret_cast<Unlink>(dlsym(RTLD_NEXT, "unlink"));
+    return next(path);
+}
 
 namespace {
 
@@ -50,6 +93,11 @@ public:
     virtual bool remove(const QString& name) = 0;
     virtual bool rename(const QString& name, const QString& newName) = 0;
     virtual bool save() = 0;
+    virtual QString file() const = 0;
+    /*! "saved", or "failed: " and why. */
+    std::string saveAndSay() {
+        return save() ? "saved" : "failed: " + DatabaseFile::saveProblem(file()).toStdString();
+    }
 };
 
 class Constructions : public Database {
@@ -68,6 +116,7 @@ public:
         return true;
     }
     bool save() override { return m_list.save(); }
+    QString file() const override { return m_list.filePath(); }
 
 private:
     int find(const QString& name) const {
@@ -97,6 +146,7 @@ public:
         return m_list.changeUserMaterial(renamed);
     }
     bool save() override { return m_list.save(); }
+    QString file() const override { return m_list.userDataFile(); }
 
 private:
     const Material* find(const QString& name) const {
@@ -118,7 +168,7 @@ std::unique_ptr<Database> open(const QString& kind, const QString& folder) {
     return std::make_unique<Materials>();
 }
 
-void answer(const char* line) {
+void answer(const std::string& line) {
     std::cout << line << std::endl;
 }
 
@@ -132,8 +182,14 @@ int add(const QString& kind, const QString& folder, const QString& name) {
     const auto database = open(kind, folder);
     database->add(name, 0);
     answer("ready");
-    nextLine();
-    return database->save() ? 0 : 1;
+    while (std::cin) {
+        nextLine();
+        const std::string said = database->saveAndSay();
+        answer(said);
+        if (said == "saved")
+            return 0;
+    }
+    return 1;
 }
 
 int session(const QString& kind, const QString& folder) {
@@ -151,7 +207,11 @@ int session(const QString& kind, const QString& folder) {
         else if (command == "rename" && words.size() == 3)
             answer(database->rename(words[1], words[2]) ? "done" : "missing");
         else if (command == "save")
-            answer(database->save() ? "saved" : "failed");
+            answer(database->saveAndSay());
+        else if (command == "die" && words.size() == 2) {
+            dieAt() = words[1].toUtf8();
+            answer("armed");
+        }
         else if (command == "quit")
             break;
         else if (!command.isEmpty())
