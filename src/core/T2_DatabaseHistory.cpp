@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -301,10 +302,17 @@ bool DatabaseLineage::writeText(const QString& path, const QByteArray& text) {
     struct stat info;
     if (::lstat(target.constData(), &info) == 0 && !S_ISREG(info.st_mode))
         return false;
+    // a name of its own: one a killed copy left behind is not taken over
     static std::atomic<int> written{ 0 };
-    const QByteArray temporary = target + '.' + QByteArray::number(qint64(::getpid())) + '.'
-        + QByteArray::number(written++) + ".new";
-    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
+        temporary = target + '.' + QByteArray::number(qint64(::getpid())) + '.' + QByteArray::number(written++)
+            + ".new";
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
     if (fd < 0)
         return false;
     const bool ok = ::write(fd, text.constData(), size_t(text.size())) == ssize_t(text.size());

@@ -213,3 +213,59 @@ TEST(DatabaseHistory, WhatALongSessionKeepsStaysWithinItsBound) {
     const qint64 lineages = qint64(mallinfo2().uordblks) - qint64(atStart);
     EXPECT_LT(lineages, 2 * megabyte) << "the lineages of the lists kept";
 }
+
+
+// A copy that saved many times keeps only its newest lists: the changes of both copies count from the
+// newest list a file another copy wrote may have been written from, and from this copy's last list
+// when that may be one it no longer keeps.
+TEST(DatabaseHistory, CountsFromTheNewestListKeptThatAFileMayDescendFrom) {
+    const auto file = [](const QByteArray& bytes, qint64 number, const QByteArray& lineage = QByteArray()) {
+        DatabaseMerge::FileContent content;
+        content.state = DatabaseMerge::FileContent::Present;
+        content.bytes = bytes;
+        const qint64 identity[] = { 1, number, bytes.size(), number, 0 };
+        content.identity = QByteArray(reinterpret_cast<const char*>(identity), sizeof(identity));
+        content.lineage = lineage.isNull() ? DatabaseLineage().text(content.stamp()) : lineage;
+        return content;
+    };
+    const auto bytesOfBase = [](const DatabaseMerge::FileContent& f) {
+        return DatabaseMerge::Entries{ { f.bytes, f.bytes, QString() } };
+    };
+    const QString nowhere = QTemporaryDir().filePath("gone");
+    DatabaseHistory history;
+    history.start(file("read", 0));
+    std::vector<DatabaseLineage> saved;
+    const int saves = 40;
+    for (int i = 1; i <= saves; ++i) {
+        const DatabaseMerge::FileContent save = file("save " + QByteArray::number(i), i, "");
+        const QByteArray text = history.lineageOfSave(save.stamp(), nowhere);
+        history.saved(save);
+        DatabaseMerge::FileContent named = save;
+        named.lineage = text;
+        saved.emplace_back();
+        ASSERT_TRUE(DatabaseLineage::named(named, saved.back()));
+    }
+    // another copy's file written from save `from` of this copy, the file deleted by hand since
+    const auto writtenFrom = [&](int from, qint64 number) {
+        DatabaseLineage theirs = saved[std::size_t(from - 1)];
+        theirs.addSave(COPY_B);
+        DatabaseMerge::FileContent other = file("theirs", 1000 + number, "");
+        other.lineage = theirs.text(other.stamp());
+        return other;
+    };
+    const struct {
+        const char* what;
+        int         from;
+        QByteArray  base;
+    } cases[] = {
+        { "a list kept", 30, "save 30" },
+        { "a list no longer kept", 3, "save 40" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatabaseHistory copy = history;
+        const DatabaseMerge::Entries base = copy.takeIn(writtenFrom(c.from, c.from), bytesOfBase);
+        ASSERT_EQ(base.size(), 1u);
+        EXPECT_EQ(base.front().record.toStdString(), c.base.toStdString());
+    }
+}

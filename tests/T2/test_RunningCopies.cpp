@@ -21,6 +21,7 @@
 #include "DatabaseTestFixtures.h"
 #include "T2MaterialFixtures.h"
 #include "T2_ConstructionList.h"
+#include "T2_DatabaseHistory.h"
 #include "T2_MaterialList.h"
 
 namespace {
@@ -493,6 +494,12 @@ TEST(RunningCopies, ASaveCutShortOrALostLineageNeverUndoesARemoval) {
 
 namespace {
 
+/*! True when the lineage beside the database file names the file there. */
+bool lineageNamesTheFile(const QString& file) {
+    DatabaseLineage lineage;
+    return DatabaseLineage::named(DatabaseHistory::read(file), lineage);
+}
+
 /*! Tells the moment a file is removed from a folder. */
 class FolderWatch {
 public:
@@ -601,7 +608,8 @@ private:
 
 
 // Copy A is stopped the moment it lets go of the lock of the database: its new file is in place
-// by then, and B, saving meanwhile, takes in A's entry; the file keeps the entries of both. The
+// by then, named by the lineage beside it, and B, saving meanwhile, takes in A's entry; the file keeps
+// the entries of both, and the lineage names B's file. The
 // file is large, so that a save that let go of the lock early would be caught while it writes.
 TEST(RunningCopies, ASaveLetsGoOfTheDatabaseOnlyOnceItsFileIsInPlace) {
     for (const Database& db : DATABASES) {
@@ -626,9 +634,11 @@ TEST(RunningCopies, ASaveLetsGoOfTheDatabaseOnlyOnceItsFileIsInPlace) {
         ASSERT_TRUE(watch.removes(QString(db.file) + ".lock")) << "A took no lock";
         kill(static_cast<pid_t>(a.processId()), SIGSTOP);
         EXPECT_TRUE(db.stored(file).contains("A1")) << "A let go of the lock before its file was in place";
+        EXPECT_TRUE(lineageNamesTheFile(file)) << "A let go of the lock before its lineage named its file";
         EXPECT_EQ(b.ask("save"), "saved");
         kill(static_cast<pid_t>(a.processId()), SIGCONT);
         EXPECT_EQ(a.answer({ "saved", "failed" }), "saved");
+        EXPECT_TRUE(lineageNamesTheFile(file)) << "A wrote over B's lineage";
         const QStringList stored = db.stored(file);
         EXPECT_TRUE(stored.contains("A1")) << "A's entry lost";
         EXPECT_TRUE(stored.contains("B1")) << "B's entry lost";
