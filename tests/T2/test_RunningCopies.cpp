@@ -270,7 +270,7 @@ public:
 
 /*! One step of a story of running copies A to E: a copy starts (reading the file), is told a
     command and answers (nothing when it was killed), or the user changes a file by hand (who '-'):
-    "delete" the database file,
+    "delete" the database file, "lineage names the file" checks that the lineage beside it does,
     "drop lineage" deletes the file beside it that names the saves it descends from, "spoil lineage"
     writes something else into it. */
 struct Step {
@@ -278,6 +278,12 @@ struct Step {
     const char* command;
     const char* answer;
 };
+
+/*! True when the lineage beside the database file names the file there. */
+bool lineageNamesTheFile(const QString& file) {
+    DatabaseLineage lineage;
+    return DatabaseLineage::named(DatabaseHistory::read(file), lineage);
+}
 
 /*! Plays steps on the database db in folder; the copies end with the steps. */
 void play(const Database& db, const QString& folder, const std::vector<Step>& steps) {
@@ -289,6 +295,8 @@ void play(const Database& db, const QString& folder, const std::vector<Step>& st
             const QByteArray command = step.command;
             if (command == "spoil lineage")
                 writeBytes(file + ".lineage", "Vexalon2 lineage 1\ncutoff -1\nnot a save\n");
+            else if (command == "lineage names the file")
+                EXPECT_TRUE(lineageNamesTheFile(file));
             else
                 ASSERT_TRUE(QFile::remove(command == "delete" ? file : file + ".lineage"));
             continue;
@@ -412,7 +420,7 @@ std::vector<Step> save(char who, const SaveEnding& ending) {
     if (ending.step != nullptr) {
         static QByteArray die[5];
         die[who - 'A'] = QByteArray("die ") + ending.step;
-        return { { who, die[who - 'A'].constData(), "armed" }, { who, "save", "" } };
+        return { { who, die[who - 'A'].constData(), "armed" }, { who, "save", "" }, { '-', "lineage names the file", "" } };
     }
     return { { who, "save", "saved" }, { who, "quit", "bye" }, { '-', ending.byHand, "" } };
 }
@@ -429,8 +437,8 @@ std::vector<Step> operator+(std::vector<Step> a, const std::vector<Step>& b) {
 // undoes a removal or rename another copy makes later: copies A, B and C read the database, A adds X
 // and saves, C adds C1 and saves as the ending says, B adds B1 and saves, and A removes or renames X;
 // or copy A adds E1 and saves and runs on, B starts, adds B1 and saves as the ending says, C starts,
-// removes E1 and saves, and A saves again. Every copy's next save succeeds, and C's or B's entry is
-// kept where its file was in place.
+// removes E1 and saves, and A saves again. Every copy's next save succeeds, C's or B's entry is kept
+// where its file was in place, and wherever a save was killed, the lineage names the file there.
 TEST(RunningCopies, ASaveCutShortOrALostLineageNeverUndoesARemoval) {
     struct Story {
         const char*         what;
@@ -493,12 +501,6 @@ TEST(RunningCopies, ASaveCutShortOrALostLineageNeverUndoesARemoval) {
 
 
 namespace {
-
-/*! True when the lineage beside the database file names the file there. */
-bool lineageNamesTheFile(const QString& file) {
-    DatabaseLineage lineage;
-    return DatabaseLineage::named(DatabaseHistory::read(file), lineage);
-}
 
 /*! Tells the moment a file is removed from a folder. */
 class FolderWatch {
