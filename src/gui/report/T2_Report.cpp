@@ -99,6 +99,11 @@ bool Report::valid() const {
 
 void Report::setUserLogoSettings(const UserLogoSettings& logo) {
 	m_userLogoSettings = logo;
+	m_logo = logo.scaledPixmap();
+}
+
+QPixmap Report::logoAt(UserLogoSettings::Position position) const {
+	return m_userLogoSettings.m_position == position ? m_logo : QPixmap();
 }
 
 void Report::setDocumentFont() {
