@@ -31,6 +31,9 @@
 
 namespace {
 
+/*! Lines of normal text a page body holds at least for a long text to go on over pages. */
+constexpr int MIN_LINES_A_PAGE = 10;
+
 /*! Height of an integer rectangle as the report counts it (0 for QRect()). */
 int rectHeight(const QRect& r) {
 	return std::max(0, r.bottom() - r.top() + 1);
@@ -202,10 +205,11 @@ int Report::addFrame(ReportFrame frame, int height) {
 	m_pieces[frame].clear();
 	m_frameScales[frame] = 1.0;
 	const int bodyHeight = rectHeight(m_bodyRect);
-	// A text goes on over pages only where a page holds a line of it: on a body of no
-	// height it would never end, on one of a few pixels it would go on a sliver a page.
-	const bool holdsALine = bodyHeight >= std::max(1, m_frames[frame]->m_textProperties.m_normalLineHeight);
-	if (holdsALine && height > rectHeight(m_freeRect) && m_frames[frame]->cutAbove(height) > 0)
+	// A text goes on over pages only where a page holds a useful piece of it: under a
+	// header that leaves a few lines, it would fill hundreds of pages of slivers.
+	const int lineHeight = std::max(1, m_frames[frame]->m_textProperties.m_normalLineHeight);
+	const bool holdsAPiece = bodyHeight >= MIN_LINES_A_PAGE * lineHeight;
+	if (holdsAPiece && height > rectHeight(m_freeRect) && m_frames[frame]->cutAbove(height) > 0)
 		return addPieces(frame);
 	// A section taller than the body is drawn scaled down to the body's height;
 	// it gets a page of its own, but an empty page is not left behind for it.

@@ -77,8 +77,8 @@ public:
 	void calculateFrames(QPaintDevice* device);
 	void calcFrame(QPaintDevice* device, ReportFrame frame);
 	/*! Puts a body section of the height on the current or a new page; one that may be cut
-		begins on the current page and goes on over the pages it needs, where a page holds a line
-		of it. Returns the page it begins on. */
+		begins on the current page and goes on over the pages it needs, where a page body holds
+		some lines of it. Returns the page it begins on. */
 	int addFrame(ReportFrame frame, int height);
 
 	/*! The material layer section, whose number column the climate section indents by. */
