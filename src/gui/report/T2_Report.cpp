@@ -150,6 +150,16 @@ void Report::print(QPrinter* printer) {
 	const QRect pageRect = printer->pageLayout().paintRectPixels(printer->resolution());
 	// pixels per millimetre of the printer itself, whatever its margins
 	layOut(printer, pageRect.size(), printer->resolution() / 25.4);
+	const int first = printer->fromPage() == 0 ? 1 : printer->fromPage();
+	// a range the print dialog lets run beyond the report ends at its last page
+	const int last = printer->toPage() == 0 ? m_pageCount : std::min(printer->toPage(), m_pageCount);
+	if (first > last) {
+		// a blank page would look like a report that lost its text
+		QMessageBox::warning(nullptr, tr("Cannot print report."),
+							 tr("The report has no page from %L1 to %L2: it ends on page %L3.")
+							 .arg(first).arg(printer->toPage()).arg(m_pageCount));
+		return;
+	}
 	QPainter painter;
 	if (!painter.begin(printer)) {
 		MessageStream("Report::print", ZEB::MSG_ERROR, ZEB::VL_ALWAYS)
@@ -158,9 +168,6 @@ void Report::print(QPrinter* printer) {
 		return;
 	}
 	painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-	const int first = printer->fromPage() == 0 ? 1 : printer->fromPage();
-	// a range the print dialog lets run beyond the report ends at its last page
-	const int last = printer->toPage() == 0 ? m_pageCount : std::min(printer->toPage(), m_pageCount);
 	for (int page = first; page <= last; ++page) {
 		paintPage(&painter, unsigned(page));
 		if (page < last)
