@@ -6,15 +6,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 
 #include <QApplication>
+#include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include "T2_InputData.h"
 #include "T2_InputLimits.h"
 #include "T2_MaterialLayer.h"
 #include "T2_ProjectInformation.h"
+#include "T2_UserLogoSettings.h"
 
 inline Material material(const char* name, double lambda, double mu, double w80, double wsat, double Aw) {
 	return Material(name, MaterialCategory(MaterialCategory::Miscellaneous), "", "", "", "",
@@ -76,6 +80,46 @@ inline InputData wallWithLongNames() {
 	for (MaterialLayer& layer : in.m_layers)
 		layer.material.name = wordsLine(TextLimits::NAME);
 	return in;
+}
+
+/*! The long texts printed under a tall page header: a description of 150 lines and
+	final remarks of 80 paragraphs (which 0), or every text at its field's limit (which 1). */
+inline ProjectInformation tallHeaderTexts(std::int64_t which) {
+	if (which == 1)
+		return longTexts(TextLimits::DESCRIPTION);
+	QStringList lines;
+	QStringList paragraphs;
+	for (int i = 0; i < 150; ++i)
+		lines << wordsLine(100 + i % 7);
+	for (int i = 0; i < 80; ++i)
+		paragraphs << wordsLine(200 + i % 7);
+	ProjectInformation info;
+	info.m_projectName = "Residential building Lindenweg 4";
+	info.m_description = lines.join('\n');
+	info.m_disclaimerText = "<p>" + paragraphs.join("</p><p>") + "</p>";
+	return info;
+}
+
+/*! The user's logo in the page header at the height: a picture of a letterhead's size written to path. */
+inline UserLogoSettings headerLogo(const QString& path, int height) {
+	QImage picture(1000, 2000, QImage::Format_RGB32);
+	for (int y = 0; y < picture.height(); ++y)
+		for (int x = 0; x < picture.width(); ++x)
+			picture.setPixel(x, y, qRgb(x % 256, y % 256, 128));
+	picture.save(path);
+	UserLogoSettings logo;
+	logo.m_position = UserLogoSettings::InPageHeader;
+	logo.m_path = path;
+	logo.setHeight(height);
+	return logo;
+}
+
+/*! Logo heights and texts of the tall-header benchmarks: a small logo, then logos that leave the
+	body of the preview's A4 page about ten lines, two, one and none. */
+inline void tallHeaderArguments(benchmark::internal::Benchmark* b) {
+	for (int text : {0, 1})
+		for (int height : {20, 770, 860, 880, 910})
+			b->Args({height, text});
 }
 
 /*! Description lengths of the long-text benchmarks: the field's limit, and a line read from a file. */

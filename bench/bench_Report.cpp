@@ -69,6 +69,28 @@ void BM_LongTextsToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_LongTextsToPdf)->Arg(FIELD_LIMIT_DESCRIPTION)->Arg(FILE_DESCRIPTION)->Unit(benchmark::kMillisecond);
 
+// "PDF" in the preview of long texts under a header logo of the first argument's height, the
+// second argument choosing the texts (tallHeaderTexts).
+void BM_LongTextsUnderTallHeaderToPdf(benchmark::State& state) {
+	const InputData input = timberWall(10, true);
+	Calculation calculation;
+	calculation.calculate(input, HeatFlowHorizontal);
+	const ProjectInformation info = tallHeaderTexts(state.range(1));
+	ReportSettings& settings = Settings::instance().m_reportSettings;
+	for (int f = 0; f < NUM_REPORT_FRAMES; ++f)
+		settings.m_activatedFrames.insert(ReportFrame(f));
+	settings.m_printRemarkProjectInformation = true;
+	QTemporaryDir dir;
+	const UserLogoSettings logo = headerLogo(dir.filePath("logo.png"), int(state.range(0)));
+	for (auto _ : state) {
+		Report report(Settings::instance().m_fontFamily);
+		report.setUserLogoSettings(logo);
+		printToPdf(report, input, calculation, info, dir.filePath("report.pdf"));
+		state.counters["pages"] = report.m_pageCount;
+	}
+}
+BENCHMARK(BM_LongTextsUnderTallHeaderToPdf)->Apply(tallHeaderArguments)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -1,6 +1,8 @@
 // Rendering the report preview again: the main window asks for it after every edit
 // while the preview is open, so this is what an edit costs with the preview shown.
 
+#include <QTemporaryDir>
+
 #include "BenchFixtures.h"
 #include "T2_Project.h"
 #include "T2_ReportPreview.h"
@@ -90,6 +92,26 @@ void BM_PreviewOfLongTexts(benchmark::State& state) {
 	}
 }
 BENCHMARK(BM_PreviewOfLongTexts)->Arg(FIELD_LIMIT_DESCRIPTION)->Arg(FILE_DESCRIPTION)->Unit(benchmark::kMillisecond);
+
+// A keystroke in the logo's height field: the preview of long texts under a header logo of the
+// first argument's height, the second argument choosing the texts (tallHeaderTexts), from the
+// request until the pages are shown.
+void BM_PreviewUnderTallHeader(benchmark::State& state) {
+	static std::int64_t texts;
+	texts = state.range(1);
+	QTemporaryDir dir;
+	Settings::instance().m_reportSettings.m_userLogoSettings = headerLogo(dir.filePath("logo.png"), int(state.range(0)));
+	PreviewFixture fixture([](Document& document) {
+		setBrickWall(document);
+		document.m_projectInformation = tallHeaderTexts(texts);
+	});
+	for (auto _ : state) {
+		fixture.edit();
+		QApplication::processEvents();
+	}
+	Settings::instance().m_reportSettings.m_userLogoSettings = UserLogoSettings();
+}
+BENCHMARK(BM_PreviewUnderTallHeader)->Apply(tallHeaderArguments)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

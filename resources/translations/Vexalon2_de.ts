@@ -314,7 +314,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../../src/core/T2_Calculation.cpp" line="+339"/>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+370"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Ungültige Wasserdampf-Diffusionswiderstandszahl µ %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
@@ -324,7 +324,7 @@
         <translation>Ungültige Wärmeleitfähigkeit %1 des Materials in &lt;a href=&quot;layer-%2&quot;&gt;Schicht %2&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+177"/>
         <source>Error in Glaser-Calculation.</source>
         <translation>Fehler in der Glaser-Berechnung.</translation>
     </message>
@@ -417,12 +417,12 @@
         <translation>Der Feuchtegehalt bei 80&#xa0;%&#xa0;r.&#xa0;F. ergibt bei 95&#xa0;%&#xa0;r.&#xa0;F. einen Feuchtegehalt über dem bei Sättigung.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+81"/>
         <source>The moisture content of &lt;a href=&quot;layer-%1&quot;&gt;layer %1&lt;/a&gt; would exceed its saturation moisture content: the construction cannot be assessed with the extended model.</source>
         <translation>Der Feuchtegehalt der &lt;a href=&quot;layer-%1&quot;&gt;Schicht %1&lt;/a&gt; würde ihren Sättigungsfeuchtegehalt überschreiten: Das Bauteil kann mit dem erweiterten Modell nicht bewertet werden.</translation>
     </message>
     <message>
-        <location line="+329"/>
+        <location line="+333"/>
         <source>The search for condensation planes reached its limit before it found an admissible combination: the extended model cannot assess this construction.</source>
         <translation>Die Suche nach Tauwasserebenen hat ihre Grenze erreicht, bevor sie eine zulässige Kombination gefunden hat: das erweiterte Modell kann diese Konstruktion nicht bewerten.</translation>
     </message>
@@ -1030,7 +1030,7 @@ nach DIN 4108-2 Tabelle 3</translation>
 <context>
     <name>Construction</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+144"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+156"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+47"/>
@@ -1286,7 +1286,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>ConstructionList</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+114"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+128"/>
         <source>example construction</source>
         <translation>Beispielbauteil</translation>
     </message>
@@ -1403,7 +1403,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>DatabaseFile</name>
     <message>
-        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+82"/>
+        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+69"/>
         <source>Found when the program read the file: %1</source>
         <translation>Festgestellt, als das Programm die Datei las: %1</translation>
     </message>
@@ -1428,7 +1428,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Die Sperrdatei „%1“ kann nicht verwendet werden. %2 Entfernen Sie sie, wenn keine andere Kopie des Programms läuft.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+111"/>
         <source>The database file &apos;%1&apos; was not read. %2 It will not be overwritten.</source>
         <translation>Die Datenbankdatei „%1“ wurde nicht gelesen. %2 Sie wird nicht überschrieben.</translation>
     </message>
@@ -1454,7 +1454,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         </translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-113"/>
         <source>Another running copy of the program was saving the file and did not finish within %L1 seconds.</source>
         <translation>Eine andere laufende Kopie des Programms speicherte die Datei und war nicht innerhalb von %L1 Sekunden fertig.</translation>
     </message>
@@ -1462,7 +1462,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
 <context>
     <name>DatabaseMerge</name>
     <message>
-        <location filename="../../src/core/T2_DatabaseMerge.cpp" line="+201"/>
+        <location filename="../../src/core/T2_DatabaseMerge.cpp" line="+208"/>
         <source>Another running copy of the program has saved the database file &apos;%1&apos; since it was read. Both copies changed or removed these entries; every changed version was kept, so an entry may now be listed twice:
 %2</source>
         <translation>Eine andere laufende Kopie des Programms hat die Datenbankdatei „%1“ gespeichert, seit sie gelesen wurde. Beide Kopien haben diese Einträge geändert oder entfernt; jede geänderte Fassung wurde behalten, daher kann ein Eintrag jetzt doppelt aufgeführt sein:
@@ -1525,7 +1525,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
         <translation>Tauwasser (überhygroskopischer Feuchtegehalt) dunkelblau.</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameHeader.cpp" line="+47"/>
+        <location filename="../../src/gui/report/T2_ReportFrameHeader.cpp" line="+40"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
@@ -2166,7 +2166,7 @@ Die Datei ist leer, beschädigt oder keine Konstruktionsdatenbank.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+343"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+346"/>
         <source>None</source>
         <translation>Keines</translation>
     </message>
@@ -3814,7 +3814,7 @@ Es wurde kein Material hinzugefügt.</translation>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+266"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according to DIN EN ISO 6946 5.3.</source>
         <translation>Die Wärmeleitfähigkeit wird aus Bauteil und Wärmestromrichtung nach DIN EN ISO 6946, 5.3 berechnet.</translation>
     </message>
@@ -4510,12 +4510,18 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>Report</name>
     <message>
-        <location filename="../../src/gui/report/T2_Report.cpp" line="+148"/>
+        <location filename="../../src/gui/report/T2_Report.cpp" line="+158"/>
+        <location line="+9"/>
         <source>Cannot print report.</source>
         <translation>Der Bericht kann nicht gedruckt werden.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-8"/>
+        <source>The report has no page from %L1 to %L2: it ends on page %L3.</source>
+        <translation>Der Bericht hat keine Seite von %L1 bis %L2: Er endet auf Seite %L3.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Creating paint device failed.</source>
         <translation>Das Zeichengerät konnte nicht erzeugt werden.</translation>
     </message>
@@ -4750,7 +4756,7 @@ Neue Projekte erhalten zunächst die Vorgabe-Projektangaben, die Sie in den Eins
 <context>
     <name>ReportFrameProjectInfo</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameProjectInfo.cpp" line="+67"/>
+        <location filename="../../src/gui/report/T2_ReportFrameProjectInfo.cpp" line="+70"/>
         <source>Project:</source>
         <translation>Projekt:</translation>
     </message>
@@ -4987,7 +4993,7 @@ nach DIN 4108-2 Tabelle 3</translation>
         <translation>Änderung der Schlussbemerkungen</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+97"/>
         <source>Export PDF</source>
         <translation>PDF exportieren</translation>
     </message>
@@ -5377,7 +5383,7 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>TextFieldLimit</name>
     <message numerus="yes">
-        <location filename="../../src/gui/widgets/T2_TextFieldLimit.cpp" line="+80"/>
+        <location filename="../../src/gui/widgets/T2_TextFieldLimit.cpp" line="+98"/>
         <source>At most %Ln characters.</source>
         <translation>
             <numerusform>Höchstens %Ln Zeichen.</numerusform>

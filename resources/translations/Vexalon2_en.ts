@@ -4,7 +4,7 @@
 <context>
     <name>DatabaseFile</name>
     <message numerus="yes">
-        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+127"/>
+        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+232"/>
         <source>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %Ln entries could be read. It could not be copied aside and will not be overwritten.</source>
         <translation>
             <numerusform>The database file &apos;%1&apos; is damaged or was written by a newer version of the program; %Ln entry could be read. It could not be copied aside and will not be overwritten.</numerusform>
@@ -34,7 +34,7 @@
 <context>
     <name>TextFieldLimit</name>
     <message numerus="yes">
-        <location filename="../../src/gui/widgets/T2_TextFieldLimit.cpp" line="+80"/>
+        <location filename="../../src/gui/widgets/T2_TextFieldLimit.cpp" line="+98"/>
         <source>At most %Ln characters.</source>
         <translation>
             <numerusform>At most %Ln character.</numerusform>

@@ -314,7 +314,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../../src/core/T2_Calculation.cpp" line="+339"/>
+        <location filename="../../src/core/T2_Calculation.cpp" line="+370"/>
         <source>Invalid mu %1 of material in &lt;a href=&quot;layer-%2&quot;&gt;layer %2&lt;/a&gt;.</source>
         <translation>Nieprawidłowy współczynnik oporu dyfuzyjnego µ %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
@@ -324,7 +324,7 @@
         <translation>Nieprawidłowy współczynnik przewodzenia ciepła %1 materiału w &lt;a href=&quot;layer-%2&quot;&gt;warstwie nr %2&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+177"/>
         <source>Error in Glaser-Calculation.</source>
         <translation>Błąd w obliczeniu metodą Glasera.</translation>
     </message>
@@ -417,12 +417,12 @@
         <translation>Zawartość wilgoci przy 80%&#xa0;wilgotności względnej prowadzi do zawartości wilgoci przy 95%&#xa0;wilgotności względnej, wyższej niż w stanie nasycenia.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+81"/>
         <source>The moisture content of &lt;a href=&quot;layer-%1&quot;&gt;layer %1&lt;/a&gt; would exceed its saturation moisture content: the construction cannot be assessed with the extended model.</source>
         <translation>Zawartość wilgoci w &lt;a href=&quot;layer-%1&quot;&gt;warstwie nr %1&lt;/a&gt; przekroczyłaby zawartość wilgoci w stanie nasycenia: przegrody nie można ocenić modelem rozszerzonym.</translation>
     </message>
     <message>
-        <location line="+329"/>
+        <location line="+333"/>
         <source>The search for condensation planes reached its limit before it found an admissible combination: the extended model cannot assess this construction.</source>
         <translation>Wyszukiwanie płaszczyzn kondensacji osiągnęło swój limit, zanim znalazło dopuszczalną kombinację: model rozszerzony nie może ocenić tej przegrody.</translation>
     </message>
@@ -1030,7 +1030,7 @@ według DIN 4108-2, tabela 3</translation>
 <context>
     <name>Construction</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+144"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+156"/>
         <location filename="../../src/gui/editing/T2_ConstructionTableWidget.cpp" line="+41"/>
         <location filename="../../src/gui/editing/T2_HatchedItemDelegate.cpp" line="+10"/>
         <location filename="../../src/gui/editing/T2_MaterialEditWidget.cpp" line="+47"/>
@@ -1286,7 +1286,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>ConstructionList</name>
     <message>
-        <location filename="../../src/core/T2_ConstructionList.cpp" line="+114"/>
+        <location filename="../../src/core/T2_ConstructionList.cpp" line="+128"/>
         <source>example construction</source>
         <translation>przegroda przykładowa</translation>
     </message>
@@ -1403,7 +1403,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>DatabaseFile</name>
     <message>
-        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+82"/>
+        <location filename="../../src/core/T2_DatabaseFile.cpp" line="+69"/>
         <source>Found when the program read the file: %1</source>
         <translation>Stwierdzono podczas wczytywania pliku przez program: %1</translation>
     </message>
@@ -1428,7 +1428,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Nie można użyć pliku blokady „%1”. %2 Usuń go, gdy nie działa żadna inna kopia programu.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+111"/>
         <source>The database file &apos;%1&apos; was not read. %2 It will not be overwritten.</source>
         <translation>Plik bazy danych „%1” nie został wczytany. %2 Nie zostanie nadpisany.</translation>
     </message>
@@ -1456,7 +1456,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         </translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-113"/>
         <source>Another running copy of the program was saving the file and did not finish within %L1 seconds.</source>
         <translation>Inna uruchomiona kopia programu zapisywała plik i nie skończyła w ciągu %L1 sekund.</translation>
     </message>
@@ -1464,7 +1464,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
 <context>
     <name>DatabaseMerge</name>
     <message>
-        <location filename="../../src/core/T2_DatabaseMerge.cpp" line="+201"/>
+        <location filename="../../src/core/T2_DatabaseMerge.cpp" line="+208"/>
         <source>Another running copy of the program has saved the database file &apos;%1&apos; since it was read. Both copies changed or removed these entries; every changed version was kept, so an entry may now be listed twice:
 %2</source>
         <translation>Inna uruchomiona kopia programu zapisała plik bazy danych „%1” po jego wczytaniu. Obie kopie zmieniły lub usunęły te wpisy; zachowano każdą zmienioną wersję, dlatego wpis może być teraz wymieniony dwukrotnie:
@@ -1527,7 +1527,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
         <translation>Kondensat (wilgotność ponadhigroskopijna) na ciemnoniebiesko.</translation>
     </message>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameHeader.cpp" line="+47"/>
+        <location filename="../../src/gui/report/T2_ReportFrameHeader.cpp" line="+40"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
@@ -2168,7 +2168,7 @@ Plik jest pusty, uszkodzony lub nie jest bazą przegród.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+343"/>
+        <location filename="../../externals/Loom/src/Loom_MaterialDatabaseSelectionWidget.cpp" line="+346"/>
         <source>None</source>
         <translation>Brak</translation>
     </message>
@@ -3817,7 +3817,7 @@ Nie dodano żadnego materiału.</translation>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+266"/>
         <source>Thermal conductivity will be calculated from construction and heat flow according to DIN EN ISO 6946 5.3.</source>
         <translation>Współczynnik przewodzenia ciepła zostanie obliczony na podstawie przegrody i kierunku strumienia ciepła według PN-EN ISO 6946, 5.3.</translation>
     </message>
@@ -4513,12 +4513,18 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>Report</name>
     <message>
-        <location filename="../../src/gui/report/T2_Report.cpp" line="+148"/>
+        <location filename="../../src/gui/report/T2_Report.cpp" line="+158"/>
+        <location line="+9"/>
         <source>Cannot print report.</source>
         <translation>Nie można wydrukować raportu.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-8"/>
+        <source>The report has no page from %L1 to %L2: it ends on page %L3.</source>
+        <translation>Raport nie ma żadnej strony od %L1 do %L2: kończy się na stronie %L3.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Creating paint device failed.</source>
         <translation>Nie udało się utworzyć urządzenia rysującego.</translation>
     </message>
@@ -4753,7 +4759,7 @@ Nowe projekty otrzymują początkowo domyślne informacje o projekcie, które mo
 <context>
     <name>ReportFrameProjectInfo</name>
     <message>
-        <location filename="../../src/gui/report/T2_ReportFrameProjectInfo.cpp" line="+67"/>
+        <location filename="../../src/gui/report/T2_ReportFrameProjectInfo.cpp" line="+70"/>
         <source>Project:</source>
         <translation>Projekt:</translation>
     </message>
@@ -4990,7 +4996,7 @@ według DIN 4108-2, tabela 3</translation>
         <translation>zmianę uwag końcowych</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+97"/>
         <source>Export PDF</source>
         <translation>Eksportuj PDF</translation>
     </message>
@@ -5380,7 +5386,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>TextFieldLimit</name>
     <message numerus="yes">
-        <location filename="../../src/gui/widgets/T2_TextFieldLimit.cpp" line="+80"/>
+        <location filename="../../src/gui/widgets/T2_TextFieldLimit.cpp" line="+98"/>
         <source>At most %Ln characters.</source>
         <translation>
             <numerusform>Maksymalnie %Ln znak.</numerusform>

@@ -31,6 +31,9 @@
 
 namespace {
 
+/*! Lines of normal text a page body holds at least for a long text to go on over pages. */
+constexpr int MIN_LINES_A_PAGE = 10;
+
 /*! Height of an integer rectangle as the report counts it (0 for QRect()). */
 int rectHeight(const QRect& r) {
 	return std::max(0, r.bottom() - r.top() + 1);
@@ -99,6 +102,11 @@ bool Report::valid() const {
 
 void Report::setUserLogoSettings(const UserLogoSettings& logo) {
 	m_userLogoSettings = logo;
+	m_logo = logo.scaledPixmap();
+}
+
+QPixmap Report::logoAt(UserLogoSettings::Position position) const {
+	return m_userLogoSettings.m_position == position ? m_logo : QPixmap();
 }
 
 void Report::setDocumentFont() {
@@ -142,6 +150,16 @@ void Report::print(QPrinter* printer) {
 	const QRect pageRect = printer->pageLayout().paintRectPixels(printer->resolution());
 	// pixels per millimetre of the printer itself, whatever its margins
 	layOut(printer, pageRect.size(), printer->resolution() / 25.4);
+	const int first = printer->fromPage() == 0 ? 1 : printer->fromPage();
+	// a range the print dialog lets run beyond the report ends at its last page
+	const int last = printer->toPage() == 0 ? m_pageCount : std::min(printer->toPage(), m_pageCount);
+	if (first > last) {
+		// a blank page would look like a report that lost its text
+		QMessageBox::warning(nullptr, tr("Cannot print report."),
+							 tr("The report has no page from %L1 to %L2: it ends on page %L3.")
+							 .arg(first).arg(printer->toPage()).arg(m_pageCount));
+		return;
+	}
 	QPainter painter;
 	if (!painter.begin(printer)) {
 		MessageStream("Report::print", ZEB::MSG_ERROR, ZEB::VL_ALWAYS)
@@ -150,9 +168,6 @@ void Report::print(QPrinter* printer) {
 		return;
 	}
 	painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-	const int first = printer->fromPage() == 0 ? 1 : printer->fromPage();
-	// a range the print dialog lets run beyond the report ends at its last page
-	const int last = printer->toPage() == 0 ? m_pageCount : std::min(printer->toPage(), m_pageCount);
 	for (int page = first; page <= last; ++page) {
 		paintPage(&painter, unsigned(page));
 		if (page < last)
@@ -197,10 +212,11 @@ int Report::addFrame(ReportFrame frame, int height) {
 	m_pieces[frame].clear();
 	m_frameScales[frame] = 1.0;
 	const int bodyHeight = rectHeight(m_bodyRect);
-	// A text goes on over pages only where a page holds a line of it: on a body of no
-	// height it would never end, on one of a few pixels it would go on a sliver a page.
-	const bool holdsALine = bodyHeight >= std::max(1, m_frames[frame]->m_textProperties.m_normalLineHeight);
-	if (holdsALine && height > rectHeight(m_freeRect) && m_frames[frame]->cutAbove(height) > 0)
+	// A text goes on over pages only where a page holds a useful piece of it: under a
+	// header that leaves a few lines, it would fill hundreds of pages of slivers.
+	const int lineHeight = std::max(1, m_frames[frame]->m_textProperties.m_normalLineHeight);
+	const bool holdsAPiece = bodyHeight >= MIN_LINES_A_PAGE * lineHeight;
+	if (holdsAPiece && height > rectHeight(m_freeRect) && m_frames[frame]->cutAbove(height) > 0)
 		return addPieces(frame);
 	// A section taller than the body is drawn scaled down to the body's height;
 	// it gets a page of its own, but an empty page is not left behind for it.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QObject>
+#include <QPixmap>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -56,7 +57,10 @@ public:
 	/*! The climate value's text, or a dash when the project file left its part
 		(AssessmentConditions::Part) out: its value is a default, not the user's. */
 	QString climateText(int part, const QString& text) const;
+	/*! Takes the logo settings and scales the logo for the layouts to come. */
 	void setUserLogoSettings(const UserLogoSettings& logo);
+	/*! The scaled user logo when it is printed at the position, else a null pixmap. */
+	QPixmap logoAt(UserLogoSettings::Position position) const;
 	void setShowPageNumbers(bool show) { m_showPageNumbers = show; }
 	QSize effectivePageSize() const { return m_effectivePageSize; }
 	/*! Gives the document the report font of the settings. */
@@ -73,8 +77,8 @@ public:
 	void calculateFrames(QPaintDevice* device);
 	void calcFrame(QPaintDevice* device, ReportFrame frame);
 	/*! Puts a body section of the height on the current or a new page; one that may be cut
-		begins on the current page and goes on over the pages it needs, where a page holds a line
-		of it. Returns the page it begins on. */
+		begins on the current page and goes on over the pages it needs, where a page body holds
+		some lines of it. Returns the page it begins on. */
 	int addFrame(ReportFrame frame, int height);
 
 	/*! The material layer section, whose number column the climate section indents by. */
@@ -90,7 +94,6 @@ public:
 	double						m_innerFrameWidth = 0.7;
 	double						m_outerFrameWidth = 1.5;
 	QSize						m_effectivePageSize = QSize(-1, -1);
-	UserLogoSettings			m_userLogoSettings;
 	bool						m_showPageNumbers = false;
 	int							m_pageCount = 1;
 	double						m_resolution = 1;	///< device pixels per mm
@@ -123,6 +126,9 @@ private:
 
 	std::array<ReportFrameBase*, NUM_REPORT_FRAMES>	m_frames;
 	std::array<double, NUM_REPORT_FRAMES>			m_frameScales;
+	UserLogoSettings								m_userLogoSettings;
+	/*! The user logo, scaled when set: every page drawn shares it rather than scaling it anew. */
+	QPixmap											m_logo;
 };
 
 #endif // T2_ReportH

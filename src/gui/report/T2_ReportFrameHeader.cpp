@@ -12,13 +12,6 @@
 
 namespace {
 
-/*! The logo when it is to be drawn in the header, else a null pixmap. */
-QPixmap headerLogo(const UserLogoSettings& logo) {
-	if (logo.m_position != UserLogoSettings::InPageHeader)
-		return QPixmap();
-	return logo.scaledPixmap();
-}
-
 /*! Device pixels per logo pixel. */
 double logoFactor(const QPaintDevice* device, const QPixmap& logo) {
 	return double(device->logicalDpiX()) / logo.logicalDpiX();
@@ -34,7 +27,7 @@ HeaderFrame::HeaderFrame(Report& report, const QString& fontFamily, QTextDocumen
 
 void HeaderFrame::update(QPaintDevice* device, double width) {
 	ReportFrameBase::update(device);
-	const QPixmap logo = headerLogo(m_report.m_userLogoSettings);
+	const QPixmap logo = m_report.logoAt(UserLogoSettings::InPageHeader);
 	const QSize page = m_report.m_effectivePageSize;
 
 	m_table.clear();
@@ -62,7 +55,7 @@ void HeaderFrame::update(QPaintDevice* device, double width) {
 
 void HeaderFrame::print(QPainter* painter, const QRectF& rect) {
 	m_table.drawTable(painter, rect.topLeft());
-	const QPixmap logo = headerLogo(m_report.m_userLogoSettings);
+	const QPixmap logo = m_report.logoAt(UserLogoSettings::InPageHeader);
 	if (logo.isNull())
 		return;
 	const double factor = logoFactor(painter->device(), logo);

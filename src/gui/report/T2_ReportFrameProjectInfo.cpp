@@ -14,13 +14,6 @@
 
 namespace {
 
-/*! The logo when it is to be drawn right of the table, else a null pixmap. */
-QPixmap sideLogo(const UserLogoSettings& logo) {
-	if (logo.m_position != UserLogoSettings::RightOfProjectInformation || logo.m_path.isEmpty())
-		return QPixmap();
-	return logo.scaledPixmap();
-}
-
 double logoFactor(const QPaintDevice* device, const QPixmap& logo) {
 	if (logo.isNull())
 		return 1.0;
@@ -39,7 +32,7 @@ void ReportFrameProjectInfo::update(QPaintDevice* device, double width) {
 	ReportFrameBase::update(device);
 	m_normalDescent = m_textProperties.m_normalDescent;
 	m_h3LineHeight = m_textProperties.m_h3LineHeight;
-	const QPixmap logo = sideLogo(m_report.m_userLogoSettings);
+	const QPixmap logo = m_report.logoAt(UserLogoSettings::RightOfProjectInformation);
 	const double factor = logoFactor(device, logo);
 	int tableWidth = int(width);
 	if (!logo.isNull())
@@ -105,7 +98,7 @@ void ReportFrameProjectInfo::print(QPainter* painter, const QRectF& rect) {
 		return;
 	if (m_tableRect != QRectF(0, 0, 0, 0))
 		m_table.drawTable(painter, rect.topLeft());
-	const QPixmap logo = sideLogo(m_report.m_userLogoSettings);
+	const QPixmap logo = m_report.logoAt(UserLogoSettings::RightOfProjectInformation);
 	if (logo.isNull())
 		return;
 	const double factor = logoFactor(painter->device(), logo);

@@ -439,6 +439,9 @@ void ReportPreview::on_pushButtonPrint_clicked() {
 		return;
 	m_renderingEnabled = true;
 	printReport(m_printer);
+	// the pages shown are drawn on this printer too: they show the whole report, not the range printed
+	m_printer->setPrintRange(QPrinter::AllPages);
+	m_printer->setFromTo(0, 0);
 }
 
 void ReportPreview::on_pushButtonPageSetup_clicked() {

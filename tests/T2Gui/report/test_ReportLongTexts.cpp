@@ -288,3 +288,45 @@ TEST(ReportLongTexts, LayoutEndsWhateverTheHeaderAndLineHeights) {
 		}
 	}
 }
+
+// A header logo that leaves the body of the printed page a line or two, or nothing, gives a long
+// text no pages of slivers: the report fills no more pages than under a small logo, and where the
+// body has room the text is printed into it, scaled. Pages under build/test-images/.../report.
+TEST(ReportLongTexts, TallHeaderLogoFillsNoMorePagesThanASmallOne) {
+	const TimeLimit limit(300, "the report's layout did not end");
+	const QString missingTools = T2Test::missingPdfTools({"pdftotext"});
+	const LongTextCase texts[] = {
+		{"lines_and_paragraphs", FrameProjectInfo, wordsLines(150, 100).join('\n'),
+		 "<p>" + wordsLines(80, 200).join("</p><p>") + "</p>"},
+		{"description_of_99400_characters", FrameProjectInfo, wordsLine(99400, 5), QString()},
+	};
+	for (const LongTextCase& c : texts) {
+		SCOPED_TRACE(c.name);
+		LongTextReport r(c, frames({FrameHeader, FrameFooter, FrameProjectInfo, FrameDisclaimer}));
+		// at 96 dpi the logo's pixels are the page's
+		const QString name = QString("tall_header_%1").arg(c.name);
+		r.report.setUserLogoSettings(headerLogo(20));
+		r.report.print(pdfPrinter(freshPdfPath(name), 96).get());
+		const int smallLogoPages = r.report.m_pageCount;
+		ASSERT_GE(smallLogoPages, 3);
+		for (int height = 880; height <= 930; height += 5) {
+			SCOPED_TRACE(height);
+			r.report.setUserLogoSettings(headerLogo(height));
+			const QString pdf = freshPdfPath(QString("%1_%2").arg(name).arg(height));
+			r.report.print(pdfPrinter(pdf, 96).get());
+			const bool fewPages = r.report.m_pageCount <= smallLogoPages;
+			EXPECT_TRUE(fewPages) << r.report.m_pageCount << " pages, " << smallLogoPages << " under a small logo";
+			if (!fewPages)
+				continue;
+			pdfToPng(pdf, reportOutputDir() + QString("/%1_%2").arg(name).arg(height));
+			if (r.report.m_bodyRect.height() <= 0 || !missingTools.isEmpty())
+				continue;
+			// a text scaled a thousandfold overlaps itself where pdftotext reads it: its beginning shows
+			const QString text = withoutBlanks(pdfText(pdf));
+			EXPECT_TRUE(text.contains(withoutBlanks(c.description.left(1000))));
+			EXPECT_TRUE(text.contains(withoutBlanks(plain(c.remarks).left(1000))));
+		}
+	}
+	if (!missingTools.isEmpty())
+		GTEST_SKIP() << missingTools.toStdString();
+}

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QImage>
@@ -74,6 +75,20 @@ QRect redArea(const QImage& image) {
 		}
 	}
 	return box;
+}
+
+// The answer of a user to the print dialog: the PDF printer (the test machine has no other),
+// the file and the pages from to.
+std::function<void(QWidget*)> printDialogAnswer(const QString& file, int from, int to) {
+	return [file, from, to](QWidget* w) {
+		QComboBox* printers = w->findChild<QComboBox*>("printers");
+		printers->setCurrentIndex(printers->count() - 1);
+		w->findChild<QLineEdit*>("filename")->setText(file);
+		w->findChild<QRadioButton*>("printRange")->click();
+		w->findChild<QSpinBox*>("to")->setValue(to);
+		w->findChild<QSpinBox*>("from")->setValue(from);
+		static_cast<QDialog*>(w)->accept();
+	};
 }
 
 } // namespace
@@ -309,16 +324,7 @@ TEST_F(ReportPreviewOutputTest, PrintingHonoursThePageRangeOfThePrintDialog) {
 	const QString printed = dir + "/printed.pdf";
 	{
 		T2Test::DialogScript script;
-		script.dialog("QPrintDialog", [printed](QWidget* w) {
-			// the user picks the PDF printer (the test machine has no other), a file and pages 2 to 3
-			QComboBox* printers = w->findChild<QComboBox*>("printers");
-			printers->setCurrentIndex(printers->count() - 1);
-			w->findChild<QLineEdit*>("filename")->setText(printed);
-			w->findChild<QRadioButton*>("printRange")->click();
-			w->findChild<QSpinBox*>("to")->setValue(3);
-			w->findChild<QSpinBox*>("from")->setValue(2);
-			static_cast<QDialog*>(w)->accept();
-		});
+		script.dialog("QPrintDialog", printDialogAnswer(printed, 2, 3));
 		child<QPushButton>("pushButtonPrint")->click();
 		script.verify();
 	}
@@ -333,6 +339,32 @@ TEST_F(ReportPreviewOutputTest, PrintingHonoursThePageRangeOfThePrintDialog) {
 	QMetaObject::invokeMethod(&preview(), "on_pushButtonPrint_clicked");
 	cancel.verify();
 	EXPECT_FALSE(QFileInfo::exists(printed));
+}
+
+// A page range wholly beyond the report's end prints nothing, not a blank page, and says so;
+// the preview goes on showing the whole report without a word.
+TEST_F(ReportPreviewOutputTest, APageRangeBeyondTheEndPrintsNothingAndSaysSo) {
+	const QString dir = outputDir("print_beyond_the_end");
+	shown();
+	const int pages = pageView()->pageCount();
+	ASSERT_LT(pages, 12);
+	const QString printed = dir + "/printed.pdf";
+	{
+		T2Test::DialogScript script;
+		script.dialog("QPrintDialog", printDialogAnswer(printed, 12, 40));
+		script.messageBox("Cannot print report.",
+						  QString("The report has no page from 12 to 40: it ends on page %1.").arg(pages),
+						  QMessageBox::Ok);
+		child<QPushButton>("pushButtonPrint")->click();
+		script.verify();
+	}
+	EXPECT_FALSE(QFileInfo::exists(printed));
+	T2Test::DialogScript none;
+	QSignalSpy rendered(&preview(), &ReportPreview::progress);
+	child<QCheckBox>("checkBoxPageNumbers")->click();
+	ASSERT_TRUE(waitForRendering(rendered));
+	none.verify();
+	EXPECT_EQ(pageView()->pageCount(), pages);
 }
 
 // A landscape page set-up changes the preview's pages and the exported page's proportions,
