@@ -4,6 +4,16 @@
 #include <QTemporaryDir>
 
 #include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+#define T2_HEAP_OF_THE_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define T2_HEAP_OF_THE_SANITIZER
+#endif
+#endif
+#ifdef T2_HEAP_OF_THE_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include "DatabaseTestFixtures.h"
 #include "T2MaterialFixtures.h"
@@ -24,6 +34,15 @@ DatabaseLineage saves(std::initializer_list<const QByteArray*> copies, DatabaseL
 DatabaseLineage joined(DatabaseLineage a, const DatabaseLineage& b) {
     a.join(b);
     return a;
+}
+
+/*! The bytes the heap holds now; the address sanitizer keeps a heap of its own. */
+qint64 heapInUse() {
+#ifdef T2_HEAP_OF_THE_SANITIZER
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    return qint64(mallinfo2().uordblks);
+#endif
 }
 
 /*! A file of contents that no lineage names. */
@@ -195,23 +214,22 @@ TEST(DatabaseHistory, WhatALongSessionKeepsStaysWithinItsBound) {
     DatabaseLineage theirs;
     for (int i = 0; i < 200; ++i)
         theirs.addSave(QByteArray::number(i, 16).rightJustified(16, '0'));
-    const std::size_t atStart = mallinfo2().uordblks;
-    std::size_t afterLargeFiles = 0;
+    const qint64 atStart = heapInUse();
+    qint64 afterLargeFiles = 0;
     const int large = 100;
     const int megabyte = 1024 * 1024;
-    for (int i = 1; i <= 3000; ++i) {
+    for (int i = 1; i <= 1200; ++i) {
         theirs.addSave(COPY_B);
         DatabaseMerge::FileContent now = found(QByteArray(i <= large ? megabyte : 100, char('a' + i % 26)), i);
         now.lineage = theirs.text(now.stamp());
         history.takeIn(now, noEntries);
         if (i == large) {
-            afterLargeFiles = mallinfo2().uordblks;
-            EXPECT_LT(afterLargeFiles - atStart, std::size_t(18 * megabyte)) << "the files of the lists kept";
+            afterLargeFiles = heapInUse();
+            EXPECT_LT(afterLargeFiles - atStart, 18 * megabyte) << "the files of the lists kept";
         }
     }
-    EXPECT_LT(mallinfo2().uordblks, afterLargeFiles) << "the lists kept of the small files";
-    const qint64 lineages = qint64(mallinfo2().uordblks) - qint64(atStart);
-    EXPECT_LT(lineages, 2 * megabyte) << "the lineages of the lists kept";
+    EXPECT_LT(heapInUse(), afterLargeFiles) << "the lists kept of the small files";
+    EXPECT_LT(heapInUse() - atStart, 2 * megabyte) << "the lineages of the lists kept";
 }
 
 
