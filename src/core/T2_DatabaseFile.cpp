@@ -133,12 +133,12 @@ QString unusableLockText(const QString& lockPath, const QString& reason) {
     otherwise why it was not taken, translated. */
 QString takeLock(QLockFile& lock, const QString& lockPath) {
     const QDeadlineTimer deadline(LOCK_WAIT_MS);
-    for (bool tried = false;; tried = true) {
+    for (bool abandonedWhenTried = false;;) {
         // looked at before QLockFile reads it, which waits for good for a writer into a pipe
         const LockFileState found = lockFileState(lockPath);
-        // a dead holder counts once QLockFile failed to remove its lock for a while, not while
-        // another copy may be removing it
-        if (found.kind == LockFileState::NoFile || (found.kind == LockFileState::Abandoned && tried))
+        // a dead holder counts once QLockFile, trying after its holder was gone, failed to remove
+        // its lock, not while another copy may be removing it or the holder has just ended
+        if (found.kind == LockFileState::NoFile || (found.kind == LockFileState::Abandoned && abandonedWhenTried))
             return unusableLockText(lockPath, found.reason);
         if (deadline.hasExpired())
             return found.kind == LockFileState::Unreadable ? unusableLockText(lockPath, found.reason)
@@ -146,6 +146,7 @@ QString takeLock(QLockFile& lock, const QString& lockPath) {
                                    "within %L1 seconds.").arg(LOCK_WAIT_MS / 1000);
         if (lock.tryLock(LOCK_RECHECK_MS) || lock.error() != QLockFile::LockFailedError)
             return QString();
+        abandonedWhenTried = found.kind == LockFileState::Abandoned;
     }
 }
 

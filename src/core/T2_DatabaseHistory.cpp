@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -35,18 +36,59 @@ const qint64 MAX_NUMBER = qint64(1) << 53;
 const std::size_t MAX_KEPT_LISTS = 32;
 const qint64 HISTORY_BYTES = 16 * 1024 * 1024;
 
-bool parseNumber(const QByteArray& text, qint64 lowest, qint64& number) {
-    bool ok = false;
-    number = text.toLongLong(&ok);
-    return ok && number >= lowest && number <= MAX_NUMBER;
+/*! A line of a lineage text cut into words at single spaces. */
+class Words {
+public:
+    Words(const char* begin, const char* end) {
+        for (const char* at = begin; at <= end && m_count < MAX_WORDS; ++m_count) {
+            const char* space = std::find(at, end, ' ');
+            m_words[m_count] = { at, space };
+            at = space + 1;
+        }
+        m_whole = m_count < MAX_WORDS || m_words[MAX_WORDS - 1].second == end;
+    }
+    int count() const { return m_whole ? m_count : MAX_WORDS + 1; }
+    bool is(int i, const QByteArray& word) const {
+        return size(i) == word.size() && std::equal(word.begin(), word.end(), m_words[i].first);
+    }
+    /*! Reads word i as a number from lowest to MAX_NUMBER. */
+    bool number(int i, qint64 lowest, qint64& value) const {
+        const auto [end, error] = std::from_chars(m_words[i].first, m_words[i].second, value);
+        return error == std::errc() && end == m_words[i].second && size(i) > 0 && value >= lowest
+            && value <= MAX_NUMBER;
+    }
+    /*! Reads word i as 16 digits of lower-case hexadecimal. */
+    bool id(int i, quint64& value) const {
+        const char* begin = m_words[i].first;
+        if (size(i) != 16 || !std::all_of(begin, m_words[i].second, [](char c) {
+                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+            }))
+            return false;
+        return std::from_chars(begin, m_words[i].second, value, 16).ec == std::errc();
+    }
+
+private:
+    static constexpr int MAX_WORDS = 4;
+    int size(int i) const { return int(m_words[i].second - m_words[i].first); }
+
+    std::pair<const char*, const char*> m_words[MAX_WORDS];
+    int                                 m_count = 0;
+    bool                                m_whole = true;
+};
+
+void appendNumber(QByteArray& text, qint64 number, int base = 10) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof(digits), number, base).ptr;
+    text.append(digits, int(end - digits));
 }
 
-bool isHex(const QByteArray& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
-QByteArray hex64(quint64 value) {
-    return QByteArray::number(value, 16).rightJustified(16, '0');
+void appendId(QByteArray& text, quint64 id) {
+    char digits[16];
+    std::fill(digits, digits + 16, '0');
+    char written[16];
+    const auto end = std::to_chars(written, written + 16, id, 16).ptr;
+    std::copy(written, end, digits + 16 - (end - written));
+    text.append(digits, 16);
 }
 
 // A 64-bit hash of the kind of xxHash64: tells the contents of files apart at a few instructions per
@@ -95,24 +137,16 @@ quint64 hash64(const QByteArray& bytes) {
 }
 
 /*! Tells a file of unknown descent from others: its contents, or for a missing one, its backup. */
-QByteArray markOf(const DatabaseMerge::FileContent& file) {
-    const QByteArray told = file.state == DatabaseMerge::FileContent::Missing ? file.stamp() : file.bytes;
-    return hex64(hash64(told)) + '.' + QByteArray::number(told.size());
+quint64 markOf(const DatabaseMerge::FileContent& file) {
+    return hash64(file.state == DatabaseMerge::FileContent::Missing ? file.stamp() : file.bytes);
 }
 
-bool isMark(const QByteArray& text) {
-    const int dot = text.indexOf('.');
-    qint64 size = 0;
-    return dot == 16 && isHex(text.left(16)) && parseNumber(text.mid(17), 0, size);
-}
-
-/*! The lines of a lineage text without the end of the last; empty for a text that is cut short. */
-QList<QByteArray> linesOf(const QByteArray& text) {
-    QList<QByteArray> lines = text.split('\n');
-    if (lines.size() < 2 || !lines.back().isEmpty())
-        return {};
-    lines.removeLast();
-    return lines;
+/*! The next line of text from at, without its end; false past the last. */
+bool nextLine(const char*& at, const char* end, const char*& lineEnd) {
+    if (at >= end)
+        return false;
+    lineEnd = std::find(at, end, '\n');
+    return true;
 }
 
 } // namespace
@@ -126,47 +160,55 @@ DatabaseLineage DatabaseLineage::unknown(const DatabaseMerge::FileContent& file,
 
 
 bool DatabaseLineage::named(const DatabaseMerge::FileContent& file, DatabaseLineage& lineage) {
-    const QList<QByteArray> lines = linesOf(file.lineage);
-    if (lines.isEmpty() || lines.front() != LINEAGE_HEADER || lines.back() != END_KEY)
+    // whole: its header first and its end last; only the part that names the file is read
+    const QByteArray& text = file.lineage;
+    const QByteArray last = '\n' + END_KEY + '\n';
+    if (!text.startsWith(LINEAGE_HEADER + '\n') || !text.endsWith(last))
         return false;
     const QByteArray stamp = file.stamp();
-    bool found = false;
-    for (int at = 1; at < lines.size() - 1;) {
-        const QByteArray& head = lines[at];
-        const int space = head.indexOf(' ');
-        const QByteArray key = head.left(space);
-        if (space < 0 || (key != FILE_KEY && key != PREVIOUS_KEY) || (key == FILE_KEY) != (at == 1))
+    const char* end = text.constData() + text.size() - last.size() + 1;
+    const char* at = text.constData() + LINEAGE_HEADER.size() + 1;
+    for (bool first = true; at < end; first = false) {
+        const char* lineEnd = std::find(at, end, '\n');
+        const QByteArray& key = first ? FILE_KEY : PREVIOUS_KEY;
+        if (lineEnd - at <= key.size() || !std::equal(key.begin(), key.end(), at) || at[key.size()] != ' ')
             return false;
+        const char* named = at + key.size() + 1;
+        const bool isTheFile = lineEnd - named == stamp.size() && std::equal(stamp.begin(), stamp.end(), named);
         DatabaseLineage read;
-        if (!read.parse(lines, ++at))
+        at = lineEnd + 1;
+        if (!read.parse(at, end))
             return false;
-        if (!found && head.mid(space + 1) == stamp) {
-            lineage = read;
-            found = true;
+        if (isTheFile) {
+            lineage = std::move(read);
+            return true;
         }
     }
-    return found;
+    return false;
 }
 
 
-bool DatabaseLineage::parse(const QList<QByteArray>& lines, int& at) {
-    const QList<QByteArray> cutoff = lines.value(at++).split(' ');
+bool DatabaseLineage::parse(const char*& at, const char* end) {
+    const char* lineEnd = nullptr;
+    if (!nextLine(at, end, lineEnd))
+        return false;
+    const Words cutoff(at, lineEnd);
     qint64 marksLeftOut = 0;
-    if (cutoff.size() != 3 || cutoff[0] != CUTOFF_KEY || !parseNumber(cutoff[1], -1, m_cutoff)
-        || !parseNumber(cutoff[2], 0, marksLeftOut) || marksLeftOut > 1)
+    if (cutoff.count() != 3 || !cutoff.is(0, CUTOFF_KEY) || !cutoff.number(1, -1, m_cutoff)
+        || !cutoff.number(2, 0, marksLeftOut) || marksLeftOut > 1)
         return false;
     m_marksLeftOut = marksLeftOut == 1;
-    for (; at < lines.size() - 1; ++at) {
-        const QList<QByteArray> words = lines[at].split(' ');
+    for (at = lineEnd + 1; nextLine(at, end, lineEnd); at = lineEnd + 1) {
+        const Words words(at, lineEnd);
+        quint64 id = 0;
         Save save;
-        if (words.size() == 4 && words[0] == SAVE_KEY && words[1].size() == 16 && isHex(words[1])
-            && parseNumber(words[2], 1, save.count) && parseNumber(words[3], 1, save.generation))
-            m_saves[words[1]] = save;
-        else if (words.size() == 3 && words[0] == MARK_KEY && isMark(words[1])
-                 && parseNumber(words[2], 1, save.generation))
-            m_marks[words[1]] = save.generation;
+        if (words.count() == 4 && words.is(0, SAVE_KEY) && words.id(1, id) && words.number(2, 1, save.count)
+            && words.number(3, 1, save.generation))
+            m_saves[id] = save;
+        else if (words.count() == 3 && words.is(0, MARK_KEY) && words.id(1, id) && words.number(2, 1, save.generation))
+            m_marks[id] = save.generation;
         else
-            return words[0] == FILE_KEY || words[0] == PREVIOUS_KEY;
+            return words.is(0, PREVIOUS_KEY);
     }
     return true;
 }
@@ -176,13 +218,12 @@ bool DatabaseLineage::mayPrecede(const DatabaseLineage& later) const {
     for (const auto& mark : later.m_marks)
         if (m_marks.count(mark.first) == 0)
             return true;
-    for (const auto& [copy, save] : m_saves) {
-        const auto it = later.m_saves.find(copy);
-        if (it == later.m_saves.end() ? save.generation > later.m_cutoff : it->second.count < save.count)
-            return false;
-    }
-    return later.m_marksLeftOut || std::all_of(m_marks.begin(), m_marks.end(), [&later](const auto& mark) {
-        return later.m_marks.count(mark.first) != 0;
+    // a mark of this one that later lacks tells nothing: later may have been written from that very
+    // file by a copy that knew its lineage
+    return std::all_of(m_saves.begin(), m_saves.end(), [&later](const auto& save) {
+        const auto it = later.m_saves.find(save.first);
+        return it == later.m_saves.end() ? save.second.generation <= later.m_cutoff
+                                         : it->second.count >= save.second.count;
     });
 }
 
@@ -209,7 +250,7 @@ void DatabaseLineage::join(const DatabaseLineage& other) {
 }
 
 
-void DatabaseLineage::addSave(const QByteArray& copy) {
+void DatabaseLineage::addSave(quint64 copy) {
     const qint64 generation = newest() + 1;
     Save& save = m_saves[copy];
     save.count += 1;
@@ -258,18 +299,33 @@ void DatabaseLineage::keepNewest() {
 
 
 void DatabaseLineage::appendText(QByteArray& text) const {
-    text += CUTOFF_KEY + ' ' + QByteArray::number(m_cutoff) + ' ' + (m_marksLeftOut ? '1' : '0') + '\n';
-    for (const auto& [copy, save] : m_saves)
-        text += SAVE_KEY + ' ' + copy + ' ' + QByteArray::number(save.count) + ' '
-            + QByteArray::number(save.generation) + '\n';
-    for (const auto& [mark, generation] : m_marks)
-        text += MARK_KEY + ' ' + mark + ' ' + QByteArray::number(generation) + '\n';
+    text += CUTOFF_KEY + ' ';
+    appendNumber(text, m_cutoff);
+    text += m_marksLeftOut ? " 1\n" : " 0\n";
+    for (const auto& [copy, save] : m_saves) {
+        text += SAVE_KEY + ' ';
+        appendId(text, copy);
+        text += ' ';
+        appendNumber(text, save.count);
+        text += ' ';
+        appendNumber(text, save.generation);
+        text += '\n';
+    }
+    for (const auto& [mark, generation] : m_marks) {
+        text += MARK_KEY + ' ';
+        appendId(text, mark);
+        text += ' ';
+        appendNumber(text, generation);
+        text += '\n';
+    }
 }
 
 
 QByteArray DatabaseLineage::text(const QByteArray& stamp, const DatabaseLineage* previous,
                                  const QByteArray& previousStamp) const {
-    QByteArray text = LINEAGE_HEADER + '\n' + FILE_KEY + ' ' + stamp + '\n';
+    QByteArray text;
+    text.reserve(int(64 * (m_saves.size() + m_marks.size() + (previous ? previous->m_saves.size() : 0) + 8)));
+    text += LINEAGE_HEADER + '\n' + FILE_KEY + ' ' + stamp + '\n';
     appendText(text);
     if (previous != nullptr) {
         text += PREVIOUS_KEY + ' ' + previousStamp + '\n';
@@ -339,7 +395,7 @@ void DatabaseHistory::start(const FileContent& file) {
     m_states.assign(1, State{ file, DatabaseLineage() });
     m_forgotten = false;
     m_known = DatabaseLineage();
-    m_copy = hex64(QRandomGenerator::system()->generate64());
+    m_copy = QRandomGenerator::system()->generate64();
     m_resolved = false;
 }
 

@@ -33,13 +33,13 @@ public:
     static bool named(const DatabaseMerge::FileContent& file, DatabaseLineage& lineage);
 
     /*! True when a list of this lineage may be one that a list of later was written from: later holds
-        every save and mark of it, as far as later kept them, or later descends from a file of unknown
-        descent that this one does not descend from (which may have been written from this one). */
+        every save of it, as far as later kept them, or later descends from a file of unknown descent
+        that this one does not descend from (which may have been written from this one). */
     bool mayPrecede(const DatabaseLineage& later) const;
     /*! Takes in the saves and marks of other, which a list now descends from too. */
     void join(const DatabaseLineage& other);
     /*! A save by the running copy named copy of a list of this lineage. */
-    void addSave(const QByteArray& copy);
+    void addSave(quint64 copy);
     bool operator==(const DatabaseLineage& other) const;
 
     /*! The text that names the file of stamp with this lineage, and the file of previousStamp that
@@ -59,17 +59,17 @@ private:
         qint64 generation = 0;
     };
 
-    /*! Reads the lines from at, up to the next that starts a file; false when they are damaged. */
-    bool parse(const QList<QByteArray>& lines, int& at);
+    /*! Reads the lines from at, up to the next that names a file, or end; false when they are damaged. */
+    bool parse(const char*& at, const char* end);
     void appendText(QByteArray& text) const;
     qint64 newest() const;
     /*! Leaves out the oldest saves and marks beyond their bounds. */
     void keepNewest();
 
     /*! By running copy. */
-    std::map<QByteArray, Save>      m_saves;
+    std::map<quint64, Save>         m_saves;
     /*! The generation each mark was taken in at, by mark. */
-    std::map<QByteArray, qint64>    m_marks;
+    std::map<quint64, qint64>       m_marks;
     /*! Every save of a generation above this is listed. */
     qint64                          m_cutoff = -1;
     /*! Set once marks were left out. */
@@ -133,7 +133,7 @@ private:
     /*! The lineage of the save lineageOfSave() named, until it is in place. */
     DatabaseLineage     m_pending;
     /*! Names this copy's saves in a lineage: new for every list started. */
-    QByteArray          m_copy;
+    quint64             m_copy = 0;
     bool                m_resolved = false;
 };
 

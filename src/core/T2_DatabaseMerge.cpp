@@ -185,7 +185,8 @@ bool DatabaseMerge::changedByAnotherCopy(const FileContent& known, const FileCon
 		return false;
 	if (now.state == FileContent::Missing)
 		return !now.backup.isEmpty() && now.backup != known.backup;
-	return now.state != known.state || now.bytes != known.bytes;
+	// another file in its place descends from other saves, even where it holds the same list
+	return now.state == FileContent::Present || now.state != known.state;
 }
 
 

@@ -22,12 +22,14 @@
 
 namespace {
 
-const QByteArray COPY_A = "00000000000000aa";
-const QByteArray COPY_B = "00000000000000bb";
+const quint64 COPY_A = 0xaa;
+const quint64 COPY_B = 0xbb;
+// as a lineage text names the copy
+const QByteArray COPY_A_TEXT = "00000000000000aa";
 
-DatabaseLineage saves(std::initializer_list<const QByteArray*> copies, DatabaseLineage lineage = DatabaseLineage()) {
-    for (const QByteArray* copy : copies)
-        lineage.addSave(*copy);
+DatabaseLineage saves(std::initializer_list<quint64> copies, DatabaseLineage lineage = DatabaseLineage()) {
+    for (quint64 copy : copies)
+        lineage.addSave(copy);
     return lineage;
 }
 
@@ -41,7 +43,9 @@ qint64 heapInUse() {
 #ifdef T2_HEAP_OF_THE_SANITIZER
     return qint64(__sanitizer_get_current_allocated_bytes());
 #else
-    return qint64(mallinfo2().uordblks);
+    // blocks of a megabyte and more are mapped apart from the rest
+    const struct mallinfo2 heap = mallinfo2();
+    return qint64(heap.uordblks + heap.hblkhd);
 #endif
 }
 
@@ -65,8 +69,8 @@ TEST(DatabaseLineage, OnlyAWholeTextThatNamesTheFileGivesItsLineage) {
     writeBytes(path, "the list");
     DatabaseMerge::FileContent file = DatabaseHistory::read(path);
     const QByteArray stamp = file.stamp();
-    const DatabaseLineage own = saves({ &COPY_A });
-    const DatabaseLineage next = saves({ &COPY_B }, own);
+    const DatabaseLineage own = saves({ COPY_A });
+    const DatabaseLineage next = saves({ COPY_B }, own);
     const QByteArray header = "Vexalon2 lineage 2\nfile " + stamp + "\ncutoff -1 0\n";
     struct Case {
         const char*     what;
@@ -80,15 +84,15 @@ TEST(DatabaseLineage, OnlyAWholeTextThatNamesTheFileGivesItsLineage) {
         { "naming another file", own.text("1 2 3 4"), false, {} },
         { "missing", "", false, {} },
         { "cut short", own.text(stamp).chopped(4), false, {} },
-        { "without its end", header + "save " + COPY_A + " 1 1\n", false, {} },
+        { "without its end", header + "save " + COPY_A_TEXT + " 1 1\n", false, {} },
         { "of the earlier format", "Vexalon2 lineage 1\ncutoff -1\n" + stamp + " 1\n", false, {} },
-        { "a count a save could not count past", header + "save " + COPY_A + " 9223372036854775807 1\nend\n",
+        { "a count a save could not count past", header + "save " + COPY_A_TEXT + " 9223372036854775807 1\nend\n",
           false, {} },
-        { "a generation a save could not count past", header + "save " + COPY_A + " 1 9223372036854775807\nend\n",
+        { "a generation a save could not count past", header + "save " + COPY_A_TEXT + " 1 9223372036854775807\nend\n",
           false, {} },
-        { "a count below one", header + "save " + COPY_A + " 0 1\nend\n", false, {} },
+        { "a count below one", header + "save " + COPY_A_TEXT + " 0 1\nend\n", false, {} },
         { "a copy not named in hexadecimal", header + "save 00000000000000AA 1 1\nend\n", false, {} },
-        { "a line of too many words", header + "save " + COPY_A + " 1 1 1\nend\n", false, {} },
+        { "a line of too many words", header + "save " + COPY_A_TEXT + " 1 1 1\nend\n", false, {} },
         { "a mark that is none", header + "mark nothing 1\nend\n", false, {} },
         { "a second file", own.text(stamp) + own.text(stamp).mid(19), false, {} },
     };
@@ -100,11 +104,11 @@ TEST(DatabaseLineage, OnlyAWholeTextThatNamesTheFileGivesItsLineage) {
         EXPECT_TRUE(lineage == c.lineage);
     }
     // the largest number read is counted past as it is
-    file.lineage = header + "save " + COPY_A + " 9007199254740992 9007199254740992\nend\n";
+    file.lineage = header + "save " + COPY_A_TEXT + " 9007199254740992 9007199254740992\nend\n";
     DatabaseLineage largest;
     ASSERT_TRUE(DatabaseLineage::named(file, largest));
     largest.addSave(COPY_A);
-    EXPECT_TRUE(largest.text(stamp).contains("save " + COPY_A + " 9007199254740993 9007199254740993\n"));
+    EXPECT_TRUE(largest.text(stamp).contains("save " + COPY_A_TEXT + " 9007199254740993 9007199254740993\n"));
 }
 
 
@@ -113,12 +117,12 @@ TEST(DatabaseLineage, OnlyAWholeTextThatNamesTheFileGivesItsLineage) {
 // descend from that file; saves left out beyond the bound may be among them.
 TEST(DatabaseLineage, AListMayPrecedeAnotherOnlyWhereItsSavesAndMarksAllowIt) {
     const DatabaseLineage none;
-    const DatabaseLineage a1 = saves({ &COPY_A });
-    const DatabaseLineage a2 = saves({ &COPY_A }, a1);
-    const DatabaseLineage b1 = saves({ &COPY_B }, a1);
+    const DatabaseLineage a1 = saves({ COPY_A });
+    const DatabaseLineage a2 = saves({ COPY_A }, a1);
+    const DatabaseLineage b1 = saves({ COPY_B }, a1);
     const DatabaseLineage u = unknownFile("lost lineage", a2);
-    const DatabaseLineage b2 = saves({ &COPY_B }, joined(b1, u));
-    const DatabaseLineage a3 = saves({ &COPY_A }, joined(a2, u));
+    const DatabaseLineage b2 = saves({ COPY_B }, joined(b1, u));
+    const DatabaseLineage a3 = saves({ COPY_A }, joined(a2, u));
     struct Case {
         const char*             what;
         const DatabaseLineage&  earlier;
@@ -135,7 +139,9 @@ TEST(DatabaseLineage, AListMayPrecedeAnotherOnlyWhereItsSavesAndMarksAllowIt) {
         { "a save, one written from a file of unknown descent", a2, b2, true },
         { "a save written from that file, another", a3, b2, false },
         { "a file of unknown descent, a save written from it", u, b2, true },
-        { "a file of unknown descent, a save not written from it", u, b1, false },
+        // that file may have been written from b1 by a copy that knew its lineage
+        { "a file of unknown descent, any save", u, b1, true },
+        { "a save written from that file, one written from its known lineage", a3, saves({ COPY_B }, a2), false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -156,7 +162,7 @@ TEST(DatabaseLineage, KeepsTheNewestSavesAndMarksAndMayDescendFromThoseLeftOut) 
     DatabaseLineage early;
     const int copies = 300;
     for (int i = 0; i < copies; ++i) {
-        lineage.addSave(QByteArray::number(i, 16).rightJustified(16, '0'));
+        lineage.addSave(quint64(i));
         if (i % 5 == 0)
             lineage.join(unknownFile(QByteArray::number(i), lineage));
         if (i == 10)
@@ -170,9 +176,9 @@ TEST(DatabaseLineage, KeepsTheNewestSavesAndMarksAndMayDescendFromThoseLeftOut) 
     ASSERT_TRUE(DatabaseLineage::named(file, read));
     EXPECT_TRUE(read == lineage);
     EXPECT_TRUE(early.mayPrecede(read));
-    const QByteArray other = "00000000000fffff";
-    EXPECT_TRUE(saves({ &other }, early).mayPrecede(read)) << "a generation left out";
-    EXPECT_FALSE(saves({ &other }, lineage).mayPrecede(read)) << "a generation listed in full";
+    const quint64 other = 0xfffff;
+    EXPECT_TRUE(saves({ other }, early).mayPrecede(read)) << "a generation left out";
+    EXPECT_FALSE(saves({ other }, lineage).mayPrecede(read)) << "a generation listed in full";
 }
 
 
@@ -213,7 +219,7 @@ TEST(DatabaseHistory, WhatALongSessionKeepsStaysWithinItsBound) {
     history.start(found("read", 0));
     DatabaseLineage theirs;
     for (int i = 0; i < 200; ++i)
-        theirs.addSave(QByteArray::number(i, 16).rightJustified(16, '0'));
+        theirs.addSave(quint64(i));
     const qint64 atStart = heapInUse();
     qint64 afterLargeFiles = 0;
     const int large = 100;

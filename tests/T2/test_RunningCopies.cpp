@@ -712,13 +712,13 @@ void writeLock(const QString& file, qint64 pid, const QByteArray& host, const QB
 }
 
 /*! Where the lock of a running copy comes from that this copy cannot see. */
-enum class UnseenHolder { OtherComputer, OtherComputerOfTheSameName, OtherProcessNamespace, AnotherUsersProcess };
+enum class UnseenHolder { OtherComputer, OtherComputerOfTheSameName, OtherProcessNamespace };
 
 /*! The lock file of file written by a running copy that this copy cannot see as holder, kept so while
     this lives: a copy in another process namespace holds the file as any copy does. */
 class UnseenLock {
 public:
-    UnseenLock(const QString& file, UnseenHolder holder) : m_folder(QFileInfo(file).path()) {
+    UnseenLock(const QString& file, UnseenHolder holder) {
         const QByteArray host = QSysInfo::machineHostName().toUtf8();
         const QByteArray machine = QSysInfo::machineUniqueId();
         const QByteArray boot = QSysInfo::bootUniqueId();
@@ -734,36 +734,23 @@ public:
             m_held = ::open(QFile::encodeName(file + ".lock").constData(), O_RDONLY | O_CLOEXEC);
             flock(m_held, LOCK_EX);
             break;
-        case UnseenHolder::AnotherUsersProcess:
-            // the first process runs as root; the save runs as another user where this one is root
-            writeLock(file, 1, host, machine, boot);
-            m_folderPermissions = QFile::permissions(m_folder);
-            QFile::setPermissions(m_folder, QFile::Permissions(0x7777));
-            m_otherUser.emplace();
-            break;
         }
     }
     ~UnseenLock() {
-        m_otherUser.reset();
-        if (m_folderPermissions)
-            QFile::setPermissions(m_folder, *m_folderPermissions);
         if (m_held >= 0)
             ::close(m_held);
     }
 
 private:
-    QString                                 m_folder;
-    int                                     m_held = -1;
-    std::optional<QFile::Permissions>       m_folderPermissions;
-    std::optional<T2Test::MemberOfUsers>    m_otherUser;
+    int m_held = -1;
 };
 
 } // namespace
 
 
 // A lock of a running copy this one cannot see (on another computer, also one of the same name; in a
-// sandbox of its own; of another user) is never taken for one a copy left behind: the save waits
-// for it and then names a running copy, and once it is gone, the save succeeds.
+// sandbox of its own) is never taken for one a copy left behind: the save waits for it and then names
+// a running copy, and once it is gone, the save succeeds.
 TEST(RunningCopies, ALockOfACopyThisOneCannotSeeIsWaitedFor) {
     const struct {
         const char*     what;
@@ -772,7 +759,6 @@ TEST(RunningCopies, ALockOfACopyThisOneCannotSeeIsWaitedFor) {
         { "another computer", UnseenHolder::OtherComputer },
         { "another computer of the same name", UnseenHolder::OtherComputerOfTheSameName },
         { "a copy in another process namespace", UnseenHolder::OtherProcessNamespace },
-        { "a copy of another user", UnseenHolder::AnotherUsersProcess },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -790,6 +776,44 @@ TEST(RunningCopies, ALockOfACopyThisOneCannotSeeIsWaitedFor) {
             ASSERT_TRUE(QFile::remove(database.file() + ".lock"));
             database.saves();
         }
+    }
+}
+
+
+// The lock of a copy that this user may not signal (another user's: it names the first process, which
+// is root's) is waited for, and once it is gone, the save succeeds. Where this test runs as root, the
+// saving copy runs as another user.
+TEST(RunningCopies, ALockOfAProcessThisUserMayNotSignalIsWaitedFor) {
+    const bool root = geteuid() == 0;
+    for (const Database& db : DATABASES) {
+        SCOPED_TRACE(db.kind);
+        DatabaseFolders folders;
+        const QString file = folders.userFile(db.file);
+        {
+            const auto earlier = db.open();
+            earlier->add("Earlier");
+            ASSERT_TRUE(earlier->save());
+        }
+        writeLock(file, 1, QSysInfo::machineHostName().toUtf8(), QSysInfo::machineUniqueId(),
+                  QSysInfo::bootUniqueId());
+        QFile::setPermissions(folders.userDir(), QFile::Permissions(0x7777));
+        QFile::setPermissions(file, QFile::Permissions(0x6666));
+        const QStringList session = { "session", db.kind, folders.userDir() };
+        OtherCopy copy(root ? QStringList{ "--reuid=65534", "--regid=65534", "--clear-groups", T2_DATABASE_COPY }
+                                  + session : session,
+                       root ? "setpriv" : T2_DATABASE_COPY);
+        ASSERT_TRUE(copy.says("ready"));
+        copy.tell("add Later");
+        ASSERT_TRUE(copy.says("done"));
+        QElapsedTimer timer;
+        timer.start();
+        copy.tell("save");
+        EXPECT_EQ(copy.answer({ "saved", "failed" }).toStdString(), LOCK_WAIT_FAILURE.toStdString());
+        EXPECT_GE(timer.elapsed(), 4900);
+        ASSERT_TRUE(QFile::remove(file + ".lock"));
+        copy.tell("save");
+        EXPECT_EQ(copy.answer({ "saved", "failed" }), "saved");
+        EXPECT_EQ(db.stored(file).join(", ").toStdString(), "Earlier, Later");
     }
 }
 

@@ -169,7 +169,8 @@ std::unique_ptr<Database> open(const QString& kind, const QString& folder) {
 }
 
 void answer(const std::string& line) {
-    std::cout << line << std::endl;
+    // on a line of its own: the log may have begun one
+    std::cout << '\n' << line << std::endl;
 }
 
 std::string nextLine() {
