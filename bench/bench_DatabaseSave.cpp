@@ -7,9 +7,11 @@
 // save of a freshly read list, the one a user meets when quitting: each round runs this
 // program anew as
 //   bench_DatabaseSave --first-save constructions|materials FOLDER
-// which reads the database in FOLDER, changes one entry, saves, and prints the nanoseconds
-// of the save and the size of the file. Its instructions, as a fresh process spends them:
-//   bench_DatabaseSave --make constructions 10000 FOLDER
+// which reads the database in FOLDER, changes one entry, saves, and prints the wall and
+// processor nanoseconds of the save and the size of the file. A user's database was saved by many earlier runs of
+// the program: --make KIND NOTES RUNS FOLDER writes one so. The instructions of that first
+// save, as a fresh process spends them:
+//   bench_DatabaseSave --make constructions 10000 0 FOLDER
 //   valgrind --tool=callgrind --toggle-collect='*timedSave*' bench_DatabaseSave --first-save constructions FOLDER
 // (timedSave() holds that save alone: the list's destructor saves again, unchanged). The
 // databases are made below TMPDIR: a folder on the disk of a user's home, not a tmpfs, on
@@ -27,6 +29,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -201,63 +204,86 @@ void BM_UserMaterialsSaveUnchanged(benchmark::State& state) {
 	}
 }
 
+/*! What a save took: wall and processor time (user and system) in nanoseconds; -1 when it failed.
+	The processor time leaves out the waits for the disk, which on a shared machine vary most. */
+struct SaveTime {
+	qint64 wall = -1;
+	qint64 cpu = -1;
+};
+
 /*! The first changed save timed alone: a function of its own, which callgrind can name. */
 template <class List>
-__attribute__((noinline)) qint64 timedSave(List& list) {
+__attribute__((noinline)) SaveTime timedSave(List& list) {
 	const auto start = std::chrono::steady_clock::now();
+	const std::clock_t cpuStart = std::clock();
 	const bool saved = list.save();
+	const std::clock_t cpuEnd = std::clock();
 	const auto took = std::chrono::steady_clock::now() - start;
-	return saved ? static_cast<qint64>(std::chrono::duration_cast<std::chrono::nanoseconds>(took).count()) : -1;
+	if (!saved)
+		return SaveTime();
+	return { static_cast<qint64>(std::chrono::duration_cast<std::chrono::nanoseconds>(took).count()),
+			 static_cast<qint64>(double(cpuEnd - cpuStart) * 1e9 / CLOCKS_PER_SEC) };
 }
 
-/*! Changes one entry of list, read whole or not, and saves it: the nanoseconds of the save, or -1
-	when a step failed. */
+/*! Changes one entry of list, read whole or not, and saves it. */
 template <class List>
-qint64 changedSave(List& list, bool whole, void (*change)(List&, int)) {
+SaveTime changedSave(List& list, bool whole, void (*change)(List&, int)) {
 	if (!whole)
-		return -1;
+		return SaveTime();
 	change(list, 0);
 	return timedSave(list);
 }
 
-/*! Reads the database of kind from the user folder, changes one entry and saves; prints the
-	nanoseconds of the save and the size of the file. False when a step failed. */
-bool firstSave(const QString& kind) {
-	qint64 took = -1;
-	QString file;
+/*! One run of the program that edits the database of kind in the user folder: reads it, changes
+	one entry and saves; file receives the path of the database. */
+SaveTime session(const QString& kind, QString& file) {
 	if (kind == "constructions") {
 		ConstructionList list("en");
 		list.read();
 		file = list.filePath();
-		took = changedSave(list, list.count() == CONSTRUCTIONS, changeConstruction);
+		return changedSave(list, list.count() == CONSTRUCTIONS, changeConstruction);
 	}
-	else {
-		MaterialList list("en");
-		list.readUserMaterials();
-		file = list.userDataFile();
-		took = changedSave(list, list.userMaterialCount() == USER_MATERIALS, changeMaterial);
-	}
-	std::printf("%lld %lld\n", static_cast<long long>(took), static_cast<long long>(QFileInfo(file).size()));
-	return took >= 0;
+	MaterialList list("en");
+	list.readUserMaterials();
+	file = list.userDataFile();
+	return changedSave(list, list.userMaterialCount() == USER_MATERIALS, changeMaterial);
 }
 
-/*! The modes of one process: --make KIND NOTES FOLDER writes the database of kind (constructions
-	or materials) with notes that long into folder, --first-save KIND FOLDER times its first changed
-	save (firstSave()). False for other arguments or when a step failed. */
-bool runMode(const QStringList& args) {
-	const bool make = args.size() == 5 && args[1] == "--make";
-	const QString kind = args.value(2);
-	if ((!make && (args.size() != 4 || args[1] != "--first-save")) || (kind != "constructions" && kind != "materials"))
-		return false;
-	Settings::instance().setUserMaterialsDir(args.back());
-	if (!make)
-		return firstSave(kind);
-	const int notesLength = args[3].toInt();
+/*! The first changed save of session(); prints its wall and processor nanoseconds and the size of
+	the file. False when a step failed. */
+bool firstSave(const QString& kind) {
+	QString file;
+	const SaveTime took = session(kind, file);
+	std::printf("%lld %lld %lld\n", static_cast<long long>(took.wall), static_cast<long long>(took.cpu),
+				static_cast<long long>(QFileInfo(file).size()));
+	return took.wall >= 0;
+}
+
+/*! Writes the database of kind into the user folder and has it saved by sessions earlier runs, each
+	with a list of its own, as a user's database is. False when a step failed. */
+bool makeDatabase(const QString& kind, int notesLength, int sessions) {
 	if (kind == "constructions")
 		makeConstructions(notesLength);
 	else
 		makeMaterials(notesLength);
+	QString file;
+	for (int i = 0; i < sessions; ++i)
+		if (session(kind, file).wall < 0)
+			return false;
 	return true;
+}
+
+/*! The modes of one process: --make KIND NOTES SESSIONS FOLDER (makeDatabase()) of kind constructions
+	or materials, and --first-save KIND FOLDER (firstSave()). False for other arguments or when a step
+	failed. */
+bool runMode(const QStringList& args) {
+	const bool make = args.size() == 6 && args[1] == "--make";
+	const bool first = args.size() == 4 && args[1] == "--first-save";
+	const QString kind = args.value(2);
+	if ((!make && !first) || (kind != "constructions" && kind != "materials"))
+		return false;
+	Settings::instance().setUserMaterialsDir(args.back());
+	return first ? firstSave(kind) : makeDatabase(kind, args[3].toInt(), args[4].toInt());
 }
 
 /*! Runs this program with args, a fresh process; false when it failed. */
@@ -273,24 +299,27 @@ bool runSelf(const QStringList& args, QByteArray* output = nullptr) {
 }
 
 /*! Each round, the first changed save of a freshly read list of kind in a fresh process: the
-	round's time is that of the save alone. */
+	round's time is that of the save alone; its processor time is a counter. */
 void firstSaveInFreshProcess(benchmark::State& state, const QString& kind) {
 	QTemporaryDir folder;
-	if (!runSelf({ "--make", kind, QString::number(state.range(0)), folder.path() })) {
+	if (!runSelf({ "--make", kind, QString::number(state.range(0)), QString::number(state.range(1)), folder.path() })) {
 		state.SkipWithError("the database was not made");
 		return;
 	}
+	double cpuMs = 0;
 	for (auto _ : state) {
 		QByteArray output;
 		const QList<QByteArray> numbers = runSelf({ "--first-save", kind, folder.path() }, &output)
 			? output.trimmed().split(' ') : QList<QByteArray>();
-		if (numbers.size() != 2) {
+		if (numbers.size() != 3) {
 			state.SkipWithError("the first save failed");
 			break;
 		}
 		state.SetIterationTime(numbers[0].toDouble() / 1e9);
-		state.counters["MB"] = numbers[1].toDouble() / (1024 * 1024);
+		cpuMs += numbers[1].toDouble() / 1e6;
+		state.counters["MB"] = numbers[2].toDouble() / (1024 * 1024);
 	}
+	state.counters["CPU_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
 
 void BM_ConstructionsFirstSave(benchmark::State& state) {
@@ -308,16 +337,18 @@ void BM_UserMaterialsFirstSave(benchmark::State& state) {
 // the argument: the length of each material's notes (10,000 is the most that can be typed)
 BENCHMARK(BM_ConstructionsFirstRead)->Arg(200)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConstructionsSave)->Arg(200)->Arg(10000)->Unit(benchmark::kMillisecond);
-// the first save runs in a fresh process each round, timed by that process
-BENCHMARK(BM_ConstructionsFirstSave)->Arg(200)->Arg(10000)->UseManualTime()->Iterations(9)
-	->Unit(benchmark::kMillisecond);
+// the first save runs in a fresh process each round, timed by that process; the arguments: the length
+// of the notes and the earlier runs that saved the database, more than its lineage names. What that
+// history costs does not grow with the file, and 300 runs at full notes would take minutes to make.
+BENCHMARK(BM_ConstructionsFirstSave)->Args({ 200, 0 })->Args({ 200, 300 })->Args({ 10000, 0 })->UseManualTime()
+	->Iterations(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConstructionsSaveUnchanged)->Arg(200)->Arg(10000)->Iterations(50)->Unit(benchmark::kMillisecond);
 // the arguments of a first read of materials: the length of the notes and the number of materials
 BENCHMARK(BM_UserMaterialsFirstRead)->Args({ 200, USER_MATERIALS })->Args({ 10000, USER_MATERIALS })
 	->Args({ 200, 10000 })->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UserMaterialsSave)->Arg(200)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UserMaterialsFirstSave)->Arg(200)->Arg(10000)->UseManualTime()->Iterations(9)
-	->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UserMaterialsFirstSave)->Args({ 200, 0 })->Args({ 200, 300 })->Args({ 10000, 0 })->UseManualTime()
+	->Iterations(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UserMaterialsSaveUnchanged)->Arg(200)->Arg(10000)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
