@@ -174,7 +174,9 @@ void play(const Database& db, const QString& folder, const std::vector<Step>& st
 
 // Copy A saves an entry A1 and keeps running; another copy B that had A1 in its list, read from
 // the file or taken in by its own save, removes or renames it: A's later saves, at exit too, keep
-// it removed, also when the file beside the database that names its saves is gone or damaged. An
+// it removed, also when the file beside the database that names its saves is gone or damaged; and
+// so does B when A removes it. A file put in place again holding a list a copy read before still
+// passes on the removal it holds to a copy that saw the entry. An
 // entry B never saw, for the file was deleted by hand after A saved it, is kept, beside whatever B
 // saved (also an entry of the same name), and so is every earlier save of A.
 TEST(RunningCopies, ARemovalInAnotherCopyStaysDoneAndEntriesItNeverSawAreKept) {
@@ -232,6 +234,15 @@ TEST(RunningCopies, ARemovalInAnotherCopyStaysDoneAndEntriesItNeverSawAreKept) {
         { "the file deleted; B, started afterwards without it, saves its own",
           { startA, addA1, saveA, deleteFile, startB, { 'B', "add B1", "done" }, saveB, quitA, quitB },
           "A1, B1, Earlier" },
+        { "B started after A1's lineage was deleted; A removes A1",
+          { startA, addA1, saveA, { '-', "drop lineage", "" }, startB, { 'A', "remove A1", "done" }, saveA,
+            quitB, quitA },
+          "Earlier" },
+        { "B adds B1 and removes it again, the file holding what A read; C, which read B1, saves after A",
+          { startA, startB, { 'B', "add B1", "done" }, saveB, { 'C', "start", "" }, { 'B', "remove B1", "done" },
+            saveB, { 'A', "add A2", "done" }, saveA, { 'C', "add C3", "done" }, { 'C', "save", "saved" }, quitA,
+            quitB, { 'C', "quit", "bye" } },
+          "A2, C3, Earlier" },
     };
     for (const Database& db : DATABASES) {
         for (const Case& c : cases) {
