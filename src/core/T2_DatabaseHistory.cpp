@@ -136,9 +136,15 @@ quint64 hash64(const QByteArray& bytes) {
     return h ^ (h >> 32);
 }
 
-/*! Tells a file of unknown descent from others: its contents, or for a missing one, its backup. */
+/*! Tells a file of unknown descent from others: its stamp with its contents, so that a file written
+    later with the same contents is another (a missing one: its backup's stamp). */
 quint64 markOf(const DatabaseMerge::FileContent& file) {
-    return hash64(file.state == DatabaseMerge::FileContent::Missing ? file.stamp() : file.bytes);
+    const QByteArray stamp = file.stamp();
+    if (file.state == DatabaseMerge::FileContent::Missing)
+        return hash64(stamp);
+    char contents[8];
+    qToLittleEndian(hash64(file.bytes), contents);
+    return hash64(stamp + QByteArray(contents, sizeof(contents)));
 }
 
 /*! The next line of text from at, without its end; false past the last. */
