@@ -1,7 +1,6 @@
 #include "T2_DatabaseHistory.h"
 
 #include <QFile>
-#include <QList>
 #include <QRandomGenerator>
 #include <QtEndian>
 
