@@ -159,17 +159,12 @@ bool ConstructionList::write() const {
 }
 
 
-void ConstructionList::writeList(QDataStream& s) const {
+void ConstructionList::writeList(QDataStream& s, const QString& path) const {
     MessageStream("ConstructionList::write", ZEB::MSG_PROGRESS, ZEB::VL_ALWAYS)
-        << "Write construction file: " << filePath() << MessageStream::end;
+        << "Write construction file: " << path << MessageStream::end;
     s << FILE_VERSION << static_cast<qint32>(m_constructions.size());
     for (const Construction& c : m_constructions)
         c.write(s);
-}
-
-
-bool ConstructionList::save() {
-    return UserDatabase::save();
 }
 
 

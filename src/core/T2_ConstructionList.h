@@ -45,11 +45,6 @@ public:
     bool read(const QString& fileName);
     /*! Writes the construction file atomically, or moves it aside when the list is empty. */
     bool write() const;
-    /*! Writes the construction file when the list changed, a damaged file was read or the file
-        is gone; afterwards nothing is left for the destructor to write. True when nothing was to
-        be written. When another copy of the program saved the file since, its changes are taken
-        into the list first, and a file that already holds the list is not written again. */
-    bool save();
     /*! Writes the construction file into another folder (created when missing); the list
         keeps its folder. */
     bool writeInto(const QString& folder) const;
@@ -90,7 +85,7 @@ private:
     bool changedInPlace() const override;
     void takeIn(const DatabaseMerge::FileContent& now) override;
     bool isEmpty() const override { return m_constructions.empty(); }
-    void writeList(QDataStream& s) const override;
+    void writeList(QDataStream& s, const QString& path) const override;
     void keepSaved() override { m_stored = m_constructions; }
 
     std::vector<Construction>   m_constructions;

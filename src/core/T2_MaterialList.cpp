@@ -358,15 +358,10 @@ bool MaterialList::saveUserData() const {
 }
 
 
-void MaterialList::writeList(QDataStream& s) const {
+void MaterialList::writeList(QDataStream& s, const QString& /*path*/) const {
     s << -USER_FILE_VERSION << static_cast<qint32>(m_userMaterials.size());
     for (const auto& m : m_userMaterials)
         m->writeMaterial(s, USER_FILE_VERSION);
-}
-
-
-bool MaterialList::save() {
-    return UserDatabase::save();
 }
 
 

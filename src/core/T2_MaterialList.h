@@ -48,11 +48,6 @@ public:
     /*! Writes the user file atomically, or moves it aside when there are no user materials.
         False (and an error in the log) when the previous file had to be left as it was. */
     bool saveUserData() const;
-    /*! saveUserData() when the user materials changed, a damaged file was read or the file is
-        gone; afterwards nothing is left for the destructor to write. True when nothing was to be
-        written. When another copy of the program saved the file since, its changes are taken
-        into the user materials first, and a file that already holds them is not written again. */
-    bool save();
     /*! Writes the user file into another folder (created when missing); the list keeps its folder. */
     bool writeInto(const QString& folder) const;
     /*! Takes folder for every later save; the list counts as saved there. */
@@ -99,7 +94,7 @@ private:
     static Materials readUserFile(const DatabaseMerge::FileContent& file, bool& complete, QString& problem);
     void takeIn(const DatabaseMerge::FileContent& now) override;
     bool isEmpty() const override { return m_userMaterials.empty(); }
-    void writeList(QDataStream& s) const override;
+    void writeList(QDataStream& s, const QString& path) const override;
 
     Materials   m_databaseMaterials;
     Materials   m_userMaterials;

@@ -34,8 +34,9 @@ bool UserDatabase::writeFile(const QString& path, const FileContent& now) {
     const QByteArray* current = now.state == FileContent::Present && !m_rewrite ? &now.bytes : nullptr;
     bool replaced = false;
     QByteArray written;
-    const bool ok = DatabaseFile::save(path, m_protectFile, isEmpty(), [this](QDataStream& s) { writeList(s); },
-        m_names.writeFunction, m_names.fileKind, current, &written, [&](const QByteArray& stamp) {
+    const auto writer = [this, &path](QDataStream& s) { writeList(s, path); };
+    const bool ok = DatabaseFile::save(path, m_protectFile, isEmpty(), writer, m_names.writeFunction,
+        m_names.fileKind, current, &written, [&](const QByteArray& stamp) {
             replaced = true;
             // first, so that whenever the save ends, the lineage names the file there
             if (!DatabaseLineage::writeText(path, m_history.lineageOfSave(stamp, path)))
@@ -50,7 +51,7 @@ bool UserDatabase::writeFile(const QString& path, const FileContent& now) {
 
 
 bool UserDatabase::writeTo(const QString& path, bool isProtected) const {
-    return DatabaseFile::save(path, isProtected, isEmpty(), [this](QDataStream& s) { writeList(s); },
+    return DatabaseFile::save(path, isProtected, isEmpty(), [this, &path](QDataStream& s) { writeList(s, path); },
                               m_names.writeFunction, m_names.fileKind);
 }
 

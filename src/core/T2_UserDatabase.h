@@ -35,15 +35,15 @@ public:
     bool isFileProtected() const { return m_protectFile; }
     /*! The database file. */
     virtual QString filePath() const = 0;
+    /*! Writes the file when the list changed, a damaged file was read or the file is gone, under the
+        lock of the file: what another copy saved since is taken in first (takeIn()), and a file that
+        already holds the list is left as it is. The lineage beside the file is written before the file.
+        True when nothing was to be written; afterwards nothing is left for a destructor to write. */
+    bool save();
 
 protected:
     using FileContent = DatabaseMerge::FileContent;
 
-    /*! Writes the file when the list changed, a damaged file was read or the file is gone, under the
-        lock of the file: what another copy saved since is taken in first (takeIn()), and a file that
-        already holds the list is left as it is. The lineage beside the file is written before the file.
-        True when nothing was to be written. */
-    bool save();
     /*! Writes the list to path without a lock, or moves path aside when the list is empty. */
     bool writeTo(const QString& path, bool isProtected) const;
     /*! Counts the list as read from file: rewrite when it must be written again though unchanged. */
@@ -91,8 +91,8 @@ private:
     /*! Takes in another copy's file found at a save, now as it is (merge()). */
     virtual void takeIn(const FileContent& now) = 0;
     virtual bool isEmpty() const = 0;
-    /*! Writes the list in the file's format. */
-    virtual void writeList(QDataStream& s) const = 0;
+    /*! Writes the list in the file's format, to be put at path. */
+    virtual void writeList(QDataStream& s, const QString& path) const = 0;
     /*! The list was saved as it is. */
     virtual void keepSaved() {}
 

@@ -200,7 +200,13 @@ TEST(ConstructionList, ChangesInPlaceAndAnotherFolderAreSaved) {
     EXPECT_EQ(list.construction(0).name(), "A renamed");
     EXPECT_FALSE(list.hasUnsavedChanges());
 
-    ASSERT_TRUE(list.writeInto(other.path()));
+    {
+        CapturingHandler log;
+        ASSERT_TRUE(list.writeInto(other.path()));
+        ASSERT_FALSE(log.messages.empty());
+        EXPECT_EQ(log.messages.front().text,
+                  ("Write construction file: " + other.filePath("ConstructionData.constr") + "\n").toStdString());
+    }
     list.adoptFolder(other.path());
     EXPECT_EQ(list.filePath(), other.filePath("ConstructionData.constr"));
     list.construction(0).setName("A in the other folder");
